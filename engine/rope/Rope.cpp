@@ -1,0 +1,21 @@
+#include "engine/rope/Rope.h"
+
+namespace engine {
+
+void Rope::AttachToObject(RopeEnd end, uint64_t objectId)
+{
+    // An id of 0 names no object: the end hangs loose rather than following nothing.
+    Slot(end) = objectId != 0 ? RopeAttachment { RopeAttachmentKind::Object, objectId, 0.0f, 0.0f, 0.0f } : RopeAttachment {};
+}
+
+void Rope::AttachToPosition(RopeEnd end, float x, float y, float z)
+{
+    Slot(end) = RopeAttachment { RopeAttachmentKind::Position, 0, x, y, z };
+}
+
+void Rope::Detach(RopeEnd end)
+{
+    Slot(end) = RopeAttachment {};
+}
+
+} // namespace engine

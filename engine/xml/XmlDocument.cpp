@@ -1,0 +1,55 @@
+#include "engine/xml/XmlDocument.h"
+
+#include <tinyxml2.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+XmlDocument::XmlDocument(std::unique_ptr<tinyxml2::XMLDocument> parsed)
+    : document(std::move(parsed))
+{
+}
+
+XmlDocument::XmlDocument(XmlDocument&&) noexcept = default;
+XmlDocument& XmlDocument::operator=(XmlDocument&&) noexcept = default;
+XmlDocument::~XmlDocument() = default;
+
+Result<XmlDocument> XmlDocument::Parse(std::string_view text, std::string_view sourceName)
+{
+    const std::string where(sourceName);
+    if (text.size() > kMaxTextBytes)
+        return Result<XmlDocument>::Error(where + ": XML text larger than " + std::to_string(kMaxTextBytes) + " bytes");
+    auto parsed = std::make_unique<tinyxml2::XMLDocument>();
+    // tinyxml2 reads an empty buffer as "no input" rather than as an empty document; both are errors here.
+    const tinyxml2::XMLError error = parsed->Parse(text.data(), text.size());
+    if (error != tinyxml2::XML_SUCCESS) {
+        const int line = parsed->ErrorLineNum();
+        std::string message = where + ": malformed XML";
+        if (line > 0)
+            message += " at line " + std::to_string(line);
+        message += std::string(": ") + tinyxml2::XMLDocument::ErrorIDToName(error);
+        return Result<XmlDocument>::Error(std::move(message));
+    }
+    if (parsed->RootElement() == nullptr)
+        return Result<XmlDocument>::Error(where + ": XML text has no root element");
+    return Result<XmlDocument>::Ok(XmlDocument(std::move(parsed)));
+}
+
+Result<XmlDocument> XmlDocument::LoadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return Result<XmlDocument>::Error(path + ": cannot open the XML file");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return Parse(text.str(), path);
+}
+
+XmlElement XmlDocument::Root() const
+{
+    return XmlElement(document != nullptr ? document->RootElement() : nullptr);
+}
+
+} // namespace engine
