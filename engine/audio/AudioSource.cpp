@@ -7,6 +7,11 @@
 
 namespace engine {
 
+namespace {
+    constexpr double kMaxPitch = 3.0;
+    int64_t ToMicros(double seconds) { return static_cast<int64_t>(std::llround(seconds * 1e6)); }
+}
+
 AudioSource::AudioSource(AudioSystem& owner, std::string sourceName)
     : system(owner)
     , name(std::move(sourceName))
@@ -19,8 +24,8 @@ void AudioSource::Play()
     const AudioClip* found = system.Catalogue().Find(clip);
     system.Record(*this, AudioPlayKind::Play, clip, found != nullptr, 1.0f);
     isClipPlaying = found != nullptr;
-    clipDuration = found != nullptr ? found->durationSeconds : 0.0;
-    clipElapsed = 0.0;
+    clipDurationMicros = found != nullptr ? ToMicros(found->durationSeconds) : 0;
+    clipElapsedMicros = 0;
 }
 
 void AudioSource::PlayOneShot(std::string_view clipName, float volumeScale)
@@ -31,17 +36,17 @@ void AudioSource::PlayOneShot(std::string_view clipName, float volumeScale)
         return;
     if (oneShots.size() == kMaxOneShots) {
         auto oldest = std::max_element(oneShots.begin(), oneShots.end(),
-            [](const Voice& a, const Voice& b) { return a.elapsed < b.elapsed; });
+            [](const Voice& a, const Voice& b) { return a.elapsedMicros < b.elapsedMicros; });
         oneShots.erase(oldest);
     }
-    oneShots.push_back(Voice { found->durationSeconds, 0.0 });
+    oneShots.push_back(Voice { ToMicros(found->durationSeconds), 0 });
 }
 
 void AudioSource::Stop()
 {
     system.Record(*this, AudioPlayKind::Stop, {}, false, 1.0f);
     isClipPlaying = false;
-    clipElapsed = 0.0;
+    clipElapsedMicros = 0;
     oneShots.clear();
 }
 
@@ -55,23 +60,24 @@ float AudioSource::Gain(float volumeScale) const
 
 void AudioSource::Update(double deltaSeconds)
 {
-    if (!(deltaSeconds >= 0.0))
+    if (!std::isfinite(deltaSeconds) || deltaSeconds < 0.0)
         return;
-    const double advance = deltaSeconds * std::fabs(static_cast<double>(pitch));
+    const double speed = std::isfinite(pitch) ? std::min(std::fabs(static_cast<double>(pitch)), kMaxPitch) : 1.0;
+    const int64_t advance = ToMicros(deltaSeconds * speed);
     if (isClipPlaying) {
-        clipElapsed += advance;
-        if (clipElapsed >= clipDuration) {
-            if (isLooping && clipDuration > 0.0)
-                clipElapsed = std::fmod(clipElapsed, clipDuration);
+        clipElapsedMicros += advance;
+        if (clipElapsedMicros >= clipDurationMicros) {
+            if (isLooping && clipDurationMicros > 0)
+                clipElapsedMicros %= clipDurationMicros;
             else if (isLooping)
-                clipElapsed = 0.0;
+                clipElapsedMicros = 0;
             else
                 isClipPlaying = false;
         }
     }
     for (Voice& v : oneShots)
-        v.elapsed += advance;
-    std::erase_if(oneShots, [](const Voice& v) { return v.elapsed >= v.duration; });
+        v.elapsedMicros += advance;
+    std::erase_if(oneShots, [](const Voice& v) { return v.elapsedMicros >= v.durationMicros; });
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,7 @@ public:
     // pitch) of update time unless the source loops.
     bool IsPlaying() const { return isClipPlaying || !oneShots.empty(); }
     // Seconds into the source's own clip, 0 when it is not playing.
-    double PlaybackSeconds() const { return isClipPlaying ? clipElapsed : 0.0; }
+    double PlaybackSeconds() const { return isClipPlaying ? static_cast<double>(clipElapsedMicros) / 1e6 : 0.0; }
     // The linear gain the source would be heard with now (volume, mute, mixer groups).
     float Gain(float volumeScale = 1.0f) const;
 
@@ -42,14 +43,16 @@ public:
     std::string clip;        // The source's own clip, by catalogue name; empty: none.
     bool isLooping = false;  // The own clip starts over at its end; read live, so switching it off ends at the next end.
     float volume = 1.0f;     // 0..1; values outside are clamped when heard.
-    float pitch = 1.0f;      // Playback speed: a clip lasts its duration divided by |pitch|; 0 holds it where it is.
+    float pitch = 1.0f;      // Playback speed: a clip lasts its duration divided by |pitch| (at most 3); 0 holds it.
     bool isMuted = false;    // Plays and keeps time, silently.
     std::string outputGroup; // Mixer group the source is heard through; empty or unknown: the root group.
 
 private:
+    // Play time is counted in whole microseconds, like engine time, so a 0.3 s clip played in 0.01 s steps ends
+    // on exactly the 30th step instead of wherever rounding drift puts it.
     struct Voice {
-        double duration = 0.0;
-        double elapsed = 0.0;
+        int64_t durationMicros = 0;
+        int64_t elapsedMicros = 0;
     };
     // Oldest one-shots give way beyond this, as a real voice limit would.
     static constexpr size_t kMaxOneShots = 16;
@@ -57,8 +60,8 @@ private:
     AudioSystem& system;
     std::string name;
     bool isClipPlaying = false;
-    double clipDuration = 0.0;
-    double clipElapsed = 0.0;
+    int64_t clipDurationMicros = 0;
+    int64_t clipElapsedMicros = 0;
     std::vector<Voice> oneShots;
 };
 

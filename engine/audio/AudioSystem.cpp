@@ -149,7 +149,7 @@ void AudioSystem::Update(double deltaSeconds)
 {
     if (!std::isfinite(deltaSeconds) || deltaSeconds < 0.0)
         return;
-    time += deltaSeconds;
+    timeMicros += static_cast<int64_t>(std::llround(deltaSeconds * 1e6));
     for (const std::unique_ptr<AudioSource>& s : sources)
         s->Update(deltaSeconds);
 }
@@ -161,7 +161,7 @@ void AudioSystem::Record(const AudioSource& source, AudioPlayKind kind, std::str
     if (trace.size() == kTraceLimit)
         trace.pop_front();
     AudioPlayRecord record;
-    record.time = time;
+    record.time = Time();
     record.source = source.Name();
     record.clip = std::string(clip);
     record.kind = kind;

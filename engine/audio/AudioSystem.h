@@ -6,6 +6,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Result.h"
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -49,7 +50,7 @@ public:
 
     // Advances every source. Negative or non-finite steps are ignored.
     void Update(double deltaSeconds);
-    double Time() const { return time; }
+    double Time() const { return static_cast<double>(timeMicros) / 1e6; }
 
     // The most recent requests, oldest first; at most TraceLimit() are kept.
     const std::deque<AudioPlayRecord>& Trace() const { return trace; }
@@ -69,7 +70,7 @@ private:
     std::vector<std::unique_ptr<AudioSource>> sources;
     std::deque<AudioPlayRecord> trace;
     bool isTraceEnabled = true;
-    double time = 0.0;
+    int64_t timeMicros = 0;
 };
 
 } // namespace engine

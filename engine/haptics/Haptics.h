@@ -3,6 +3,7 @@
 #include "engine/haptics/HapticsTypes.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 
 namespace engine {
@@ -12,13 +13,13 @@ namespace engine {
 class Haptics final {
 public:
     // Plays a constant pattern. Amplitude and frequency are clamped to 0..1, a negative duration to 0; a pattern
-    // with a non-finite value is refused. True when it played.
+    // with a non-finite value, or longer than an hour, is refused. True when it played.
     bool PlayConstant(float amplitude, float frequency, double durationSeconds);
     // Plays an emphasis tap, with the same clamping. True when it played.
     bool PlayEmphasis(float amplitude, float frequency);
 
     // A constant pattern is still running (its duration has not passed in update time).
-    bool IsPlaying() const { return remainingSeconds > 0.0; }
+    bool IsPlaying() const { return remainingMicros > 0; }
     void Update(double deltaSeconds);
 
     // Switching off stops a running pattern.
@@ -36,8 +37,9 @@ private:
 
     std::deque<HapticRecord> records;
     bool isEnabled = true;
-    double time = 0.0;
-    double remainingSeconds = 0.0;
+    // Whole microseconds, like engine time, so a pattern ends on the exact step.
+    int64_t timeMicros = 0;
+    int64_t remainingMicros = 0;
 };
 
 } // namespace engine

@@ -72,10 +72,11 @@ Status LocalizationService::AddLocale(LocaleFile file)
 
 void LocalizationService::Update(double deltaSeconds)
 {
-    if (isReady || settings.initializationDelay < 0.0 || !std::isfinite(deltaSeconds) || deltaSeconds < 0.0)
+    if (isReady || !(settings.initializationDelay >= 0.0) || !std::isfinite(settings.initializationDelay)
+        || !std::isfinite(deltaSeconds) || deltaSeconds < 0.0)
         return;
-    elapsed += deltaSeconds;
-    if (elapsed >= settings.initializationDelay)
+    elapsedMicros += std::llround(deltaSeconds * 1e6);
+    if (elapsedMicros >= std::llround(settings.initializationDelay * 1e6))
         BecomeReady();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/localization/LocalizationTypes.h"
 #include "engine/localization/StringTable.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,7 +17,7 @@ namespace engine {
 
 struct LocalizationSettings final {
     // Seconds of update time before the service is ready; 0: at the first update; negative: never (until
-    // CompleteInitialization), for tests of a service that does not come up.
+    // CompleteInitialization), for tests of a service that does not come up; so does a non-finite delay.
     double initializationDelay = 0.0;
     // Chosen at start when `startupLocale` is empty or not available; when neither is, the first locale.
     std::string defaultLocale = "en";
@@ -102,7 +103,7 @@ private:
     std::vector<std::vector<std::unique_ptr<StringTable>>> tables;
     int selectedIndex = -1;
     bool isReady = false;
-    double elapsed = 0.0;
+    int64_t elapsedMicros = 0; // Whole microseconds, like engine time, so the delay ends on an exact step.
     Event<const Locale&> localeChanged;
     OneShotEvent<> ready;
     std::vector<PendingText> pending;

@@ -31,10 +31,11 @@ namespace {
         return static_cast<int>(std::max(1.0, count));
     }
 
-    void PutU32(std::vector<uint8_t>& out, uint32_t v)
+    uint8_t* PutU32(uint8_t* out, uint32_t v)
     {
         for (int shift = 0; shift < 32; shift += 8)
-            out.push_back(static_cast<uint8_t>(v >> shift));
+            *out++ = static_cast<uint8_t>(v >> shift);
+        return out;
     }
 
     uint32_t GetU32(const uint8_t* in)
@@ -202,18 +203,27 @@ float PaintLayer::CellValue(std::string_view name, int i, int j) const
 
 std::vector<uint8_t> PaintLayer::Snapshot() const
 {
-    std::vector<uint8_t> out;
-    out.reserve(16 + channels.size() * (static_cast<size_t>(CellCount()) + 16));
-    out.insert(out.end(), std::begin(kSnapshotMagic), std::end(kSnapshotMagic));
-    PutU32(out, static_cast<uint32_t>(width));
-    PutU32(out, static_cast<uint32_t>(depth));
-    out.push_back(static_cast<uint8_t>(channels.size()));
-    for (const Channel& c : channels) {
-        out.push_back(static_cast<uint8_t>(c.name.size()));
-        out.insert(out.end(), c.name.begin(), c.name.end());
-    }
+    const size_t cellCount = static_cast<size_t>(CellCount());
+    size_t size = sizeof(kSnapshotMagic) + 8 + 1;
     for (const Channel& c : channels)
-        out.insert(out.end(), c.cells.begin(), c.cells.end());
+        size += 1 + c.name.size() + cellCount;
+    // Sized once and written in place: one allocation, and no growth for the optimiser to second-guess.
+    std::vector<uint8_t> out(size);
+    uint8_t* at = out.data();
+    std::memcpy(at, kSnapshotMagic, sizeof(kSnapshotMagic));
+    at += sizeof(kSnapshotMagic);
+    at = PutU32(at, static_cast<uint32_t>(width));
+    at = PutU32(at, static_cast<uint32_t>(depth));
+    *at++ = static_cast<uint8_t>(channels.size());
+    for (const Channel& c : channels) {
+        *at++ = static_cast<uint8_t>(c.name.size());
+        std::memcpy(at, c.name.data(), c.name.size());
+        at += c.name.size();
+    }
+    for (const Channel& c : channels) {
+        std::memcpy(at, c.cells.data(), cellCount);
+        at += cellCount;
+    }
     return out;
 }
 

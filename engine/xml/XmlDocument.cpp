@@ -7,6 +7,36 @@
 
 namespace engine {
 
+namespace {
+
+    std::string Describe(tinyxml2::XMLError error)
+    {
+        switch (error) {
+        case tinyxml2::XML_ERROR_EMPTY_DOCUMENT:
+            return "the text holds no element";
+        case tinyxml2::XML_ERROR_MISMATCHED_ELEMENT:
+            return "a closing tag does not match its opening tag";
+        case tinyxml2::XML_ERROR_PARSING_ATTRIBUTE:
+            return "an attribute is malformed (unquoted value?)";
+        case tinyxml2::XML_ERROR_PARSING_ELEMENT:
+            return "an element is malformed or not closed";
+        case tinyxml2::XML_ERROR_PARSING_TEXT:
+            return "text outside the root element, or an element not closed";
+        case tinyxml2::XML_ERROR_PARSING_CDATA:
+            return "a CDATA section is not closed";
+        case tinyxml2::XML_ERROR_PARSING_COMMENT:
+            return "a comment is not closed";
+        case tinyxml2::XML_ERROR_PARSING_DECLARATION:
+            return "a declaration is malformed";
+        case tinyxml2::XML_ELEMENT_DEPTH_EXCEEDED:
+            return "elements are nested too deeply";
+        default:
+            return tinyxml2::XMLDocument::ErrorIDToName(error);
+        }
+    }
+
+} // namespace
+
 XmlDocument::XmlDocument(std::unique_ptr<tinyxml2::XMLDocument> parsed)
     : document(std::move(parsed))
 {
@@ -29,7 +59,12 @@ Result<XmlDocument> XmlDocument::Parse(std::string_view text, std::string_view s
         std::string message = where + ": malformed XML";
         if (line > 0)
             message += " at line " + std::to_string(line);
-        message += std::string(": ") + tinyxml2::XMLDocument::ErrorIDToName(error);
+        message += ": " + Describe(error);
+        // tinyxml2's own detail ends with what it was reading ("XMLElement name=Text"); keep that part.
+        const std::string detail = parsed->ErrorStr();
+        const size_t colon = detail.rfind(": ");
+        if (colon != std::string::npos && detail.find("Line number=") < colon)
+            message += " (" + detail.substr(colon + 2) + ")";
         return Result<XmlDocument>::Error(std::move(message));
     }
     if (parsed->RootElement() == nullptr)
