@@ -13,10 +13,10 @@
 namespace engine {
 
 struct SdkOptions final {
-    std::filesystem::path dataDirectory; // where analytics.jsonl goes; empty keeps analytics in memory
+    std::filesystem::path dataDirectory {}; // where analytics.jsonl goes; empty keeps analytics in memory
     Readiness readiness = Readiness::AfterDelay;
     double readyDelaySeconds = 0.2; // seconds of Update time before the SDK reports itself initialised
-    std::string runId;              // tags analytics lines; empty picks a random one
+    std::string runId {};           // tags analytics lines; empty picks a random one
 };
 
 // Stand-in of the publisher's mobile SDK: its initialised flag and event, and the ad, analytics and data-privacy
