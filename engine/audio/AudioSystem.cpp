@@ -1,11 +1,11 @@
 #include "engine/audio/AudioSystem.h"
 
+#include "engine/platform/TextFile.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -66,6 +66,8 @@ Status AudioSystem::LoadJsonText(std::string_view text, std::string_view sourceN
         if (!list.is_object())
             return Status::Error(where + ": \"clips\" is not an object of name -> seconds");
         for (auto it = list.begin(); it != list.end(); ++it) {
+            if (it.key().empty())
+                return Status::Error(where + ": a clip in \"clips\" has an empty name");
             if (!it.value().is_number() || !(it.value().get<double>() >= 0.0) || !std::isfinite(it.value().get<double>()))
                 return Status::Error(where + ": clips/" + it.key() + " is not a duration in seconds (a number >= 0)");
             clips.emplace_back(it.key(), it.value().get<double>());
@@ -117,12 +119,12 @@ Status AudioSystem::LoadJsonText(std::string_view text, std::string_view sourceN
 
 Status AudioSystem::LoadFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return Status::Error(path + ": cannot open the audio description");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return LoadJsonText(text.str(), path);
+    // An audio description is a short list; anything near this size is not one.
+    constexpr size_t kMaxBytes = 1u << 20;
+    Result<std::string> text = ReadTextFile(path, kMaxBytes);
+    if (!text)
+        return Status::Error(text.ErrorText());
+    return LoadJsonText(text.Value(), path);
 }
 
 AudioSource& AudioSystem::AddSource(std::string name)

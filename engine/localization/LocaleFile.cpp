@@ -1,10 +1,8 @@
 #include "engine/localization/LocaleFile.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/platform/TextFile.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -106,16 +104,10 @@ Result<LocaleFile> LocaleFile::Parse(std::string_view text, std::string_view sou
 
 Result<LocaleFile> LocaleFile::Load(const std::string& path)
 {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (!error && size > kMaxTextBytes)
-        return Result<LocaleFile>::Error(path + ": locale file larger than " + std::to_string(kMaxTextBytes) + " bytes");
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream)
-        return Result<LocaleFile>::Error(path + ": cannot open the locale file");
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return Parse(text.str(), path);
+    Result<std::string> text = ReadTextFile(path, kMaxTextBytes);
+    if (!text)
+        return Result<LocaleFile>::Error(text.ErrorText());
+    return Parse(text.Value(), path);
 }
 
 } // namespace engine

@@ -112,10 +112,11 @@ std::vector<std::string> PaintLayer::ChannelNames() const
 int PaintLayer::ApplyBrush(const PaintBrush& brush)
 {
     Channel* channel = Find(brush.channel);
-    if (channel == nullptr || !std::isfinite(brush.x) || !std::isfinite(brush.y) || !std::isfinite(brush.z)
+    const Vec3 c = brush.center;
+    if (channel == nullptr || !std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.z)
         || !(brush.radius > 0.0f) || !std::isfinite(brush.radius))
         return 0;
-    const float dy = brush.y - settings.height;
+    const float dy = c.y - settings.height;
     const float reach2 = brush.radius * brush.radius - dy * dy;
     if (reach2 < 0.0f)
         return 0;
@@ -125,18 +126,18 @@ int PaintLayer::ApplyBrush(const PaintBrush& brush)
     // Clamped while still floats: a brush far off the layer must not overflow the conversion.
     const auto first = [](float v, int count) { return static_cast<int>(std::clamp(std::ceil(v), 0.0f, static_cast<float>(count))); };
     const auto last = [](float v, int count) { return static_cast<int>(std::clamp(std::floor(v), -1.0f, static_cast<float>(count - 1))); };
-    const int i0 = first((brush.x - reach - settings.originX) * cpu - 0.5f, width);
-    const int i1 = last((brush.x + reach - settings.originX) * cpu - 0.5f, width);
-    const int j0 = first((brush.z - reach - settings.originZ) * cpu - 0.5f, depth);
-    const int j1 = last((brush.z + reach - settings.originZ) * cpu - 0.5f, depth);
+    const int i0 = first((c.x - reach - settings.originX) * cpu - 0.5f, width);
+    const int i1 = last((c.x + reach - settings.originX) * cpu - 0.5f, width);
+    const int j0 = first((c.z - reach - settings.originZ) * cpu - 0.5f, depth);
+    const int j1 = last((c.z + reach - settings.originZ) * cpu - 0.5f, depth);
     const uint8_t value = brush.op == PaintOp::Clear ? 0 : ToByte(brush.value);
     const uint8_t threshold = channel->threshold;
     int changed = 0;
     for (int j = j0; j <= j1; ++j) {
-        const float dz = settings.originZ + (static_cast<float>(j) + 0.5f) / cpu - brush.z;
+        const float dz = settings.originZ + (static_cast<float>(j) + 0.5f) / cpu - c.z;
         uint8_t* row = channel->cells.data() + static_cast<size_t>(j) * width;
         for (int i = i0; i <= i1; ++i) {
-            const float dx = settings.originX + (static_cast<float>(i) + 0.5f) / cpu - brush.x;
+            const float dx = settings.originX + (static_cast<float>(i) + 0.5f) / cpu - c.x;
             if (dx * dx + dz * dz > reach2 || row[i] == value)
                 continue;
             channel->setCount += (value >= threshold ? 1 : 0) - (row[i] >= threshold ? 1 : 0);

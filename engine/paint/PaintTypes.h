@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Vector.h"
+
 #include <string>
 #include <vector>
 
@@ -13,9 +15,7 @@ enum class PaintOp {
 // A sphere that paints one channel of the layers it reaches: every cell whose centre lies inside the circle where
 // the sphere cuts the layer's plane.
 struct PaintBrush final {
-    float x = 0.0f; // World position of the sphere's centre.
-    float y = 0.0f;
-    float z = 0.0f;
+    Vec3 center;                  // World position of the sphere's centre.
     float radius = 1.0f;          // World units; 0 or less paints nothing.
     std::string channel = "alpha";
     PaintOp op = PaintOp::Clear;

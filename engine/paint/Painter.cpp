@@ -32,13 +32,6 @@ void Painter::ClearTargets()
     targets.clear();
 }
 
-void Painter::MoveTo(float x, float y, float z)
-{
-    brush.x = x;
-    brush.y = y;
-    brush.z = z;
-}
-
 int Painter::Step()
 {
     if (!isActive)

@@ -25,7 +25,7 @@ public:
 
     void SetActive(bool active) { isActive = active; }
     bool IsActive() const { return isActive; }
-    void MoveTo(float x, float y, float z);
+    void MoveTo(Vec3 center) { brush.center = center; }
 
     // One physics step: applies the brush to every target while active. Returns the number of cells changed.
     int Step();

@@ -11,7 +11,7 @@ namespace engine {
 class Rope final {
 public:
     void AttachToObject(RopeEnd end, uint64_t objectId);
-    void AttachToPosition(RopeEnd end, float x, float y, float z);
+    void AttachToPosition(RopeEnd end, Vec3 position);
     void Detach(RopeEnd end);
     const RopeAttachment& Attachment(RopeEnd end) const { return end == RopeEnd::Start ? start : finish; }
     bool IsAttached(RopeEnd end) const { return Attachment(end).kind != RopeAttachmentKind::Free; }

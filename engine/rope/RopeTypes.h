@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Vector.h"
+
 #include <cstdint>
 
 namespace engine {
@@ -19,9 +21,7 @@ enum class RopeAttachmentKind {
 struct RopeAttachment final {
     RopeAttachmentKind kind = RopeAttachmentKind::Free;
     uint64_t objectId = 0; // The followed object's id, for Object; 0 otherwise.
-    float x = 0.0f;        // The world position, for Position.
-    float y = 0.0f;
-    float z = 0.0f;
+    Vec3 position;         // The world position, for Position.
 };
 
 } // namespace engine

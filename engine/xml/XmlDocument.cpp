@@ -1,9 +1,8 @@
 #include "engine/xml/XmlDocument.h"
 
-#include <tinyxml2.h>
+#include "engine/platform/TextFile.h"
 
-#include <fstream>
-#include <sstream>
+#include <tinyxml2.h>
 
 namespace engine {
 
@@ -74,12 +73,10 @@ Result<XmlDocument> XmlDocument::Parse(std::string_view text, std::string_view s
 
 Result<XmlDocument> XmlDocument::LoadFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return Result<XmlDocument>::Error(path + ": cannot open the XML file");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path);
+    Result<std::string> text = ReadTextFile(path, kMaxTextBytes);
+    if (!text)
+        return Result<XmlDocument>::Error(text.ErrorText());
+    return Parse(text.Value(), path);
 }
 
 XmlElement XmlDocument::Root() const

@@ -27,7 +27,7 @@ std::unique_ptr<PaintLayer> MakeFloor(PaintLayerSettings settings = { 0.0f, 0.0f
 
 PaintBrush Dab(float x, float y, float z, float radius, PaintOp op = PaintOp::Clear, std::string channel = "alpha", float value = 1.0f)
 {
-    return PaintBrush { x, y, z, radius, std::move(channel), op, value };
+    return PaintBrush { { x, y, z }, radius, std::move(channel), op, value };
 }
 
 TEST(PaintLayer, SphereBrushesClearTheCellsWhoseCentresTheyReach)
@@ -277,7 +277,7 @@ TEST(Painter, PaintsItsTargetsEachStepWhileActive)
     EXPECT_FLOAT_EQ(left->Share("alpha"), 14.0f / 16);
     EXPECT_FLOAT_EQ(right->Share("alpha"), 14.0f / 16);
 
-    bot.MoveTo(6, 0, 2);
+    bot.MoveTo({ 6, 0, 2 });
     bot.RemoveTarget(*left);
     EXPECT_EQ(bot.Step(), 4) << "four cells around (6, 2) of the right layer";
     EXPECT_FLOAT_EQ(right->Share("alpha"), 10.0f / 16);

@@ -15,16 +15,14 @@ TEST(Rope, EndsAttachToObjectsOrPositionsAndDetach)
     EXPECT_FALSE(hose.IsSpanned());
 
     hose.AttachToObject(RopeEnd::Start, 42);
-    hose.AttachToPosition(RopeEnd::End, 1.0f, 0.5f, -2.0f);
+    hose.AttachToPosition(RopeEnd::End, { 1.0f, 0.5f, -2.0f });
     EXPECT_TRUE(hose.IsSpanned());
     EXPECT_EQ(hose.Attachment(RopeEnd::Start).kind, RopeAttachmentKind::Object);
     EXPECT_EQ(hose.Attachment(RopeEnd::Start).objectId, 42u);
     const engine::RopeAttachment& end = hose.Attachment(RopeEnd::End);
     EXPECT_EQ(end.kind, RopeAttachmentKind::Position);
     EXPECT_EQ(end.objectId, 0u);
-    EXPECT_EQ(end.x, 1.0f);
-    EXPECT_EQ(end.y, 0.5f);
-    EXPECT_EQ(end.z, -2.0f);
+    EXPECT_EQ(end.position, engine::Vec3(1.0f, 0.5f, -2.0f));
 
     // Re-attaching an end replaces what it held.
     hose.AttachToObject(RopeEnd::End, 7);
