@@ -73,10 +73,10 @@ Status AudioSystem::LoadJsonText(std::string_view text, std::string_view sourceN
             clips.emplace_back(it.key(), it.value().get<double>());
         }
     }
-    struct GroupSpec {
+    struct GroupEntry {
         std::string name, parent, parameter;
     };
-    std::vector<GroupSpec> groups;
+    std::vector<GroupEntry> groups;
     if (document.contains("groups")) {
         const Json& list = document["groups"];
         if (!list.is_array())
@@ -86,24 +86,24 @@ Status AudioSystem::LoadJsonText(std::string_view text, std::string_view sourceN
             const std::string path = where + ": groups/" + std::to_string(i);
             if (!g.is_object() || !g.contains("name") || !g["name"].is_string())
                 return Status::Error(path + " needs a text \"name\"");
-            GroupSpec spec { g["name"].get<std::string>(), std::string(AudioMixer::kMasterGroup), {} };
+            GroupEntry entry { g["name"].get<std::string>(), std::string(AudioMixer::kMasterGroup), {} };
             if (g.contains("parent")) {
                 if (!g["parent"].is_string())
                     return Status::Error(path + "/parent is not a text");
-                spec.parent = g["parent"].get<std::string>();
+                entry.parent = g["parent"].get<std::string>();
             }
             if (g.contains("volumeParameter")) {
                 if (!g["volumeParameter"].is_string())
                     return Status::Error(path + "/volumeParameter is not a text");
-                spec.parameter = g["volumeParameter"].get<std::string>();
+                entry.parameter = g["volumeParameter"].get<std::string>();
             }
-            groups.push_back(std::move(spec));
+            groups.push_back(std::move(entry));
         }
     }
 
     // Groups are checked against a scratch copy of the mixer, since parents may be defined earlier in the list.
     AudioMixer trial = mixer;
-    for (const GroupSpec& g : groups) {
+    for (const GroupEntry& g : groups) {
         if (Status s = trial.AddGroup(g.name, g.parent); !s)
             return Status::Error(where + ": " + s.ErrorText());
         if (!g.parameter.empty()) {
