@@ -1,6 +1,8 @@
 #include "engine/platform/Notifications.h"
 
+#include "engine/json/SafeJson.h"
 #include "engine/platform/TextFile.h"
+#include "engine/time/Clock.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,7 +15,8 @@ namespace engine {
 
 namespace {
 
-    using Json = nlohmann::ordered_json;
+    using Json = nlohmann::ordered_json; // written: members keep their order
+    using ReadJson = nlohmann::json;
 
     constexpr size_t kMaxFileBytes = 1 << 20;
 
@@ -37,7 +40,7 @@ namespace {
     }
 
     // Reads one notification entry; a missing or mistyped member rejects the entry.
-    std::optional<LocalNotification> NotificationFrom(const Json& j)
+    std::optional<LocalNotification> NotificationFrom(const ReadJson& j)
     {
         if (!j.is_object())
             return std::nullopt;
@@ -77,7 +80,7 @@ namespace {
 
 Notifications::Notifications(std::filesystem::path dataDirectoryIn, UnixSecondsSource clockIn)
     : dataDirectory(std::move(dataDirectoryIn))
-    , clock(std::move(clockIn))
+    , clock(clockIn ? std::move(clockIn) : UnixSecondsSource(&Clock::Now))
 {
     Load();
 }
@@ -171,8 +174,6 @@ void Notifications::CancelAll()
 
 void Notifications::FireDue()
 {
-    if (!clock)
-        return;
     const int64_t now = clock();
     bool changed = false;
     for (size_t i = 0; i < scheduled.size();) {
@@ -211,11 +212,12 @@ void Notifications::Load()
         std::fprintf(stderr, "notifications: %s\n", text.ErrorText().c_str());
         return;
     }
-    const Json j = Json::parse(text.Value(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    const std::optional<ReadJson> parsed = ParseOutsideJson(text.Value(), JsonLimits { .maxBytes = kMaxFileBytes, .maxDepth = 8 });
+    if (!parsed || !parsed->is_object()) {
         std::fprintf(stderr, "notifications: %s is not a JSON object; starting with no notifications\n", path.c_str());
         return;
     }
+    const ReadJson& j = *parsed;
     bool skipped = false;
     if (const auto p = j.find("permission"); p != j.end() && p->is_string()) {
         const std::string name = p->get<std::string>();
@@ -225,7 +227,7 @@ void Notifications::Load()
             permission = NotificationPermission::Denied;
     }
     if (const auto list = j.find("channels"); list != j.end() && list->is_array()) {
-        for (const Json& c : *list) {
+        for (const ReadJson& c : *list) {
             const auto id = c.is_object() ? c.find("id") : c.end();
             const auto name = c.is_object() ? c.find("name") : c.end();
             const auto description = c.is_object() ? c.find("description") : c.end();
@@ -248,7 +250,7 @@ void Notifications::Load()
         const auto list = j.find(key);
         if (list == j.end() || !list->is_array())
             continue;
-        for (const Json& entry : *list) {
+        for (const ReadJson& entry : *list) {
             std::optional<LocalNotification> n = NotificationFrom(entry);
             if (n)
                 target->push_back(std::move(*n));
