@@ -51,10 +51,10 @@ namespace {
         const auto fire = j.find("fire_time");
         const auto repeat = j.find("repeat_interval");
         const auto autoCancel = j.find("auto_cancel");
-        if (id == j.end() || !id->is_number_integer() || channel == j.end() || !channel->is_string()
-            || title == j.end() || !title->is_string() || text == j.end() || !text->is_string() || fire == j.end()
-            || !fire->is_number_integer() || repeat == j.end() || !repeat->is_number_integer()
-            || autoCancel == j.end() || !autoCancel->is_boolean())
+        if (id == j.end() || !id->is_number_integer() || channel == j.end() || !channel->is_string() || title == j.end()
+            || !title->is_string() || text == j.end() || !text->is_string() || fire == j.end()
+            || !fire->is_number_integer() || repeat == j.end() || !repeat->is_number_integer() || autoCancel == j.end()
+            || !autoCancel->is_boolean())
             return std::nullopt;
         const int64_t rawId = id->get<int64_t>();
         if (rawId < INT32_MIN || rawId > INT32_MAX || repeat->get<int64_t>() < 0)
@@ -70,8 +70,7 @@ namespace {
         return n;
     }
 
-    template <typename T>
-    bool EraseId(std::vector<T>& list, int id)
+    template <typename T> bool EraseId(std::vector<T>& list, int id)
     {
         return std::erase_if(list, [id](const T& n) { return n.id == id; }) > 0;
     }
@@ -125,8 +124,8 @@ void Notifications::RequestPermission()
 
 Status Notifications::Schedule(LocalNotification notification)
 {
-    const bool knownChannel = std::any_of(channels.begin(), channels.end(),
-        [&](const NotificationChannel& c) { return c.id == notification.channelId; });
+    const bool knownChannel = std::any_of(
+        channels.begin(), channels.end(), [&](const NotificationChannel& c) { return c.id == notification.channelId; });
     if (!knownChannel)
         return Status::Error("notifications: no channel \"" + notification.channelId + "\" is registered");
     if (notification.repeatInterval < 0)
@@ -212,7 +211,8 @@ void Notifications::Load()
         std::fprintf(stderr, "notifications: %s\n", text.ErrorText().c_str());
         return;
     }
-    const std::optional<ReadJson> parsed = ParseOutsideJson(text.Value(), JsonLimits { .maxBytes = kMaxFileBytes, .maxDepth = 8 });
+    const std::optional<ReadJson> parsed
+        = ParseOutsideJson(text.Value(), JsonLimits { .maxBytes = kMaxFileBytes, .maxDepth = 8 });
     if (!parsed || !parsed->is_object()) {
         std::fprintf(stderr, "notifications: %s is not a JSON object; starting with no notifications\n", path.c_str());
         return;
@@ -232,9 +232,8 @@ void Notifications::Load()
             const auto name = c.is_object() ? c.find("name") : c.end();
             const auto description = c.is_object() ? c.find("description") : c.end();
             const auto importance = c.is_object() ? c.find("importance") : c.end();
-            if (id == c.end() || !id->is_string() || name == c.end() || !name->is_string()
-                || description == c.end() || !description->is_string() || importance == c.end()
-                || !importance->is_number_integer()) {
+            if (id == c.end() || !id->is_string() || name == c.end() || !name->is_string() || description == c.end()
+                || !description->is_string() || importance == c.end() || !importance->is_number_integer()) {
                 skipped = true;
                 continue;
             }
@@ -243,7 +242,8 @@ void Notifications::Load()
                 : level <= 2                                  ? NotificationImportance::Low
                 : level == 3                                  ? NotificationImportance::Default
                                                               : NotificationImportance::High;
-            channels.push_back({ id->get<std::string>(), name->get<std::string>(), description->get<std::string>(), clamped });
+            channels.push_back(
+                { id->get<std::string>(), name->get<std::string>(), description->get<std::string>(), clamped });
         }
     }
     for (const auto& [key, target] : { std::pair { "scheduled", &scheduled }, std::pair { "delivered", &delivered } }) {
