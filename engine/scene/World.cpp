@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Services.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 
@@ -577,6 +578,7 @@ void World::Step()
         (void)SwitchScene(index);
     }
     AdvanceLoads();
+    Services::FrameBegin(static_cast<double>(Time::kStepMicros) / 1e6);
     RunHooks(FramePhase::Begin);
 
     RunPendingStarts();
@@ -594,6 +596,7 @@ void World::Step()
 
     FlushDestroyed();
     RunHooks(FramePhase::End);
+    Services::FrameEnd();
     inFrame = false;
 }
 
@@ -640,6 +643,8 @@ void World::SetPaused(bool value)
     paused = value;
     ForEachLiveComponent([&](Component& c) { c.OnApplicationPause(value); });
     applicationPaused.Raise(value);
+    if (value)
+        Services::CommitNow();
 }
 
 void World::Quit()
@@ -647,6 +652,7 @@ void World::Quit()
     currentWorld = this;
     ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
     applicationQuitting.Raise();
+    Services::CommitNow();
 }
 
 Status World::LoadScene(int buildIndex)
@@ -728,6 +734,7 @@ Status World::SwitchScene(int buildIndex)
     for (Object* r : old)
         Destroy(*r);
     FlushDestroyed();
+    Services::CommitNow();
 
     activeScene = SceneInfo { name, buildIndex, ++lastSceneId };
     BeginBuild();
