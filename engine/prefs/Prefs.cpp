@@ -59,14 +59,14 @@ Result<std::filesystem::path> SetAside(const std::filesystem::path& file)
     return Result<std::filesystem::path>::Ok(target);
 }
 
-// Copies the newest backup that passes its check into place. `restored` stays empty when none does.
-Status RestoreNewestBackup(
-    const std::filesystem::path& dataDir, const std::filesystem::path& file, std::filesystem::path& restored)
+// Copies the newest backup that passes its check into place. `restored` stays empty when none does; `skipped`
+// counts the newer backups that failed their check.
+Status RestoreNewestBackup(const std::filesystem::path& dataDir, const std::filesystem::path& file,
+    std::filesystem::path& restored, int& skipped)
 {
     for (const std::filesystem::path& backup : PrefsBackups(dataDir).NewestFirst()) {
-        const Status check = PrefsDatabase::CheckFile(backup);
-        if (!check) {
-            PrintLine("skipping the damaged backup " + backup.string() + " (" + check.ErrorText() + ")");
+        if (!PrefsDatabase::CheckFile(backup)) {
+            ++skipped;
             continue;
         }
         // Copied under another name first, so that a crash half way leaves no half file under the store's name.
@@ -135,15 +135,20 @@ Result<std::unique_ptr<Prefs>> Prefs::Open(const std::filesystem::path& dataDir,
             return OpenResult::Error(file.string() + " is damaged (" + report.damage
                 + ") and was left as it is, as it could not be moved aside: " + aside.ErrorText());
         report.setAsidePath = aside.Value();
-        const Status restore = RestoreNewestBackup(dataDir, file, report.restoredBackup);
+        int skipped = 0;
+        const Status restore = RestoreNewestBackup(dataDir, file, report.restoredBackup, skipped);
         if (!restore)
             return OpenResult::Error(file.string() + " is damaged (" + report.damage + "), was moved to "
                 + report.setAsidePath.string() + ", and " + restore.ErrorText());
         report.outcome
             = report.restoredBackup.empty() ? PrefsOpenOutcome::StartedEmpty : PrefsOpenOutcome::RestoredFromBackup;
+        const std::string skippedText = skipped == 0
+            ? ""
+            : " (skipped " + std::to_string(skipped) + (skipped == 1 ? " damaged backup)" : " damaged backups)");
         PrintLine(file.string() + " is damaged (" + report.damage + "); moved it to " + report.setAsidePath.string()
-            + (report.restoredBackup.empty() ? " and started with empty saved data, as no good backup exists"
-                                             : " and restored the backup " + report.restoredBackup.string()));
+            + (report.restoredBackup.empty()
+                    ? " and started with empty saved data, as no good backup exists" + skippedText
+                    : " and restored the backup " + report.restoredBackup.string() + skippedText));
         attempt = PrefsDatabase::Open(file);
     } else {
         report.outcome = hasFile ? PrefsOpenOutcome::OpenedExisting : PrefsOpenOutcome::CreatedNew;
