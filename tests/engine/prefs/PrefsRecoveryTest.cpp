@@ -145,6 +145,34 @@ TEST(PrefsRecovery, ADamagedFileIsSetAsideAndTheNewestGoodBackupRestored)
     }
 }
 
+TEST(PrefsRecovery, ARestoreCutShortByAKillIsFinishedAtTheNextStart)
+{
+    TempDir dir;
+    const std::vector<std::filesystem::path> backups = PlayThreeSessions(dir);
+    // Killed after the damaged file moved aside and before the staged backup took its place.
+    std::filesystem::rename(dir / "prefs.sqlite3", dir / "prefs-damaged-earlier.sqlite3");
+    std::filesystem::copy_file(backups[2], dir / "prefs.sqlite3.restoring");
+
+    std::unique_ptr<Prefs> prefs = OpenOrFail(dir.Path());
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_EQ(prefs->OpenReport().outcome, PrefsOpenOutcome::RestoredFromBackup);
+    EXPECT_EQ(prefs->GetInt("coins"), 2);
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite3.restoring"));
+}
+
+TEST(PrefsRecovery, AStagedCopyCutShortIsDroppedWhileTheStoreIsInPlace)
+{
+    TempDir dir;
+    PlayThreeSessions(dir);
+    WriteFile(dir / "prefs.sqlite3.restoring", "half a cop");
+
+    std::unique_ptr<Prefs> prefs = OpenOrFail(dir.Path());
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_EQ(prefs->OpenReport().outcome, PrefsOpenOutcome::OpenedExisting);
+    EXPECT_EQ(prefs->GetInt("coins"), 3);
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite3.restoring"));
+}
+
 TEST(PrefsRecovery, AFileThatCannotBeReadForAnotherReasonIsLeftAlone)
 {
     TempDir dir;
