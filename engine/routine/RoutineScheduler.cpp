@@ -1,0 +1,259 @@
+#include "engine/routine/RoutineScheduler.h"
+
+#include <cmath>
+
+#include "engine/core/Assert.h"
+
+namespace engine {
+
+namespace {
+RoutineScheduler* current = nullptr;
+
+int64_t ToMicros(double seconds)
+{
+    if (!(seconds > 0.0))
+        return 0;
+    return static_cast<int64_t>(std::llround(seconds * 1e6));
+}
+} // namespace
+
+RoutineScheduler* RoutineScheduler::Current()
+{
+    return current;
+}
+
+RoutineScheduler::RoutineScheduler()
+{
+    current = this;
+    records.reserve(256);
+}
+
+RoutineScheduler::~RoutineScheduler()
+{
+    for (uint32_t i = 0; i < records.size(); ++i) {
+        if (records[i].top) {
+            records[i].top.destroy();
+            records[i].top = {};
+        }
+    }
+    if (current == this)
+        current = nullptr;
+}
+
+void RoutineScheduler::SetClock(int64_t gameMicros, int64_t realMicros, int64_t frameIndex, int64_t stepMicros,
+    float timeScale)
+{
+    nowGame = gameMicros;
+    nowReal = realMicros;
+    frame = frameIndex;
+    step = stepMicros;
+    scale = timeScale;
+    current = this;
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner)
+{
+    Routine::Handle top = routine.Take();
+    if (!top)
+        return {};
+    uint32_t index;
+    if (!freeRecords.empty()) {
+        index = freeRecords.back();
+        freeRecords.pop_back();
+    } else {
+        index = static_cast<uint32_t>(records.size());
+        records.emplace_back();
+    }
+    RoutineRecord& r = records[index];
+    r.top = top;
+    r.resumeAt = top;
+    r.owner = owner;
+    r.serial = ++lastSerial;
+    if (r.serial == 0)
+        r.serial = ++lastSerial;
+    r.waitSerial = 0;
+    r.running = false;
+    r.stopRequested = false;
+    top.promise().recordIndex = index;
+    ++liveCount;
+    RoutineHandle handle { index, r.serial };
+    Resume(index);
+    return IsRunning(handle) ? handle : RoutineHandle {};
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const
+{
+    return handle.serial != 0 && handle.index < records.size() && records[handle.index].serial == handle.serial
+        && !records[handle.index].stopRequested;
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle)
+{
+    if (!IsRunning(handle))
+        return;
+    RoutineRecord& r = records[handle.index];
+    r.stopRequested = true;
+    r.owner = nullptr;
+    // A routine stopping itself finishes its current stretch of code first; it is freed at its next wait.
+    if (!r.running)
+        Free(handle.index);
+}
+
+void RoutineScheduler::Free(uint32_t index)
+{
+    RoutineRecord& r = records[index];
+    Routine::Handle top = r.top;
+    r.top = {};
+    r.resumeAt = {};
+    r.serial = 0;
+    r.owner = nullptr;
+    ++r.waitSerial;
+    freeRecords.push_back(index);
+    --liveCount;
+    // Destroying the frame runs destructors of its locals, which may stop other routines: do it last.
+    if (top)
+        top.destroy();
+}
+
+void RoutineScheduler::Resume(uint32_t index)
+{
+    RoutineRecord& r = records[index];
+    std::coroutine_handle<> at = r.resumeAt;
+    r.running = true;
+    at.resume();
+    // records may have grown while the routine ran.
+    RoutineRecord& after = records[index];
+    after.running = false;
+    if (after.stopRequested || after.top.done())
+        Free(index);
+}
+
+RoutineRecord* RoutineScheduler::RecordOf(Routine::Handle h)
+{
+    uint32_t index = h.promise().recordIndex;
+    ENGINE_ASSERT(index < records.size() && "a routine awaited outside Component::StartRoutine");
+    return &records[index];
+}
+
+void RoutineScheduler::Park(TimedEntry entry)
+{
+    int64_t frames = 1;
+    if (entry.kind == WaitKind::Game) {
+        int64_t left = entry.wakeMicros - nowGame;
+        double perFrame = static_cast<double>(step) * scale;
+        if (left > 0 && perFrame > 0.0)
+            frames = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(static_cast<double>(left) / perFrame)));
+    } else if (entry.kind == WaitKind::Real) {
+        int64_t left = entry.wakeMicros - nowReal;
+        if (left > 0)
+            frames = std::max<int64_t>(1, (left + step - 1) / step);
+    }
+    // Far waits park a whole number of turns away and are looked at again when the wheel comes round.
+    if (frames >= static_cast<int64_t>(kWheelSize))
+        frames = kWheelSize - 1;
+    wheel[static_cast<size_t>((frame + frames) % kWheelSize)].push_back(entry);
+}
+
+bool RoutineScheduler::IsDue(const TimedEntry& e) const
+{
+    switch (e.kind) {
+    case WaitKind::Game:
+        return nowGame >= e.wakeMicros;
+    case WaitKind::Real:
+        return nowReal >= e.wakeMicros;
+    case WaitKind::Frame:
+        return true;
+    }
+    return true;
+}
+
+void RoutineScheduler::WaitGame(Routine::Handle h, int64_t micros)
+{
+    RoutineRecord* r = RecordOf(h);
+    r->resumeAt = h;
+    uint32_t index = h.promise().recordIndex;
+    Park({ index, ++r->waitSerial, nowGame + micros, WaitKind::Game });
+}
+
+void RoutineScheduler::WaitReal(Routine::Handle h, int64_t micros)
+{
+    RoutineRecord* r = RecordOf(h);
+    r->resumeAt = h;
+    uint32_t index = h.promise().recordIndex;
+    Park({ index, ++r->waitSerial, nowReal + micros, WaitKind::Real });
+}
+
+void RoutineScheduler::WaitFrame(Routine::Handle h)
+{
+    RoutineRecord* r = RecordOf(h);
+    r->resumeAt = h;
+    uint32_t index = h.promise().recordIndex;
+    Park({ index, ++r->waitSerial, 0, WaitKind::Frame });
+}
+
+void RoutineScheduler::WaitCondition(Routine::Handle h, const std::function<bool()>* condition)
+{
+    RoutineRecord* r = RecordOf(h);
+    r->resumeAt = h;
+    uint32_t index = h.promise().recordIndex;
+    conditions.push_back({ index, ++r->waitSerial, condition, frame });
+}
+
+void RoutineScheduler::ResumeDue()
+{
+    std::vector<TimedEntry>& slot = wheel[static_cast<size_t>(frame % kWheelSize)];
+    // Waits begun during this pass land in the live slot vectors, never in the one being walked.
+    scratch.swap(slot);
+    for (const TimedEntry& e : scratch) {
+        if (e.record >= records.size())
+            continue;
+        RoutineRecord& r = records[e.record];
+        if (r.serial == 0 || r.waitSerial != e.waitSerial || r.stopRequested)
+            continue;
+        if (!IsDue(e)) {
+            Park(e);
+            continue;
+        }
+        Resume(e.record);
+    }
+    scratch.clear();
+
+    if (!conditions.empty()) {
+        conditionScratch.swap(conditions);
+        for (size_t i = 0; i < conditionScratch.size(); ++i) {
+            ConditionEntry e = conditionScratch[i];
+            if (e.record >= records.size())
+                continue;
+            RoutineRecord& r = records[e.record];
+            if (r.serial == 0 || r.waitSerial != e.waitSerial || r.stopRequested)
+                continue;
+            if (e.sinceFrame < frame && (*e.condition)())
+                Resume(e.record);
+            else
+                conditions.push_back(e);
+        }
+        conditionScratch.clear();
+    }
+}
+
+void WaitSeconds::await_suspend(Routine::Handle h)
+{
+    RoutineScheduler::Current()->WaitGame(h, ToMicros(seconds));
+}
+
+void WaitRealSeconds::await_suspend(Routine::Handle h)
+{
+    RoutineScheduler::Current()->WaitReal(h, ToMicros(seconds));
+}
+
+void NextFrame::await_suspend(Routine::Handle h)
+{
+    RoutineScheduler::Current()->WaitFrame(h);
+}
+
+void WaitUntil::await_suspend(Routine::Handle h)
+{
+    RoutineScheduler::Current()->WaitCondition(h, &condition);
+}
+
+} // namespace engine

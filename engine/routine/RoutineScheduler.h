@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class Component;
+
+// The state of one started routine.
+struct RoutineRecord {
+    Routine::Handle top;                    // The frame started on the component; owns any awaited child frames.
+    std::coroutine_handle<> resumeAt;       // The innermost suspended frame, resumed when the wait ends.
+    Component* owner = nullptr;             // Cleared when the owner stops it; never dereferenced after.
+    uint32_t serial = 0;                    // Matches RoutineHandle::serial while the routine lives.
+    uint32_t waitSerial = 0;                // Bumped on every wait so stale wheel entries are ignored.
+    bool running = false;                   // Inside resume(): stopping must wait for the next suspension.
+    bool stopRequested = false;
+};
+
+// Keeps waiting routines in a timing wheel keyed by frame, so each frame touches only the routines due in it (and
+// the rare ones parked a whole turn of the wheel away), plus a short list of condition waits.
+class RoutineScheduler final {
+public:
+    RoutineScheduler();
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    // Starts the routine for owner and runs it to its first wait. Gives a null handle if it finished at once.
+    RoutineHandle Start(Routine routine, Component* owner);
+    void Stop(RoutineHandle handle);
+    bool IsRunning(RoutineHandle handle) const;
+
+    // Resumes every routine due at this frame. Called once per frame after Update.
+    void ResumeDue();
+
+    // Time as the scheduler sees it; the world sets these each frame before ResumeDue.
+    void SetClock(int64_t gameMicros, int64_t realMicros, int64_t frame, int64_t stepMicros, float timeScale);
+
+    // Routines started and not yet finished or stopped.
+    size_t LiveCount() const { return liveCount; }
+
+    // Used by the awaiters.
+    void WaitGame(Routine::Handle h, int64_t micros);
+    void WaitReal(Routine::Handle h, int64_t micros);
+    void WaitFrame(Routine::Handle h);
+    void WaitCondition(Routine::Handle h, const std::function<bool()>* condition);
+
+    static RoutineScheduler* Current();
+
+private:
+    static constexpr size_t kWheelSize = 512;
+    enum class WaitKind : uint8_t { Game, Real, Frame };
+    struct TimedEntry {
+        uint32_t record;
+        uint32_t waitSerial;
+        int64_t wakeMicros;
+        WaitKind kind;
+    };
+    struct ConditionEntry {
+        uint32_t record;
+        uint32_t waitSerial;
+        const std::function<bool()>* condition;
+        int64_t sinceFrame;
+    };
+
+    RoutineRecord* RecordOf(Routine::Handle h);
+    void Park(TimedEntry entry);
+    bool IsDue(const TimedEntry& e) const;
+    void Resume(uint32_t index);
+    void Free(uint32_t index);
+
+    std::vector<RoutineRecord> records;
+    std::vector<uint32_t> freeRecords;
+    std::array<std::vector<TimedEntry>, kWheelSize> wheel;
+    std::vector<TimedEntry> scratch;
+    std::vector<ConditionEntry> conditions;
+    std::vector<ConditionEntry> conditionScratch;
+    size_t liveCount = 0;
+    uint32_t lastSerial = 0;
+    int64_t nowGame = 0;
+    int64_t nowReal = 0;
+    int64_t frame = 0;
+    int64_t step = 10000;
+    float scale = 1.0f;
+};
+
+} // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/scene/Component.h"
+
+#include <cmath>
+
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+namespace {
+int64_t Micros(float seconds)
+{
+    return seconds > 0 ? static_cast<int64_t>(std::llround(static_cast<double>(seconds) * 1e6)) : 0;
+}
+} // namespace
+
+Component::~Component() = default;
+
+World& Component::GetWorld() const
+{
+    return owner->GetWorld();
+}
+
+bool Component::IsActiveAndEnabled() const
+{
+    return !destroyed && enabled && owner != nullptr && owner->ActiveInHierarchy();
+}
+
+void Component::SetEnabled(bool value)
+{
+    if (enabled == value || destroyed)
+        return;
+    enabled = value;
+    World& w = owner->GetWorld();
+    if (!owner->ActiveInHierarchy() || !awoken)
+        return;
+    if (value)
+        w.EnableComponent(*this);
+    else
+        w.DisableComponent(*this, false);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine)
+{
+    if (destroyed || owner == nullptr || !owner->ActiveInHierarchy())
+        return {};
+    // Forget routines that have finished so the list stays short.
+    if (routines.size() >= 8) {
+        RoutineScheduler& s = owner->GetWorld().Routines();
+        std::erase_if(routines, [&](RoutineHandle h) { return !s.IsRunning(h); });
+    }
+    RoutineHandle begun = owner->GetWorld().Routines().Start(std::move(routine), this);
+    if (begun)
+        routines.push_back(begun);
+    return begun;
+}
+
+void Component::StopRoutine(RoutineHandle& routine)
+{
+    if (owner != nullptr && routine)
+        owner->GetWorld().Routines().Stop(routine);
+    routine = {};
+}
+
+void Component::StopAllRoutines()
+{
+    if (owner == nullptr)
+        return;
+    RoutineScheduler& s = owner->GetWorld().Routines();
+    std::vector<RoutineHandle> all;
+    all.swap(routines);
+    for (RoutineHandle h : all)
+        s.Stop(h);
+}
+
+bool Component::IsRoutineRunning(RoutineHandle routine) const
+{
+    return owner != nullptr && owner->GetWorld().Routines().IsRunning(routine);
+}
+
+void Component::Invoke(std::string_view name, float seconds, std::function<void()> call)
+{
+    if (!destroyed)
+        owner->GetWorld().AddInvoke(*this, name, Micros(seconds), -1, std::move(call));
+}
+
+void Component::InvokeRepeating(std::string_view name, float seconds, float repeatSeconds, std::function<void()> call)
+{
+    if (!destroyed)
+        owner->GetWorld().AddInvoke(*this, name, Micros(seconds), std::max<int64_t>(Micros(repeatSeconds), 1),
+            std::move(call));
+}
+
+void Component::CancelInvoke(std::string_view name)
+{
+    if (owner != nullptr)
+        owner->GetWorld().CancelInvokes(*this, name, false);
+}
+
+void Component::CancelInvoke()
+{
+    if (owner != nullptr)
+        owner->GetWorld().CancelInvokes(*this, {}, true);
+}
+
+bool Component::IsInvoking(std::string_view name) const
+{
+    return owner != nullptr && owner->GetWorld().HasInvoke(*this, name);
+}
+
+LivenessCheck Component::Liveness() const
+{
+    // The handle outlives the component's memory, so the check reads the table, never the component.
+    static_assert(sizeof(HandleId) <= sizeof(void*));
+    LivenessCheck check;
+    uint64_t packed = (static_cast<uint64_t>(handle.index) << 32) | handle.serial;
+    check.context = reinterpret_cast<const void*>(static_cast<uintptr_t>(packed));
+    check.isAlive = [](const void* context) {
+        uint64_t p = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(context));
+        HandleId id { static_cast<uint32_t>(p >> 32), static_cast<uint32_t>(p & 0xffffffffu) };
+        return detail::ResolveComponent(id) != nullptr;
+    };
+    return check;
+}
+
+} // namespace engine

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class Collider;
+class Object;
+class World;
+template <typename T>
+class ComponentType;
+
+// A behaviour attached to a scene object. Override only the callbacks you need: the world calls Update, LateUpdate
+// and FixedUpdate only on components whose class overrides them.
+class Component {
+public:
+    Component() = default;
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    // Once, when the object first becomes active (or at once when added to an active object).
+    virtual void Awake() { }
+    // Each time the component becomes enabled and its object active in the hierarchy.
+    virtual void OnEnable() { }
+    // Once, before the first Update, after the scene that made it has been announced.
+    virtual void Start() { }
+    virtual void Update() { }
+    virtual void LateUpdate() { }
+    virtual void FixedUpdate() { }
+    virtual void OnDisable() { }
+    // At the end of the frame in which the component or its object was destroyed, if Awake had run.
+    virtual void OnDestroy() { }
+    virtual void OnTriggerEnter(Collider& other) { (void)other; }
+    virtual void OnTriggerStay(Collider& other) { (void)other; }
+    virtual void OnTriggerExit(Collider& other) { (void)other; }
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationQuit() { }
+
+    Object& GetObject() const { return *owner; }
+    // The object seen as a transform (the same object: transforms are part of objects).
+    Object& Transform() const { return *owner; }
+    World& GetWorld() const;
+
+    bool IsEnabled() const { return enabled; }
+    void SetEnabled(bool value);
+    bool IsActiveAndEnabled() const;
+    // False from the moment it or its object is destroyed.
+    bool IsAlive() const { return !destroyed; }
+
+    template <typename T>
+    T* GetComponent() const;
+
+    // Starts a routine owned by this component and runs it to its first wait. A routine cannot start on an inactive
+    // object: it is dropped and a null handle comes back.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle& routine);
+    void StopAllRoutines();
+    bool IsRoutineRunning(RoutineHandle routine) const;
+
+    // Delayed calls by name. They survive deactivation and die with the component.
+    void Invoke(std::string_view name, float seconds, std::function<void()> call);
+    void InvokeRepeating(std::string_view name, float seconds, float repeatSeconds, std::function<void()> call);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+
+    // For event subscriptions that should end with this component.
+    LivenessCheck Liveness() const;
+    HandleId Handle() const { return handle; }
+
+    // The registered type name (set by the world when made by name; empty otherwise).
+    const char* TypeName() const { return typeName; }
+
+private:
+    friend class World;
+    friend class Object;
+
+    Object* owner = nullptr;
+    HandleId handle;
+    const char* typeName = "";
+    bool enabled = true;
+    bool awoken = false;
+    bool started = false;
+    bool enableCalled = false;
+    bool destroyed = false;
+    bool hasUpdate = false;
+    bool hasLateUpdate = false;
+    bool hasFixedUpdate = false;
+    bool pendingStart = false;
+    int updateSlot = -1;
+    int lateUpdateSlot = -1;
+    int fixedUpdateSlot = -1;
+    std::vector<RoutineHandle> routines;
+};
+
+} // namespace engine

@@ -1,0 +1,254 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Assert.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class World;
+
+// A scene object: a name, tag, layer, active flag, a transform (local position, rotation and scale relative to its
+// parent, ordered children) and the components attached to it. The world owns it; hold a Ref<Object>, not a pointer.
+class Object final {
+public:
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    ~Object();
+
+    const std::string& Name() const { return name; }
+    void SetName(std::string_view value) { name = value; }
+    const std::string& Tag() const { return tag; }
+    void SetTag(std::string_view value) { tag = value; }
+    bool CompareTag(std::string_view value) const { return tag == value; }
+    int Layer() const { return layer; }
+    void SetLayer(int value) { layer = value; }
+
+    bool ActiveSelf() const { return activeSelf; }
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
+    void SetActive(bool value);
+    bool IsDestroyed() const { return destroyed; }
+
+    // Transform.
+    Vec3 LocalPosition() const { return localPosition; }
+    void SetLocalPosition(Vec3 value) { localPosition = value; }
+    Quat LocalRotation() const { return localRotation; }
+    void SetLocalRotation(Quat value) { localRotation = value.Normalized(); }
+    Vec3 LocalEulerAngles() const { return localRotation.EulerAngles(); }
+    void SetLocalEulerAngles(Vec3 degrees) { localRotation = Quat::Euler(degrees); }
+    Vec3 LocalScale() const { return localScale; }
+    void SetLocalScale(Vec3 value) { localScale = value; }
+
+    Vec3 Position() const;
+    void SetPosition(Vec3 world);
+    Quat Rotation() const;
+    void SetRotation(Quat world);
+    Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
+    Vec3 LossyScale() const;
+    void SetPositionAndRotation(Vec3 position, Quat rotation)
+    {
+        SetPosition(position);
+        SetRotation(rotation);
+    }
+    Vec3 Forward() const { return Rotation() * Vec3::Forward(); }
+    Vec3 Right() const { return Rotation() * Vec3::Right(); }
+    Vec3 Up() const { return Rotation() * Vec3::Up(); }
+    void LookAt(Vec3 worldPoint, Vec3 up = Vec3::Up());
+    void Translate(Vec3 worldDelta) { SetPosition(Position() + worldDelta); }
+    void Rotate(Vec3 eulerDegrees) { localRotation = (localRotation * Quat::Euler(eulerDegrees)).Normalized(); }
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 worldPoint) const;
+    Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
+    Vec3 InverseTransformDirection(Vec3 worldDirection) const { return Rotation().Inverse() * worldDirection; }
+
+    // Hierarchy.
+    Object* Parent() const { return parent; }
+    Object& Root();
+    // Re-parents. With keepWorld the world position, rotation and scale stay; otherwise the local values stay.
+    enum class Keep { World, Local };
+    void SetParent(Object* newParent, Keep keep = Keep::World);
+    size_t ChildCount() const { return children.size(); }
+    Object* Child(size_t index) const { return index < children.size() ? children[index] : nullptr; }
+    const std::vector<Object*>& Children() const { return children; }
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+    // A descendant by a path of names separated by "/", e.g. "Panel/Title".
+    Object* Find(std::string_view path) const;
+    bool IsChildOf(const Object& ancestor) const;
+
+    // Components.
+    template <typename T, typename... Args>
+    T& AddComponent(Args&&... args);
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    std::vector<T*> GetComponents() const;
+    // Self first, then descendants depth first; inactive objects only when asked.
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // Self first, then ancestors.
+    template <typename T>
+    T* GetComponentInParent() const;
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+    World& GetWorld() const { return *world; }
+    HandleId Handle() const { return handle; }
+    // The scene the object belongs to (a root's own, inherited by children).
+    int SceneId() const;
+
+    // Free-form visual description from scene data, read by the renderer.
+    struct Visual {
+        std::string shape;  // "box", "circle", "capsule", "label", "" = not drawn
+        Vec3 size { 1, 1, 1 };
+        Color color { 1, 1, 1, 1 };
+        std::string label;
+        int order = 0;
+    };
+    Visual visual;
+    // Made by the engine for a service; never drawn or listed.
+    bool hidden = false;
+
+private:
+    friend class World;
+    Object(World& w, std::string_view objectName);
+    void AttachComponent(std::unique_ptr<Component> component, bool hasUpdate, bool hasLate, bool hasFixed);
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+
+    World* world = nullptr;
+    HandleId handle;
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+    bool activeSelf = true;
+    bool activeInHierarchy = false;
+    bool destroyed = false;
+    bool awoken = false;
+    bool buildPending = false; // Made inside a build batch that has not ended yet.
+    int sceneId = 0;
+    Vec3 localPosition;
+    Quat localRotation;
+    Vec3 localScale { 1, 1, 1 };
+    Object* parent = nullptr;
+    std::vector<Object*> children;
+    std::vector<std::unique_ptr<Component>> components;
+};
+
+template <typename T>
+T* Object::GetComponent() const
+{
+    for (const std::unique_ptr<Component>& c : components) {
+        if (c->destroyed)
+            continue;
+        if constexpr (std::is_base_of_v<Component, T> && std::is_final_v<T>) {
+            if (typeid(*c) == typeid(T))
+                return static_cast<T*>(c.get());
+        } else if (T* t = dynamic_cast<T*>(c.get())) {
+            return t;
+        }
+    }
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> Object::GetComponents() const
+{
+    std::vector<T*> out;
+    for (const std::unique_ptr<Component>& c : components) {
+        if (c->destroyed)
+            continue;
+        if (T* t = dynamic_cast<T*>(c.get()))
+            out.push_back(t);
+    }
+    return out;
+}
+
+template <typename T>
+void Object::CollectInChildren(std::vector<T*>& out, bool includeInactive) const
+{
+    if (!includeInactive && !activeInHierarchy)
+        return;
+    for (const std::unique_ptr<Component>& c : components) {
+        if (c->destroyed)
+            continue;
+        if (T* t = dynamic_cast<T*>(c.get()))
+            out.push_back(t);
+    }
+    for (Object* child : children)
+        child->CollectInChildren(out, includeInactive);
+}
+
+template <typename T>
+T* Object::GetComponentInChildren(bool includeInactive) const
+{
+    if (includeInactive || activeInHierarchy) {
+        if (T* t = GetComponent<T>())
+            return t;
+    }
+    for (Object* child : children) {
+        if (T* t = child->GetComponentInChildren<T>(includeInactive))
+            return t;
+    }
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> Object::GetComponentsInChildren(bool includeInactive) const
+{
+    std::vector<T*> out;
+    CollectInChildren(out, includeInactive);
+    return out;
+}
+
+template <typename T>
+T* Object::GetComponentInParent() const
+{
+    for (const Object* o = this; o != nullptr; o = o->parent) {
+        if (T* t = o->GetComponent<T>())
+            return t;
+    }
+    return nullptr;
+}
+
+template <typename T>
+T* Component::GetComponent() const
+{
+    return owner->GetComponent<T>();
+}
+
+namespace detail {
+// Whether a component class overrides a per-frame callback, known at compile time.
+template <typename T>
+constexpr bool OverridesUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+template <typename T>
+constexpr bool OverridesLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+template <typename T>
+constexpr bool OverridesFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+} // namespace detail
+
+template <typename T, typename... Args>
+T& Object::AddComponent(Args&&... args)
+{
+    static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+    std::unique_ptr<T> component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    AttachComponent(std::move(component), detail::OverridesUpdate<T>, detail::OverridesLateUpdate<T>,
+        detail::OverridesFixedUpdate<T>);
+    return ref;
+}
+
+} // namespace engine

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+class Object;
+class Component;
+
+// A weak identity: a slot index and a serial that is never reused. Zero serial is "none".
+struct HandleId final {
+    uint32_t index = 0;
+    uint32_t serial = 0;
+    explicit operator bool() const { return serial != 0; }
+    friend bool operator==(HandleId, HandleId) = default;
+};
+
+// The process-wide table that handles resolve through. Objects and components register on creation and are released
+// the moment they are destroyed, so a handle to them reads null from then on even though the memory is freed later.
+class HandleTable final {
+public:
+    enum class Kind : uint8_t { Object, Component };
+
+    static HandleId Register(void* target, Kind kind);
+    static void Release(HandleId id);
+    static void* Resolve(HandleId id, Kind kind)
+    {
+        std::vector<Slot>& slots = Slots();
+        if (id.serial == 0 || id.index >= slots.size())
+            return nullptr;
+        const Slot& slot = slots[id.index];
+        return (slot.serial == id.serial && slot.kind == kind) ? slot.target : nullptr;
+    }
+
+private:
+    struct Slot {
+        void* target = nullptr;
+        uint32_t serial = 0;
+        Kind kind = Kind::Object;
+    };
+    static std::vector<Slot>& Slots();
+    static std::vector<uint32_t>& FreeList();
+};
+
+namespace detail {
+HandleId HandleOf(const Object* object);
+HandleId HandleOf(const Component* component);
+Component* ResolveComponent(HandleId id);
+Object* ResolveObject(HandleId id);
+} // namespace detail
+
+// A weak handle to an object or a component (or to an interface a component implements). Resolve it on every use:
+// Get() gives nullptr once the target has been destroyed.
+template <typename T>
+class Ref final {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) { }
+    Ref(T* target) { Assign(target); }
+    Ref(T& target) { Assign(&target); }
+
+    T* Get() const
+    {
+        if constexpr (std::is_same_v<std::remove_const_t<T>, Object>) {
+            return detail::ResolveObject(id);
+        } else {
+            Component* c = detail::ResolveComponent(id);
+            if (c == nullptr)
+                return nullptr;
+            if constexpr (std::is_base_of_v<Component, T>)
+                return static_cast<T*>(c);
+            else
+                return dynamic_cast<T*>(c);
+        }
+    }
+    T* operator->() const { return Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool IsNull() const { return Get() == nullptr; }
+    HandleId Id() const { return id; }
+    void Reset() { id = {}; }
+
+    friend bool operator==(const Ref& a, const Ref& b) { return a.id == b.id; }
+    friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
+
+    template <typename U>
+    Ref<U> As() const
+    {
+        return Ref<U>(dynamic_cast<U*>(Get()));
+    }
+
+private:
+    void Assign(T* target)
+    {
+        if (target == nullptr)
+            return;
+        if constexpr (std::is_same_v<std::remove_const_t<T>, Object> || std::is_base_of_v<Component, T>) {
+            id = detail::HandleOf(target);
+        } else {
+            // An interface: find the component behind it.
+            id = detail::HandleOf(dynamic_cast<const Component*>(target));
+        }
+    }
+    HandleId id;
+};
+
+} // namespace engine

@@ -1,0 +1,751 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Services.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+World* currentWorld = nullptr;
+constexpr int kAsyncLoadFrames = 3;
+} // namespace
+
+World* World::Current()
+{
+    return currentWorld;
+}
+
+World::World()
+{
+    currentWorld = this;
+    storage.reserve(1024);
+}
+
+World::~World()
+{
+    currentWorld = this;
+    // Tear down like a quit: every object goes, OnDisable and OnDestroy run, then the routines' frames are freed.
+    std::vector<Object*> all = roots;
+    for (Object* o : all)
+        Destroy(*o);
+    FlushDestroyed();
+    invokes.clear();
+    if (currentWorld == this)
+        currentWorld = nullptr;
+}
+
+Object& World::CreateObject(std::string_view name, Object* parent)
+{
+    storage.push_back(std::unique_ptr<Object>(new Object(*this, name)));
+    Object& o = *storage.back();
+    o.handle = HandleTable::Register(&o, HandleTable::Kind::Object);
+    o.sceneId = activeScene.id;
+    if (parent != nullptr && !parent->destroyed) {
+        o.parent = parent;
+        parent->children.push_back(&o);
+    } else {
+        roots.push_back(&o);
+    }
+    if (buildDepth > 0) {
+        o.buildPending = true;
+        buildBatch.push_back(&o);
+    } else {
+        o.activeInHierarchy = o.activeSelf && (o.parent == nullptr || o.parent->activeInHierarchy);
+        o.awoken = o.activeInHierarchy;
+    }
+    return o;
+}
+
+void World::OnComponentAttached(Object& object, Component& component)
+{
+    if (object.buildPending)
+        return;
+    if (object.activeInHierarchy) {
+        WakeComponent(component);
+        if (!component.destroyed && component.enabled && object.activeInHierarchy)
+            EnableComponent(component);
+    }
+}
+
+void World::BeginBuild()
+{
+    ++buildDepth;
+}
+
+void World::EndBuild()
+{
+    ENGINE_ASSERT(buildDepth > 0 && "EndBuild without BeginBuild");
+    if (--buildDepth > 0)
+        return;
+    std::vector<Object*> batch;
+    batch.swap(buildBatch);
+    // First settle who is active, so Awake can rely on the final active state of the whole batch.
+    for (Object* o : batch) {
+        o->buildPending = false;
+        o->activeInHierarchy = false;
+    }
+    for (Object* o : batch) {
+        if (o->destroyed)
+            continue;
+        bool parentActive = o->parent == nullptr || o->parent->activeInHierarchy;
+        o->activeInHierarchy = o->activeSelf && parentActive;
+    }
+    // Then wake them in creation order. An object may be destroyed or deactivated by an earlier Awake.
+    std::vector<HandleId> ids;
+    ids.reserve(batch.size());
+    for (Object* o : batch)
+        ids.push_back(o->handle);
+    for (HandleId id : ids) {
+        Object* o = detail::ResolveObject(id);
+        if (o == nullptr || !o->activeInHierarchy || o->awoken)
+            continue;
+        o->awoken = true;
+        std::vector<HandleId> comps;
+        for (const std::unique_ptr<Component>& c : o->components)
+            comps.push_back(c->handle);
+        for (HandleId cid : comps) {
+            Component* c = detail::ResolveComponent(cid);
+            if (c == nullptr || !o->activeInHierarchy)
+                continue;
+            WakeComponent(*c);
+            if (!c->destroyed && c->enabled && c->owner->activeInHierarchy)
+                EnableComponent(*c);
+        }
+    }
+}
+
+void World::WakeComponent(Component& c)
+{
+    if (c.awoken || c.destroyed)
+        return;
+    c.awoken = true;
+    c.Awake();
+}
+
+void World::EnableComponent(Component& c)
+{
+    if (c.destroyed || c.enableCalled)
+        return;
+    c.enableCalled = true;
+    c.OnEnable();
+    if (c.destroyed || !c.enableCalled)
+        return;
+    if (c.started) {
+        AddToLists(c);
+    } else if (!c.pendingStart) {
+        c.pendingStart = true;
+        pendingStarts.push_back(c.handle);
+    }
+}
+
+void World::DisableComponent(Component& c, bool stopRoutines)
+{
+    if (stopRoutines)
+        StopRoutinesOf(c);
+    if (!c.enableCalled)
+        return;
+    c.enableCalled = false;
+    RemoveFromLists(c);
+    c.OnDisable();
+}
+
+void World::StopRoutinesOf(Component& c)
+{
+    std::vector<RoutineHandle> all;
+    all.swap(c.routines);
+    for (RoutineHandle h : all)
+        scheduler.Stop(h);
+}
+
+void World::ActivateTree(Object& root)
+{
+    // Collect first: callbacks may re-parent, deactivate or destroy.
+    std::vector<HandleId> order;
+    std::vector<Object*> stack { &root };
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (!o->activeSelf || o->destroyed || o->activeInHierarchy)
+            continue;
+        o->activeInHierarchy = true;
+        order.push_back(o->handle);
+        for (auto it = o->children.rbegin(); it != o->children.rend(); ++it)
+            stack.push_back(*it);
+    }
+    for (HandleId id : order) {
+        Object* o = detail::ResolveObject(id);
+        if (o == nullptr || !o->activeInHierarchy)
+            continue;
+        o->awoken = true;
+        std::vector<HandleId> comps;
+        for (const std::unique_ptr<Component>& c : o->components)
+            comps.push_back(c->handle);
+        for (HandleId cid : comps) {
+            Component* c = detail::ResolveComponent(cid);
+            if (c == nullptr || !o->activeInHierarchy)
+                continue;
+            WakeComponent(*c);
+            if (!c->destroyed && c->enabled && o->activeInHierarchy)
+                EnableComponent(*c);
+        }
+    }
+}
+
+void World::DeactivateTree(Object& root)
+{
+    std::vector<HandleId> order;
+    std::vector<Object*> stack { &root };
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy)
+            continue;
+        o->activeInHierarchy = false;
+        order.push_back(o->handle);
+        for (auto it = o->children.rbegin(); it != o->children.rend(); ++it)
+            stack.push_back(*it);
+    }
+    for (HandleId id : order) {
+        Object* o = detail::ResolveObject(id);
+        if (o == nullptr)
+            continue;
+        std::vector<HandleId> comps;
+        for (const std::unique_ptr<Component>& c : o->components)
+            comps.push_back(c->handle);
+        for (HandleId cid : comps) {
+            if (Component* c = detail::ResolveComponent(cid))
+                DisableComponent(*c, true);
+        }
+    }
+}
+
+void World::AddToLists(Component& c)
+{
+    if (c.hasUpdate && c.updateSlot < 0) {
+        c.updateSlot = static_cast<int>(updateList.size());
+        updateList.push_back(&c);
+    }
+    if (c.hasLateUpdate && c.lateUpdateSlot < 0) {
+        c.lateUpdateSlot = static_cast<int>(lateUpdateList.size());
+        lateUpdateList.push_back(&c);
+    }
+    if (c.hasFixedUpdate && c.fixedUpdateSlot < 0) {
+        c.fixedUpdateSlot = static_cast<int>(fixedUpdateList.size());
+        fixedUpdateList.push_back(&c);
+    }
+}
+
+void World::RemoveFromLists(Component& c)
+{
+    if (c.updateSlot >= 0) {
+        updateList[static_cast<size_t>(c.updateSlot)] = nullptr;
+        c.updateSlot = -1;
+        ++updateHoles;
+    }
+    if (c.lateUpdateSlot >= 0) {
+        lateUpdateList[static_cast<size_t>(c.lateUpdateSlot)] = nullptr;
+        c.lateUpdateSlot = -1;
+        ++lateUpdateHoles;
+    }
+    if (c.fixedUpdateSlot >= 0) {
+        fixedUpdateList[static_cast<size_t>(c.fixedUpdateSlot)] = nullptr;
+        c.fixedUpdateSlot = -1;
+        ++fixedUpdateHoles;
+    }
+}
+
+void World::Compact(std::vector<Component*>& list, int Component::*slot, size_t& holes)
+{
+    if (holes == 0)
+        return;
+    size_t out = 0;
+    for (Component* c : list) {
+        if (c == nullptr)
+            continue;
+        c->*slot = static_cast<int>(out);
+        list[out++] = c;
+    }
+    list.resize(out);
+    holes = 0;
+}
+
+void World::RunPass(std::vector<Component*>& list, int Component::*slot, void (Component::*call)(), size_t& holes)
+{
+    // Components that join during the pass sit past the end and run from the next frame.
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c != nullptr)
+            (c->*call)();
+    }
+    Compact(list, slot, holes);
+}
+
+void World::RunPendingStarts()
+{
+    // Starts can make new objects whose Start must also come before their first Update: loop until settled.
+    for (int round = 0; round < 16 && !pendingStarts.empty(); ++round) {
+        startScratch.clear();
+        startScratch.swap(pendingStarts);
+        for (HandleId id : startScratch) {
+            Component* c = detail::ResolveComponent(id);
+            if (c == nullptr || c->started)
+                continue;
+            c->pendingStart = false;
+            if (!c->IsActiveAndEnabled())
+                continue; // Comes back through EnableComponent.
+            c->started = true;
+            c->Start();
+            if (c->IsActiveAndEnabled() && c->enableCalled)
+                AddToLists(*c);
+        }
+    }
+    startScratch.clear();
+}
+
+void World::MarkDestroyed(Component& c)
+{
+    if (c.destroyed)
+        return;
+    c.destroyed = true;
+    StopRoutinesOf(c);
+    CancelInvokes(c, {}, true);
+    RemoveFromLists(c);
+    HandleTable::Release(c.handle);
+}
+
+void World::MarkDestroyed(Object& root)
+{
+    std::vector<Object*> stack { &root };
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (o->destroyed)
+            continue;
+        o->destroyed = true;
+        for (const std::unique_ptr<Component>& c : o->components)
+            MarkDestroyed(*c);
+        HandleTable::Release(o->handle);
+        for (Object* child : o->children)
+            stack.push_back(child);
+    }
+}
+
+void World::DetachFromParent(Object& o)
+{
+    std::vector<Object*>& list = o.parent != nullptr ? o.parent->children : roots;
+    auto it = std::find(list.begin(), list.end(), &o);
+    if (it != list.end())
+        list.erase(it);
+    o.parent = nullptr;
+}
+
+void World::Destroy(Object& object)
+{
+    if (object.destroyed)
+        return;
+    // Remember which components had been enabled: they get OnDisable at the end of the frame.
+    MarkDestroyed(object);
+    // Keep the parent link for the subtree, but leave the parent's list at once.
+    Object* oldParent = object.parent;
+    DetachFromParent(object);
+    object.parent = oldParent; // Read only to compute nothing; cleared at flush.
+    destroyedObjects.push_back(&object);
+}
+
+void World::Destroy(Component& component)
+{
+    if (component.destroyed)
+        return;
+    MarkDestroyed(component);
+    destroyedComponents.push_back(&component);
+}
+
+void World::KeepAcrossScenes(Object& object)
+{
+    Object& root = object.Root();
+    root.sceneId = kKeptSceneId;
+}
+
+void World::FlushDestroyed()
+{
+    // Callbacks may destroy more; keep going until nothing is left.
+    while (!destroyedObjects.empty() || !destroyedComponents.empty()) {
+        std::vector<Component*> comps;
+        comps.swap(destroyedComponents);
+        for (Component* c : comps) {
+            if (c->enableCalled) {
+                c->enableCalled = false;
+                c->OnDisable();
+            }
+            if (c->awoken)
+                c->OnDestroy();
+        }
+        for (Component* c : comps) {
+            Object* o = c->owner;
+            auto it = std::find_if(o->components.begin(), o->components.end(),
+                [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            if (it != o->components.end())
+                o->components.erase(it);
+        }
+
+        std::vector<Object*> objs;
+        objs.swap(destroyedObjects);
+        std::vector<Object*> all;
+        for (Object* root : objs) {
+            std::vector<Object*> stack { root };
+            while (!stack.empty()) {
+                Object* o = stack.back();
+                stack.pop_back();
+                all.push_back(o);
+                for (auto it = o->children.rbegin(); it != o->children.rend(); ++it)
+                    stack.push_back(*it);
+            }
+        }
+        for (Object* o : all) {
+            for (const std::unique_ptr<Component>& c : o->components) {
+                if (c->enableCalled) {
+                    c->enableCalled = false;
+                    c->OnDisable();
+                }
+            }
+        }
+        for (Object* o : all) {
+            for (const std::unique_ptr<Component>& c : o->components) {
+                if (c->awoken)
+                    c->OnDestroy();
+            }
+        }
+        // Free: remove from storage.
+        for (Object* o : all)
+            o->children.clear();
+        std::erase_if(storage, [&](const std::unique_ptr<Object>& p) {
+            return p->destroyed && std::find(all.begin(), all.end(), p.get()) != all.end();
+        });
+    }
+}
+
+template <typename Fn>
+static void ForEachObject(const std::vector<Object*>& roots, const Fn& fn)
+{
+    std::vector<Object*> stack(roots.rbegin(), roots.rend());
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        fn(*o);
+        for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it)
+            stack.push_back(*it);
+    }
+}
+
+Object* World::FindByName(std::string_view nameOrPath) const
+{
+    size_t slash = nameOrPath.find('/');
+    if (slash != std::string_view::npos) {
+        std::string_view rootName = nameOrPath.substr(0, slash);
+        for (Object* r : roots) {
+            if (r->Name() == rootName && r->ActiveInHierarchy()) {
+                Object* found = r->Find(nameOrPath.substr(slash + 1));
+                if (found != nullptr && found->ActiveInHierarchy())
+                    return found;
+            }
+        }
+        return nullptr;
+    }
+    const Object* found = nullptr;
+    VisitHierarchy([&](const Object& o) {
+        if (o.ActiveInHierarchy() && o.Name() == nameOrPath) {
+            found = &o;
+            return true;
+        }
+        return false;
+    });
+    return const_cast<Object*>(found);
+}
+
+Object* World::FindWithTag(std::string_view tag) const
+{
+    const Object* found = nullptr;
+    VisitHierarchy([&](const Object& o) {
+        if (o.ActiveInHierarchy() && o.Tag() == tag) {
+            found = &o;
+            return true;
+        }
+        return false;
+    });
+    return const_cast<Object*>(found);
+}
+
+std::vector<Object*> World::FindAllWithTag(std::string_view tag) const
+{
+    std::vector<Object*> out;
+    VisitHierarchy([&](const Object& o) {
+        if (o.ActiveInHierarchy() && o.Tag() == tag)
+            out.push_back(const_cast<Object*>(&o));
+        return false;
+    });
+    return out;
+}
+
+HookId World::AddHook(FramePhase phase, std::function<void()> hook)
+{
+    hooks.push_back(Hook { ++lastHookId, phase, std::move(hook) });
+    return HookId { lastHookId };
+}
+
+void World::RemoveHook(HookId id)
+{
+    for (Hook& h : hooks) {
+        if (h.id == id.value)
+            h.fn = nullptr;
+    }
+}
+
+void World::RunHooks(FramePhase phase)
+{
+    for (size_t i = 0; i < hooks.size(); ++i) {
+        if (hooks[i].phase == phase && hooks[i].fn)
+            hooks[i].fn();
+    }
+}
+
+void World::AddInvoke(Component& owner, std::string_view name, int64_t delayMicros, int64_t repeatMicros,
+    std::function<void()> call)
+{
+    invokes.push_back(InvokeEntry { owner.handle, std::string(name), gameMicros + delayMicros, repeatMicros,
+        std::move(call), false });
+}
+
+void World::CancelInvokes(const Component& owner, std::string_view name, bool allNames)
+{
+    for (InvokeEntry& e : invokes) {
+        if (e.owner == owner.handle && (allNames || e.name == name))
+            e.cancelled = true;
+    }
+}
+
+bool World::HasInvoke(const Component& owner, std::string_view name) const
+{
+    for (const InvokeEntry& e : invokes) {
+        if (!e.cancelled && e.owner == owner.handle && e.name == name)
+            return true;
+    }
+    return false;
+}
+
+void World::RunInvokes()
+{
+    if (invokes.empty())
+        return;
+    const size_t count = invokes.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (invokes[i].cancelled || invokes[i].dueMicros > gameMicros)
+            continue;
+        if (detail::ResolveComponent(invokes[i].owner) == nullptr) {
+            invokes[i].cancelled = true;
+            continue;
+        }
+        std::function<void()> call = invokes[i].call;
+        if (invokes[i].repeatMicros > 0)
+            invokes[i].dueMicros += invokes[i].repeatMicros;
+        else
+            invokes[i].cancelled = true;
+        call(); // May add invokes: the vector may move, so nothing above is held across the call.
+    }
+    std::erase_if(invokes, [](const InvokeEntry& e) { return e.cancelled; });
+}
+
+void World::Step()
+{
+    currentWorld = this;
+    inFrame = true;
+    ++frameCount;
+    realMicros += Time::kStepMicros;
+    int64_t delta = static_cast<int64_t>(std::llround(static_cast<double>(Time::kStepMicros) * timeScale));
+    gameMicros += delta;
+    deltaTime = static_cast<float>(static_cast<double>(delta) / 1e6);
+    scheduler.SetClock(gameMicros, realMicros, frameCount, Time::kStepMicros, timeScale);
+    if (advanceWallClock && Clock::IsSimulated())
+        Clock::Advance(static_cast<double>(Time::kStepMicros) / 1e6);
+
+    if (requestedScene >= 0) {
+        int index = requestedScene;
+        requestedScene = -1;
+        (void)SwitchScene(index);
+    }
+    AdvanceLoads();
+    Services::FrameBegin(static_cast<double>(Time::kStepMicros) / 1e6);
+    RunHooks(FramePhase::Begin);
+
+    RunPendingStarts();
+    RunPass(fixedUpdateList, &Component::fixedUpdateSlot, &Component::FixedUpdate, fixedUpdateHoles);
+    RunHooks(FramePhase::Physics);
+
+    RunPendingStarts();
+    RunPass(updateList, &Component::updateSlot, &Component::Update, updateHoles);
+    scheduler.ResumeDue();
+    RunInvokes();
+
+    RunPendingStarts();
+    RunPass(lateUpdateList, &Component::lateUpdateSlot, &Component::LateUpdate, lateUpdateHoles);
+    RunHooks(FramePhase::Tweens);
+
+    FlushDestroyed();
+    RunHooks(FramePhase::End);
+    Services::FrameEnd();
+    inFrame = false;
+}
+
+void World::RunFor(double seconds)
+{
+    int64_t steps = static_cast<int64_t>(std::llround(seconds * 1e6 / static_cast<double>(Time::kStepMicros)));
+    for (int64_t i = 0; i < steps; ++i)
+        Step();
+}
+
+bool World::RunUntil(double maxSeconds, const std::function<bool()>& predicate)
+{
+    int64_t steps = static_cast<int64_t>(std::llround(maxSeconds * 1e6 / static_cast<double>(Time::kStepMicros)));
+    if (predicate())
+        return true;
+    for (int64_t i = 0; i < steps; ++i) {
+        Step();
+        if (predicate())
+            return true;
+    }
+    return false;
+}
+
+void World::ForEachLiveComponent(const std::function<void(Component&)>& fn)
+{
+    std::vector<HandleId> ids;
+    ForEachObject(roots, [&](Object& o) {
+        if (!o.ActiveInHierarchy())
+            return;
+        for (const std::unique_ptr<Component>& c : o.Components()) {
+            if (c->IsAlive() && c->IsEnabled())
+                ids.push_back(c->Handle());
+        }
+    });
+    for (HandleId id : ids) {
+        if (Component* c = detail::ResolveComponent(id))
+            fn(*c);
+    }
+}
+
+void World::SetPaused(bool value)
+{
+    currentWorld = this;
+    paused = value;
+    ForEachLiveComponent([&](Component& c) { c.OnApplicationPause(value); });
+    applicationPaused.Raise(value);
+    if (value)
+        Services::CommitNow();
+}
+
+void World::Quit()
+{
+    currentWorld = this;
+    ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+    applicationQuitting.Raise();
+    Services::CommitNow();
+}
+
+Status World::LoadScene(int buildIndex)
+{
+    if (sceneSource == nullptr)
+        return Status::Error("no scene source is set");
+    if (sceneSource->SceneName(buildIndex).empty())
+        return Status::Error("no scene has build index " + std::to_string(buildIndex));
+    if (inFrame) {
+        requestedScene = buildIndex;
+        return Status::Ok();
+    }
+    return SwitchScene(buildIndex);
+}
+
+Status World::LoadScene(std::string_view sceneName)
+{
+    if (sceneSource == nullptr)
+        return Status::Error("no scene source is set");
+    int index = sceneSource->BuildIndexOf(sceneName);
+    if (index < 0)
+        return Status::Error("no scene is named " + std::string(sceneName));
+    return LoadScene(index);
+}
+
+const AsyncLoad* World::LoadSceneAsync(int buildIndex)
+{
+    PendingLoad load;
+    load.buildIndex = buildIndex;
+    load.framesLeft = kAsyncLoadFrames;
+    load.progress = std::make_unique<AsyncLoad>();
+    const AsyncLoad* handle = load.progress.get();
+    loads.push_back(std::move(load));
+    return handle;
+}
+
+void World::AdvanceLoads()
+{
+    if (loads.empty())
+        return;
+    // A newer single-mode load supersedes older ones still in flight.
+    while (loads.size() > 1) {
+        loads.front().progress->isDone = true;
+        loads.front().progress->progress = 1.0f;
+        finishedLoads.push_back(std::move(loads.front().progress));
+        loads.erase(loads.begin());
+    }
+    PendingLoad& load = loads.front();
+    if (load.framesLeft > 0) {
+        --load.framesLeft;
+        load.progress->progress = 0.9f * static_cast<float>(kAsyncLoadFrames - load.framesLeft)
+            / static_cast<float>(kAsyncLoadFrames);
+        return;
+    }
+    PendingLoad done = std::move(load);
+    loads.clear();
+    (void)SwitchScene(done.buildIndex);
+    done.progress->progress = 1.0f;
+    done.progress->isDone = true;
+    finishedLoads.push_back(std::move(done.progress));
+    // Only the most recent few handles are kept alive for callers still polling them.
+    if (finishedLoads.size() > 8)
+        finishedLoads.erase(finishedLoads.begin());
+}
+
+Status World::SwitchScene(int buildIndex)
+{
+    lastSceneError.clear();
+    std::string name = sceneSource != nullptr ? sceneSource->SceneName(buildIndex) : std::string {};
+    if (name.empty()) {
+        lastSceneError = "no scene has build index " + std::to_string(buildIndex);
+        return Status::Error(lastSceneError);
+    }
+    std::vector<Object*> old;
+    for (Object* r : roots) {
+        if (r->sceneId != kKeptSceneId)
+            old.push_back(r);
+    }
+    for (Object* r : old)
+        Destroy(*r);
+    FlushDestroyed();
+    Services::CommitNow();
+
+    activeScene = SceneInfo { name, buildIndex, ++lastSceneId };
+    BeginBuild();
+    Status built = sceneSource->Build(*this, buildIndex);
+    EndBuild();
+    if (!built) {
+        lastSceneError = built.ErrorText();
+        return built;
+    }
+    sceneLoaded.Raise(activeScene);
+    return Status::Ok();
+}
+
+} // namespace engine

@@ -1,0 +1,260 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Result.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneSource.h"
+
+namespace engine {
+
+// The points of a frame where engine services (physics, tweens, platform services, saving) do their work.
+enum class FramePhase {
+    Begin,   // Before anything else: platform services deliver what arrived (network, SDK timers).
+    Physics, // After FixedUpdate: contacts and bodies.
+    Tweens,  // After LateUpdate.
+    End,     // After end-of-frame destroys: saving, frame capture.
+};
+
+struct HookId final {
+    uint64_t value = 0;
+    explicit operator bool() const { return value != 0; }
+};
+
+struct SceneInfo final {
+    std::string name;
+    int buildIndex = -1;
+    int id = 0;
+};
+
+// An asynchronous scene load: progress rises to 0.9 over a few frames, then the scene replaces the loaded ones and
+// isDone turns true (progress 1).
+struct AsyncLoad final {
+    float progress = 0.0f;
+    bool isDone = false;
+};
+
+// The world owns every scene object and runs the frame: fixed steps of 0.01 s in the order FixedUpdate, physics,
+// Update, routines and delayed calls, LateUpdate, tweens, end-of-frame destroys, saving.
+class World final {
+public:
+    static constexpr int kKeptSceneId = -1;
+
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world the game runs in; one at a time.
+    static World* Current();
+
+    // Objects. Outside a build batch a new object is active at once and components added to it wake at once.
+    Object& CreateObject(std::string_view name, Object* parent = nullptr);
+    // Takes effect at once for the game (no longer found, handles null, routines stopped, delayed calls cancelled);
+    // OnDisable, OnDestroy and the free happen at the end of the frame.
+    void Destroy(Object& object);
+    void Destroy(Component& component);
+    // Marks a root object (or the root of the given object) to survive scene loads.
+    void KeepAcrossScenes(Object& object);
+
+    // Build batches: objects made between these calls wake together at EndBuild, in creation order, depth first.
+    void BeginBuild();
+    void EndBuild();
+    bool IsBuilding() const { return buildDepth > 0; }
+
+    // Finds. "First" means in hierarchy order: roots in creation order, each depth first.
+    template <typename T>
+    T* FindFirst() const;
+    template <typename T>
+    std::vector<T*> FindAll(bool includeInactive = true) const;
+    // The first active object with this name, or with this path of names ("HUD/CoinText") from a root.
+    Object* FindByName(std::string_view nameOrPath) const;
+    Object* FindWithTag(std::string_view tag) const;
+    std::vector<Object*> FindAllWithTag(std::string_view tag) const;
+    const std::vector<Object*>& Roots() const { return roots; }
+    size_t ObjectCount() const { return storage.size(); }
+
+    // Frames.
+    void Step();
+    void RunFor(double seconds);
+    // Steps until the predicate holds or the time runs out; true when it held.
+    bool RunUntil(double maxSeconds, const std::function<bool()>& predicate);
+
+    // The application's pause, resume and quit, as the window or a test reports them.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return paused; }
+    void Quit();
+    Event<bool> applicationPaused; // Raised after the components' OnApplicationPause.
+    Event<> applicationQuitting;   // Raised after the components' OnApplicationQuit.
+
+    HookId AddHook(FramePhase phase, std::function<void()> hook);
+    void RemoveHook(HookId id);
+
+    // Scenes.
+    void SetSceneSource(SceneSource* source) { sceneSource = source; }
+    SceneSource* GetSceneSource() const { return sceneSource; }
+    // Loads at once when called outside a frame, else at the start of the next frame. Single mode: everything not
+    // kept across scenes goes first.
+    Status LoadScene(int buildIndex);
+    Status LoadScene(std::string_view sceneName);
+    const AsyncLoad* LoadSceneAsync(int buildIndex);
+    const SceneInfo& ActiveScene() const { return activeScene; }
+    Event<const SceneInfo&> sceneLoaded;
+    // The last scene build error, for the runner to report.
+    const std::string& LastSceneError() const { return lastSceneError; }
+
+    RoutineScheduler& Routines() { return scheduler; }
+
+    // Time state (read through engine::Time).
+    int64_t GameMicros() const { return gameMicros; }
+    int64_t RealMicros() const { return realMicros; }
+    int64_t FrameCount() const { return frameCount; }
+    float TimeScale() const { return timeScale; }
+    void SetTimeScale(float scale) { timeScale = scale < 0 ? 0 : scale; }
+    float DeltaTime() const { return deltaTime; }
+    // When set, each step also moves the simulated wall clock by 0.01 s.
+    bool advanceWallClock = false;
+
+    // Delayed calls (used by Component::Invoke).
+    void AddInvoke(Component& owner, std::string_view name, int64_t delayMicros, int64_t repeatMicros,
+        std::function<void()> call);
+    void CancelInvokes(const Component& owner, std::string_view name, bool allNames);
+    bool HasInvoke(const Component& owner, std::string_view name) const;
+
+private:
+    friend class Object;
+    friend class Component;
+
+    struct Hook {
+        uint64_t id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+    struct InvokeEntry {
+        HandleId owner;
+        std::string name;
+        int64_t dueMicros;
+        int64_t repeatMicros;
+        std::function<void()> call;
+        bool cancelled = false;
+    };
+    struct PendingLoad {
+        int buildIndex = -1;
+        int framesLeft = 0;
+        std::unique_ptr<AsyncLoad> progress;
+    };
+
+    void Register(Object& object);
+    void OnComponentAttached(Object& object, Component& component);
+    void ActivateTree(Object& object);
+    void DeactivateTree(Object& object);
+    void WakeComponent(Component& component);
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component, bool stopRoutines);
+    void AddToLists(Component& component);
+    void RemoveFromLists(Component& component);
+    void StopRoutinesOf(Component& component);
+    void MarkDestroyed(Object& object);
+    void MarkDestroyed(Component& component);
+    void RunPendingStarts();
+    void RunHooks(FramePhase phase);
+    void RunInvokes();
+    void FlushDestroyed();
+    void DetachFromParent(Object& object);
+    void RunPass(std::vector<Component*>& list, int Component::*slot, void (Component::*call)(), size_t& holes);
+    void Compact(std::vector<Component*>& list, int Component::*slot, size_t& holes);
+    Status SwitchScene(int buildIndex);
+    void AdvanceLoads();
+    void ForEachLiveComponent(const std::function<void(Component&)>& fn);
+
+    template <typename Fn>
+    bool VisitHierarchy(const Fn& fn) const
+    {
+        std::vector<const Object*> stack;
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+            stack.push_back(*it);
+        while (!stack.empty()) {
+            const Object* o = stack.back();
+            stack.pop_back();
+            if (fn(*o))
+                return true;
+            for (auto it = o->children.rbegin(); it != o->children.rend(); ++it)
+                stack.push_back(*it);
+        }
+        return false;
+    }
+
+    std::vector<std::unique_ptr<Object>> storage;
+    std::vector<Object*> roots;
+    std::vector<Component*> updateList;
+    std::vector<Component*> lateUpdateList;
+    std::vector<Component*> fixedUpdateList;
+    size_t updateHoles = 0;
+    size_t lateUpdateHoles = 0;
+    size_t fixedUpdateHoles = 0;
+    std::vector<HandleId> pendingStarts;
+    std::vector<HandleId> startScratch;
+    std::vector<Object*> destroyedObjects;
+    std::vector<Component*> destroyedComponents;
+    std::vector<Object*> buildBatch;
+    int buildDepth = 0;
+    std::vector<Hook> hooks;
+    uint64_t lastHookId = 0;
+    std::vector<InvokeEntry> invokes;
+    RoutineScheduler scheduler;
+    SceneSource* sceneSource = nullptr;
+    SceneInfo activeScene;
+    int lastSceneId = 0;
+    std::string lastSceneError;
+    int requestedScene = -1;
+    std::vector<PendingLoad> loads;
+    std::vector<std::unique_ptr<AsyncLoad>> finishedLoads;
+    bool inFrame = false;
+    bool paused = false;
+
+    int64_t gameMicros = 0;
+    int64_t realMicros = 0;
+    int64_t frameCount = 0;
+    float timeScale = 1.0f;
+    float deltaTime = 0.01f;
+};
+
+template <typename T>
+T* World::FindFirst() const
+{
+    T* found = nullptr;
+    VisitHierarchy([&](const Object& o) {
+        if (!o.ActiveInHierarchy())
+            return false;
+        found = o.GetComponent<T>();
+        return found != nullptr;
+    });
+    return found;
+}
+
+template <typename T>
+std::vector<T*> World::FindAll(bool includeInactive) const
+{
+    std::vector<T*> out;
+    VisitHierarchy([&](const Object& o) {
+        if (includeInactive || o.ActiveInHierarchy()) {
+            for (const std::unique_ptr<Component>& c : o.Components()) {
+                if (c->IsAlive()) {
+                    if (T* t = dynamic_cast<T*>(c.get()))
+                        out.push_back(t);
+                }
+            }
+        }
+        return false;
+    });
+    return out;
+}
+
+} // namespace engine
