@@ -362,7 +362,8 @@ Status Prefs::CommitDirty()
             written = database->RemoveAll();
         for (size_t i = 0; written && i < dirty.size(); ++i) {
             const Node& node = *dirty[i];
-            written = node.second.isDeleted ? database->Remove(node.first) : database->Put(node.first, node.second.value);
+            written = node.second.isDeleted ? database->Remove(node.first)
+                                            : database->Put(node.first, node.second.value);
         }
         if (written)
             written = database->CommitTransaction();

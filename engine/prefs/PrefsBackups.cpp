@@ -98,7 +98,8 @@ Result<std::filesystem::path> PrefsBackups::Write(PrefsDatabase& database, int k
     std::filesystem::rename(partial, target, error);
     if (error) {
         std::filesystem::remove(partial, error);
-        return Result<std::filesystem::path>::Error("cannot write the backup " + target.string() + ": " + error.message());
+        return Result<std::filesystem::path>::Error(
+            "cannot write the backup " + target.string() + ": " + error.message());
     }
     Prune(keep);
     return Result<std::filesystem::path>::Ok(target);

@@ -41,7 +41,7 @@ struct PrefsOptions final {
 
 // Counters for tests and developer panels.
 struct PrefsStats final {
-    uint64_t committedTransactions = 0; // Transactions that reached the file (or, in memory, commits that cleared keys).
+    uint64_t committedTransactions = 0; // Transactions that reached the file; in memory, commits that cleared keys.
     uint64_t failedCommits = 0;
     uint64_t backgroundCheckpoints = 0; // Checkpoints the background connection completed.
 };

@@ -65,8 +65,8 @@ void ReplaceWithForeignTable(const std::filesystem::path& file)
     std::filesystem::remove(file);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs (a, b); INSERT INTO prefs VALUES (1, 2);", nullptr, nullptr, nullptr),
-        SQLITE_OK);
+    const char* sql = "CREATE TABLE prefs (a, b); INSERT INTO prefs VALUES (1, 2);";
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
 }
 
