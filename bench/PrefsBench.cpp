@@ -65,10 +65,12 @@ std::vector<std::string> MakeKeys(int count)
     return keys;
 }
 
-std::unique_ptr<engine::Prefs> OpenFileStore(const BenchDir& dir, const std::vector<std::string>& keys)
+std::unique_ptr<engine::Prefs> OpenFileStore(
+    const BenchDir& dir, const std::vector<std::string>& keys, int backgroundCheckpointPages = 1000)
 {
     engine::PrefsOptions options;
     options.commitInterval = 0ms;
+    options.backgroundCheckpointPages = backgroundCheckpointPages;
     engine::Result<std::unique_ptr<engine::Prefs>> opened = engine::Prefs::Open(dir.path, options);
     if (!opened)
         return nullptr;
@@ -117,12 +119,15 @@ void ThousandWritesThenFrameCommit(benchmark::State& state)
 }
 BENCHMARK(ThousandWritesThenFrameCommit)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A more usual frame: a handful of keys (wallet, counters) change and the cadence commit writes them.
+// A more usual frame: a handful of keys (wallet, counters) change and the cadence commit writes them. Run with the
+// background checkpointer at its default threshold and with it kept out (a threshold never reached). Committing
+// on every iteration of a tight loop, the checkpointer never catches up, so the WAL grows without end here; at the
+// game's 100 ms cadence it finishes between commits and the WAL starts over.
 void FewWritesThenFrameCommit(benchmark::State& state)
 {
     BenchDir dir;
     const std::vector<std::string> keys = MakeKeys(1000);
-    std::unique_ptr<engine::Prefs> prefs = OpenFileStore(dir, keys);
+    std::unique_ptr<engine::Prefs> prefs = OpenFileStore(dir, keys, static_cast<int>(state.range(0)));
     if (prefs == nullptr) {
         state.SkipWithError("cannot open the store");
         return;
@@ -137,7 +142,7 @@ void FewWritesThenFrameCommit(benchmark::State& state)
         prefs->CommitIfDue(now);
     }
 }
-BENCHMARK(FewWritesThenFrameCommit)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(FewWritesThenFrameCommit)->ArgName("bgCheckpointPages")->Arg(1000)->Arg(1 << 30)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The forced commit at pause or scene change, which also checkpoints.
 void ThousandWritesThenForcedCommit(benchmark::State& state)
