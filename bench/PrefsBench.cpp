@@ -142,7 +142,12 @@ void FewWritesThenFrameCommit(benchmark::State& state)
         prefs->CommitIfDue(now);
     }
 }
-BENCHMARK(FewWritesThenFrameCommit)->ArgName("bgCheckpointPages")->Arg(1000)->Arg(1 << 30)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(FewWritesThenFrameCommit)
+    ->ArgName("bgCheckpointPages")
+    ->Arg(1000)
+    ->Arg(1 << 30)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 // The forced commit at pause or scene change, which also checkpoints.
 void ThousandWritesThenForcedCommit(benchmark::State& state)
