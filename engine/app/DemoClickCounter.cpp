@@ -1,0 +1,43 @@
+#include "engine/app/DemoClickCounter.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+void DemoClickCounter::OnEnable()
+{
+    if (Button* b = button.Get())
+        listening = b->AddListener([this] { AddClick(); }, Liveness());
+    Show();
+}
+
+void DemoClickCounter::OnDisable()
+{
+    if (Button* b = button.Get())
+        b->RemoveListener(listening);
+    listening = {};
+}
+
+void DemoClickCounter::AddClick()
+{
+    ++clicks;
+    if (Image* image = bar.Get()) {
+        float next = image->FillAmount() + step;
+        // A full bar starts again; the small slack absorbs float steps that land a hair under 1.
+        image->SetFillAmount(next > 1.0f + 1e-4f ? step : next);
+    }
+    Show();
+}
+
+void DemoClickCounter::Show()
+{
+    if (Text* text = label.Get())
+        text->SetText("Clicks: " + std::to_string(clicks));
+}
+
+} // namespace engine
