@@ -10,7 +10,7 @@
 
 namespace engine {
 
-OffscreenTarget::OffscreenTarget()
+OffscreenTarget::OffscreenTarget(const std::string& contentDirectory)
     : width(Screen::Width())
     , height(Screen::Height())
 {
@@ -26,7 +26,7 @@ OffscreenTarget::OffscreenTarget()
         std::fprintf(stderr, "render: no software renderer: %s\n", SDL_GetError());
         return;
     }
-    renderer = std::make_unique<Renderer>(sdl);
+    renderer = std::make_unique<Renderer>(sdl, contentDirectory);
 }
 
 OffscreenTarget::~OffscreenTarget()

@@ -23,7 +23,8 @@ public:
         uint8_t r = 0, g = 0, b = 0, a = 0;
     };
 
-    OffscreenTarget();
+    // Sprites are read from <contentDirectory>/sprites/.
+    explicit OffscreenTarget(const std::string& contentDirectory = TIDYTABLES_CONTENT_DIR);
     ~OffscreenTarget();
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;

@@ -17,6 +17,15 @@ Window::Window(const WindowOptions& options)
         return;
     }
     isVideoStarted = true;
+    // With no display SDL may settle for a driver that draws nowhere; that is not a window anyone can see, unless
+    // it was asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    bool drawsNowhere = driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (drawsNowhere && (asked == nullptr || SDL_strcmp(asked, driver) != 0)) {
+        error = std::string("no display (only the ") + driver + " video driver is available)";
+        return;
+    }
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.isResizable)
         flags |= SDL_WINDOW_RESIZABLE;

@@ -99,6 +99,14 @@ void UIRect::Sync()
     Object& object = GetObject();
     Vec3 local = object.LocalPosition();
     Vec2 current { local.x, local.y };
+    // Outside a parent rectangle (a canvas root, a world-space canvas) there is nothing to anchor to: the object's
+    // own place is the rect's.
+    if (object.Parent() == nullptr || object.Parent()->GetComponent<UIRect>() == nullptr) {
+        anchoredPosition = current;
+        lastWritten = current;
+        hasWritten = true;
+        return;
+    }
     Vec2 reference = AnchorReference();
     // Someone moved the object itself since the last sync: that place wins.
     if (hasWritten && !(current == lastWritten))
