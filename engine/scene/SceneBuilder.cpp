@@ -249,8 +249,7 @@ bool SceneBuilder::ApplyKeys(const json& j, Object& o, Keys keys)
 {
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
-        bool allowed = Contains(kObjectKeys, key)
-            || (keys == Keys::Instance && Contains(kInstanceKeys, key))
+        bool allowed = Contains(kObjectKeys, key) || (keys == Keys::Instance && Contains(kInstanceKeys, key))
             || (keys == Keys::ChildOverride && key == "fields");
         if (!allowed) {
             PathScope at(context, key);
@@ -373,8 +372,8 @@ bool SceneBuilder::ReadComponents(const json& list, Object& o)
             }
             const FieldInfo* field = info->Fields().Find(it.key());
             if (field == nullptr)
-                return context.Fail("unknown field of " + info->Name() + " (fields: " + info->Fields().NameList()
-                    + ")");
+                return context.Fail(
+                    "unknown field of " + info->Name() + " (fields: " + info->Fields().NameList() + ")");
             if (!info->ReadField(component, *field, it.value(), context))
                 return false;
         }
@@ -414,8 +413,8 @@ bool SceneBuilder::ReadFieldOverrides(const json& overrides, Object& o)
             }
             const FieldInfo* field = info->Fields().Find(f.key());
             if (field == nullptr)
-                return context.Fail("unknown field of " + info->Name() + " (fields: " + info->Fields().NameList()
-                    + ")");
+                return context.Fail(
+                    "unknown field of " + info->Name() + " (fields: " + info->Fields().NameList() + ")");
             // The template's value may have left references waiting on this field; the override replaces them.
             context.CancelReferences(target, field);
             if (!info->ReadField(*target, *field, f.value(), context))

@@ -1,4 +1,6 @@
+#include <array>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +9,46 @@
 
 namespace scene_test {
 namespace {
+
+    enum class Size { Small, Medium, Large };
+    constexpr std::array<std::string_view, 3> kSizeNames { "Small", "Medium", "Large" };
+    ENGINE_REGISTER_ENUM_NAMES(Size, kSizeNames);
+
+    // A registered class and a registered class derived from it, which takes over its fields and methods.
+    class BaseButton : public engine::Component {
+    public:
+        static void Describe(engine::ComponentType<BaseButton>& type)
+        {
+            type.Field("clicks", &BaseButton::clicks).Method("Click", &BaseButton::Click);
+        }
+        void Click() { ++clicks; }
+        int clicks = 0;
+    };
+
+    class FancyButton final : public BaseButton {
+    public:
+        static void Describe(engine::ComponentType<FancyButton>& type)
+        {
+            type.Inherit<BaseButton>().Field("size", &FancyButton::size);
+        }
+        void Update() override { ++updates; }
+        Size size = Size::Small;
+        int updates = 0;
+    };
+
+    class ButtonUser final : public engine::Component {
+    public:
+        static void Describe(engine::ComponentType<ButtonUser>& type)
+        {
+            type.Field("button", &ButtonUser::button).Field("onPress", &ButtonUser::onPress);
+        }
+        engine::Ref<BaseButton> button;
+        engine::BindingList onPress;
+    };
+
+    ENGINE_REGISTER_COMPONENT(BaseButton);
+    ENGINE_REGISTER_COMPONENT(FancyButton);
+    ENGINE_REGISTER_COMPONENT(ButtonUser);
 
     // A field set from JSON and written back: the written form is the canonical one (enumerations by name,
     // rotations as Euler degrees in 0..360, colours with alpha, references with the component type).
@@ -70,8 +112,10 @@ namespace {
             R"([{"price": 10, "level": 1}, {"price": 25, "level": 0}])" },
         { "Record", "single", R"({"level": 3})", R"({"price": 0, "level": 3})" },
         { "Bindings", "onPress",
-            R"([{"target": "@Target:Door", "method": "Open"}, {"target": "@Target", "method": "SetActive", "arg": false}])",
-            R"([{"target": "@Target:Door", "method": "Open"}, {"target": "@Target", "method": "SetActive", "arg": false}])" },
+            R"([{"target": "@Target:Door", "method": "Open"}, {"target": "@Target", "method": "SetActive", "arg":)"
+            R"( false}])",
+            R"([{"target": "@Target:Door", "method": "Open"}, {"target": "@Target", "method": "SetActive", "arg":)"
+            R"( false}])" },
     };
 
     INSTANTIATE_TEST_SUITE_P(Kinds, FieldRoundTrip, testing::ValuesIn(kRoundTrips),
@@ -131,6 +175,26 @@ namespace {
         ASSERT_NE(door, nullptr);
         EXPECT_STREQ(door->TypeName(), "Door");
         EXPECT_FALSE(door->IsEnabled());
+    }
+
+    TEST_F(FieldValues, DerivedClassesTakeOverFieldsMethodsAndPerFrameCallbacks)
+    {
+        engine::Status built = Build(R"({"objects": [
+            {"name": "Fancy", "components": [{"type": "FancyButton", "clicks": 2, "size": "Large"}]},
+            {"name": "User", "components": [{"type": "ButtonUser", "button": "@Fancy:BaseButton", "onPress": [
+                {"target": "@Fancy:BaseButton", "method": "Click"},
+                {"target": "@Fancy:FancyButton", "method": "Click"}]}]}]})");
+        ASSERT_TRUE(built) << built.ErrorText();
+        FancyButton& fancy = *Get("Fancy").GetComponent<FancyButton>();
+        EXPECT_EQ(fancy.clicks, 2);
+        EXPECT_EQ(fancy.size, Size::Large) << "names registered from a table of names";
+        ButtonUser& user = *Get("User").GetComponent<ButtonUser>();
+        EXPECT_EQ(user.button.Get(), &fancy) << "a base type name finds a derived component";
+        user.onPress.Invoke();
+        EXPECT_EQ(fancy.clicks, 4);
+        W().Step();
+        W().Step();
+        EXPECT_EQ(fancy.updates, 2) << "a component made by name gets the Update its class overrides";
     }
 
     TEST(ComponentRegistry, FindsTypesByNameAndByClass)

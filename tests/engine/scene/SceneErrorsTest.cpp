@@ -28,7 +28,9 @@ namespace {
     }
 
     // Most scenes hold an object "A" (with a Probe, so a wake would show) and an object "B" with a Door.
-#define WITH_A(components) R"({"objects": [{"name": "A", "components": [{"type": "Probe"}, )" components R"(]}, {"name": "B", "components": [{"type": "Door"}]}]})"
+#define WITH_A(components)                                                                                             \
+    R"({"objects": [{"name": "A", "components": [{"type": "Probe"}, )" components                                      \
+    R"(]}, {"name": "B", "components": [{"type": "Door"}]}]})"
 
     const ErrorCase kErrors[] = {
         { "UnknownComponentType", WITH_A(R"({"type": "Nope"})"),
@@ -42,7 +44,8 @@ namespace {
         { "FractionForInteger", WITH_A(R"({"type": "AllKinds", "count": 1.5})"),
             R"(test.json: /objects/0/components/1/count: expected an integer (object "A"))" },
         { "IntegerOutOfRange", WITH_A(R"({"type": "AllKinds", "count": 3000000000})"),
-            R"(test.json: /objects/0/components/1/count: expected an integer from -2147483648 to 2147483647 (object "A"))" },
+            R"(test.json: /objects/0/components/1/count: expected an integer from -2147483648 to 2147483647 (object)"
+            R"( "A"))" },
         { "NumberForBool", WITH_A(R"({"type": "Door", "isOpen": 1})"),
             R"(test.json: /objects/0/components/1/isOpen: expected true or false (object "A"))" },
         { "ShortVector", WITH_A(R"({"type": "AllKinds", "v3": [1, 2]})"),
@@ -50,15 +53,18 @@ namespace {
         { "TextInVector", WITH_A(R"({"type": "AllKinds", "v3": [1, "2", 3]})"),
             R"(test.json: /objects/0/components/1/v3/1: expected a number (object "A"))" },
         { "BadHexColour", WITH_A(R"({"type": "AllKinds", "tint": "#ff00zz"})"),
-            R"(test.json: /objects/0/components/1/tint: expected a colour [r, g, b], [r, g, b, a] or "#rrggbb[aa]" (object "A"))" },
+            R"(test.json: /objects/0/components/1/tint: expected a colour [r, g, b], [r, g, b, a] or "#rrggbb[aa]")"
+            R"( (object "A"))" },
         { "WrongElementInList", WITH_A(R"({"type": "AllKinds", "counts": [1, 2, "x"]})"),
             R"(test.json: /objects/0/components/1/counts/2: expected an integer (object "A"))" },
         { "UnknownEnumMember", WITH_A(R"({"type": "AllKinds", "flavour": "Bitter"})"),
-            R"(test.json: /objects/0/components/1/flavour: unknown member "Bitter" of Flavour (members: Plain, Salty, Sweet) (object "A"))" },
+            R"(test.json: /objects/0/components/1/flavour: unknown member "Bitter" of Flavour (members: Plain,)"
+            R"( Salty, Sweet) (object "A"))" },
         { "EnumIntegerNotAMember", WITH_A(R"({"type": "AllKinds", "flavours": ["Plain", 3]})"),
             R"(test.json: /objects/0/components/1/flavours/1: no member of Flavour has the value 3 (object "A"))" },
         { "UnknownRecordField", WITH_A(R"({"type": "AllKinds", "prices": [{"price": 1}, {"prize": 2}]})"),
-            R"(test.json: /objects/0/components/1/prices/1/prize: unknown field of PriceLevel (fields: price, level) (object "A"))" },
+            R"(test.json: /objects/0/components/1/prices/1/prize: unknown field of PriceLevel (fields: price,)"
+            R"( level) (object "A"))" },
         { "UnresolvedObjectReference", WITH_A(R"({"type": "AllKinds", "target": "@B/Nowhere"})"),
             R"(test.json: /objects/0/components/1/target: no object at "@B/Nowhere" (object "A"))" },
         { "ReferenceMissingComponent", WITH_A(R"({"type": "AllKinds", "door": "@A"})"),
@@ -70,46 +76,68 @@ namespace {
         { "ReferenceUnknownType", WITH_A(R"({"type": "AllKinds", "door": "@B:Dor"})"),
             R"(test.json: /objects/0/components/1/door: unknown component type "Dor" (object "A"))" },
         { "ObjectFieldGivenAType", WITH_A(R"({"type": "AllKinds", "target": "@B:Door"})"),
-            R"(test.json: /objects/0/components/1/target: this field holds an object, not a component: drop ":Door" (object "A"))" },
+            R"(test.json: /objects/0/components/1/target: this field holds an object, not a component: drop ":Door")"
+            R"( (object "A"))" },
         { "NotAReference", WITH_A(R"({"type": "AllKinds", "target": "B"})"),
-            R"(test.json: /objects/0/components/1/target: expected a reference "@Path", "@Path:Type", "@." or "@./Path", not "B" (object "A"))" },
+            R"(test.json: /objects/0/components/1/target: expected a reference "@Path", "@Path:Type", "@." or)"
+            R"( "@./Path", not "B" (object "A"))" },
         { "RelativeReferenceOutsideTemplate", WITH_A(R"({"type": "AllKinds", "target": "@./B"})"),
-            R"(test.json: /objects/0/components/1/target: "@./B" is relative, but only a template has a root to start from (object "A"))" },
+            R"(test.json: /objects/0/components/1/target: "@./B" is relative, but only a template has a root to)"
+            R"( start from (object "A"))" },
         { "UnknownTemplateField", WITH_A(R"({"type": "AllKinds", "spawn": "Missing"})"),
-            R"(test.json: /objects/0/components/1/spawn: unknown template "Missing" (no file fixtures/templates/Missing.json) (object "A"))" },
+            R"(test.json: /objects/0/components/1/spawn: unknown template "Missing" (no file)"
+            R"( fixtures/templates/Missing.json) (object "A"))" },
         { "TemplatePathOutsideDirectory", WITH_A(R"({"type": "AllKinds", "spawn": "../scenes/Second"})"),
-            R"(test.json: /objects/0/components/1/spawn: unknown template "../scenes/Second" (not a template file name) (object "A"))" },
-        { "BindingUnknownMethod", WITH_A(R"({"type": "AllKinds", "onPress": [{"target": "@B:Door", "method": "Shut"}]})"),
-            R"(test.json: /objects/0/components/1/onPress/0: Door has no method "Shut" (methods: Open, SetOpen) (object "A"))" },
-        { "BindingWrongArgument", WITH_A(R"({"type": "AllKinds", "onPress": [{"target": "@B:Door", "method": "SetOpen", "arg": "yes"}]})"),
-            R"(test.json: /objects/0/components/1/onPress/0: the method SetOpen takes a bool, but the binding gives a text (object "A"))" },
-        { "BindingMissingArgument", WITH_A(R"({"type": "AllKinds", "onPress": [{"target": "@B", "method": "SetActive"}]})"),
-            R"(test.json: /objects/0/components/1/onPress/0: the method SetActive takes a bool, but the binding gives no "arg" (object "A"))" },
+            R"(test.json: /objects/0/components/1/spawn: unknown template "../scenes/Second" (not a template file)"
+            R"( name) (object "A"))" },
+        { "BindingUnknownMethod",
+            WITH_A(R"({"type": "AllKinds", "onPress": [{"target": "@B:Door", "method": "Shut"}]})"),
+            R"(test.json: /objects/0/components/1/onPress/0: Door has no method "Shut" (methods: Open, SetOpen))"
+            R"( (object "A"))" },
+        { "BindingWrongArgument",
+            WITH_A(R"({"type": "AllKinds", "onPress": [{"target": "@B:Door", "method": "SetOpen", "arg": "yes"}]})"),
+            R"(test.json: /objects/0/components/1/onPress/0: the method SetOpen takes a bool, but the binding gives)"
+            R"( a text (object "A"))" },
+        { "BindingMissingArgument",
+            WITH_A(R"({"type": "AllKinds", "onPress": [{"target": "@B", "method": "SetActive"}]})"),
+            R"(test.json: /objects/0/components/1/onPress/0: the method SetActive takes a bool, but the binding)"
+            R"( gives no "arg" (object "A"))" },
         { "BindingUnresolvedTarget", WITH_A(R"({"type": "AllKinds", "onPress": [{"target": "@C", "method": "Open"}]})"),
             R"(test.json: /objects/0/components/1/onPress/0: no object at "@C" (object "A"))" },
         { "UnknownObjectKey", R"({"objects": [{"name": "A"}, {"name": "B", "postion": [0, 0, 0]}]})",
-            R"(test.json: /objects/1/postion: unknown key of an object (keys: name, tag, layer, active, position, rotation, scale, visual, components, children) (object "B"))" },
+            R"(test.json: /objects/1/postion: unknown key of an object (keys: name, tag, layer, active, position,)"
+            R"( rotation, scale, visual, components, children) (object "B"))" },
         { "UnknownVisualKey", R"({"objects": [{"name": "A", "visual": {"colour": "#ffffff"}}]})",
-            R"(test.json: /objects/0/visual/colour: unknown key of a visual (keys: shape, size, color, label, order) (object "A"))" },
+            R"(test.json: /objects/0/visual/colour: unknown key of a visual (keys: shape, size, color, label,)"
+            R"( order) (object "A"))" },
         { "BadChild", R"({"objects": [{"name": "A", "children": [{"name": "C", "layer": "top"}]}]})",
             R"(test.json: /objects/0/children/0/layer: expected an integer (object "A/C"))" },
-        { "UnknownSceneKey", R"({"objects": [], "lights": []})", R"(test.json: /lights: unknown key of a scene (keys: objects))" },
+        { "UnknownSceneKey", R"({"objects": [], "lights": []})",
+            R"(test.json: /lights: unknown key of a scene (keys: objects))" },
         { "UnknownTemplate", R"({"objects": [{"template": "Missing"}]})",
             R"(test.json: /objects/0/template: unknown template "Missing" (no file fixtures/templates/Missing.json))" },
         { "FaultInsideTemplate", R"({"objects": [{"name": "A"}, {"template": "BrokenCrate"}]})",
-            R"(fixtures/templates/BrokenCrate.json: /components/0/count: expected an integer (object "BrokenCrate") (instantiated at test.json: /objects/1))" },
+            R"(fixtures/templates/BrokenCrate.json: /components/0/count: expected an integer (object "BrokenCrate"))"
+            R"( (instantiated at test.json: /objects/1))" },
         { "TemplateContainingItself", R"({"objects": [{"template": "Loop"}]})",
-            R"(fixtures/templates/Loop.json: /children/0/template: the template "Loop" contains an instance of itself (object "Loop") (instantiated at test.json: /objects/0))" },
+            R"(fixtures/templates/Loop.json: /children/0/template: the template "Loop" contains an instance of)"
+            R"( itself (object "Loop") (instantiated at test.json: /objects/0))" },
         { "OverrideOfMissingComponent", R"({"objects": [{"template": "Crate", "fields": {"Recorder": {}}}]})",
-            R"(test.json: /objects/0/fields/Recorder: the object has no Recorder component to override (object "Crate"))" },
+            R"(test.json: /objects/0/fields/Recorder: the object has no Recorder component to override (object)"
+            R"( "Crate"))" },
         { "OverrideUnknownField", R"({"objects": [{"template": "Crate", "fields": {"Door": {"colour": 1}}}]})",
-            R"(test.json: /objects/0/fields/Door/colour: unknown field of Door (fields: isOpen, label) (object "Crate"))" },
-        { "ChildOverrideOfMissingChild", R"({"objects": [{"template": "Crate", "childOverrides": {"Lid/Knob": {"active": false}}}]})",
-            R"(test.json: /objects/0/childOverrides/Lid~1Knob: the instance has no object "Lid/Knob" (object "Crate"))" },
+            R"(test.json: /objects/0/fields/Door/colour: unknown field of Door (fields: isOpen, label) (object)"
+            R"( "Crate"))" },
+        { "ChildOverrideOfMissingChild",
+            R"({"objects": [{"template": "Crate", "childOverrides": {"Lid/Knob": {"active": false}}}]})",
+            R"(test.json: /objects/0/childOverrides/Lid~1Knob: the instance has no object "Lid/Knob" (object)"
+            R"( "Crate"))" },
         { "InstanceKeyOnPlainObject", R"({"objects": [{"name": "A", "fields": {}}]})",
-            R"(test.json: /objects/0/fields: unknown key of an object (keys: name, tag, layer, active, position, rotation, scale, visual, components, children) (object "A"))" },
+            R"(test.json: /objects/0/fields: unknown key of an object (keys: name, tag, layer, active, position,)"
+            R"( rotation, scale, visual, components, children) (object "A"))" },
         { "SyntaxError", "{\"objects\": [\n  {\"name\": \"A\",}\n]}",
-            "test.json: line 2, column 16: syntax error while parsing object key - unexpected '}'; expected string literal" },
+            "test.json: line 2, column 16: syntax error while parsing object key - unexpected '}'; expected string "
+            "literal" },
     };
 #undef WITH_A
 
