@@ -37,7 +37,7 @@ namespace {
             ASSERT_TRUE(W().LoadScene("Bindings"));
         }
         engine::BindingList& Buttons() { return Get("Button").GetComponent<AllKinds>()->onPress; }
-        Recorder& Panel() { return *Get("Panel").GetComponent<Recorder>(); }
+        CallRecorder& Panel() { return *Get("Panel").GetComponent<CallRecorder>(); }
     };
 
     TEST_F(BindingListTest, CallsEachMethodWithItsArgumentInOrder)
@@ -46,15 +46,15 @@ namespace {
         Buttons().Invoke();
         std::vector<std::string> expected { "Ping", "Count 3", "Toggle true", "Scale 2.5", "Scale 2", "Say hi",
             "Whisper psst" };
-        EXPECT_EQ(panel.GetComponent<Recorder>()->calls, expected);
-        EXPECT_TRUE(Get("Door").GetComponent<Door>()->isOpen);
+        EXPECT_EQ(panel.GetComponent<CallRecorder>()->calls, expected);
+        EXPECT_TRUE(Get("TestDoor").GetComponent<TestDoor>()->isOpen);
         EXPECT_FALSE(panel.ActiveSelf()) << "\"@Panel\" with SetActive calls the object's own method";
     }
 
     TEST_F(BindingListTest, SkipsDestroyedTargets)
     {
-        W().Destroy(Get("Door"));
-        Recorder& recorder = Panel();
+        W().Destroy(Get("TestDoor"));
+        CallRecorder& recorder = Panel();
         W().Destroy(recorder);
         Buttons().Invoke(); // Must not touch either.
         EXPECT_FALSE(Get("Panel").ActiveSelf()) << "the live target after them still runs";
@@ -63,16 +63,16 @@ namespace {
     TEST_F(BindingListTest, AddChecksMethodAndArgumentLikeSceneData)
     {
         engine::BindingList list;
-        Recorder& recorder = Panel();
+        CallRecorder& recorder = Panel();
         EXPECT_TRUE(list.Add(recorder, "Count", 7));
         EXPECT_TRUE(list.Add(recorder, "Scale", 4)) << "an int is accepted for a float";
         EXPECT_TRUE(list.Add(Get("Panel"), "Say", std::string("found by name")));
         EXPECT_EQ(list.Add(recorder, "Count", std::string("x")).ErrorText(),
             "the method Count takes an int, but the binding gives a text");
         EXPECT_EQ(list.Add(recorder, "Shout").ErrorText(),
-            R"(Recorder has no method "Shout" (methods: Ping, Count, Toggle, Scale, Say, Whisper))");
-        EXPECT_EQ(list.Add(Get("Door"), "Ping").ErrorText(),
-            R"(neither "Door" nor any of its components has a method "Ping")");
+            R"(CallRecorder has no method "Shout" (methods: Ping, Count, Toggle, Scale, Say, Whisper))");
+        EXPECT_EQ(list.Add(Get("TestDoor"), "Ping").ErrorText(),
+            R"(neither "TestDoor" nor any of its components has a method "Ping")");
         EXPECT_EQ(list.Size(), 3u) << "a refused call is not added";
         list.Invoke();
         std::vector<std::string> expected { "Count 7", "Scale 4", "Say found by name" };
@@ -103,7 +103,7 @@ namespace {
     TEST_P(CallMethodByName, CallsOrExplains)
     {
         const CallCase& c = GetParam();
-        Recorder& recorder = W().CreateObject("R").AddComponent<Recorder>();
+        CallRecorder& recorder = W().CreateObject("R").AddComponent<CallRecorder>();
         engine::Status status = engine::CallMethod(recorder, c.method, c.arg);
         if (c.error != nullptr) {
             EXPECT_EQ(status.ErrorText(), c.error);
@@ -128,7 +128,7 @@ namespace {
         { "FloatForInt", "Count", 1.5f, nullptr, "method Count takes an int, not a float" },
         { "MissingArgument", "Toggle", {}, nullptr, "method Toggle takes a bool, not nothing" },
         { "UnknownMethod", "Pong", {}, nullptr,
-            R"(Recorder has no method "Pong" (methods: Ping, Count, Toggle, Scale, Say, Whisper))" },
+            R"(CallRecorder has no method "Pong" (methods: Ping, Count, Toggle, Scale, Say, Whisper))" },
     };
 
     INSTANTIATE_TEST_SUITE_P(Kinds, CallMethodByName, testing::ValuesIn(kCalls),

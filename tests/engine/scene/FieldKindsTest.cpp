@@ -67,7 +67,7 @@ namespace {
         std::string scene = std::string(R"({"objects": [
             {"name": "Holder", "components": [{"type": "AllKinds", ")")
             + c.field + "\": " + c.input + R"(}]},
-            {"name": "Target", "components": [{"type": "Door"}], "children": [{"name": "Child"}]}]})";
+            {"name": "Target", "components": [{"type": "TestDoor"}], "children": [{"name": "Child"}]}]})";
         engine::Status built = Build(scene);
         ASSERT_TRUE(built) << built.ErrorText();
         AllKinds* component = Get("Holder").GetComponent<AllKinds>();
@@ -97,9 +97,9 @@ namespace {
         { "EnumByInteger", "flavour", "5", R"("Sweet")" },
         { "ObjectReference", "target", R"("@Target/Child")", R"("@Target/Child")" },
         { "NullReference", "target", "null", "null" },
-        { "ComponentReferenceByFieldType", "door", R"("@Target")", R"("@Target:Door")" },
-        { "ComponentReferenceByName", "door", R"("@Target:Door")", R"("@Target:Door")" },
-        { "InterfaceReference", "usable", R"("@Target")", R"("@Target:Door")" },
+        { "ComponentReferenceByFieldType", "door", R"("@Target")", R"("@Target:TestDoor")" },
+        { "ComponentReferenceByName", "door", R"("@Target:TestDoor")", R"("@Target:TestDoor")" },
+        { "InterfaceReference", "usable", R"("@Target")", R"("@Target:TestDoor")" },
         { "TemplateReference", "spawn", R"("Crate")", R"("Crate")" },
         { "IntList", "counts", "[1, 2, 3]", "[1, 2, 3]" },
         { "EmptyList", "counts", "[]", "[]" },
@@ -112,9 +112,9 @@ namespace {
             R"([{"price": 10, "level": 1}, {"price": 25, "level": 0}])" },
         { "Record", "single", R"({"level": 3})", R"({"price": 0, "level": 3})" },
         { "Bindings", "onPress",
-            R"([{"target": "@Target:Door", "method": "Open"}, {"target": "@Target", "method": "SetActive", "arg":)"
+            R"([{"target": "@Target:TestDoor", "method": "Open"}, {"target": "@Target", "method": "SetActive", "arg":)"
             R"( false}])",
-            R"([{"target": "@Target:Door", "method": "Open"}, {"target": "@Target", "method": "SetActive", "arg":)"
+            R"([{"target": "@Target:TestDoor", "method": "Open"}, {"target": "@Target", "method": "SetActive", "arg":)"
             R"( false}])" },
     };
 
@@ -129,7 +129,7 @@ namespace {
         engine::Status built = Build(R"({"objects": [
             {"name": "Holder", "components": [{"type": "AllKinds", "rot": [0, 90, 0], "tint": "#ff8000",
                 "flavour": "Sweet", "door": "@Target", "usable": "@Target", "prices": [{"price": 7, "level": 2}]}]},
-            {"name": "Target", "components": [{"type": "Door", "label": "front"}]}]})");
+            {"name": "Target", "components": [{"type": "TestDoor", "label": "front"}]}]})");
         ASSERT_TRUE(built) << built.ErrorText();
         AllKinds& k = *Get("Holder").GetComponent<AllKinds>();
         engine::Vec3 forward = k.rot * engine::Vec3::Forward();
@@ -140,7 +140,7 @@ namespace {
         EXPECT_FLOAT_EQ(k.tint.b, 0.0f);
         EXPECT_FLOAT_EQ(k.tint.a, 1.0f);
         EXPECT_EQ(k.flavour, Flavour::Sweet);
-        EXPECT_EQ(k.door.Get(), Get("Target").GetComponent<Door>());
+        EXPECT_EQ(k.door.Get(), Get("Target").GetComponent<TestDoor>());
         ASSERT_NE(k.usable.Get(), nullptr);
         EXPECT_EQ(k.usable->Interact(), "door front");
         ASSERT_EQ(k.prices.size(), 1u);
@@ -170,10 +170,10 @@ namespace {
 
     TEST_F(FieldValues, ComponentsAreMadeThroughAddComponentAndKnowTheirTypeName)
     {
-        ASSERT_TRUE(Build(R"({"objects": [{"name": "A", "components": [{"type": "Door", "enabled": false}]}]})"));
-        Door* door = Get("A").GetComponent<Door>();
+        ASSERT_TRUE(Build(R"({"objects": [{"name": "A", "components": [{"type": "TestDoor", "enabled": false}]}]})"));
+        TestDoor* door = Get("A").GetComponent<TestDoor>();
         ASSERT_NE(door, nullptr);
-        EXPECT_STREQ(door->TypeName(), "Door");
+        EXPECT_STREQ(door->TypeName(), "TestDoor");
         EXPECT_FALSE(door->IsEnabled());
     }
 
@@ -200,10 +200,11 @@ namespace {
     TEST(ComponentRegistry, FindsTypesByNameAndByClass)
     {
         engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
-        const engine::ComponentTypeInfo* door = registry.Find("Door");
+        const engine::ComponentTypeInfo* door = registry.Find("TestDoor");
         ASSERT_NE(door, nullptr);
-        EXPECT_EQ(registry.Of<Door>(), door);
-        EXPECT_EQ(registry.Find("Probe"), registry.Of<Probe>()) << "a qualified name registers unqualified";
+        EXPECT_EQ(registry.Of<TestDoor>(), door);
+        EXPECT_EQ(registry.Find("LifecycleProbe"), registry.Of<LifecycleProbe>())
+            << "a qualified name registers unqualified";
         EXPECT_EQ(registry.Find("NoSuchType"), nullptr);
         ASSERT_NE(door->Fields().Find("label"), nullptr);
         EXPECT_EQ(door->Fields().NameList(), "isOpen, label");

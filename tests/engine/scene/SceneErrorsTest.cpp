@@ -27,18 +27,19 @@ namespace {
         EXPECT_TRUE(Trace().empty()) << "nothing of a failed load wakes";
     }
 
-    // Most scenes hold an object "A" (with a Probe, so a wake would show) and an object "B" with a Door.
+    // Most scenes hold an object "A" (with a LifecycleProbe, so a wake would show) and an object "B" with a TestDoor.
 #define WITH_A(components)                                                                                             \
-    R"({"objects": [{"name": "A", "components": [{"type": "Probe"}, )" components                                      \
-    R"(]}, {"name": "B", "components": [{"type": "Door"}]}]})"
+    R"({"objects": [{"name": "A", "components": [{"type": "LifecycleProbe"}, )" components                             \
+    R"(]}, {"name": "B", "components": [{"type": "TestDoor"}]}]})"
 
     const ErrorCase kErrors[] = {
         { "UnknownComponentType", WITH_A(R"({"type": "Nope"})"),
             R"(test.json: /objects/0/components/1/type: unknown component type "Nope" (object "A"))" },
         { "ComponentWithoutType", WITH_A(R"({"label": "x"})"),
             R"(test.json: /objects/0/components/1: a component needs a "type" (object "A"))" },
-        { "UnknownField", WITH_A(R"({"type": "Door", "lable": "x"})"),
-            R"(test.json: /objects/0/components/1/lable: unknown field of Door (fields: isOpen, label) (object "A"))" },
+        { "UnknownField", WITH_A(R"({"type": "TestDoor", "lable": "x"})"),
+            R"(test.json: /objects/0/components/1/lable: unknown field of TestDoor (fields: isOpen, label))"
+            R"( (object "A"))" },
         { "WrongValueType", WITH_A(R"({"type": "AllKinds", "count": "3"})"),
             R"(test.json: /objects/0/components/1/count: expected an integer (object "A"))" },
         { "FractionForInteger", WITH_A(R"({"type": "AllKinds", "count": 1.5})"),
@@ -46,7 +47,7 @@ namespace {
         { "IntegerOutOfRange", WITH_A(R"({"type": "AllKinds", "count": 3000000000})"),
             R"(test.json: /objects/0/components/1/count: expected an integer from -2147483648 to 2147483647 (object)"
             R"( "A"))" },
-        { "NumberForBool", WITH_A(R"({"type": "Door", "isOpen": 1})"),
+        { "NumberForBool", WITH_A(R"({"type": "TestDoor", "isOpen": 1})"),
             R"(test.json: /objects/0/components/1/isOpen: expected true or false (object "A"))" },
         { "ShortVector", WITH_A(R"({"type": "AllKinds", "v3": [1, 2]})"),
             R"(test.json: /objects/0/components/1/v3: expected [x, y, z] (object "A"))" },
@@ -68,15 +69,16 @@ namespace {
         { "UnresolvedObjectReference", WITH_A(R"({"type": "AllKinds", "target": "@B/Nowhere"})"),
             R"(test.json: /objects/0/components/1/target: no object at "@B/Nowhere" (object "A"))" },
         { "ReferenceMissingComponent", WITH_A(R"({"type": "AllKinds", "door": "@A"})"),
-            R"(test.json: /objects/0/components/1/door: "A" has no component that is a Door (object "A"))" },
-        { "ReferenceMissingNamedComponent", WITH_A(R"({"type": "AllKinds", "usable": "@A:Door"})"),
-            R"(test.json: /objects/0/components/1/usable: "A" has no Door component (object "A"))" },
-        { "ReferenceToComponentOfOtherInterface", WITH_A(R"({"type": "AllKinds", "usable": "@A:Probe"})"),
-            R"(test.json: /objects/0/components/1/usable: Probe on "A" is not a IInteractable (object "A"))" },
+            R"(test.json: /objects/0/components/1/door: "A" has no component that is a TestDoor (object "A"))" },
+        { "ReferenceMissingNamedComponent", WITH_A(R"({"type": "AllKinds", "usable": "@A:TestDoor"})"),
+            R"(test.json: /objects/0/components/1/usable: "A" has no TestDoor component (object "A"))" },
+        { "ReferenceToComponentOfOtherInterface", WITH_A(R"({"type": "AllKinds", "usable": "@A:LifecycleProbe"})"),
+            R"(test.json: /objects/0/components/1/usable: LifecycleProbe on "A" is not a IInteractable (object "A"))" },
         { "ReferenceUnknownType", WITH_A(R"({"type": "AllKinds", "door": "@B:Dor"})"),
             R"(test.json: /objects/0/components/1/door: unknown component type "Dor" (object "A"))" },
-        { "ObjectFieldGivenAType", WITH_A(R"({"type": "AllKinds", "target": "@B:Door"})"),
-            R"(test.json: /objects/0/components/1/target: this field holds an object, not a component: drop ":Door")"
+        { "ObjectFieldGivenAType", WITH_A(R"({"type": "AllKinds", "target": "@B:TestDoor"})"),
+            R"(test.json: /objects/0/components/1/target: this field holds an object, not a component: drop)"
+            R"( ":TestDoor")"
             R"( (object "A"))" },
         { "NotAReference", WITH_A(R"({"type": "AllKinds", "target": "B"})"),
             R"(test.json: /objects/0/components/1/target: expected a reference "@Path", "@Path:Type", "@." or)"
@@ -91,11 +93,12 @@ namespace {
             R"(test.json: /objects/0/components/1/spawn: unknown template "../scenes/Second" (not a template file)"
             R"( name) (object "A"))" },
         { "BindingUnknownMethod",
-            WITH_A(R"({"type": "AllKinds", "onPress": [{"target": "@B:Door", "method": "Shut"}]})"),
-            R"(test.json: /objects/0/components/1/onPress/0: Door has no method "Shut" (methods: Open, SetOpen))"
+            WITH_A(R"({"type": "AllKinds", "onPress": [{"target": "@B:TestDoor", "method": "Shut"}]})"),
+            R"(test.json: /objects/0/components/1/onPress/0: TestDoor has no method "Shut" (methods: Open, SetOpen))"
             R"( (object "A"))" },
         { "BindingWrongArgument",
-            WITH_A(R"({"type": "AllKinds", "onPress": [{"target": "@B:Door", "method": "SetOpen", "arg": "yes"}]})"),
+            WITH_A(
+                R"({"type": "AllKinds", "onPress": [{"target": "@B:TestDoor", "method": "SetOpen", "arg": "yes"}]})"),
             R"(test.json: /objects/0/components/1/onPress/0: the method SetOpen takes a bool, but the binding gives)"
             R"( a text (object "A"))" },
         { "BindingMissingArgument",
@@ -122,11 +125,11 @@ namespace {
         { "TemplateContainingItself", R"({"objects": [{"template": "Loop"}]})",
             R"(fixtures/templates/Loop.json: /children/0/template: the template "Loop" contains an instance of)"
             R"( itself (object "Loop") (instantiated at test.json: /objects/0))" },
-        { "OverrideOfMissingComponent", R"({"objects": [{"template": "Crate", "fields": {"Recorder": {}}}]})",
-            R"(test.json: /objects/0/fields/Recorder: the object has no Recorder component to override (object)"
+        { "OverrideOfMissingComponent", R"({"objects": [{"template": "Crate", "fields": {"CallRecorder": {}}}]})",
+            R"(test.json: /objects/0/fields/CallRecorder: the object has no CallRecorder component to override (object)"
             R"( "Crate"))" },
-        { "OverrideUnknownField", R"({"objects": [{"template": "Crate", "fields": {"Door": {"colour": 1}}}]})",
-            R"(test.json: /objects/0/fields/Door/colour: unknown field of Door (fields: isOpen, label) (object)"
+        { "OverrideUnknownField", R"({"objects": [{"template": "Crate", "fields": {"TestDoor": {"colour": 1}}}]})",
+            R"(test.json: /objects/0/fields/TestDoor/colour: unknown field of TestDoor (fields: isOpen, label) (object)"
             R"( "Crate"))" },
         { "ChildOverrideOfMissingChild",
             R"({"objects": [{"template": "Crate", "childOverrides": {"Lid/Knob": {"active": false}}}]})",

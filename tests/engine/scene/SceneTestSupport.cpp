@@ -8,20 +8,20 @@
 namespace scene_test {
 
 ENGINE_REGISTER_ENUM(Flavour, { "Plain", Flavour::Plain }, { "Salty", Flavour::Salty }, { "Sweet", Flavour::Sweet });
-ENGINE_REGISTER_COMPONENT(Door);
+ENGINE_REGISTER_COMPONENT(TestDoor);
 ENGINE_REGISTER_COMPONENT(AllKinds);
-ENGINE_REGISTER_COMPONENT(Recorder);
-ENGINE_REGISTER_COMPONENT(scene_test::Probe);
+ENGINE_REGISTER_COMPONENT(CallRecorder);
+ENGINE_REGISTER_COMPONENT(scene_test::LifecycleProbe);
 
 void PriceLevel::Describe(engine::RecordType<PriceLevel>& type)
 {
     type.Field("price", &PriceLevel::price).Field("level", &PriceLevel::level);
 }
 
-void Door::Describe(engine::ComponentType<Door>& type)
+void TestDoor::Describe(engine::ComponentType<TestDoor>& type)
 {
-    type.Field("isOpen", &Door::isOpen).Field("label", &Door::label);
-    type.Method("Open", &Door::Open).Method("SetOpen", &Door::SetOpen);
+    type.Field("isOpen", &TestDoor::isOpen).Field("label", &TestDoor::label);
+    type.Method("Open", &TestDoor::Open).Method("SetOpen", &TestDoor::SetOpen);
 }
 
 void AllKinds::Describe(engine::ComponentType<AllKinds>& type)
@@ -52,33 +52,33 @@ void AllKinds::Describe(engine::ComponentType<AllKinds>& type)
         .Field("onPress", &AllKinds::onPress);
 }
 
-void Recorder::Describe(engine::ComponentType<Recorder>& type)
+void CallRecorder::Describe(engine::ComponentType<CallRecorder>& type)
 {
-    type.Method("Ping", &Recorder::Ping)
-        .Method("Count", &Recorder::Count)
-        .Method("Toggle", &Recorder::Toggle)
-        .Method("Scale", &Recorder::Scale)
-        .Method("Say", &Recorder::Say)
-        .Method("Whisper", &Recorder::Whisper);
+    type.Method("Ping", &CallRecorder::Ping)
+        .Method("Count", &CallRecorder::Count)
+        .Method("Toggle", &CallRecorder::Toggle)
+        .Method("Scale", &CallRecorder::Scale)
+        .Method("Say", &CallRecorder::Say)
+        .Method("Whisper", &CallRecorder::Whisper);
 }
 
-void Recorder::Scale(float f)
+void CallRecorder::Scale(float f)
 {
     calls.push_back("Scale " + engine::fields::WriteFloat(f).dump());
 }
 
-void Probe::Describe(engine::ComponentType<Probe>& type)
+void LifecycleProbe::Describe(engine::ComponentType<LifecycleProbe>& type)
 {
-    type.Field("other", &Probe::other);
+    type.Field("other", &LifecycleProbe::other);
 }
 
-void Probe::Awake()
+void LifecycleProbe::Awake()
 {
     engine::Object* o = other.Get();
     Log(o != nullptr ? "Awake(other=" + o->Name() + ")" : "Awake");
 }
 
-void Probe::Log(const std::string& what)
+void LifecycleProbe::Log(const std::string& what)
 {
     Trace().push_back(GetObject().Name() + "." + what);
 }

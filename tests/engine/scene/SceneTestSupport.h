@@ -32,9 +32,9 @@ public:
 };
 
 // A component implementing an interface, with two callable methods.
-class Door final : public engine::Component, public IInteractable {
+class TestDoor final : public engine::Component, public IInteractable {
 public:
-    static void Describe(engine::ComponentType<Door>& type);
+    static void Describe(engine::ComponentType<TestDoor>& type);
     std::string Interact() override { return "door " + label; }
     void Open() { isOpen = true; }
     void SetOpen(bool value) { isOpen = value; }
@@ -60,7 +60,7 @@ public:
     engine::Color tint;
     Flavour flavour = Flavour::Plain;
     engine::Ref<engine::Object> target;
-    engine::Ref<Door> door;
+    engine::Ref<TestDoor> door;
     engine::Ref<IInteractable> usable;
     engine::TemplateRef spawn;
     std::vector<int> counts;
@@ -75,9 +75,9 @@ public:
 };
 
 // Records the calls scene data makes, one text per call.
-class Recorder final : public engine::Component {
+class CallRecorder final : public engine::Component {
 public:
-    static void Describe(engine::ComponentType<Recorder>& type);
+    static void Describe(engine::ComponentType<CallRecorder>& type);
     void Ping() { calls.push_back("Ping"); }
     void Count(int n) { calls.push_back("Count " + std::to_string(n)); }
     void Toggle(bool b) { calls.push_back(b ? "Toggle true" : "Toggle false"); }
@@ -88,9 +88,9 @@ public:
 };
 
 // Writes its lifecycle into Trace() as "<object>.<callback>"; Awake also names what `other` points at.
-class Probe final : public engine::Component {
+class LifecycleProbe final : public engine::Component {
 public:
-    static void Describe(engine::ComponentType<Probe>& type);
+    static void Describe(engine::ComponentType<LifecycleProbe>& type);
     void Awake() override;
     void OnEnable() override { Log("OnEnable"); }
     void Start() override { Log("Start"); }

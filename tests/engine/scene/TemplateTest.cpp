@@ -31,7 +31,7 @@ namespace {
         EXPECT_EQ(crate.visual.color, (engine::Color { 1, 0, 0, 1 }));
         EXPECT_EQ(crate.visual.shape, "box") << "a visual is overridden key by key";
         EXPECT_EQ(crate.visual.label, "crate");
-        std::vector<Door*> doors = crate.GetComponents<Door>();
+        std::vector<TestDoor*> doors = crate.GetComponents<TestDoor>();
         ASSERT_EQ(doors.size(), 2u) << "components of the instance come after the template's";
         EXPECT_EQ(doors[0]->label, "first");
         EXPECT_EQ(doors[1]->label, "extra");
@@ -50,19 +50,19 @@ namespace {
         ASSERT_EQ(first.targets.size(), 2u);
         EXPECT_EQ(first.targets[0].Get(), &Get("Crate1/Handle"));
         EXPECT_EQ(first.targets[1].Get(), &Get("Crate1"));
-        EXPECT_EQ(first.door.Get(), Get("Crate1").GetComponent<Door>());
+        EXPECT_EQ(first.door.Get(), Get("Crate1").GetComponent<TestDoor>());
         EXPECT_EQ(second.target.Get(), &Get("Crate2/Lid"));
         ASSERT_EQ(second.targets.size(), 1u);
         EXPECT_EQ(second.targets[0].Get(), &Get("Crate2/Lid"));
-        EXPECT_EQ(second.door.Get(), Get("Crate2").GetComponent<Door>());
+        EXPECT_EQ(second.door.Get(), Get("Crate2").GetComponent<TestDoor>());
 
         second.onPress.Invoke();
-        EXPECT_TRUE(Get("Crate2").GetComponent<Door>()->isOpen) << "\"@.:Door\" binds the instance's own door";
-        EXPECT_FALSE(Get("Crate1").GetComponent<Door>()->isOpen);
+        EXPECT_TRUE(Get("Crate2").GetComponent<TestDoor>()->isOpen) << "\"@.:TestDoor\" binds the instance's own door";
+        EXPECT_FALSE(Get("Crate1").GetComponent<TestDoor>()->isOpen);
 
         AllKinds& extra = KindsOf("Crate1/Extra");
         EXPECT_EQ(extra.target.Get(), &Get("Crate1")) << "an added child's \"@.\" is the instance root";
-        EXPECT_EQ(extra.door.Get(), Get("Crate2").GetComponent<Door>()) << "absolute paths reach later objects";
+        EXPECT_EQ(extra.door.Get(), Get("Crate2").GetComponent<TestDoor>()) << "absolute paths reach later objects";
         EXPECT_EQ(KindsOf("Pointer").target.Get(), &Get("Anchor")) << "a template's absolute path starts at the scene";
     }
 
@@ -71,15 +71,15 @@ namespace {
         ASSERT_TRUE(W().LoadScene("Templates"));
         engine::Object& stack = Get("Stack");
         ASSERT_EQ(stack.ChildCount(), 2u);
-        EXPECT_EQ(Get("Stack/Bottom").GetComponent<Door>()->label, "crate");
-        EXPECT_EQ(Get("Stack/Top").GetComponent<Door>()->label, "top");
+        EXPECT_EQ(Get("Stack/Bottom").GetComponent<TestDoor>()->label, "crate");
+        EXPECT_EQ(Get("Stack/Top").GetComponent<TestDoor>()->label, "top");
         ExpectNear(Get("Stack/Top/Lid").Position(), { 3, 2, 0 });
         EXPECT_EQ(KindsOf("Stack/Top").target.Get(), &Get("Stack/Top/Lid"));
         EXPECT_EQ(KindsOf("Stack/Bottom").target.Get(), &Get("Stack/Bottom/Lid"));
 
         engine::Object& big = Get("BigCrate");
         EXPECT_EQ(big.LocalScale(), (engine::Vec3 { 2, 2, 2 }));
-        EXPECT_EQ(big.GetComponent<Door>()->label, "big");
+        EXPECT_EQ(big.GetComponent<TestDoor>()->label, "big");
         EXPECT_EQ(KindsOf("BigCrate").target.Get(), &Get("BigCrate/Lid"));
     }
 
