@@ -12,8 +12,7 @@ namespace game {
 
 namespace {
 
-// Two-space indentation and one value per line, as the remote tooling writes
-// it; the layout carries no meaning.
+// Two-space indentation and one value per line, as the remote tooling writes it; the layout carries no meaning.
 constexpr std::string_view kBuiltInDocument = R"json({
   "rest1": {
     "required_xp": [
@@ -234,9 +233,8 @@ int ClampToInt(int64_t value)
     return static_cast<int>(value);
 }
 
-// A JSON number as a whole number: a fraction is cut toward zero, a value
-// beyond the 32-bit range is clamped, and anything that is not a number (or is
-// absent) reads 0.
+// A JSON number as a whole number: a fraction is cut toward zero, a value beyond the 32-bit range is clamped, and
+// anything that is not a number (or is absent) reads 0.
 int WholeNumber(const nlohmann::json* value)
 {
     if (value == nullptr)
@@ -311,9 +309,8 @@ LevelSystem LevelSystem::FromDocumentMember(
     system.isDecorationActive
         = isDecorationEnabled && engine::JsonFind(member, "required_xp_with_decoration") != nullptr;
 
-    // The document gives the stars each level adds; the table keeps running
-    // totals. Totals are summed wide so that absurd remote numbers saturate
-    // instead of wrapping.
+    // The document gives the stars each level adds; the table keeps running totals. Totals are summed wide so that
+    // absurd remote numbers saturate instead of wrapping.
     const nlohmann::json* stars = system.isDecorationActive ? decorationStars : ArrayMember(member, "required_xp");
     if (stars != nullptr) {
         int64_t total = 0;

@@ -22,9 +22,8 @@ using Self = RemoteConfigManager;
 using UpgradeType = RemoteConfigManager::UpgradeTypeEnum;
 
 constexpr std::string_view kLevelSystemJsonKey = "S_LEVEL_SYSTEM_JSON";
-// What a bin upgrade costs where there is no bin track to price: more than a
-// player holds early on, and never negative, so a caller that charges it anyway
-// cannot gain coins.
+// What a bin upgrade costs where there is no bin track to price: more than a player holds early on, and never negative,
+// so a caller that charges it anyway cannot gain coins.
 constexpr int kNoTrashBinPrice = 1000000;
 
 engine::RemoteVariables& Store()
@@ -59,8 +58,7 @@ std::optional<int> ParseInt32(std::string_view piece)
         isNegative = piece.front() == '-';
         piece.remove_prefix(1);
     }
-    // Digits only from here: from_chars would take a second sign, and a fraction
-    // or exponent must not count.
+    // Digits only from here: from_chars would take a second sign, and a fraction or exponent must not count.
     if (piece.empty() || !std::all_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     int64_t magnitude = 0;
@@ -73,18 +71,16 @@ std::optional<int> ParseInt32(std::string_view piece)
     return static_cast<int>(value);
 }
 
-// The last text a list was parsed from and what it gave. Keyed by the text
-// itself, so a remote change is seen at the very next read; it only spares
-// parsing the same text again.
+// The last text a list was parsed from and what it gave. Keyed by the text itself, so a remote change is seen at the
+// very next read; it only spares parsing the same text again.
 struct ListMemo final {
     std::string text;
     std::vector<int> values;
     bool isFilled = false;
 };
 
-// A list that yields no integer (remote text emptied or garbled) reads as its
-// default list, so interval readers always have an entry and no track silently
-// loses all its levels.
+// A list that yields no integer (remote text emptied or garbled) reads as its default list, so interval readers always
+// have an entry and no track silently loses all its levels.
 const std::vector<int>& ReadList(std::string_view key, std::string_view builtIn, ListMemo& memo)
 {
     std::string text = Store().GetString(key, builtIn);
@@ -98,8 +94,7 @@ const std::vector<int>& ReadList(std::string_view key, std::string_view builtIn,
     return memo.values;
 }
 
-// A remote record shorter than the item asked for takes that item from the
-// built-in record.
+// A remote record shorter than the item asked for takes that item from the built-in record.
 int RecordAsItem(const std::vector<int>& record, std::string_view builtIn, size_t index)
 {
     if (index < record.size())
@@ -321,8 +316,7 @@ int RemoteConfigManager::GetUserRetentionDayNumber()
 void RemoteConfigManager::ParseLevelSystemJson(const std::array<std::string_view, 5>& restNames)
 {
     levelSystems = {};
-    // A document that does not parse, or whose root is not an object, has no
-    // restaurant members.
+    // A document that does not parse, or whose root is not an object, has no restaurant members.
     std::optional<nlohmann::json> document
         = engine::ParseOutsideJson(Store().GetString(kLevelSystemJsonKey, LevelSystem::BuiltInDocument()));
     if (!document || !document->is_object())
@@ -398,8 +392,7 @@ int RemoteConfigManager::GetAreaMaxStars(int currentAreaIndex) const
     if (currentAreaIndex < 0 || static_cast<size_t>(currentAreaIndex) >= levelSystems.size())
         return existing;
     const std::optional<LevelSystem>& system = levelSystems[static_cast<size_t>(currentAreaIndex)];
-    // A maximum of 0 would make every progress share divide by zero; keep the
-    // scene's value instead.
+    // A maximum of 0 would make every progress share divide by zero; keep the scene's value instead.
     if (!system || system->requiredXP.empty() || system->requiredXP.back() <= 0)
         return existing;
     return system->requiredXP.back();
@@ -503,8 +496,7 @@ int RemoteConfigManager::GetCleanBotMaxUpgradeLevel(UpgradeTypeEnum upgradeType)
 RemoteConfigManager::PriceList RemoteConfigManager::GetProducerUpgradeCost(
     ProducerName name, UpgradeTypeEnum upgradeType)
 {
-    // Each extra-food machine stands in one restaurant, so its lists are that
-    // restaurant's wherever it is asked.
+    // Each extra-food machine stands in one restaurant, so its lists are that restaurant's wherever it is asked.
     auto machine = [upgradeType](ListGetter capacity, ListGetter speed) -> PriceList {
         if (upgradeType == UpgradeType::Capacity)
             return capacity();
@@ -578,8 +570,7 @@ int RemoteConfigManager::GetCurrentAreaIncomeMultiplier()
 
 namespace {
 
-// A restaurant-1 value scaled for the current restaurant; Restaurant6 has no
-// tuning and earns nothing.
+// A restaurant-1 value scaled for the current restaurant; Restaurant6 has no tuning and earns nothing.
 int ScaledForCurrentArea(int restaurant1Value, RestaurantName area)
 {
     if (static_cast<int>(area) >= 5)
@@ -651,8 +642,7 @@ int RemoteConfigManager::FreeMoneyValueIndex(float progress01, size_t entries)
 {
     if (entries == 0)
         return 0;
-    // Single precision on purpose: 70 of 200 stars is 0.35f, and 0.35f / 0.05f is
-    // exactly 7 in float.
+    // Single precision on purpose: 70 of 200 stars is 0.35f, and 0.35f / 0.05f is exactly 7 in float.
     float step = progress01 / 0.05f;
     float last = static_cast<float>(entries - 1);
     if (!(step >= 0.0f)) // Also catches NaN.
