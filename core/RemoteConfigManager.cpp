@@ -12,6 +12,7 @@
 #include "core/PlayerPrefsManager.h"
 #include "engine/core/Services.h"
 #include "engine/json/SafeJson.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/sdk/RemoteVariables.h"
 
 namespace game {
@@ -197,6 +198,9 @@ TT_TUNING_RECORD_ITEMS(TT_DEFINE_ITEM)
 #undef TT_DEFINE_LIST
 #undef TT_DEFINE_RECORD
 #undef TT_DEFINE_ITEM
+
+// Scene data sets nothing on it; it only has to be placeable in the first scene.
+ENGINE_REGISTER_COMPONENT(RemoteConfigManager);
 
 void RemoteConfigManager::Awake()
 {

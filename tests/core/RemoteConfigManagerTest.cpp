@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/SceneFile.h"
 #include "tests/core/TuningTestSupport.h"
 
 namespace {
@@ -719,6 +720,21 @@ TEST_F(TuningTest, RetentionDayNumberComesFromTheFirstStartDate)
     EXPECT_EQ(RCM::GetUserRetentionDayNumber(), 0);
     engine::Clock::Set(testing_support::WorldTest::kStartMoment + 4 * 86400 + 3600);
     EXPECT_EQ(RCM::GetUserRetentionDayNumber(), 4);
+}
+
+TEST_F(TuningTest, TheFirstSceneSetsTheMaximumStarsAndTheTuningRewritesThem)
+{
+    SetRemote("B_DECORATION_UPGRADES_ALL_RESTAURANTS", true);
+    const json scene = json::parse(R"({"objects": [
+        {"name": "Services", "components": [
+            {"type": "PlayerPrefsManager", "areasMaxProgress": [200, 100, 150, 160, 170, 180]},
+            {"type": "RemoteConfigManager"}]}]})");
+    ASSERT_TRUE(engine::BuildScene(W(), scene, "first.json", nullptr));
+    W().Step();
+    ASSERT_NE(game::PlayerPrefsManager::Instance.Get(), nullptr);
+    ASSERT_NE(RemoteConfigManager::Instance.Get(), nullptr);
+    EXPECT_TRUE(RemoteConfigManager::Instance->Initialized());
+    EXPECT_EQ(game::PlayerPrefsManager::Instance->areasMaxProgress, (Ints { 200, 133, 174, 184, 206, 180 }));
 }
 
 } // namespace
