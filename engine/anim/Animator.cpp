@@ -1,0 +1,268 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/scene/Object.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+void Animator::Awake()
+{
+    parameters = defaults;
+    Enter(states.empty() ? nullptr : &states.front());
+}
+
+AnimatorParameter* Animator::FindParameter(std::string_view name)
+{
+    for (AnimatorParameter& p : parameters) {
+        if (p.name == name)
+            return &p;
+    }
+    return nullptr;
+}
+
+const AnimatorParameter* Animator::FindParameter(std::string_view name) const
+{
+    for (const AnimatorParameter& p : parameters) {
+        if (p.name == name)
+            return &p;
+    }
+    return nullptr;
+}
+
+AnimatorParameter& Animator::Parameter(std::string_view name, AnimatorParameterType type)
+{
+    if (AnimatorParameter* p = FindParameter(name))
+        return *p;
+    AnimatorParameter added;
+    added.name = std::string(name);
+    added.type = type;
+    parameters.push_back(std::move(added));
+    return parameters.back();
+}
+
+bool Animator::HasParameter(std::string_view name) const
+{
+    return FindParameter(name) != nullptr;
+}
+
+// A value is stored in the parameter's own type, so that any getter reads it consistently.
+void Animator::SetBool(std::string_view name, bool value)
+{
+    AnimatorParameter& p = Parameter(name, AnimatorParameterType::Bool);
+    p.isSet = value;
+    p.floatValue = value ? 1.0f : 0.0f;
+    p.intValue = value ? 1 : 0;
+}
+
+void Animator::SetFloat(std::string_view name, float value)
+{
+    AnimatorParameter& p = Parameter(name, AnimatorParameterType::Float);
+    p.isSet = value != 0.0f;
+    p.floatValue = value;
+    p.intValue = static_cast<int>(value);
+}
+
+void Animator::SetInteger(std::string_view name, int value)
+{
+    AnimatorParameter& p = Parameter(name, AnimatorParameterType::Int);
+    p.isSet = value != 0;
+    p.floatValue = static_cast<float>(value);
+    p.intValue = value;
+}
+
+void Animator::SetTrigger(std::string_view name)
+{
+    AnimatorParameter& p = Parameter(name, AnimatorParameterType::Trigger);
+    p.isSet = true;
+    ++p.timesTriggered;
+}
+
+void Animator::ResetTrigger(std::string_view name)
+{
+    if (AnimatorParameter* p = FindParameter(name))
+        p->isSet = false;
+}
+
+bool Animator::GetBool(std::string_view name) const
+{
+    const AnimatorParameter* p = FindParameter(name);
+    return p != nullptr && p->isSet;
+}
+
+float Animator::GetFloat(std::string_view name) const
+{
+    const AnimatorParameter* p = FindParameter(name);
+    return p != nullptr ? p->floatValue : 0.0f;
+}
+
+int Animator::GetInteger(std::string_view name) const
+{
+    const AnimatorParameter* p = FindParameter(name);
+    return p != nullptr ? p->intValue : 0;
+}
+
+bool Animator::IsTriggerSet(std::string_view name) const
+{
+    const AnimatorParameter* p = FindParameter(name);
+    return p != nullptr && p->type == AnimatorParameterType::Trigger && p->isSet;
+}
+
+int Animator::TimesTriggered(std::string_view name) const
+{
+    const AnimatorParameter* p = FindParameter(name);
+    return p != nullptr ? p->timesTriggered : 0;
+}
+
+void Animator::SetController(std::string_view name)
+{
+    controller = std::string(name);
+    parameters = defaults;
+    Enter(states.empty() ? nullptr : &states.front());
+}
+
+const AnimationClip* Animator::FindClip(std::string_view name) const
+{
+    for (const AnimationClip& c : clips) {
+        if (c.name == name)
+            return &c;
+    }
+    return nullptr;
+}
+
+const AnimatorState* Animator::FindState(std::string_view name) const
+{
+    for (const AnimatorState& s : states) {
+        if (s.name == name)
+            return &s;
+    }
+    return nullptr;
+}
+
+void Animator::Play(std::string_view stateName)
+{
+    if (const AnimatorState* s = FindState(stateName)) {
+        Enter(s);
+        return;
+    }
+    // A bare clip name plays that clip as a state of its own.
+    if (const AnimationClip* c = FindClip(stateName)) {
+        currentState = c->name;
+        enteredBy.clear();
+        stateTime = 0.0f;
+        FireEvents(*c, 0.0f, 0.0f);
+    }
+}
+
+void Animator::Enter(const AnimatorState* state)
+{
+    currentState = state != nullptr ? state->name : std::string();
+    enteredBy = state != nullptr ? state->parameter : std::string();
+    if (!states.empty() && state == &states.front())
+        enteredBy.clear();
+    stateTime = 0.0f;
+    if (state != nullptr) {
+        if (const AnimationClip* clip = FindClip(state->clip))
+            FireEvents(*clip, 0.0f, 0.0f);
+    }
+}
+
+void Animator::ApplyTransitions()
+{
+    // Triggers interrupt any state and are consumed by the state they enter.
+    for (const AnimatorState& s : states) {
+        if (s.parameter.empty())
+            continue;
+        AnimatorParameter* p = FindParameter(s.parameter);
+        if (p != nullptr && p->type == AnimatorParameterType::Trigger && p->isSet) {
+            p->isSet = false;
+            Enter(&s);
+            return;
+        }
+    }
+    // A state held by a bool stays while the bool holds; otherwise the first state whose bool is true is entered.
+    const AnimatorParameter* holding = enteredBy.empty() ? nullptr : FindParameter(enteredBy);
+    if (holding != nullptr && holding->type != AnimatorParameterType::Trigger && holding->isSet)
+        return;
+    for (const AnimatorState& s : states) {
+        if (s.parameter.empty() || s.name == currentState)
+            continue;
+        const AnimatorParameter* p = FindParameter(s.parameter);
+        if (p != nullptr && p->type != AnimatorParameterType::Trigger && p->isSet) {
+            Enter(&s);
+            return;
+        }
+    }
+    if (holding != nullptr && holding->type != AnimatorParameterType::Trigger && !states.empty())
+        Enter(&states.front());
+}
+
+void Animator::Update()
+{
+    ApplyTransitions();
+    const AnimatorState* state = FindState(currentState);
+    const AnimationClip* clip = FindClip(state != nullptr ? std::string_view(state->clip) : currentState);
+    if (clip == nullptr)
+        return;
+    const float from = stateTime;
+    stateTime += Time::deltaTime() * speed;
+    if (clip->length <= 0.0f) {
+        stateTime = 0.0f;
+        return;
+    }
+    if (clip->loop) {
+        float start = from;
+        while (stateTime >= clip->length) {
+            FireEvents(*clip, start, clip->length);
+            stateTime -= clip->length;
+            start = 0.0f;
+            // Events at the very start of a loop belong to the loop that begins.
+            FireEvents(*clip, 0.0f, 0.0f);
+        }
+        FireEvents(*clip, start, stateTime);
+        return;
+    }
+    if (stateTime >= clip->length) {
+        FireEvents(*clip, from, clip->length);
+        stateTime = clip->length;
+        const bool triggered = !enteredBy.empty() && FindParameter(enteredBy) != nullptr
+            && FindParameter(enteredBy)->type == AnimatorParameterType::Trigger;
+        if (triggered && !states.empty())
+            Enter(&states.front());
+        return;
+    }
+    FireEvents(*clip, from, stateTime);
+}
+
+void Animator::FireEvents(const AnimationClip& clip, float from, float to)
+{
+    // Events in (from, to]; a zero-length span [0, 0] fires the events placed at the clip's start.
+    for (const AnimationEvent& e : clip.events) {
+        const bool inSpan = (to == 0.0f && from == 0.0f) ? e.time <= 0.0f : (e.time > from && e.time <= to);
+        if (inSpan)
+            CallEvent(e);
+    }
+}
+
+void Animator::SetEventHandler(std::string_view function, std::function<void(const AnimationEvent&)> handler)
+{
+    eventHandlers[std::string(function)] = std::move(handler);
+}
+
+void Animator::CallEvent(const AnimationEvent& event)
+{
+    auto it = eventHandlers.find(event.function);
+    if (it != eventHandlers.end() && it->second) {
+        it->second(event);
+        return;
+    }
+    if (std::find(reportedMissing.begin(), reportedMissing.end(), event.function) == reportedMissing.end()) {
+        reportedMissing.push_back(event.function);
+        std::fprintf(stderr, "animation event '%s' on '%s' has no receiver\n", event.function.c_str(),
+            GetObject().Name().c_str());
+    }
+}
+
+} // namespace engine
