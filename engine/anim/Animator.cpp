@@ -1,12 +1,20 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/scene/Object.h"
 #include "engine/time/Time.h"
 
 namespace engine {
+
+namespace {
+int64_t Micros(float seconds)
+{
+    return static_cast<int64_t>(std::llround(static_cast<double>(seconds) * 1e6));
+}
+} // namespace
 
 void Animator::Awake()
 {
@@ -151,8 +159,8 @@ void Animator::Play(std::string_view stateName)
     if (const AnimationClip* c = FindClip(stateName)) {
         currentState = c->name;
         enteredBy.clear();
-        stateTime = 0.0f;
-        FireEvents(*c, 0.0f, 0.0f);
+        stateMicros = 0;
+        FireEvents(*c, 0, 0, true);
     }
 }
 
@@ -162,10 +170,10 @@ void Animator::Enter(const AnimatorState* state)
     enteredBy = state != nullptr ? state->parameter : std::string();
     if (!states.empty() && state == &states.front())
         enteredBy.clear();
-    stateTime = 0.0f;
+    stateMicros = 0;
     if (state != nullptr) {
         if (const AnimationClip* clip = FindClip(state->clip))
-            FireEvents(*clip, 0.0f, 0.0f);
+            FireEvents(*clip, 0, 0, true);
     }
 }
 
@@ -182,9 +190,10 @@ void Animator::ApplyTransitions()
             return;
         }
     }
-    // A state held by a bool stays while the bool holds; otherwise the first state whose bool is true is entered.
+    // A state entered by a trigger plays its clip through once; a state held by a bool stays while the bool
+    // holds. Otherwise the first state whose bool is true is entered.
     const AnimatorParameter* holding = enteredBy.empty() ? nullptr : FindParameter(enteredBy);
-    if (holding != nullptr && holding->type != AnimatorParameterType::Trigger && holding->isSet)
+    if (holding != nullptr && (holding->type == AnimatorParameterType::Trigger || holding->isSet))
         return;
     for (const AnimatorState& s : states) {
         if (s.parameter.empty() || s.name == currentState)
@@ -206,42 +215,42 @@ void Animator::Update()
     const AnimationClip* clip = FindClip(state != nullptr ? std::string_view(state->clip) : currentState);
     if (clip == nullptr)
         return;
-    const float from = stateTime;
-    stateTime += Time::deltaTime() * speed;
-    if (clip->length <= 0.0f) {
-        stateTime = 0.0f;
+    const int64_t length = Micros(clip->length);
+    if (length <= 0) {
+        stateMicros = 0;
         return;
     }
-    if (clip->loop) {
-        float start = from;
-        while (stateTime >= clip->length) {
-            FireEvents(*clip, start, clip->length);
-            stateTime -= clip->length;
-            start = 0.0f;
+    const int64_t from = stateMicros;
+    stateMicros += Micros(Time::deltaTime() * speed);
+    const AnimatorParameter* by = enteredBy.empty() ? nullptr : FindParameter(enteredBy);
+    const bool oneShot = by != nullptr && by->type == AnimatorParameterType::Trigger;
+    if (clip->loop && !oneShot) {
+        int64_t start = from;
+        while (stateMicros >= length) {
+            FireEvents(*clip, start, length, false);
+            stateMicros -= length;
+            start = 0;
             // Events at the very start of a loop belong to the loop that begins.
-            FireEvents(*clip, 0.0f, 0.0f);
+            FireEvents(*clip, 0, 0, true);
         }
-        FireEvents(*clip, start, stateTime);
+        FireEvents(*clip, start, stateMicros, false);
         return;
     }
-    if (stateTime >= clip->length) {
-        FireEvents(*clip, from, clip->length);
-        stateTime = clip->length;
-        const bool triggered = !enteredBy.empty() && FindParameter(enteredBy) != nullptr
-            && FindParameter(enteredBy)->type == AnimatorParameterType::Trigger;
-        if (triggered && !states.empty())
+    if (stateMicros >= length) {
+        FireEvents(*clip, from, length, false);
+        stateMicros = length;
+        if (oneShot && !states.empty())
             Enter(&states.front());
         return;
     }
-    FireEvents(*clip, from, stateTime);
+    FireEvents(*clip, from, stateMicros, false);
 }
 
-void Animator::FireEvents(const AnimationClip& clip, float from, float to)
+void Animator::FireEvents(const AnimationClip& clip, int64_t from, int64_t to, bool atStart)
 {
-    // Events in (from, to]; a zero-length span [0, 0] fires the events placed at the clip's start.
     for (const AnimationEvent& e : clip.events) {
-        const bool inSpan = (to == 0.0f && from == 0.0f) ? e.time <= 0.0f : (e.time > from && e.time <= to);
-        if (inSpan)
+        const int64_t at = Micros(e.time);
+        if ((atStart && at <= 0) || (at > from && at <= to))
             CallEvent(e);
     }
 }

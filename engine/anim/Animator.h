@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -47,7 +48,7 @@ public:
     void Play(std::string_view stateName);
     const std::string& CurrentState() const { return currentState; }
     // Seconds into the current state's clip.
-    float StateTime() const { return stateTime; }
+    float StateTime() const { return static_cast<float>(static_cast<double>(stateMicros) / 1e6); }
 
     // Animation events: the method an event names is looked up here. An event whose method nobody registered is
     // reported once on stderr and skipped.
@@ -67,7 +68,8 @@ private:
     const AnimatorState* FindState(std::string_view name) const;
     void Enter(const AnimatorState* state);
     void ApplyTransitions();
-    void FireEvents(const AnimationClip& clip, float from, float to);
+    // Calls the events in (from, to] of the clip's time, in microseconds; with atStart, also those at its start.
+    void FireEvents(const AnimationClip& clip, int64_t from, int64_t to, bool atStart);
     void CallEvent(const AnimationEvent& event);
 
     std::vector<AnimatorParameter> parameters;
@@ -75,7 +77,7 @@ private:
     std::vector<std::string> reportedMissing;
     std::string currentState;
     std::string enteredBy; // The parameter that entered the current state; empty for Play or the default.
-    float stateTime = 0.0f;
+    int64_t stateMicros = 0; // Whole microseconds, so events land on exact frames.
 };
 
 } // namespace engine

@@ -21,6 +21,8 @@ float GroundDistance(Vec3 a, Vec3 b)
 
 // The farthest any area is searched when placing an agent.
 constexpr float kPlacementSearch = 1e4f;
+// A step that would end this close to the stopping point ends on it, so rounding never adds a crawl of one frame.
+constexpr float kArrivalSlack = 1e-4f;
 
 } // namespace
 
@@ -138,8 +140,8 @@ void NavAgent::Update()
     }
     currentSpeed = acceleration > 0.0f ? std::min(speed, currentSpeed + acceleration * dt) : speed;
     const float toStop = remaining - stoppingDistance;
-    float travel = std::min(currentSpeed * dt, toStop);
-    const bool arrives = travel >= toStop;
+    const bool arrives = currentSpeed * dt >= toStop - kArrivalSlack;
+    float travel = arrives ? toStop : currentSpeed * dt;
     Vec3 pos = before;
     while (travel > 0.0f && nextCorner < corners.size()) {
         const Vec3 corner = corners[nextCorner];
