@@ -80,13 +80,14 @@ bool SphereRay(Vec3 c, float r, Vec3 origin, Vec3 direction, float& t)
 {
     Vec3 m = origin - c;
     float b = Vec3::Dot(m, direction);
-    float cc = Vec3::Dot(m, m) - r * r;
-    if (cc <= 0.0f || b > 0.0f)
+    if (Vec3::Dot(m, m) <= r * r || b > 0.0f)
         return false; // Inside, or outside and pointing away.
-    float disc = b * b - cc;
-    if (disc < 0.0f)
+    // The miss distance from the closest approach, not b² - c: far from the origin that difference cancels.
+    Vec3 closest = m - direction * b;
+    float h2 = r * r - closest.SqrLength();
+    if (h2 < 0.0f)
         return false;
-    t = -b - std::sqrt(disc);
+    t = -b - std::sqrt(h2);
     return true;
 }
 

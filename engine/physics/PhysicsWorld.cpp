@@ -435,15 +435,14 @@ void PhysicsWorld::Diff()
 void PhysicsWorld::Dispatch()
 {
     // Exits first, then entries, then stays; each in the order the pairs were made. Handlers may disable, destroy,
-    // move or create colliders: each event re-checks that both sides are still what the step saw.
+    // move or create colliders: an event whose side was disabled or destroyed by an earlier handler is dropped. Once
+    // one side has heard an event, the other hears it too unless it was destroyed meanwhile.
     for (Phase phase : { Phase::Exit, Phase::Enter, Phase::Stay }) {
         for (size_t k = 0; k < events.size(); ++k) {
             ContactEvent e = events[k];
             if (e.phase != phase || !StillRegistered(e.pair))
                 continue;
             Deliver(phase, e.lowCollider, e.highCollider);
-            if (!StillRegistered(e.pair))
-                continue;
             Deliver(phase, e.highCollider, e.lowCollider);
         }
     }
