@@ -158,6 +158,7 @@ private:
     void Register(Object& object);
     void OnComponentAttached(Object& object, Component& component);
     void ActivateTree(Object& object);
+    void WakeObjects(const std::vector<HandleId>& order);
     void DeactivateTree(Object& object);
     void WakeComponent(Component& component);
     void EnableComponent(Component& component);
