@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include "engine/app/WindowEvents.h"
+#include "engine/camera/Camera.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Screen.h"
@@ -34,6 +35,16 @@ bool IsSet(const char* name)
 {
     const char* value = std::getenv(name);
     return value != nullptr && value[0] != '\0';
+}
+
+// The screen's size for every camera of the world, so their own projections agree with the frame.
+void SetScreenSize(World& world, int width, int height)
+{
+    Screen::SetSize(width, height);
+    for (Camera* camera : world.FindAll<Camera>(true)) {
+        camera->pixelWidth = Screen::Width();
+        camera->pixelHeight = Screen::Height();
+    }
 }
 
 // Writes the screenshot and notes it in the result; a failure is reported, the run goes on.
@@ -89,7 +100,7 @@ AppRunResult AppRunner::RunHeadless(World& world, const AppRunOptions& options)
 {
     AppRunResult result;
     result.ranHeadless = true;
-    Screen::SetSize(options.frameWidth, options.frameHeight);
+    SetScreenSize(world, options.frameWidth, options.frameHeight);
     int64_t total = StepsFor(options.seconds);
     int64_t shotAt = -1;
     if (options.screenshotPath) {
@@ -127,7 +138,7 @@ AppRunResult AppRunner::RunWindow(World& world, const AppRunOptions& options)
     }
 
     AppRunResult result;
-    Screen::SetSize(window.PixelWidth(), window.PixelHeight());
+    SetScreenSize(world, window.PixelWidth(), window.PixelHeight());
     Screen::SetRefreshRate(window.RefreshRate());
     InputSystem& input = InputSystem::Of(world);
     WindowEvents events(window, input);
@@ -154,7 +165,7 @@ AppRunResult AppRunner::RunWindow(World& world, const AppRunOptions& options)
             if (notice.isQuit)
                 isClosing = true;
             if (notice.isResized)
-                Screen::SetSize(window.PixelWidth(), window.PixelHeight());
+                SetScreenSize(world, window.PixelWidth(), window.PixelHeight());
             hasEvent = SDL_PollEvent(&e) != 0;
         }
         double t = now();
@@ -163,6 +174,7 @@ AppRunResult AppRunner::RunWindow(World& world, const AppRunOptions& options)
         if (isClosing) {
             // Closing the window is the application quitting.
             world.Quit();
+            result.hasQuit = true;
             break;
         }
 
@@ -204,6 +216,7 @@ AppRunResult AppRunner::RunWindow(World& world, const AppRunOptions& options)
             nextPresent = std::max(nextPresent + interval, t);
             if (options.maxFrames > 0 && result.framesShown >= options.maxFrames) {
                 world.Quit();
+                result.hasQuit = true;
                 break;
             }
         }
@@ -212,6 +225,8 @@ AppRunResult AppRunner::RunWindow(World& world, const AppRunOptions& options)
             SDL_Delay(static_cast<Uint32>(untilNext * 1000.0));
     }
     world.applicationQuitting.Unsubscribe(quitWatch);
+    // The game itself may have quit (World::Quit from a button).
+    result.hasQuit = result.hasQuit || !isRunning;
     if (options.screenshotPath && !isShotTaken)
         Capture(world, *options.screenshotPath, result);
     return result;

@@ -3,11 +3,21 @@
 #include <cmath>
 #include <string>
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(DemoClickCounter);
+
+void DemoClickCounter::Describe(ComponentType<DemoClickCounter>& type)
+{
+    type.Field("button", &DemoClickCounter::button).Field("label", &DemoClickCounter::label);
+    type.Field("bar", &DemoClickCounter::bar).Field("step", &DemoClickCounter::step);
+    type.Method("AddClick", &DemoClickCounter::AddClick);
+}
 
 void DemoClickCounter::OnEnable()
 {

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
 class Button;
 class Image;
 class Text;
@@ -13,6 +15,7 @@ class Text;
 // starting again from empty once it is full.
 class DemoClickCounter final : public Component {
 public:
+    static void Describe(ComponentType<DemoClickCounter>& type);
     void OnEnable() override;
     void OnDisable() override;
 

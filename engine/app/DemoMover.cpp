@@ -5,11 +5,19 @@
 #include "engine/input/Input.h"
 #include "engine/input/Joystick.h"
 #include "engine/render/TopDownView.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(DemoMover);
+
+void DemoMover::Describe(ComponentType<DemoMover>& type)
+{
+    type.Field("speed", &DemoMover::speed).Field("bounds", &DemoMover::bounds);
+}
 
 void DemoMover::Update()
 {

@@ -112,7 +112,7 @@ void Renderer::DrawWorldObjects(World& world, ScreenPainter& painter, const TopD
         // Engine services, inactive branches and UI (drawn by its canvas) are not part of the ground view.
         if (o->hidden || !o->ActiveInHierarchy() || o->IsDestroyed() || o->GetComponent<Canvas>() != nullptr)
             continue;
-        if (!o->visual.shape.empty())
+        if (!o->visual.shape.empty() || HasPlayingEffect(*o))
             items.push_back({ o, o->visual.order, o->Position().y, sequence++ });
         const std::vector<Object*>& children = o->Children();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
@@ -157,7 +157,8 @@ void Renderer::DrawWorldObject(Object& object, ScreenPainter& painter, const Top
 
     Color color = Times(visual.color, state.tint);
     bool isLabelOnly = visual.shape == "label";
-    if (!isLabelOnly) {
+    bool hasShape = !visual.shape.empty() && !isLabelOnly;
+    if (hasShape) {
         ShapeKind shape = ShapeFromName(visual.shape);
         painter.DrawShape(shape, quad, color);
         if (shape == ShapeKind::Rect && color.a > 0.0f)
@@ -173,6 +174,8 @@ void Renderer::DrawWorldObject(Object& object, ScreenPainter& painter, const Top
                 state.particleColor);
         }
     }
+    if (visual.shape.empty())
+        return;
     std::string text = visual.label;
     if (!state.variant.empty())
         text = text.empty() ? "[" + state.variant + "]" : text + " [" + state.variant + "]";

@@ -25,7 +25,11 @@ public:
     virtual void AddVisualState(VisualState& state) const = 0;
 };
 
-// The state of the object's enabled components.
+// The state of the object's components: its model renderer (MeshRenderer: switched off hides the shape, else the
+// main material's colour and alpha tint it), a playing ParticleSystem (sparks in its start colour), the shown
+// ModelVariant (its name by the label) and any VisualStateSource.
 VisualState VisualStateOf(const Object& object);
+// Whether a particle effect plays on the object (shown even where the object has no shape of its own).
+bool HasPlayingEffect(const Object& object);
 
 } // namespace engine

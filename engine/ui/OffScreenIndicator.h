@@ -9,6 +9,8 @@
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
 class IndicatorTarget;
 class Object;
 struct TopDownView;
@@ -18,6 +20,8 @@ struct TopDownView;
 // object leaves it. It holds no objects of its own; the renderer draws what Marks() gives.
 class OffScreenIndicator final : public Component {
 public:
+    static void Describe(ComponentType<OffScreenIndicator>& type);
+
     struct Mark {
         Ref<IndicatorTarget> target;
         bool isOnScreen = false;

@@ -1,10 +1,19 @@
 #include "engine/ui/UIRect.h"
 
 #include "engine/render/TopDownView.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(UIRect);
+
+void UIRect::Describe(ComponentType<UIRect>& type)
+{
+    type.Field("anchorMin", &UIRect::anchorMin).Field("anchorMax", &UIRect::anchorMax).Field("pivot", &UIRect::pivot);
+    type.Field("anchoredPosition", &UIRect::anchoredPosition).Field("sizeDelta", &UIRect::sizeDelta);
+}
 
 UIRect& UIRect::Of(Object& object)
 {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/MeshRenderer.h"
+#include "engine/anim/ModelVariant.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/VisualState.h"
@@ -249,6 +252,38 @@ TEST_F(RendererTest, StateOfEffectsAndMaterialsTintsTheShape)
     box.AddComponent<HalfTint>();
     Draw();
     EXPECT_TRUE(PixelIs(270, 480, { 128, 128, 128 }));
+}
+
+TEST_F(RendererTest, ModelRendererEffectAndVariantShowOnTheShape)
+{
+    engine::Object& tinted = Shape("Tinted", "box", { -3, 0, 0 }, { 2, 1, 2 }, { 1, 1, 1, 1 });
+    tinted.AddComponent<engine::MeshRenderer>().SetMainColor({ 0, 0, 1, 1 });
+    engine::Object& hiddenModel = Shape("Hidden", "box", { 0, 0, 0 }, { 2, 1, 2 }, { 1, 1, 1, 1 });
+    hiddenModel.AddComponent<engine::MeshRenderer>().SetEnabled(false);
+    engine::Object& sparkling = W().CreateObject("Sparkles");
+    sparkling.SetPosition({ 3, 0, 0 });
+    engine::ParticleSystem& effect = sparkling.AddComponent<engine::ParticleSystem>();
+    effect.startColor = { 1, 1, 0, 1 };
+    effect.Play();
+    Draw();
+    EXPECT_TRUE(PixelIs(270 - 144, 480, { 0, 0, 255 }));
+    EXPECT_TRUE(PixelIs(270, 480, kBackground)) << "a switched-off model is not drawn";
+    int sparks = 0;
+    for (int x = 414 - 60; x <= 414 + 60; ++x) {
+        for (int y = 480 - 60; y <= 480 + 60; ++y) {
+            OffscreenTarget::Pixel p = target->PixelAt(x, y);
+            sparks += (p.r > 200 && p.g > 200 && p.b < 80) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(sparks, 20) << "a playing effect shows sparks even on an object with no shape";
+    effect.Stop();
+    Draw();
+    EXPECT_TRUE(PixelIs(414 + 40, 480, kBackground));
+
+    engine::ModelVariant& variant = tinted.AddComponent<engine::ModelVariant>();
+    variant.variants = { "Plain", "Golden" };
+    variant.SetIndex(1);
+    EXPECT_EQ(engine::VisualStateOf(tinted).variant, "Golden");
 }
 
 TEST_F(RendererTest, SpritePictureComesFromTheContentDirectory)
