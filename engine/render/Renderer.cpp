@@ -210,7 +210,7 @@ void Renderer::DrawElement(Object& element, ScreenPainter& painter, const TopDow
         if (Image* image = element.GetComponent<Image>(); image != nullptr && image->IsActiveAndEnabled()) {
             const std::string& spriteName = image->DrawnSprite();
             FillSpec fill;
-            fill.isFilled = image->type == ImageType::Filled;
+            fill.isFilled = image->imageType == ImageType::Filled;
             fill.method = image->fillMethod;
             fill.origin = image->fillOrigin;
             fill.clockwise = image->fillClockwise;

@@ -12,7 +12,7 @@ ENGINE_REGISTER_COMPONENT(Image);
 void Image::Describe(ComponentType<Image>& type)
 {
     type.Inherit<Graphic>();
-    type.Field("sprite", &Image::sprite).Field("type", &Image::type).Field("fillMethod", &Image::fillMethod);
+    type.Field("sprite", &Image::sprite).Field("imageType", &Image::imageType).Field("fillMethod", &Image::fillMethod);
     type.Field("fillOrigin", &Image::fillOrigin).Field("fillClockwise", &Image::fillClockwise);
     type.Field("fillAmount", &Image::fillAmount);
     type.Method("SetFillAmount", &Image::SetFillAmount).Method("SetSprite", &Image::SetSprite);

@@ -32,7 +32,7 @@ public:
     void SetTweenFill(float value) override { SetFillAmount(value); }
 
     std::string sprite;                       // Sprite name; empty draws a plain rectangle.
-    ImageType type = ImageType::Simple;       // Filled shows only fillAmount of the image.
+    ImageType imageType = ImageType::Simple;  // Filled shows only fillAmount of the image.
     FillMethod fillMethod = FillMethod::Horizontal;
     FillOrigin fillOrigin = FillOrigin::Left; // Where the fill starts (see UITypes.h).
     bool fillClockwise = true;                // Radial fills: the sweep direction.

@@ -172,7 +172,7 @@ TEST_F(RendererTest, FillsShowOnlyTheirPart)
     };
     engine::Object& hud = MakeCanvas();
     engine::Image& image = Bar(hud, { 0, 0 }, { 200, 200 }, { 1, 1, 1, 1 });
-    image.type = engine::ImageType::Filled;
+    image.imageType = engine::ImageType::Filled;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         image.fillMethod = c.method;
@@ -194,7 +194,7 @@ TEST_F(RendererTest, CircleSpriteWithARadialFillIsAPie)
     engine::Object& hud = MakeCanvas();
     engine::Image& ring = Bar(hud, { 0, 0 }, { 200, 200 }, { 1, 1, 1, 1 });
     ring.sprite = "circle";
-    ring.type = engine::ImageType::Filled;
+    ring.imageType = engine::ImageType::Filled;
     ring.fillMethod = engine::FillMethod::Radial360;
     ring.fillOrigin = engine::FillOrigin::Top;
     ring.SetFillAmount(0.5f);

@@ -14,7 +14,7 @@ TEST_F(TweenTargetsTest, TweensDriveFillColourAndAnchoredPosition)
     engine::Object& canvas = MakeCanvas();
     engine::Object& bar = MakeImage("Bar", canvas, { 0, 0 }, { 400, 40 });
     engine::Image& image = *bar.GetComponent<engine::Image>();
-    image.type = engine::ImageType::Filled;
+    image.imageType = engine::ImageType::Filled;
     image.fillAmount = 0.0f;
     engine::Text& text = W().CreateObject("Notice", &canvas).AddComponent<engine::Text>();
 
