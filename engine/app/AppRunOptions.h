@@ -42,7 +42,8 @@ struct AppRunResult final {
     int exitCode = 0;        // 0, or 1 with an error.
     std::string error;       // One line; empty when all went well.
     bool ranHeadless = false;
-    bool hasQuit = false;    // The runner raised World::Quit (the window was closed); headless runs leave it to the caller.
+    // The runner raised World::Quit (the window was closed); headless runs leave ending the world to the caller.
+    bool hasQuit = false;
     int64_t steps = 0;       // World steps taken by the run.
     int64_t framesShown = 0; // Frames presented in the window.
     std::vector<std::string> screenshots; // PNGs written.

@@ -85,7 +85,8 @@ Key WindowEvents::KeyFromSdl(int32_t keycode)
 Vec2 WindowEvents::FromPoints(int x, int y) const
 {
     Vec2 scale = window.PixelsPerPoint();
-    return { static_cast<float>(x) * scale.x, static_cast<float>(window.PixelHeight()) - static_cast<float>(y) * scale.y };
+    float height = static_cast<float>(window.PixelHeight());
+    return { static_cast<float>(x) * scale.x, height - static_cast<float>(y) * scale.y };
 }
 
 PointerId WindowEvents::FingerId(int64_t sdlFinger, bool isNew)

@@ -44,7 +44,8 @@ _TTF_Font* FontCache::Font(int pixelSize, bool bold)
         font = TTF_OpenFont(kRegularFont, pixelSize);
     if (font == nullptr && !isFontMissing) {
         isFontMissing = true;
-        std::fprintf(stderr, "render: cannot open the font %s: %s (texts are not drawn)\n", kRegularFont, TTF_GetError());
+        std::fprintf(
+            stderr, "render: cannot open the font %s: %s (texts are not drawn)\n", kRegularFont, TTF_GetError());
     }
     fonts[key] = font;
     return font;

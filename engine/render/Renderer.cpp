@@ -60,7 +60,8 @@ float PixelScale(const UIRect& rect, const ScreenQuad& quad)
 Renderer::Renderer(SDL_Renderer* sdl, std::string contentDirectory)
     : target(sdl)
     , fonts(std::make_unique<FontCache>(sdl))
-    , sprites(std::make_unique<SpriteCache>(sdl, contentDirectory.empty() ? std::string {} : contentDirectory + "/sprites"))
+    , sprites(std::make_unique<SpriteCache>(
+          sdl, contentDirectory.empty() ? std::string {} : contentDirectory + "/sprites"))
 {
 }
 
@@ -196,9 +197,7 @@ void Renderer::DrawCanvas(Canvas& canvas, ScreenPainter& painter, const TopDownV
 {
     elements.clear();
     UISystem::CollectElements(canvas, elements);
-    // Copy: drawing never changes the hierarchy, but the list is reused by nested calls.
-    std::vector<Object*> order = elements;
-    for (Object* o : order)
+    for (Object* o : elements)
         DrawElement(*o, painter, view);
 }
 
@@ -215,7 +214,8 @@ void Renderer::DrawElement(Object& element, ScreenPainter& painter, const TopDow
             fill.origin = image->fillOrigin;
             fill.clockwise = image->fillClockwise;
             fill.amount = image->FillAmount();
-            painter.DrawShape(ShapeFromName(spriteName), quad, image->DrawnColor(), fill, painter.Sprites().Get(spriteName));
+            SDL_Texture* picture = painter.Sprites().Get(spriteName);
+            painter.DrawShape(ShapeFromName(spriteName), quad, image->DrawnColor(), fill, picture);
         }
         if (Text* text = element.GetComponent<Text>(); text != nullptr && text->IsActiveAndEnabled()) {
             int px = static_cast<int>(std::lround(static_cast<float>(text->fontSize) * PixelScale(*rect, quad)));
@@ -252,7 +252,8 @@ void Renderer::DrawIndicator(const OffScreenIndicator& indicator, ScreenPainter&
             continue;
         }
         if (m.showBox) {
-            painter.DrawShape(ShapeKind::Rounded, ScreenPainter::BoxAround(m.position, box), { 0.1f, 0.1f, 0.12f, 0.8f });
+            Color plate { 0.1f, 0.1f, 0.12f, 0.8f };
+            painter.DrawShape(ShapeKind::Rounded, ScreenPainter::BoxAround(m.position, box), plate);
             painter.StrokeQuad(ScreenPainter::BoxAround(m.position, box), m.color, std::max(2.0f, 3.0f * scale));
         }
         if (m.showDistance) {

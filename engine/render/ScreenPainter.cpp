@@ -219,8 +219,8 @@ void ScreenPainter::ClipToFill(const FillSpec& fill, std::vector<Vec2>& triangle
     }
 }
 
-void ScreenPainter::Submit(const ScreenQuad& quad, const std::vector<Vec2>& uvTriangles, Color color, SDL_Texture* texture,
-    Rect2 texRect)
+void ScreenPainter::Submit(
+    const ScreenQuad& quad, const std::vector<Vec2>& uvTriangles, Color color, SDL_Texture* texture, Rect2 texRect)
 {
     if (uvTriangles.empty() || color.a <= 0.0f)
         return;
@@ -244,7 +244,8 @@ void ScreenPainter::Submit(const ScreenQuad& quad, const std::vector<Vec2>& uvTr
     SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
-void ScreenPainter::DrawShape(ShapeKind shape, const ScreenQuad& quad, Color color, const FillSpec& fill, SDL_Texture* texture)
+void ScreenPainter::DrawShape(
+    ShapeKind shape, const ScreenQuad& quad, Color color, const FillSpec& fill, SDL_Texture* texture)
 {
     // A picture replaces the shape: it is drawn over the whole quad.
     ShapeTriangles(texture != nullptr ? ShapeKind::Rect : shape, quad, scratchTriangles);

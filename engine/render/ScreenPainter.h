@@ -57,7 +57,8 @@ public:
     void DrawText(std::string_view text, int pixelSize, bool bold, Color color, const ScreenQuad& box, TextAnchor align,
         bool wrap);
     // A text centred on a point (labels), optionally on a plate.
-    void DrawLabel(std::string_view text, int pixelSize, bool bold, Color color, Vec2 center, Color plate = { 0, 0, 0, 0 });
+    void DrawLabel(
+        std::string_view text, int pixelSize, bool bold, Color color, Vec2 center, Color plate = { 0, 0, 0, 0 });
 
     // An axis-aligned quad.
     static ScreenQuad Box(Vec2 min, Vec2 size);

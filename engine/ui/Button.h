@@ -25,7 +25,8 @@ public:
     void Click();
 
     Event<> onClick;
-    BindingList onClickCalls; // Scene data's "onClick": object + method + optional argument, called after the listeners.
+    // Scene data's "onClick": object + method + optional argument, called after the listeners.
+    BindingList onClickCalls;
 };
 
 } // namespace engine

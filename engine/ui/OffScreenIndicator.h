@@ -27,7 +27,7 @@ public:
         bool isOnScreen = false;
         Vec2 targetScreen;     // The object's point on the (unclamped) screen.
         Vec2 position;         // Where the box stands: at the edge off screen, on the object on screen.
-        float arrowDegrees = 0; // Direction from the screen's centre to the object, counter-clockwise from screen-right.
+        float arrowDegrees = 0; // From the screen's centre to the object, counter-clockwise from screen-right.
         Vec2 arrowPosition;     // The arrow's centre, between the box and the edge.
         float distance = 0;     // World units from distanceFrom (or the view's centre) to the object.
         std::string distanceText;

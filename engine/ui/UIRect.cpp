@@ -48,7 +48,8 @@ Vec2 UIRect::ParentPivot() const
 Vec2 UIRect::Size() const
 {
     Vec2 parent = ParentSize();
-    return { sizeDelta.x + parent.x * (anchorMax.x - anchorMin.x), sizeDelta.y + parent.y * (anchorMax.y - anchorMin.y) };
+    return { sizeDelta.x + parent.x * (anchorMax.x - anchorMin.x),
+        sizeDelta.y + parent.y * (anchorMax.y - anchorMin.y) };
 }
 
 void UIRect::SetSize(Vec2 size)

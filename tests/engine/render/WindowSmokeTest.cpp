@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <SDL2/SDL.h>
@@ -113,9 +114,9 @@ TEST(WindowSmokeOuter, OpensDrawsTenFramesAndCloses)
         GTEST_SKIP() << "already inside the virtual display";
     if (!HasXvfbRun())
         GTEST_SKIP() << "xvfb-run is not installed";
-    std::string self = testing::internal::GetArgvs().front();
-    std::string command = std::string("env ") + kInnerFlag + "=1 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 800x1100x24' '"
-        + self + "' --gtest_filter=WindowSmoke.* --gtest_brief=1 >/dev/null 2>&1";
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string command = std::string("env ") + kInnerFlag + "=1 SDL_AUDIODRIVER=dummy"
+        + " xvfb-run -a -s '-screen 0 800x1100x24' '" + self + "' --gtest_filter='WindowSmoke.*' >/dev/null 2>&1";
     int status = std::system(command.c_str());
     EXPECT_EQ(status, 0) << "the window run inside xvfb-run failed: " << command;
 }
