@@ -1,0 +1,87 @@
+#include "core/LocalizationManager.h"
+
+#include <filesystem>
+
+#include "engine/core/Services.h"
+#include "engine/localization/LocalizationService.h"
+#include "engine/prefs/Prefs.h"
+
+namespace game {
+
+namespace {
+constexpr std::string_view kLocaleIndexKey = "LocaleIndex";
+} // namespace
+
+void LocalizationManager::Awake()
+{
+    if (!engine::ClaimOrDestroy(Instance, this, engine::Persist::Yes))
+        return;
+    LoadLocalesIfMissing();
+}
+
+void LocalizationManager::OnEnable()
+{
+    if (!Instance.Is(this))
+        return;
+    localeChanged = engine::Services::Localization().LocaleChanged().Subscribe(
+        [this](const engine::Locale&) { LoadTable(); }, Liveness());
+}
+
+void LocalizationManager::Start()
+{
+    LoadTable();
+}
+
+void LocalizationManager::OnDisable()
+{
+    if (localeChanged)
+        engine::Services::Localization().LocaleChanged().Unsubscribe(localeChanged);
+    localeChanged = {};
+}
+
+void LocalizationManager::OnDestroy()
+{
+    Instance.ClearIf(this);
+}
+
+std::string LocalizationManager::GetValue(std::string_view key) const
+{
+    if (_currentStringTable.empty())
+        return {};
+    const engine::LocalizationService& service = engine::Services::Localization();
+    const int locale = service.FindLocale(_currentStringTable);
+    if (locale < 0)
+        return {};
+    const engine::StringTable* table = service.GetTable(locale, _localizedStringTable);
+    return table != nullptr ? table->Text(key) : std::string {};
+}
+
+void LocalizationManager::LoadTable()
+{
+    const engine::Locale* selected = engine::Services::Localization().SelectedLocale();
+    _currentStringTable = selected != nullptr ? selected->code : std::string {};
+}
+
+int LocalizationManager::LocaleIndex() const
+{
+    return engine::Services::GetPrefs().GetInt(kLocaleIndexKey, -1);
+}
+
+void LocalizationManager::SetLocaleIndex(int value)
+{
+    engine::Services::GetPrefs().SetInt(kLocaleIndexKey, value);
+}
+
+void LocalizationManager::LoadLocalesIfMissing() const
+{
+    engine::LocalizationService& service = engine::Services::Localization();
+    if (localesDirectory.empty() || !service.Locales().empty())
+        return;
+    std::filesystem::path path(localesDirectory);
+    if (path.is_relative())
+        path = std::filesystem::path(TIDYTABLES_CONTENT_DIR) / path;
+    // The service reports broken files itself and loads the others.
+    (void)service.LoadDirectory(path.string());
+}
+
+} // namespace game
