@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Services.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace game {
 
@@ -44,6 +45,58 @@ void SetVolume(std::string_view parameter, float decibels)
 }
 
 } // namespace
+
+void AudioManager::Describe(engine::ComponentType<AudioManager>& type)
+{
+    type.Field("masterMixer", &AudioManager::masterMixer)
+        .Field("musicMixer", &AudioManager::musicMixer)
+        .Field("sfxMixer", &AudioManager::sfxMixer)
+        .Field("audioContent", &AudioManager::audioContent)
+        .Field("musicClip", &AudioManager::musicClip)
+        .Field("buyLoopClip", &AudioManager::buyLoopClip)
+        .Field("footstepClip", &AudioManager::footstepClip)
+        .Field("washClip", &AudioManager::washClip)
+        .Field("click", &AudioManager::click)
+        .Field("openMenu", &AudioManager::openMenu)
+        .Field("closeMenu", &AudioManager::closeMenu)
+        .Field("upgrade", &AudioManager::upgrade)
+        .Field("upgradeVac", &AudioManager::upgradeVac)
+        .Field("coin", &AudioManager::coin)
+        .Field("openPosition", &AudioManager::openPosition)
+        .Field("newItem2", &AudioManager::newItem2)
+        .Field("countDown", &AudioManager::countDown)
+        .Field("clean", &AudioManager::clean)
+        .Field("cleanBot", &AudioManager::cleanBot)
+        .Field("vacuumOn", &AudioManager::vacuumOn)
+        .Field("vacuumEnd", &AudioManager::vacuumEnd)
+        .Field("collectAllMoney", &AudioManager::collectAllMoney)
+        .Field("breakWood", &AudioManager::breakWood)
+        .Field("poof", &AudioManager::poof)
+        .Field("washTableSuccess", &AudioManager::washTableSuccess)
+        .Field("soaping", &AudioManager::soaping)
+        .Field("drying", &AudioManager::drying)
+        .Field("breathe", &AudioManager::breathe)
+        .Field("objectVaccum", &AudioManager::objectVaccum)
+        .Field("lostObject", &AudioManager::lostObject)
+        .Field("feverMode", &AudioManager::feverMode)
+        .Field("bell", &AudioManager::bell)
+        .Field("levelUp", &AudioManager::levelUp)
+        .Field("cockroachKill", &AudioManager::cockroachKill)
+        .Field("halloweenCoin", &AudioManager::halloweenCoin)
+        .Field("moneyCollect", &AudioManager::moneyCollect)
+        .Field("pickUpTrash", &AudioManager::pickUpTrash)
+        .Field("dropTrash", &AudioManager::dropTrash);
+    // The settings screen and buttons bound in scenes.
+    type.Method("SetSFX", &AudioManager::SetSFX)
+        .Method("SetMusic", &AudioManager::SetMusic)
+        .Method("SetVibration", &AudioManager::SetVibration)
+        .Method("PlaySFX", &AudioManager::PlaySFX)
+        .Method("PlayMoneyCollect", &AudioManager::PlayMoneyCollect)
+        .Method("VolumeDownMusic", &AudioManager::VolumeDownMusic)
+        .Method("MusicToggle", &AudioManager::MusicToggle)
+        .Method("SFXToggle", &AudioManager::SFXToggle);
+}
+ENGINE_REGISTER_COMPONENT(AudioManager);
 
 void AudioManager::Awake()
 {

@@ -21,6 +21,7 @@ namespace game {
 // object before it touches any setting.
 class AudioManager final : public engine::Component {
 public:
+    static void Describe(engine::ComponentType<AudioManager>& type);
     static inline engine::StaticInstance<AudioManager> Instance;
 
     // Claims the service, makes the sources and applies the saved settings (effects, vibration, music).

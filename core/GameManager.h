@@ -1,8 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "core/GameTypes.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Singleton.h"
+
+namespace engine {
+class Object;
+}
 
 namespace game {
 
@@ -14,8 +21,18 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    // The free reward spot nearest to the player: the nearest spot with nothing placed on it, or the first spot
+    // when every spot holds something; null without spots. Measured from the origin while the scene has no player.
+    engine::Object* GetNearestRewardPosition() const;
+
     // The restaurant of the running scene.
     RestaurantName CurrentArea = RestaurantName::Restaurant1;
+    // The current restaurant's zone 1 has had its opening clean-up.
+    bool CurrentAreaDirtyIsDone = false;
+    // The coin wallet; shown and saved cut toward zero.
+    float coinAmount = 0.0f;
+    // The spots where pickups and gifts are placed, in scene order.
+    std::vector<engine::Ref<engine::Object>> rewardLocations;
 };
 
 } // namespace game

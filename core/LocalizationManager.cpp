@@ -5,12 +5,20 @@
 #include "engine/core/Services.h"
 #include "engine/localization/LocalizationService.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace game {
 
 namespace {
 constexpr std::string_view kLocaleIndexKey = "LocaleIndex";
 } // namespace
+
+void LocalizationManager::Describe(engine::ComponentType<LocalizationManager>& type)
+{
+    type.Field("_localizedStringTable", &LocalizationManager::_localizedStringTable)
+        .Field("localesDirectory", &LocalizationManager::localesDirectory);
+}
+ENGINE_REGISTER_COMPONENT(LocalizationManager);
 
 void LocalizationManager::Awake()
 {

@@ -14,6 +14,7 @@ namespace game {
 // first copy keeps itself across scene loads, a later copy removes its object.
 class LocalizationManager final : public engine::Component {
 public:
+    static void Describe(engine::ComponentType<LocalizationManager>& type);
     static inline engine::StaticInstance<LocalizationManager> Instance;
 
     void Awake() override;

@@ -7,6 +7,8 @@ namespace game {
 // A number set in the scene; nothing reads it.
 class LocalizationStaticValues final : public engine::Component {
 public:
+    static void Describe(engine::ComponentType<LocalizationStaticValues>& type);
+
     int number = 0;
 };
 

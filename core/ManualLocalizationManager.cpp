@@ -2,9 +2,17 @@
 
 #include <filesystem>
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/xml/XmlDocument.h"
 
 namespace game {
+
+void ManualLocalizationManager::Describe(engine::ComponentType<ManualLocalizationManager>& type)
+{
+    type.Field("languageFiles", &ManualLocalizationManager::languageFiles)
+        .Field("currentLanguageID", &ManualLocalizationManager::currentLanguageID);
+}
+ENGINE_REGISTER_COMPONENT(ManualLocalizationManager);
 
 void ManualLocalizationManager::Awake()
 {

@@ -19,6 +19,7 @@ namespace game {
 // loads, a later copy removes its object.
 class ManualLocalizationManager final : public engine::Component {
 public:
+    static void Describe(engine::ComponentType<ManualLocalizationManager>& type);
     static inline engine::StaticInstance<ManualLocalizationManager> Instance;
 
     // Claims the service, then reads languageFiles in order.

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Services.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/SceneFile.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -109,6 +110,27 @@ TEST_F(AudioManagerTest, SettingsSurviveARestart)
         manager->SetMusic(true);
         manager->SetVibration(true);
     }
+}
+
+TEST_F(AudioManagerTest, SceneDataSetsTheClipsAndSourcesFollowThem)
+{
+    world.reset();
+    world = std::make_unique<engine::World>();
+    const auto scene = engine::ParseContentJson(R"({ "objects": [ { "name": "Audio", "components": [
+        { "type": "AudioManager", "musicClip": "", "footstepClip": "washing", "click": "coin",
+          "dropTrash": [ "bell" ] } ] } ] })",
+        "audio scene");
+    ASSERT_TRUE(scene) << scene.ErrorText();
+    ASSERT_TRUE(engine::BuildScene(W(), scene.Value(), "audio scene", nullptr).IsOk());
+    AudioManager* made = AudioManager::Instance.Get();
+    ASSERT_NE(made, nullptr);
+    audio->ClearTrace();
+    made->PlaySFX(made->click);
+    made->PlayDropTrash();
+    made->PlayFootstep();
+    EXPECT_EQ(Requests("lowAudioSource"), (std::vector<std::string> { "coin", "bell" }));
+    EXPECT_EQ(Requests("footstepSource"), std::vector<std::string> { "washing" });
+    EXPECT_FALSE(made->musicAudioSource->IsPlaying()) << "no music clip, no music";
 }
 
 TEST_F(AudioManagerTest, VibrationLeavesTheMixerAlone)

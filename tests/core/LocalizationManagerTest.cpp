@@ -7,6 +7,7 @@
 
 #include "engine/core/Services.h"
 #include "engine/localization/LocalizationService.h"
+#include "engine/scene/SceneFile.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -94,6 +95,19 @@ TEST_F(LocalizationManagerTest, LaterCopyRemovesItsObject)
     EXPECT_TRUE(LocalizationManager::Instance.Is(&first));
     service->CompleteInitialization();
     EXPECT_EQ(first.GetValue("Free"), "Free");
+}
+
+TEST_F(LocalizationManagerTest, SceneDataNamesTheTable)
+{
+    const auto scene = engine::ParseContentJson(R"({ "objects": [ { "name": "Localization", "components": [
+        { "type": "LocalizationManager", "_localizedStringTable": "Other", "localesDirectory": "" } ] } ] })",
+        "localization scene");
+    ASSERT_TRUE(scene) << scene.ErrorText();
+    ASSERT_TRUE(engine::BuildScene(W(), scene.Value(), "localization scene", nullptr).IsOk());
+    service->CompleteInitialization();
+    ASSERT_NE(LocalizationManager::Instance.Get(), nullptr);
+    EXPECT_EQ(LocalizationManager::Instance->GetValue("Only"), "in another table");
+    EXPECT_EQ(LocalizationManager::Instance->GetValue("Free"), "");
 }
 
 TEST_F(LocalizationManagerTest, LocaleIndexIsASavedValueDefaultingToMinusOne)
