@@ -1,0 +1,56 @@
+#include "core/UIManager.h"
+
+#include "cleaning/NightManager.h"
+#include "engine/scene/Object.h"
+
+namespace game {
+
+namespace {
+
+void SetShown(engine::Object* object, bool shown)
+{
+    if (object != nullptr)
+        object->SetActive(shown);
+}
+
+} // namespace
+
+void UIManager::Awake()
+{
+    engine::ClaimIfEmpty(Instance, this);
+}
+
+void UIManager::OnDestroy()
+{
+    Instance.ClearIf(this);
+}
+
+void UIManager::AddToPopupQ(Popup popup)
+{
+    popupQ.push_back(popup);
+}
+
+void UIManager::ShowBoosterTimer(BoosterType type, bool active)
+{
+    switch (type) {
+    case BoosterType::Skateboard:
+        SetShown(speedBoosterTimerBox.Get(), active);
+        break;
+    case BoosterType::Stack2X:
+        SetShown(capacityBoosterTimerBox.Get(), active);
+        break;
+    case BoosterType::NightBooster:
+        if (const NightManager* night = NightManager::Instance.Get())
+            SetShown(night->daylightTimerText.Get(), active);
+        break;
+    default:
+        break;
+    }
+}
+
+void UIManager::ShowDayStartPanel()
+{
+    AddToPopupQ(Popup(dayStartPanel, false, true));
+}
+
+} // namespace game
