@@ -5,7 +5,7 @@
 #include "engine/scene/Singleton.h"
 
 namespace engine {
-class Object;
+class Text;
 }
 
 namespace game {
@@ -19,9 +19,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // The daylight clock's label on the HUD (its object's visual label); the night booster writes its time left
-    // there, minutes and seconds.
-    engine::Ref<engine::Object> daylightTimerText;
+    // The daylight clock's text on the HUD; the night booster writes its time left there, minutes and seconds.
+    engine::Ref<engine::Text> daylightTimerText;
 };
 
 } // namespace game

@@ -1,7 +1,5 @@
 #include "core/AudioManager.h"
 
-#include <filesystem>
-
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/Services.h"
@@ -51,7 +49,6 @@ void AudioManager::Describe(engine::ComponentType<AudioManager>& type)
     type.Field("masterMixer", &AudioManager::masterMixer)
         .Field("musicMixer", &AudioManager::musicMixer)
         .Field("sfxMixer", &AudioManager::sfxMixer)
-        .Field("audioContent", &AudioManager::audioContent)
         .Field("musicClip", &AudioManager::musicClip)
         .Field("buyLoopClip", &AudioManager::buyLoopClip)
         .Field("footstepClip", &AudioManager::footstepClip)
@@ -102,9 +99,7 @@ void AudioManager::Awake()
 {
     if (!engine::ClaimOrDestroy(Instance, this, engine::Persist::Yes))
         return;
-    engine::AudioSystem& audio = engine::Services::Audio();
-    LoadContentIfMissing(audio);
-    MakeSources(audio);
+    MakeSources(engine::Services::Audio());
     // Each setter writes its key, so all three exist after the first start.
     SetSFX(ReadSetting(kSfxKey));
     SetVibration(ReadSetting(kVibrationKey));
@@ -237,17 +232,6 @@ engine::Routine AudioManager::FadeMusicOut()
         }
         co_await engine::WaitSeconds(kFadeStepSeconds);
     }
-}
-
-void AudioManager::LoadContentIfMissing(engine::AudioSystem& audio) const
-{
-    if (audioContent.empty() || audio.Catalogue().Count() > 0)
-        return;
-    std::filesystem::path path(audioContent);
-    if (path.is_relative())
-        path = std::filesystem::path(TIDYTABLES_CONTENT_DIR) / path;
-    // The service reports broken content itself; the game plays on silently without it.
-    (void)audio.LoadFile(path.string());
 }
 
 void AudioManager::MakeSources(engine::AudioSystem& audio)

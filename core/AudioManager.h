@@ -24,7 +24,8 @@ public:
     static void Describe(engine::ComponentType<AudioManager>& type);
     static inline engine::StaticInstance<AudioManager> Instance;
 
-    // Claims the service, makes the sources and applies the saved settings (effects, vibration, music).
+    // Claims the service, makes the sources in the sound service (whose content names the clips and mixer groups)
+    // and applies the saved settings (effects, vibration, music).
     void Awake() override;
     void OnDestroy() override;
 
@@ -64,9 +65,6 @@ public:
     std::string masterMixer = "Master";
     std::string musicMixer = "Music";
     std::string sfxMixer = "SFX";
-    // The audio content file (under the content directory, or an absolute path) loaded when the sound service has
-    // no clips yet; empty: the service is set up elsewhere.
-    std::string audioContent = "audio.json";
 
     // The sources, made when this copy claims the service and removed with it; null on a later copy. Other parts
     // play on the effects, mid and buy sources directly, and restart and fade the music.
@@ -121,7 +119,6 @@ public:
 
 private:
     engine::Routine FadeMusicOut();
-    void LoadContentIfMissing(engine::AudioSystem& audio) const;
     void MakeSources(engine::AudioSystem& audio);
     void PlayRandom(const std::vector<std::string>& clips);
 

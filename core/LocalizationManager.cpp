@@ -1,7 +1,5 @@
 #include "core/LocalizationManager.h"
 
-#include <filesystem>
-
 #include "engine/core/Services.h"
 #include "engine/localization/LocalizationService.h"
 #include "engine/prefs/Prefs.h"
@@ -15,16 +13,13 @@ constexpr std::string_view kLocaleIndexKey = "LocaleIndex";
 
 void LocalizationManager::Describe(engine::ComponentType<LocalizationManager>& type)
 {
-    type.Field("_localizedStringTable", &LocalizationManager::_localizedStringTable)
-        .Field("localesDirectory", &LocalizationManager::localesDirectory);
+    type.Field("_localizedStringTable", &LocalizationManager::_localizedStringTable);
 }
 ENGINE_REGISTER_COMPONENT(LocalizationManager);
 
 void LocalizationManager::Awake()
 {
-    if (!engine::ClaimOrDestroy(Instance, this, engine::Persist::Yes))
-        return;
-    LoadLocalesIfMissing();
+    engine::ClaimOrDestroy(Instance, this, engine::Persist::Yes);
 }
 
 void LocalizationManager::OnEnable()
@@ -78,18 +73,6 @@ int LocalizationManager::LocaleIndex() const
 void LocalizationManager::SetLocaleIndex(int value)
 {
     engine::Services::GetPrefs().SetInt(kLocaleIndexKey, value);
-}
-
-void LocalizationManager::LoadLocalesIfMissing() const
-{
-    engine::LocalizationService& service = engine::Services::Localization();
-    if (localesDirectory.empty() || !service.Locales().empty())
-        return;
-    std::filesystem::path path(localesDirectory);
-    if (path.is_relative())
-        path = std::filesystem::path(TIDYTABLES_CONTENT_DIR) / path;
-    // The service reports broken files itself and loads the others.
-    (void)service.LoadDirectory(path.string());
 }
 
 } // namespace game

@@ -36,13 +36,8 @@ public:
 
     // The string table collection the texts come from.
     std::string _localizedStringTable = "TextTable";
-    // The locale files (a directory under the content directory, or an absolute path) loaded when the
-    // localization service has no locales yet; empty: the service is set up elsewhere.
-    std::string localesDirectory = "locales";
 
 private:
-    void LoadLocalesIfMissing() const;
-
     // The current table, named by the code of its language; empty before the first load or while no language is
     // selected. The table itself is looked up on use, so a replaced service is never read through a stale pointer.
     std::string _currentStringTable;

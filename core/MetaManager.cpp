@@ -20,6 +20,8 @@
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/RemoteVariables.h"
 #include "engine/sdk/Sdk.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/ui/Text.h"
 #include "floor/Builder.h"
 #include "floor/CharacterMovement.h"
 #include "floor/StackManager.h"
@@ -48,10 +50,10 @@ void ItemConsumed(std::string_view itemId)
     engine::Services::GetSdk().GetAnalytics().ItemConsumed(itemId, 1, engine::FlowReason::Other);
 }
 
-void WriteTimer(const engine::Ref<engine::Object>& label, int seconds)
+void WriteTimer(const engine::Ref<engine::Text>& label, int seconds)
 {
-    if (engine::Object* text = label.Get())
-        text->visual.label = UIHelper::GetTimeString(static_cast<float>(seconds), UIHelper::TimeFormat::MinSec);
+    if (engine::Text* text = label.Get())
+        text->SetText(UIHelper::GetTimeString(static_cast<float>(seconds), UIHelper::TimeFormat::MinSec));
 }
 
 void PlayEffect(std::string AudioManager::*clip)
@@ -329,8 +331,13 @@ void MetaManager::ShowDumbbell(bool shown) const
     const CharacterMovement* player = CharacterMovement::Instance.Get();
     if (player == nullptr)
         return;
-    if (engine::Object* effect = player->dumbellVFX.Get())
-        effect->SetActive(shown);
+    engine::ParticleSystem* effect = player->dumbellVFX.Get();
+    if (effect == nullptr)
+        return;
+    if (shown)
+        effect->Play();
+    else
+        effect->Stop();
 }
 
 void MetaManager::ActiveBooster(BoosterType boosterType, bool active, bool resetTimer, bool saveEvent)

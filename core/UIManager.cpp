@@ -2,6 +2,7 @@
 
 #include "cleaning/NightManager.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -40,8 +41,10 @@ void UIManager::ShowBoosterTimer(BoosterType type, bool active)
         SetShown(capacityBoosterTimerBox.Get(), active);
         break;
     case BoosterType::NightBooster:
-        if (const NightManager* night = NightManager::Instance.Get())
-            SetShown(night->daylightTimerText.Get(), active);
+        if (const NightManager* night = NightManager::Instance.Get()) {
+            if (engine::Text* text = night->daylightTimerText.Get())
+                SetShown(&text->GetObject(), active);
+        }
         break;
     default:
         break;

@@ -10,7 +10,8 @@
 
 namespace engine {
 class Object;
-}
+class Text;
+} // namespace engine
 
 namespace game {
 
@@ -36,9 +37,8 @@ public:
 
     engine::Ref<engine::Object> speedBoosterTimerBox;
     engine::Ref<engine::Object> capacityBoosterTimerBox;
-    // Labels (their objects' visual label) written by the booster service once a second.
-    engine::Ref<engine::Object> speedBoosterTimerText;
-    engine::Ref<engine::Object> capacityBoosterTimerText;
+    engine::Ref<engine::Text> speedBoosterTimerText; // Written by the booster service once a second.
+    engine::Ref<engine::Text> capacityBoosterTimerText;
     engine::Ref<engine::Object> dayStartPanel;
 };
 

@@ -6,7 +6,8 @@
 
 namespace engine {
 class Object;
-}
+class ParticleSystem;
+} // namespace engine
 
 namespace game {
 
@@ -20,8 +21,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    engine::Ref<engine::Object> skate;       // The skateboard model, shown while the speed or night booster runs.
-    engine::Ref<engine::Object> dumbellVFX; // The dumbbell effect, shown while the capacity booster runs.
+    engine::Ref<engine::Object> skate;              // The skateboard model, shown while the speed or night booster runs.
+    engine::Ref<engine::ParticleSystem> dumbellVFX; // Plays while the capacity booster runs.
 };
 
 } // namespace game

@@ -34,6 +34,7 @@ protected:
     void StartRun()
     {
         audio = std::make_unique<engine::AudioSystem>();
+        ASSERT_TRUE(audio->LoadFile(TIDYTABLES_CONTENT_DIR "/audio.json").IsOk());
         engine::Services::Install(audio.get());
         if (!world)
             world = std::make_unique<engine::World>();

@@ -16,15 +16,15 @@ using game::LocalizationManager;
 
 const std::string kFixtureLocales = TIDYTABLES_FIXTURE_DIR "/localization/locales";
 
-// The fixture locales are English (Free, Use; and a key in another table) and German (Free only). The service comes
-// up 0.05 s after the first frame, like a package that loads in the background.
+// The fixture locales are English (Free, Use; and a key in another table), German (Free only) and a pseudo-locale
+// without a culture. The service comes up 0.05 s after the first frame, like a package that loads in the background.
 class LocalizationManagerTest : public testing_support::WorldTest {
 protected:
     void SetUp() override
     {
         WorldTest::SetUp();
         service = std::make_unique<engine::LocalizationService>(engine::LocalizationSettings { 0.05, "en", "" });
-        ASSERT_EQ(service->LoadDirectory(kFixtureLocales).loadedCount, 2);
+        ASSERT_EQ(service->LoadDirectory(kFixtureLocales).loadedCount, 3);
         engine::Services::Install(service.get());
     }
     void TearDown() override
@@ -37,7 +37,6 @@ protected:
     {
         W().BeginBuild();
         LocalizationManager& made = W().CreateObject("Localization").AddComponent<LocalizationManager>();
-        made.localesDirectory.clear();
         W().EndBuild();
         return made;
     }
@@ -100,7 +99,7 @@ TEST_F(LocalizationManagerTest, LaterCopyRemovesItsObject)
 TEST_F(LocalizationManagerTest, SceneDataNamesTheTable)
 {
     const auto scene = engine::ParseContentJson(R"({ "objects": [ { "name": "Localization", "components": [
-        { "type": "LocalizationManager", "_localizedStringTable": "Other", "localesDirectory": "" } ] } ] })",
+        { "type": "LocalizationManager", "_localizedStringTable": "Other" } ] } ] })",
         "localization scene");
     ASSERT_TRUE(scene) << scene.ErrorText();
     ASSERT_TRUE(engine::BuildScene(W(), scene.Value(), "localization scene", nullptr).IsOk());
@@ -121,13 +120,17 @@ TEST_F(LocalizationManagerTest, LocaleIndexIsASavedValueDefaultingToMinusOne)
 // The game's own locale files, as the shipped game reads them.
 class GameLocalesTest : public testing_support::WorldTest { };
 
-TEST_F(GameLocalesTest, ManagerLoadsTheGameLocalesWhenTheServiceHasNone)
+TEST_F(GameLocalesTest, GameStartsInEnglishAndSwitchesLanguage)
 {
+    engine::LocalizationService service;
+    ASSERT_TRUE(service.LoadDirectory(TIDYTABLES_CONTENT_DIR "/locales").errors.empty());
+    engine::Services::Install(&service);
     LocalizationManager& manager = W().CreateObject("Localization").AddComponent<LocalizationManager>();
-    ASSERT_TRUE(RunUntil(1.0, [] { return engine::Services::Localization().IsReady(); }));
+    ASSERT_TRUE(RunUntil(1.0, [&] { return service.IsReady(); }));
     EXPECT_EQ(manager.GetValue("AdNotAvailable"), "No ad available right now");
-    ASSERT_TRUE(engine::Services::Localization().SelectLocale("fr").IsOk());
+    ASSERT_TRUE(service.SelectLocale("fr").IsOk());
     EXPECT_EQ(manager.GetValue("Free"), "Gratuit");
+    world.reset();
 }
 
 TEST_F(GameLocalesTest, EveryLocaleCarriesEveryKeyTheGameLooksUp)

@@ -20,7 +20,9 @@
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/RemoteVariables.h"
 #include "engine/sdk/Sdk.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
 #include "floor/Builder.h"
 #include "floor/CharacterMovement.h"
 #include "floor/StackManager.h"
@@ -67,19 +69,17 @@ public:
         engine::Object& skate = world.CreateObject("Skate", &player);
         skate.SetActive(false);
         movement.skate = skate;
-        engine::Object& dumbbell = world.CreateObject("Dumbbell", &player);
-        dumbbell.SetActive(false);
-        movement.dumbellVFX = dumbbell;
+        movement.dumbellVFX = &world.CreateObject("Dumbbell", &player).AddComponent<engine::ParticleSystem>();
 
         engine::Object& hud = world.CreateObject("HUD");
         game::UIManager& ui = hud.AddComponent<game::UIManager>();
         ui.speedBoosterTimerBox = MakeHidden(world, "SpeedTimer", hud);
-        ui.speedBoosterTimerText = MakeHidden(world, "SpeedTimerText", hud);
+        ui.speedBoosterTimerText = &MakeHidden(world, "SpeedTimerText", hud).AddComponent<engine::Text>();
         ui.capacityBoosterTimerBox = MakeHidden(world, "CapacityTimer", hud);
-        ui.capacityBoosterTimerText = MakeHidden(world, "CapacityTimerText", hud);
+        ui.capacityBoosterTimerText = &MakeHidden(world, "CapacityTimerText", hud).AddComponent<engine::Text>();
         ui.dayStartPanel = MakeHidden(world, "DayStartPanel", hud);
         game::NightManager& night = world.CreateObject("Night").AddComponent<game::NightManager>();
-        night.daylightTimerText = MakeHidden(world, "DaylightTimer", hud);
+        night.daylightTimerText = &MakeHidden(world, "DaylightTimer", hud).AddComponent<engine::Text>();
         return engine::Status::Ok();
     }
 
@@ -101,6 +101,7 @@ protected:
     {
         WorldTest::SetUp();
         audio = std::make_unique<engine::AudioSystem>();
+        ASSERT_TRUE(audio->LoadFile(TIDYTABLES_CONTENT_DIR "/audio.json").IsOk());
         engine::Services::Install(audio.get());
     }
     void TearDown() override
@@ -127,7 +128,7 @@ protected:
     game::UIManager& Hud() const { return *game::UIManager::Instance.Get(); }
     game::GameManager& Hub() const { return *game::GameManager::Instance.Get(); }
     game::CharacterMovement& Player() const { return *game::CharacterMovement::Instance.Get(); }
-    std::string DaylightText() const { return game::NightManager::Instance->daylightTimerText->visual.label; }
+    std::string DaylightText() const { return game::NightManager::Instance->daylightTimerText->GetText(); }
 
     void NoFirstOffersLeft()
     {
@@ -326,7 +327,7 @@ TEST_F(MetaManagerTest, SpeedBoosterCountsDownAndEnds)
     EXPECT_TRUE(Hud().speedBoosterTimerBox->ActiveSelf());
     EXPECT_EQ(prefs->GetInt("B_IFSBT", 0), 1);
     RunFor(176.5);
-    EXPECT_EQ(Hud().speedBoosterTimerText->visual.label, "00:04");
+    EXPECT_EQ(Hud().speedBoosterTimerText->GetText(), "00:04");
     EXPECT_EQ(Clips("countDown"), 1);
     RunFor(3.0);
     EXPECT_TRUE(Meta().IsSpeedBoosterActive);
@@ -346,13 +347,13 @@ TEST_F(MetaManagerTest, CapacityBoosterDoublesTheStackWithItsEffect)
     Launch();
     Meta().ActiveBooster(BoosterType::Stack2X, true, true, false);
     EXPECT_FLOAT_EQ(Meta().StackMultiplier, 2.0f);
-    EXPECT_TRUE(Player().dumbellVFX->ActiveSelf());
+    EXPECT_TRUE(Player().dumbellVFX->IsPlaying());
     EXPECT_TRUE(Hud().capacityBoosterTimerBox->ActiveSelf());
     EXPECT_EQ(prefs->GetInt("B_IFCBT", 0), 1);
     RunFor(180.5);
     EXPECT_FALSE(Meta().IsCapacityBoosterActive);
     EXPECT_FLOAT_EQ(Meta().StackMultiplier, 1.0f);
-    EXPECT_FALSE(Player().dumbellVFX->ActiveSelf());
+    EXPECT_FALSE(Player().dumbellVFX->IsPlaying());
     EXPECT_EQ(ItemEvents(), (std::vector<std::string> { "consumed DoubleStack", "obtained Stack2X", "consumed Stack2X" }));
 }
 
@@ -414,7 +415,7 @@ TEST_F(MetaManagerTest, NightBoosterLiftsTheLimitsAndRemovesEveryPickup)
     EXPECT_FLOAT_EQ(Meta().PlayerSpeedMultiplier, 1.8f);
     EXPECT_FLOAT_EQ(Meta().StackMultiplier, 1000.0f);
     EXPECT_TRUE(Player().skate->ActiveSelf());
-    EXPECT_TRUE(game::NightManager::Instance->daylightTimerText->ActiveSelf());
+    EXPECT_TRUE(game::NightManager::Instance->daylightTimerText->GetObject().ActiveSelf());
     EXPECT_EQ(Meta().speedBoosterSuggestion.Get(), nullptr);
     EXPECT_EQ(Meta().capacityBoosterSuggestion.Get(), nullptr);
     EXPECT_EQ(Meta().freeMoneySuggestion.Get(), nullptr);
@@ -451,7 +452,7 @@ TEST_F(MetaManagerTest, NightTimeRunsOnlyWhileTheNightBoosterRuns)
     EXPECT_FLOAT_EQ(Meta().PlayerSpeedMultiplier, 1.0f);
     EXPECT_FLOAT_EQ(Meta().StackMultiplier, 1.0f);
     EXPECT_FALSE(Player().skate->ActiveSelf());
-    EXPECT_FALSE(game::NightManager::Instance->daylightTimerText->ActiveSelf());
+    EXPECT_FALSE(game::NightManager::Instance->daylightTimerText->GetObject().ActiveSelf());
     ASSERT_EQ(Hud().popupQ.size(), 1u);
     EXPECT_EQ(Hud().popupQ.front().gameObject.Get(), Hud().dayStartPanel.Get());
     EXPECT_FALSE(Hud().popupQ.front().isShown);
