@@ -21,7 +21,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    engine::Ref<engine::Object> skate;              // The skateboard model, shown while the speed or night booster runs.
+    engine::Ref<engine::Object> skate;              // Skateboard model, shown while the speed or night booster runs.
     engine::Ref<engine::ParticleSystem> dumbellVFX; // Plays while the capacity booster runs.
 };
 

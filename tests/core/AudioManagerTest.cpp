@@ -75,7 +75,8 @@ TEST_F(AudioManagerTest, FirstStartWritesEverySettingOnAndSetsTheMixer)
     EXPECT_TRUE(manager->SFX());
     EXPECT_TRUE(manager->Music());
     EXPECT_TRUE(manager->Vibration());
-    EXPECT_EQ(Requests("musicAudioSource"), std::vector<std::string> { "music" }) << "the music starts with the service";
+    EXPECT_EQ(Requests("musicAudioSource"), std::vector<std::string> { "music" })
+        << "the music starts with the service";
 }
 
 TEST_F(AudioManagerTest, SettingsSurviveARestart)

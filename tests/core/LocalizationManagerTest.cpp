@@ -148,10 +148,11 @@ TEST_F(GameLocalesTest, EveryLocaleCarriesEveryKeyTheGameLooksUp)
         "ReactionWaiting1", "ReactionWaiting2", "ReactionWaiting3", "ReactionDirty1", "ReactionDirty2",
         "ReactionDirty3" };
     for (int locale = 0; locale < static_cast<int>(service.Locales().size()); ++locale) {
+        const std::string& code = service.Locales()[static_cast<size_t>(locale)].code;
         const engine::StringTable* table = service.GetTable(locale, "TextTable");
-        ASSERT_NE(table, nullptr) << service.Locales()[static_cast<size_t>(locale)].code;
+        ASSERT_NE(table, nullptr) << code;
         for (const char* key : keys)
-            EXPECT_FALSE(table->Text(key).empty()) << service.Locales()[static_cast<size_t>(locale)].code << ": " << key;
+            EXPECT_FALSE(table->Text(key).empty()) << code << ": " << key;
     }
 }
 

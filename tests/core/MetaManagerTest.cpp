@@ -354,7 +354,8 @@ TEST_F(MetaManagerTest, CapacityBoosterDoublesTheStackWithItsEffect)
     EXPECT_FALSE(Meta().IsCapacityBoosterActive);
     EXPECT_FLOAT_EQ(Meta().StackMultiplier, 1.0f);
     EXPECT_FALSE(Player().dumbellVFX->IsPlaying());
-    EXPECT_EQ(ItemEvents(), (std::vector<std::string> { "consumed DoubleStack", "obtained Stack2X", "consumed Stack2X" }));
+    EXPECT_EQ(ItemEvents(),
+        (std::vector<std::string> { "consumed DoubleStack", "obtained Stack2X", "consumed Stack2X" }));
 }
 
 TEST_F(MetaManagerTest, SceneChangeReappliesRunningBoostersWithTheirTimeKept)
