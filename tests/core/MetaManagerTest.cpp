@@ -208,6 +208,18 @@ TEST_F(MetaManagerTest, RestartResumesTheCountTowardTheFirstOffer)
     EXPECT_NEAR(engine::Time::timeAsDouble(), 141.0, 0.05);
 }
 
+TEST_F(MetaManagerTest, TimerStartsOnceTheRemoteValuesAreIn)
+{
+    remote = std::make_unique<engine::RemoteVariables>(engine::Readiness::Never);
+    engine::Services::Install(remote.get());
+    Launch();
+    RunFor(10.0);
+    EXPECT_EQ(prefs->GetInt("B_SBFIT", 0), 0);
+    remote->Initialize();
+    RunFor(3.5);
+    EXPECT_EQ(prefs->GetInt("B_SBFIT", 0), 3) << "one counted second per second from then on";
+}
+
 TEST_F(MetaManagerTest, NothingCountsBeforeTheOpeningCleanUp)
 {
     Launch();
