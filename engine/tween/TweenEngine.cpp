@@ -628,32 +628,40 @@ void TweenEngine::Compact()
 
 void TweenEngine::Step()
 {
+    const int64_t nowScaled = Now(TweenTime::Scaled);
+    const int64_t nowUnscaled = Now(TweenTime::Unscaled);
+    // Compaction walks every record, so it runs only after a pass that saw one end or join a sequence.
+    bool needsCompact = false;
     // Tweens made by callbacks during this pass wait for the next one.
     const size_t count = order.size();
     for (size_t i = 0; i < count; ++i) {
         const uint32_t slot = order[i];
         Record& r = slots[slot];
-        if (!r.inUse || r.killed || r.inSequence)
+        if (!r.inUse || r.killed || r.inSequence) {
+            needsCompact = true;
             continue;
-        const int64_t now = Now(r.time);
+        }
+        const int64_t now = r.time == TweenTime::Unscaled ? nowUnscaled : nowScaled;
         const int64_t delta = now - r.lastStamp;
         r.lastStamp = now;
         if (!r.playing)
             continue;
         r.elapsed += delta;
-        if (!r.started && r.elapsed >= r.delay && !Startup(r))
+        if (!r.started && r.elapsed >= r.delay && !Startup(r)) {
+            needsCompact = true;
             continue;
+        }
         const int64_t full = FullDuration(r);
         const bool done = full != kEndless && r.elapsed >= full;
         Evaluate(slot, done ? full : r.elapsed);
-        if (slots[slot].killed)
-            continue;
-        if (slots[slot].started && slots[slot].onUpdate)
+        if (!slots[slot].killed && slots[slot].started && slots[slot].onUpdate)
             slots[slot].onUpdate();
         if (done && !slots[slot].killed)
             Finish(slot);
+        needsCompact = needsCompact || slots[slot].killed;
     }
-    Compact();
+    if (needsCompact)
+        Compact();
 }
 
 } // namespace engine
