@@ -1,7 +1,11 @@
 #include "engine/core/Services.h"
 
+#include <chrono>
 #include <memory>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/localization/LocalizationService.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/sdk/RemoteVariables.h"
 #include "engine/sdk/Sdk.h"
@@ -9,50 +13,116 @@
 namespace engine {
 
 namespace {
-Prefs* installedPrefs = nullptr;
-RemoteVariables* installedRemote = nullptr;
-Sdk* installedSdk = nullptr;
-std::unique_ptr<Prefs> fallbackPrefs;
-std::unique_ptr<RemoteVariables> fallbackRemote;
-std::unique_ptr<Sdk> fallbackSdk;
+
+template <typename T>
+std::unique_ptr<T> MakeStandIn()
+{
+    return std::make_unique<T>();
+}
+
+template <>
+std::unique_ptr<Prefs> MakeStandIn<Prefs>()
+{
+    return Prefs::OpenInMemory();
+}
+
+// The installed service, or else an in-memory stand-in made on first use.
+template <typename T>
+struct Slot {
+    T* installed = nullptr;
+    std::unique_ptr<T> standIn;
+
+    T& Get()
+    {
+        if (installed != nullptr)
+            return *installed;
+        if (!standIn)
+            standIn = MakeStandIn<T>();
+        return *standIn;
+    }
+    void Reset()
+    {
+        installed = nullptr;
+        standIn.reset();
+    }
+};
+
+Slot<Prefs> prefsSlot;
+Slot<RemoteVariables> remoteSlot;
+Slot<Sdk> sdkSlot;
+Slot<AudioSystem> audioSlot;
+Slot<Haptics> hapticsSlot;
+Slot<LocalizationService> localizationSlot;
+
 } // namespace
 
 Prefs& Services::GetPrefs()
 {
-    if (installedPrefs != nullptr)
-        return *installedPrefs;
-    if (!fallbackPrefs)
-        fallbackPrefs = Prefs::OpenInMemory();
-    return *fallbackPrefs;
+    return prefsSlot.Get();
 }
 
 RemoteVariables& Services::Remote()
 {
-    if (installedRemote != nullptr)
-        return *installedRemote;
-    if (!fallbackRemote)
-        fallbackRemote = std::make_unique<RemoteVariables>();
-    return *fallbackRemote;
+    return remoteSlot.Get();
 }
 
 Sdk& Services::GetSdk()
 {
-    if (installedSdk != nullptr)
-        return *installedSdk;
-    if (!fallbackSdk)
-        fallbackSdk = std::make_unique<Sdk>();
-    return *fallbackSdk;
+    return sdkSlot.Get();
+}
+
+AudioSystem& Services::Audio()
+{
+    return audioSlot.Get();
+}
+
+Haptics& Services::GetHaptics()
+{
+    return hapticsSlot.Get();
+}
+
+LocalizationService& Services::Localization()
+{
+    return localizationSlot.Get();
+}
+
+void Services::Install(Prefs* prefs)
+{
+    prefsSlot.installed = prefs;
+}
+
+void Services::Install(RemoteVariables* remote)
+{
+    remoteSlot.installed = remote;
 }
 
 void Services::Install(Sdk* sdk)
 {
-    installedSdk = sdk;
+    sdkSlot.installed = sdk;
+}
+
+void Services::Install(AudioSystem* audio)
+{
+    audioSlot.installed = audio;
+}
+
+void Services::Install(Haptics* haptics)
+{
+    hapticsSlot.installed = haptics;
+}
+
+void Services::Install(LocalizationService* localization)
+{
+    localizationSlot.installed = localization;
 }
 
 void Services::FrameBegin(double unscaledDeltaSeconds)
 {
     Remote().Update(unscaledDeltaSeconds);
     GetSdk().Update(unscaledDeltaSeconds);
+    Audio().Update(unscaledDeltaSeconds);
+    GetHaptics().Update(unscaledDeltaSeconds);
+    Localization().Update(unscaledDeltaSeconds);
 }
 
 void Services::FrameEnd()
@@ -66,24 +136,14 @@ void Services::CommitNow()
     GetSdk().Flush();
 }
 
-void Services::Install(Prefs* prefs)
-{
-    installedPrefs = prefs;
-}
-
-void Services::Install(RemoteVariables* remote)
-{
-    installedRemote = remote;
-}
-
 void Services::Reset()
 {
-    installedPrefs = nullptr;
-    installedRemote = nullptr;
-    installedSdk = nullptr;
-    fallbackPrefs.reset();
-    fallbackRemote.reset();
-    fallbackSdk.reset();
+    prefsSlot.Reset();
+    remoteSlot.Reset();
+    sdkSlot.Reset();
+    audioSlot.Reset();
+    hapticsSlot.Reset();
+    localizationSlot.Reset();
 }
 
 } // namespace engine

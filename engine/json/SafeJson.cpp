@@ -185,4 +185,36 @@ std::vector<int64_t> JsonIntArray(
     return values;
 }
 
+std::string JsonErrorText(std::string_view text)
+{
+    using Json = nlohmann::json;
+    // Runs the parser once more with a handler that only listens for the error.
+    struct ErrorListener final : nlohmann::json_sax<Json> {
+        bool null() override { return true; }
+        bool boolean(bool) override { return true; }
+        bool number_integer(number_integer_t) override { return true; }
+        bool number_unsigned(number_unsigned_t) override { return true; }
+        bool number_float(number_float_t, const string_t&) override { return true; }
+        bool string(string_t&) override { return true; }
+        bool binary(binary_t&) override { return true; }
+        bool start_object(std::size_t) override { return true; }
+        bool key(string_t&) override { return true; }
+        bool end_object() override { return true; }
+        bool start_array(std::size_t) override { return true; }
+        bool end_array() override { return true; }
+        bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override
+        {
+            message = error.what();
+            const size_t close = message.find("] ");
+            if (close != std::string::npos)
+                message.erase(0, close + 2);
+            return false;
+        }
+        std::string message = "not valid JSON";
+    };
+    ErrorListener listener;
+    Json::sax_parse(text, &listener);
+    return listener.message;
+}
+
 } // namespace engine

@@ -24,6 +24,10 @@ struct JsonLimits final {
 // limits are checked on the raw text before any value is built, so an oversized or deeply nested reply costs one scan.
 std::optional<nlohmann::json> ParseOutsideJson(std::string_view text, const JsonLimits& limits = {});
 
+// The parser's own words for why a text is not JSON ("parse error at line 3, column 5: ..."), for error messages
+// about content files; found without exceptions.
+std::string JsonErrorText(std::string_view text);
+
 // Whether a getter accepts a number written as JSON text (the member "12" as well as 12).
 enum class NumberText { Reject, Accept };
 

@@ -1,6 +1,8 @@
 #include "engine/platform/Notifications.h"
 
+#include "engine/json/SafeJson.h"
 #include "engine/platform/TextFile.h"
+#include "engine/time/Clock.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,7 +15,8 @@ namespace engine {
 
 namespace {
 
-    using Json = nlohmann::ordered_json;
+    using Json = nlohmann::ordered_json; // written: members keep their order
+    using ReadJson = nlohmann::json;
 
     constexpr size_t kMaxFileBytes = 1 << 20;
 
@@ -37,7 +40,7 @@ namespace {
     }
 
     // Reads one notification entry; a missing or mistyped member rejects the entry.
-    std::optional<LocalNotification> NotificationFrom(const Json& j)
+    std::optional<LocalNotification> NotificationFrom(const ReadJson& j)
     {
         if (!j.is_object())
             return std::nullopt;
@@ -48,10 +51,10 @@ namespace {
         const auto fire = j.find("fire_time");
         const auto repeat = j.find("repeat_interval");
         const auto autoCancel = j.find("auto_cancel");
-        if (id == j.end() || !id->is_number_integer() || channel == j.end() || !channel->is_string()
-            || title == j.end() || !title->is_string() || text == j.end() || !text->is_string() || fire == j.end()
-            || !fire->is_number_integer() || repeat == j.end() || !repeat->is_number_integer()
-            || autoCancel == j.end() || !autoCancel->is_boolean())
+        if (id == j.end() || !id->is_number_integer() || channel == j.end() || !channel->is_string() || title == j.end()
+            || !title->is_string() || text == j.end() || !text->is_string() || fire == j.end()
+            || !fire->is_number_integer() || repeat == j.end() || !repeat->is_number_integer() || autoCancel == j.end()
+            || !autoCancel->is_boolean())
             return std::nullopt;
         const int64_t rawId = id->get<int64_t>();
         if (rawId < INT32_MIN || rawId > INT32_MAX || repeat->get<int64_t>() < 0)
@@ -67,8 +70,7 @@ namespace {
         return n;
     }
 
-    template <typename T>
-    bool EraseId(std::vector<T>& list, int id)
+    template <typename T> bool EraseId(std::vector<T>& list, int id)
     {
         return std::erase_if(list, [id](const T& n) { return n.id == id; }) > 0;
     }
@@ -77,7 +79,7 @@ namespace {
 
 Notifications::Notifications(std::filesystem::path dataDirectoryIn, UnixSecondsSource clockIn)
     : dataDirectory(std::move(dataDirectoryIn))
-    , clock(std::move(clockIn))
+    , clock(clockIn ? std::move(clockIn) : UnixSecondsSource(&Clock::Now))
 {
     Load();
 }
@@ -122,8 +124,8 @@ void Notifications::RequestPermission()
 
 Status Notifications::Schedule(LocalNotification notification)
 {
-    const bool knownChannel = std::any_of(channels.begin(), channels.end(),
-        [&](const NotificationChannel& c) { return c.id == notification.channelId; });
+    const bool knownChannel = std::any_of(
+        channels.begin(), channels.end(), [&](const NotificationChannel& c) { return c.id == notification.channelId; });
     if (!knownChannel)
         return Status::Error("notifications: no channel \"" + notification.channelId + "\" is registered");
     if (notification.repeatInterval < 0)
@@ -171,8 +173,6 @@ void Notifications::CancelAll()
 
 void Notifications::FireDue()
 {
-    if (!clock)
-        return;
     const int64_t now = clock();
     bool changed = false;
     for (size_t i = 0; i < scheduled.size();) {
@@ -211,11 +211,13 @@ void Notifications::Load()
         std::fprintf(stderr, "notifications: %s\n", text.ErrorText().c_str());
         return;
     }
-    const Json j = Json::parse(text.Value(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    const std::optional<ReadJson> parsed
+        = ParseOutsideJson(text.Value(), JsonLimits { .maxBytes = kMaxFileBytes, .maxDepth = 8 });
+    if (!parsed || !parsed->is_object()) {
         std::fprintf(stderr, "notifications: %s is not a JSON object; starting with no notifications\n", path.c_str());
         return;
     }
+    const ReadJson& j = *parsed;
     bool skipped = false;
     if (const auto p = j.find("permission"); p != j.end() && p->is_string()) {
         const std::string name = p->get<std::string>();
@@ -225,14 +227,13 @@ void Notifications::Load()
             permission = NotificationPermission::Denied;
     }
     if (const auto list = j.find("channels"); list != j.end() && list->is_array()) {
-        for (const Json& c : *list) {
+        for (const ReadJson& c : *list) {
             const auto id = c.is_object() ? c.find("id") : c.end();
             const auto name = c.is_object() ? c.find("name") : c.end();
             const auto description = c.is_object() ? c.find("description") : c.end();
             const auto importance = c.is_object() ? c.find("importance") : c.end();
-            if (id == c.end() || !id->is_string() || name == c.end() || !name->is_string()
-                || description == c.end() || !description->is_string() || importance == c.end()
-                || !importance->is_number_integer()) {
+            if (id == c.end() || !id->is_string() || name == c.end() || !name->is_string() || description == c.end()
+                || !description->is_string() || importance == c.end() || !importance->is_number_integer()) {
                 skipped = true;
                 continue;
             }
@@ -241,14 +242,15 @@ void Notifications::Load()
                 : level <= 2                                  ? NotificationImportance::Low
                 : level == 3                                  ? NotificationImportance::Default
                                                               : NotificationImportance::High;
-            channels.push_back({ id->get<std::string>(), name->get<std::string>(), description->get<std::string>(), clamped });
+            channels.push_back(
+                { id->get<std::string>(), name->get<std::string>(), description->get<std::string>(), clamped });
         }
     }
     for (const auto& [key, target] : { std::pair { "scheduled", &scheduled }, std::pair { "delivered", &delivered } }) {
         const auto list = j.find(key);
         if (list == j.end() || !list->is_array())
             continue;
-        for (const Json& entry : *list) {
+        for (const ReadJson& entry : *list) {
             std::optional<LocalNotification> n = NotificationFrom(entry);
             if (n)
                 target->push_back(std::move(*n));

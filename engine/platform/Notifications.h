@@ -40,7 +40,7 @@ class Notifications final {
 public:
     static constexpr std::string_view kFileName = "notifications.json";
 
-    // An empty dataDirectory keeps everything in memory; an empty clock means notifications never come due.
+    // An empty dataDirectory keeps everything in memory; an empty clock reads engine::Clock.
     explicit Notifications(std::filesystem::path dataDirectory = {}, UnixSecondsSource clock = {});
 
     // Delivers permission answers and moves due notifications to the tray.

@@ -1,11 +1,13 @@
 #include "engine/platform/OnlineTimeService.h"
 
+#include "engine/time/Clock.h"
+
 #include <utility>
 
 namespace engine {
 
 OnlineTimeService::OnlineTimeService(UnixSecondsSource clockIn)
-    : clock(std::move(clockIn))
+    : clock(clockIn ? std::move(clockIn) : UnixSecondsSource(&Clock::Now))
 {
 }
 
@@ -25,7 +27,7 @@ void OnlineTimeService::RequestTime(std::function<void(Result<std::string>)> onD
         scripted.pop_front();
     }
     replies.Add(replyDelay, [this, reply, onDone = std::move(onDone)] {
-        const std::string now = std::to_string(clock ? clock() : 0);
+        const std::string now = std::to_string(clock());
         switch (reply) {
         case OnlineTimeReply::Timestamp:
             onDone(Result<std::string>::Ok("{\"UTCTimestamp\":" + now + "}"));

@@ -28,7 +28,8 @@ class OnlineTimeService final {
 public:
     static constexpr std::string_view kPath = "/datetime/time.php";
 
-    explicit OnlineTimeService(UnixSecondsSource clock);
+    // An empty clock reads engine::Clock.
+    explicit OnlineTimeService(UnixSecondsSource clock = {});
 
     void Update(double unscaledDeltaSeconds);
 

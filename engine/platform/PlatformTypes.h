@@ -5,8 +5,8 @@
 
 namespace engine {
 
-// The wall clock the platform stand-ins read, as whole seconds since 1970-01-01 UTC. The world hands in its
-// injectable clock, so tests that set or advance it move notifications and the online time with it.
+// The wall clock a platform stand-in reads, as whole seconds since 1970-01-01 UTC. Left empty, the stand-ins read
+// engine::Clock, so tests that set or advance it move notifications and the online time with it.
 using UnixSecondsSource = std::function<int64_t()>;
 
 // Importance of a notification channel, on the platform's scale.

@@ -16,8 +16,8 @@ struct DataDirectoryEnvironment final {
     const char* home = nullptr;
 };
 
-// An empty override counts as none. Reads XDG_DATA_HOME and HOME from the process environment (with the password database standing in for a missing
-// HOME) and resolves from them.
+// An empty override counts as none. Reads XDG_DATA_HOME and HOME from the process environment (with the password
+// database standing in for a missing HOME) and resolves from them.
 std::filesystem::path ResolveDataDirectory(std::optional<std::filesystem::path> overrideDir);
 
 // The same rules on a given environment. With neither a usable XDG_DATA_HOME nor a home directory the result is

@@ -25,7 +25,8 @@ Result<std::unique_ptr<DataDirectoryLock>> DataDirectoryLock::Acquire(const std:
         return Result<std::unique_ptr<DataDirectoryLock>>::Error(
             "cannot lock " + lockPath.string() + ": " + std::strerror(error));
     }
-    return Result<std::unique_ptr<DataDirectoryLock>>::Ok(std::unique_ptr<DataDirectoryLock>(new DataDirectoryLock(fd)));
+    return Result<std::unique_ptr<DataDirectoryLock>>::Ok(
+        std::unique_ptr<DataDirectoryLock>(new DataDirectoryLock(fd)));
 }
 
 DataDirectoryLock::DataDirectoryLock(int lockFd)

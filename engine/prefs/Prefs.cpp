@@ -59,31 +59,65 @@ Result<std::filesystem::path> SetAside(const std::filesystem::path& file)
     return Result<std::filesystem::path>::Ok(target);
 }
 
-// Copies the newest backup that passes its check into place. `restored` stays empty when none does.
-Status RestoreNewestBackup(
-    const std::filesystem::path& dataDir, const std::filesystem::path& file, std::filesystem::path& restored)
+// Copies the newest backup that passes its check to `staged`, next to the store. `restored` stays empty when no
+// backup passes; `skipped` counts the newer backups that failed their check.
+Status StageNewestBackup(const std::filesystem::path& dataDir, const std::filesystem::path& staged,
+    std::filesystem::path& restored, int& skipped)
 {
     for (const std::filesystem::path& backup : PrefsBackups(dataDir).NewestFirst()) {
-        const Status check = PrefsDatabase::CheckFile(backup);
-        if (!check) {
-            PrintLine("skipping the damaged backup " + backup.string() + " (" + check.ErrorText() + ")");
+        if (!PrefsDatabase::CheckFile(backup)) {
+            ++skipped;
             continue;
         }
-        // Copied under another name first, so that a crash half way leaves no half file under the store's name.
-        const std::filesystem::path partial = WithSuffix(file, ".restoring");
         std::error_code error;
-        std::filesystem::remove(partial, error);
-        std::filesystem::copy_file(backup, partial, error);
-        if (!error)
-            std::filesystem::rename(partial, file, error);
+        std::filesystem::remove(staged, error);
+        std::filesystem::copy_file(backup, staged, error);
         if (error) {
             std::error_code ignored;
-            std::filesystem::remove(partial, ignored);
-            return Status::Error("cannot restore the backup " + backup.string() + ": " + error.message());
+            std::filesystem::remove(staged, ignored);
+            return Status::Error("cannot copy the backup " + backup.string() + ": " + error.message());
         }
         restored = backup;
         return Status::Ok();
     }
+    return Status::Ok();
+}
+
+// Moves the damaged file aside and puts the newest good backup, if any, in its place, filling in the report.
+// On failure the store's name holds either the damaged file, untouched, or (after a failed last rename) nothing
+// but a complete staged copy that the next start puts in place.
+Status ReplaceDamagedFile(const std::filesystem::path& dataDir, const std::filesystem::path& file,
+    const std::filesystem::path& staged, PrefsOpenReport& report)
+{
+    report.restoredBackup.clear();
+    int skipped = 0;
+    const Status stage = StageNewestBackup(dataDir, staged, report.restoredBackup, skipped);
+    if (!stage)
+        return Status::Error(
+            file.string() + " is damaged (" + report.damage + ") and was left as it is: " + stage.ErrorText());
+    Result<std::filesystem::path> aside = SetAside(file);
+    std::error_code error;
+    if (!aside) {
+        std::filesystem::remove(staged, error);
+        return Status::Error(file.string() + " is damaged (" + report.damage
+            + ") and was left as it is, as it could not be moved aside: " + aside.ErrorText());
+    }
+    report.setAsidePath = aside.Value();
+    if (!report.restoredBackup.empty()) {
+        std::filesystem::rename(staged, file, error);
+        if (error)
+            return Status::Error(file.string() + " is damaged (" + report.damage + "), was moved to "
+                + report.setAsidePath.string() + ", and the backup could not be put in its place: " + error.message());
+    }
+    report.outcome
+        = report.restoredBackup.empty() ? PrefsOpenOutcome::StartedEmpty : PrefsOpenOutcome::RestoredFromBackup;
+    const std::string skippedText = skipped == 0
+        ? ""
+        : " (skipped " + std::to_string(skipped) + (skipped == 1 ? " damaged backup)" : " damaged backups)");
+    PrintLine(file.string() + " is damaged (" + report.damage + "); moved it to " + report.setAsidePath.string()
+        + (report.restoredBackup.empty()
+                ? " and started with empty saved data, as no good backup exists" + skippedText
+                : " and restored the backup " + report.restoredBackup.string() + skippedText));
     return Status::Ok();
 }
 
@@ -125,26 +159,32 @@ Result<std::unique_ptr<Prefs>> Prefs::Open(const std::filesystem::path& dataDir,
         return OpenResult::Error(dirLock.ErrorText());
 
     const std::filesystem::path file = dataDir / PrefsDatabase::kFileName;
+    // A restore copies the backup here in full before the damaged file moves, then renames it into place.
+    const std::filesystem::path staged = WithSuffix(file, ".restoring");
     PrefsOpenReport report;
+    bool isRestoreFinished = false;
+    if (!Exists(file) && Exists(staged)) {
+        // An earlier start stopped between moving a damaged file aside and putting the backup in its place.
+        std::filesystem::rename(staged, file, error);
+        if (error)
+            return OpenResult::Error("cannot finish restoring " + staged.string() + ": " + error.message());
+        PrintLine("finished restoring a backup that an earlier start began");
+        report.restoredBackup = staged;
+        isRestoreFinished = true;
+    } else {
+        // A copy cut short before anything moved; the damaged file it was meant to replace is still in place.
+        std::filesystem::remove(staged, error);
+    }
     const bool hasFile = Exists(file);
     PrefsDatabase::OpenAttempt attempt = PrefsDatabase::Open(file);
     if (attempt.failure == PrefsDatabase::Failure::Damaged) {
         report.damage = attempt.error;
-        Result<std::filesystem::path> aside = SetAside(file);
-        if (!aside)
-            return OpenResult::Error(file.string() + " is damaged (" + report.damage
-                + ") and was left as it is, as it could not be moved aside: " + aside.ErrorText());
-        report.setAsidePath = aside.Value();
-        const Status restore = RestoreNewestBackup(dataDir, file, report.restoredBackup);
-        if (!restore)
-            return OpenResult::Error(file.string() + " is damaged (" + report.damage + "), was moved to "
-                + report.setAsidePath.string() + ", and " + restore.ErrorText());
-        report.outcome
-            = report.restoredBackup.empty() ? PrefsOpenOutcome::StartedEmpty : PrefsOpenOutcome::RestoredFromBackup;
-        PrintLine(file.string() + " is damaged (" + report.damage + "); moved it to " + report.setAsidePath.string()
-            + (report.restoredBackup.empty() ? " and started with empty saved data, as no good backup exists"
-                                             : " and restored the backup " + report.restoredBackup.string()));
+        const Status recovered = ReplaceDamagedFile(dataDir, file, staged, report);
+        if (!recovered)
+            return OpenResult::Error(recovered.ErrorText());
         attempt = PrefsDatabase::Open(file);
+    } else if (isRestoreFinished) {
+        report.outcome = PrefsOpenOutcome::RestoredFromBackup;
     } else {
         report.outcome = hasFile ? PrefsOpenOutcome::OpenedExisting : PrefsOpenOutcome::CreatedNew;
     }
@@ -322,7 +362,8 @@ Status Prefs::CommitDirty()
             written = database->RemoveAll();
         for (size_t i = 0; written && i < dirty.size(); ++i) {
             const Node& node = *dirty[i];
-            written = node.second.isDeleted ? database->Remove(node.first) : database->Put(node.first, node.second.value);
+            written = node.second.isDeleted ? database->Remove(node.first)
+                                            : database->Put(node.first, node.second.value);
         }
         if (written)
             written = database->CommitTransaction();

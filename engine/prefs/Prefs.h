@@ -58,15 +58,17 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Called by the world once per frame. Commits when something is dirty and at least the commit interval has
-    // passed since the last commit made here; never checkpoints, so it costs the frame only the WAL writes.
+    // Called by the world once per frame with the real (steady) time. Commits when something is dirty and at least
+    // the commit interval has passed since the last commit made here; the first call with changes commits at once.
+    // A failed commit waits out the interval too before it is tried again. Never checkpoints, so it costs the
+    // frame only the WAL writes (no fsync).
     void CommitIfDue(std::chrono::steady_clock::time_point now);
 
     // Commits now and folds the WAL back into the file (a passive checkpoint). For pause, quit and scene change.
     // An error means the changes are not saved: they stay dirty and the next commit tries again.
     Status Commit();
 
-    // Zero commits on every frame that has changes.
+    // Zero commits on every frame that has changes. Commit() neither waits for the interval nor restarts it.
     void SetCommitInterval(std::chrono::steady_clock::duration interval) { commitInterval = interval; }
 
     // True from a failed commit until the next one succeeds; the game must not show progress as saved meanwhile.

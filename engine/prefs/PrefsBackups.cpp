@@ -16,6 +16,8 @@ namespace {
 constexpr std::string_view kPrefix = "prefs-";
 constexpr std::string_view kSuffix = ".sqlite3";
 constexpr std::string_view kPartialSuffix = ".partial";
+// SQLite writes the snapshot through a rollback journal of its own, which a kill can leave behind as well.
+constexpr std::string_view kPartialJournalSuffix = ".partial-journal";
 
 bool HasForm(const std::string& name, std::string_view prefix, std::string_view suffix)
 {
@@ -86,6 +88,7 @@ Result<std::filesystem::path> PrefsBackups::Write(PrefsDatabase& database, int k
     std::filesystem::path partial = target;
     partial += kPartialSuffix;
     std::filesystem::remove(partial, error);
+    std::filesystem::remove(std::filesystem::path(partial) += "-journal", error);
     const Status written = database.BackupTo(partial);
     if (!written) {
         std::filesystem::remove(partial, error);
@@ -95,7 +98,8 @@ Result<std::filesystem::path> PrefsBackups::Write(PrefsDatabase& database, int k
     std::filesystem::rename(partial, target, error);
     if (error) {
         std::filesystem::remove(partial, error);
-        return Result<std::filesystem::path>::Error("cannot write the backup " + target.string() + ": " + error.message());
+        return Result<std::filesystem::path>::Error(
+            "cannot write the backup " + target.string() + ": " + error.message());
     }
     Prune(keep);
     return Result<std::filesystem::path>::Ok(target);
@@ -110,7 +114,8 @@ void PrefsBackups::Prune(int keep) const
     // Snapshots cut short by a crash or a full disk.
     std::vector<std::filesystem::path> partials;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        if (HasForm(it->path().filename().string(), kPrefix, kPartialSuffix))
+        const std::string name = it->path().filename().string();
+        if (HasForm(name, kPrefix, kPartialSuffix) || HasForm(name, kPrefix, kPartialJournalSuffix))
             partials.push_back(it->path());
     }
     for (const std::filesystem::path& partial : partials)

@@ -16,6 +16,7 @@ enum ValueKind : int { kKindInt = 0, kKindFloat = 1, kKindText = 2 };
 constexpr const char* kCreateTable
     = "CREATE TABLE IF NOT EXISTS prefs (name TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
 constexpr const char* kSelectAll = "SELECT name, kind, value FROM prefs ORDER BY name";
+constexpr const char* kCountTables = "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'";
 
 // A busy wait only guards against a rare clash with our own checkpointing connection; nothing else opens the file
 // while we hold the data directory lock.
@@ -25,6 +26,12 @@ bool IsDamage(int code)
 {
     const int primary = code & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// A statement that does not compile against our table means the table is not the one we made.
+int AsDamage(int code)
+{
+    return (code & 0xff) == SQLITE_ERROR ? SQLITE_CORRUPT : code;
 }
 
 struct QueryOutcome final {
@@ -189,6 +196,18 @@ PrefsDatabase::OpenAttempt PrefsDatabase::Open(const std::filesystem::path& path
     const QueryOutcome check = QuickCheck(raw);
     if (check.code != SQLITE_DONE)
         return fail(check.code, check.message);
+    // A table of ours with columns we did not make is not our file, or a damaged schema. Found before anything
+    // is written, so that the file is set aside exactly as it was.
+    const QueryOutcome hasTable = RunFixed(raw, kCountTables);
+    if (hasTable.code != SQLITE_DONE)
+        return fail(hasTable.code, hasTable.message);
+    if (hasTable.firstValue != "0") {
+        sqlite3_stmt* probe = nullptr;
+        const int code = sqlite3_prepare_v2(raw, kSelectAll, -1, &probe, nullptr);
+        sqlite3_finalize(probe);
+        if (code != SQLITE_OK)
+            return fail(AsDamage(code), std::string("unexpected table layout: ") + sqlite3_errmsg(raw));
+    }
     const QueryOutcome journal = RunFixed(raw, "PRAGMA journal_mode=WAL");
     if (journal.code != SQLITE_DONE)
         return fail(journal.code, journal.message);
@@ -215,15 +234,12 @@ PrefsDatabase::OpenAttempt PrefsDatabase::Open(const std::filesystem::path& path
         sqlite3_stmt* prepared = nullptr;
         const int code = sqlite3_prepare_v2(raw, sql, -1, &prepared, nullptr);
         statement->reset(prepared);
-        if (code != SQLITE_OK) {
-            // Our table exists with columns we did not make: not our file, or a damaged schema.
-            const int reported = (code & 0xff) == SQLITE_ERROR ? SQLITE_CORRUPT : code;
-            return fail(reported, std::string("unexpected table layout: ") + sqlite3_errmsg(raw));
-        }
+        if (code != SQLITE_OK)
+            return fail(AsDamage(code), std::string("unexpected table layout: ") + sqlite3_errmsg(raw));
     }
     const QueryOutcome read = ReadRows(raw, &attempt.rows, &attempt.unreadableRows);
     if (read.code != SQLITE_OK)
-        return fail((read.code & 0xff) == SQLITE_ERROR ? SQLITE_CORRUPT : read.code, read.message);
+        return fail(AsDamage(read.code), read.message);
 
     // The file is sound: from now on a normal close may fold the WAL back into it.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);

@@ -23,7 +23,8 @@ struct PrefsOpenReport final {
     PrefsOpenOutcome outcome = PrefsOpenOutcome::CreatedNew;
     std::filesystem::path setAsidePath;   // Where the damaged file went; empty unless it was set aside.
     std::string damage;                   // Why the file was set aside, as SQLite put it; empty when it was not.
-    std::filesystem::path restoredBackup; // The backup copied into place; empty unless restored.
+    // The backup copied into place (or the staged copy that an interrupted earlier start left); empty unless restored.
+    std::filesystem::path restoredBackup;
     std::filesystem::path backupWritten;  // This start's snapshot in backups/; empty if writing it failed.
     int unreadableRows = 0;               // Rows of an unknown kind or type, skipped so their keys read as absent.
 };
@@ -40,7 +41,7 @@ struct PrefsOptions final {
 
 // Counters for tests and developer panels.
 struct PrefsStats final {
-    uint64_t committedTransactions = 0; // Transactions that reached the file (or, in memory, commits that cleared keys).
+    uint64_t committedTransactions = 0; // Transactions that reached the file; in memory, commits that cleared keys.
     uint64_t failedCommits = 0;
     uint64_t backgroundCheckpoints = 0; // Checkpoints the background connection completed.
 };

@@ -99,12 +99,18 @@ void World::EndBuild()
     ids.reserve(batch.size());
     for (Object* o : batch)
         ids.push_back(o->handle);
-    for (HandleId id : ids) {
+    WakeObjects(ids);
+}
+
+void World::WakeObjects(const std::vector<HandleId>& order)
+{
+    for (HandleId id : order) {
         Object* o = detail::ResolveObject(id);
-        if (o == nullptr || !o->activeInHierarchy || o->awoken)
+        if (o == nullptr || !o->activeInHierarchy)
             continue;
         o->awoken = true;
         std::vector<HandleId> comps;
+        comps.reserve(o->components.size());
         for (const std::unique_ptr<Component>& c : o->components)
             comps.push_back(c->handle);
         for (HandleId cid : comps) {
@@ -112,7 +118,7 @@ void World::EndBuild()
             if (c == nullptr || !o->activeInHierarchy)
                 continue;
             WakeComponent(*c);
-            if (!c->destroyed && c->enabled && c->owner->activeInHierarchy)
+            if (!c->destroyed && c->enabled && o->activeInHierarchy)
                 EnableComponent(*c);
         }
     }
@@ -176,23 +182,7 @@ void World::ActivateTree(Object& root)
         for (auto it = o->children.rbegin(); it != o->children.rend(); ++it)
             stack.push_back(*it);
     }
-    for (HandleId id : order) {
-        Object* o = detail::ResolveObject(id);
-        if (o == nullptr || !o->activeInHierarchy)
-            continue;
-        o->awoken = true;
-        std::vector<HandleId> comps;
-        for (const std::unique_ptr<Component>& c : o->components)
-            comps.push_back(c->handle);
-        for (HandleId cid : comps) {
-            Component* c = detail::ResolveComponent(cid);
-            if (c == nullptr || !o->activeInHierarchy)
-                continue;
-            WakeComponent(*c);
-            if (!c->destroyed && c->enabled && o->activeInHierarchy)
-                EnableComponent(*c);
-        }
-    }
+    WakeObjects(order);
 }
 
 void World::DeactivateTree(Object& root)
@@ -709,7 +699,9 @@ void World::AdvanceLoads()
     }
     PendingLoad done = std::move(load);
     loads.clear();
-    (void)SwitchScene(done.buildIndex);
+    Status switched = SwitchScene(done.buildIndex);
+    if (!switched)
+        done.progress->error = switched.ErrorText();
     done.progress->progress = 1.0f;
     done.progress->isDone = true;
     finishedLoads.push_back(std::move(done.progress));

@@ -39,6 +39,7 @@ public:
     void Update(double unscaledDeltaSeconds);
 
     bool IsReady(AdKind kind) const;
+    // A load asked for before the SDK has initialised begins when it does; asking again while loaded does nothing.
     void LoadHighValueRewarded();
     void LoadHighValueInterstitial();
 

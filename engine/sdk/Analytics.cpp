@@ -46,7 +46,8 @@ namespace {
 
     std::vector<AnalyticsParameter> DesignParameters(std::initializer_list<std::string_view> dimensions)
     {
-        ENGINE_ASSERT(dimensions.size() <= Analytics::kMaxDesignDimensions && "a design event has five dimensions at most");
+        ENGINE_ASSERT(
+            dimensions.size() <= Analytics::kMaxDesignDimensions && "a design event has five dimensions at most");
         std::vector<AnalyticsParameter> parameters;
         size_t index = 0;
         for (std::string_view d : dimensions) {
@@ -250,8 +251,8 @@ void Analytics::ReportWriteFailure(const char* what, int error)
     if (failureReported)
         return;
     failureReported = true;
-    std::fprintf(stderr, "analytics: %s %s: %s; events are kept in memory only\n", what, filePath.c_str(),
-        std::strerror(error));
+    std::fprintf(
+        stderr, "analytics: %s %s: %s; events are kept in memory only\n", what, filePath.c_str(), std::strerror(error));
 }
 
 } // namespace engine

@@ -53,7 +53,8 @@ public:
     void ItemUpgraded(ItemUpgradeType upgradeType, std::string_view itemId, int itemLevel, FlowReason reason);
     void ResourceFlow(ResourceFlowType flow, std::string_view currency, double amount, double finalAmount,
         std::string_view itemType, std::string_view itemId, FlowReason reason);
-    void Custom(std::string_view eventName, std::initializer_list<std::pair<std::string_view, std::string_view>> values);
+    void Custom(
+        std::string_view eventName, std::initializer_list<std::pair<std::string_view, std::string_view>> values);
     void Custom(std::string_view eventName, std::vector<AnalyticsParameter> values);
     void Attribution(std::string_view eventName);
 

@@ -1,5 +1,6 @@
 #include "engine/sdk/RemoteVariables.h"
 
+#include "engine/json/SafeJson.h"
 #include "engine/platform/TextFile.h"
 
 #include <nlohmann/json.hpp>
@@ -156,12 +157,13 @@ Status RemoteVariables::LoadFromFile(const std::filesystem::path& path)
     Result<std::string> text = ReadTextFile(path, kMaxFileBytes);
     if (!text)
         return fail(text.ErrorText());
-    const nlohmann::json values = nlohmann::json::parse(text.Value(), nullptr, false);
-    if (values.is_discarded())
-        return fail(path.string() + ": not valid JSON");
-    if (!values.is_object())
+    const std::optional<nlohmann::json> values
+        = ParseOutsideJson(text.Value(), JsonLimits { .maxBytes = kMaxFileBytes, .maxDepth = kMaxDepth });
+    if (!values)
+        return fail(path.string() + ": not valid JSON, or nested deeper than " + std::to_string(kMaxDepth));
+    if (!values->is_object())
         return fail(path.string() + ": the top level is not an object of key to value");
-    return SetValues(values);
+    return SetValues(*values);
 }
 
 } // namespace engine

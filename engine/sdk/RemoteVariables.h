@@ -35,6 +35,7 @@ class RemoteVariables final {
 public:
     static constexpr double kDefaultReadyDelaySeconds = 0.3;
     static constexpr size_t kMaxFileBytes = 8u << 20;
+    static constexpr int kMaxDepth = 64;
 
     explicit RemoteVariables(Readiness readiness = Readiness::AfterDelay,
         double readyDelaySeconds = kDefaultReadyDelaySeconds);

@@ -98,7 +98,8 @@ namespace {
         store.SetAvailability(UpdateAvailability::Available, 319);
         store.SetDownloadSeconds(3.0);
         std::vector<std::string> trace;
-        store.onUpdateProgress.Subscribe([&](double p) { trace.push_back("progress " + std::to_string(p).substr(0, 4)); });
+        store.onUpdateProgress.Subscribe(
+            [&](double p) { trace.push_back("progress " + std::to_string(p).substr(0, 4)); });
 
         std::optional<AppUpdateInfo> info;
         store.RequestUpdateInfo([&](Result<AppUpdateInfo> r) { info = r.Value(); });
@@ -107,7 +108,8 @@ namespace {
         EXPECT_EQ(info->availability, UpdateAvailability::Available);
         EXPECT_EQ(info->availableVersionCode, 319);
 
-        store.StartUpdate(*info, AppUpdateOptions {}, [&](Status s) { trace.push_back(s ? "downloaded" : s.ErrorText()); });
+        store.StartUpdate(
+            *info, AppUpdateOptions {}, [&](Status s) { trace.push_back(s ? "downloaded" : s.ErrorText()); });
         EXPECT_EQ(store.Availability(), UpdateAvailability::InProgress);
         for (int second = 0; second < 3; ++second)
             store.Update(1.0);
@@ -117,7 +119,8 @@ namespace {
         store.Update(0.01);
         EXPECT_TRUE(store.IsUpdateInstalled());
         EXPECT_EQ(trace,
-            (std::vector<std::string> { "progress 0.33", "progress 0.66", "progress 1.00", "downloaded", "installed" }));
+            (std::vector<std::string> {
+                "progress 0.33", "progress 0.66", "progress 1.00", "downloaded", "installed" }));
     }
 
     TEST(AppStore, UpdateFailuresFollowTheirScript)
@@ -134,8 +137,7 @@ namespace {
             { "no update", UpdateAvailability::NotAvailable, false, false, false,
                 { "info 1", "start: the update info does not offer an update",
                     "complete: no downloaded update to install" } },
-            { "info fails", UpdateAvailability::Available, true, false, false,
-                { "info failed: store unreachable" } },
+            { "info fails", UpdateAvailability::Available, true, false, false, { "info failed: store unreachable" } },
             { "download fails", UpdateAvailability::Available, false, true, false,
                 { "info 2", "start: disk full", "complete: no downloaded update to install" } },
             { "completion fails", UpdateAvailability::Available, false, false, true,
@@ -154,7 +156,8 @@ namespace {
                 store.FailNextUpdateCompletion("install refused");
             std::vector<std::string> trace;
             auto status = [&](const char* step) {
-                return [&trace, step](Status s) { trace.push_back(std::string(step) + ": " + (s ? "ok" : s.ErrorText())); };
+                return [&trace, step](
+                           Status s) { trace.push_back(std::string(step) + ": " + (s ? "ok" : s.ErrorText())); };
             };
 
             // As the update check runs it: stop at a failed or empty answer, else start and complete.
@@ -174,7 +177,8 @@ namespace {
             EXPECT_EQ(trace, c.expected);
             EXPECT_FALSE(store.IsUpdateInstalled());
             if (c.failDownload) {
-                EXPECT_EQ(store.Availability(), UpdateAvailability::Available) << "a failed download may be tried again";
+                EXPECT_EQ(store.Availability(), UpdateAvailability::Available)
+                    << "a failed download may be tried again";
             }
         }
     }

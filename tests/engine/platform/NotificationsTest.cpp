@@ -39,8 +39,8 @@ namespace {
         Notifications notifications(dir.Path(), [&] { return now; });
         notifications.RegisterChannel(GameChannel());
         ASSERT_TRUE(notifications.Schedule(Reminder("Old title", "Old text")));
-        ASSERT_TRUE(notifications.Schedule(
-            Reminder("\xF0\x9F\x8D\x94 Customers are waiting for you", "Come and clean the restaurant \xF0\x9F\x8D\xBD")));
+        ASSERT_TRUE(notifications.Schedule(Reminder(
+            "\xF0\x9F\x8D\x94 Customers are waiting for you", "Come and clean the restaurant \xF0\x9F\x8D\xBD")));
 
         ASSERT_EQ(notifications.Scheduled().size(), 1u) << "the same id replaces the scheduled one";
         EXPECT_EQ(notifications.StatusOf(1500), NotificationStatus::Scheduled);
@@ -113,7 +113,8 @@ namespace {
             const char* name;
             NotificationPermission answer;
         };
-        const Case cases[] = { { "granted", NotificationPermission::Granted }, { "denied", NotificationPermission::Denied } };
+        const Case cases[]
+            = { { "granted", NotificationPermission::Granted }, { "denied", NotificationPermission::Denied } };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             Notifications notifications;

@@ -1,5 +1,7 @@
 #include "engine/platform/OnlineTimeService.h"
 
+#include "engine/time/Clock.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,6 +52,18 @@ namespace {
         EXPECT_EQ(replies, 0);
         service.Update(0.01);
         EXPECT_EQ(replies, 1);
+    }
+
+    TEST(OnlineTimeService, ReadsTheEngineClockWhenGivenNoClock)
+    {
+        Clock::Set(1767225600);
+        OnlineTimeService service;
+        std::string body;
+        service.RequestTime([&](Result<std::string> reply) { body = reply.Value(); });
+        Clock::Advance(30.0);
+        service.Update(0.01);
+        Clock::UseSystemClock();
+        EXPECT_EQ(body, R"({"UTCTimestamp":1767225630})");
     }
 
 } // namespace

@@ -65,7 +65,8 @@ namespace {
         sdk.Update(0.01);
         EXPECT_FALSE(ads.IsShowingAd());
         EXPECT_EQ(trace.lines,
-            (std::vector<std::string> { "rewarded rewarded PlayerUpgradeStack Coins x50", "closed rewarded PlayerUpgradeStack" }));
+            (std::vector<std::string> {
+                "rewarded rewarded PlayerUpgradeStack Coins x50", "closed rewarded PlayerUpgradeStack" }));
     }
 
     struct OutcomeCase {

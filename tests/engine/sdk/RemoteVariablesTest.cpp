@@ -148,10 +148,13 @@ namespace {
             const char* name;
             const char* content; // nullptr: no file at all
         };
+        // Valid JSON, but nested past what the store accepts from outside.
+        const std::string deep = "{\"A\": " + std::string(70, '[') + std::string(70, ']') + "}";
         const BrokenCase cases[] = {
             { "malformed", R"({"I_RV_TIMER": 45,)" },
             { "not an object", "[1, 2, 3]" },
             { "empty", "" },
+            { "nested too deep", deep.c_str() },
             { "missing", nullptr },
         };
         for (const BrokenCase& c : cases) {
