@@ -9,6 +9,8 @@
 namespace engine {
 
 class NavArea;
+template <typename T>
+class ComponentType;
 
 // Walks its object over a navigation area: give it a destination and each Update it moves along a smoothed grid
 // path at its speed, turning to face the way it goes, and stops once the rest of the path is no longer than its
@@ -18,6 +20,7 @@ class NavArea;
 // from any area is not on the area and refuses destinations until warped or re-enabled over one.
 class NavAgent final : public Component {
 public:
+    static void Describe(ComponentType<NavAgent>& type);
     void OnEnable() override;
     void Update() override;
     void OnDisable() override;

@@ -11,12 +11,15 @@
 namespace engine {
 
 class NavObstacle;
+template <typename T>
+class ComponentType;
 
 // The ground that navigation agents walk in one scene: a grid laid flat at the object's position plus `origin`,
 // with the cells under every active NavObstacle (grown by the agents' radius) blocked. It builds at its start and
 // again on the first query after an obstacle was enabled or disabled or the area's object moved.
 class NavArea final : public Component {
 public:
+    static void Describe(ComponentType<NavArea>& type);
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
