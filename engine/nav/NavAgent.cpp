@@ -122,6 +122,7 @@ bool NavAgent::SetDestination(Vec3 target)
     nextCorner = 1;
     hasPath = true;
     destination = goal;
+    pathRevision = a->Revision();
     return true;
 }
 
@@ -143,6 +144,15 @@ void NavAgent::Update()
         currentSpeed = 0.0f;
         return;
     }
+    NavArea* a = area.Get();
+    if (a == nullptr) {
+        // The area went away under the agent.
+        ResetPath();
+        isOnArea = false;
+        return;
+    }
+    if (a->Revision() != pathRevision && !SetDestination(destination))
+        return;
     Object& self = GetObject();
     const Vec3 before = self.Position();
     const float remaining = RemainingDistance();

@@ -64,9 +64,17 @@ NavGrid& NavArea::Grid()
     return grid;
 }
 
+uint32_t NavArea::Revision()
+{
+    if (isDirty)
+        Rebuild();
+    return revision;
+}
+
 void NavArea::Rebuild()
 {
     isDirty = false;
+    ++revision;
     builtOrigin = GetObject().Position() + origin;
     grid.Reset(builtOrigin, cellSize, width, depth);
     for (NavObstacle* obstacle : GetWorld().FindAll<NavObstacle>(false)) {
