@@ -26,7 +26,7 @@ public:
     void Shout(int times) { shouted += times; }
     int shouted = 0;
 };
-ENGINE_REGISTER_COMPONENT(Paymaster);
+ENGINE_REGISTER_COMPONENT_AS(Paymaster, "AnimatorTestPaymaster");
 
 class AnimatorTest : public testing_support::WorldTest {
 protected:
