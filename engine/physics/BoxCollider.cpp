@@ -13,4 +13,9 @@ WorldShape BoxCollider::ShapeAt(const Pose& pose) const
     return shape;
 }
 
+Collider::ShapeKey BoxCollider::Key() const
+{
+    return { center, size.x, size.y, size.z, 0.0f };
+}
+
 } // namespace engine

@@ -11,6 +11,7 @@ public:
 
 protected:
     WorldShape ShapeAt(const Pose& pose) const override;
+    ShapeKey Key() const override;
 };
 
 } // namespace engine

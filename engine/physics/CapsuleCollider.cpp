@@ -43,4 +43,9 @@ WorldShape CapsuleCollider::ShapeAt(const Pose& pose) const
     return PlaceCapsule(pose, center, radius, height, direction);
 }
 
+Collider::ShapeKey CapsuleCollider::Key() const
+{
+    return { center, radius, height, static_cast<float>(direction), 0.0f };
+}
+
 } // namespace engine

@@ -17,6 +17,7 @@ public:
 
 protected:
     WorldShape ShapeAt(const Pose& pose) const override;
+    ShapeKey Key() const override;
 };
 
 } // namespace engine

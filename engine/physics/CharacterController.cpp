@@ -95,4 +95,9 @@ CollisionFlags CharacterController::Move(Vec3 motion)
     return flags;
 }
 
+Collider::ShapeKey CharacterController::Key() const
+{
+    return { center, radius, height, 0.0f, 0.0f };
+}
+
 } // namespace engine

@@ -36,6 +36,7 @@ public:
 
 protected:
     WorldShape ShapeAt(const Pose& pose) const override;
+    ShapeKey Key() const override;
 
 private:
     bool isGrounded = false;

@@ -26,6 +26,16 @@ public:
         Vec3 position;
         Quat rotation;
         Vec3 scale { 1, 1, 1 };
+        bool operator==(const Pose&) const = default;
+    };
+    // A collider's own shape settings (centre and sizes), compared to tell whether a shape needs placing anew.
+    struct ShapeKey {
+        Vec3 center;
+        float a = 0.0f;
+        float b = 0.0f;
+        float c = 0.0f;
+        float d = 0.0f;
+        bool operator==(const ShapeKey&) const = default;
     };
 
     void OnEnable() override;
@@ -53,6 +63,8 @@ public:
 protected:
     // The shape placed by the given world transform.
     virtual WorldShape ShapeAt(const Pose& pose) const = 0;
+    // Every setting ShapeAt reads besides the pose.
+    virtual ShapeKey Key() const = 0;
     // The object-space point p placed by the pose.
     static Vec3 Place(const Pose& pose, Vec3 p) { return pose.position + pose.rotation * Vec3::Scale(pose.scale, p); }
     static Vec3 AbsScale(const Pose& pose)

@@ -83,7 +83,12 @@ private:
     struct Proxy {
         HandleId collider;
         HandleId object;
+        // Resolved from the handle at the start of each step and used only until the step ends: nothing is freed
+        // before the end of the frame, and a collider destroyed meanwhile shows as not alive.
+        Collider* stepCollider = nullptr;
         uint64_t registration = 0; // 0 while the slot is free; never reused otherwise.
+        Collider::Pose pose;       // What the shape was placed from.
+        Collider::ShapeKey key;
         WorldShape shape;
         Aabb bounds;
         BroadPhaseGrid::CellRange cells;
@@ -105,10 +110,9 @@ private:
         bool SameKey(const Contact& o) const { return low == o.low && high == o.high; }
     };
     struct ContactEvent {
-        Phase phase;
         Contact pair;
-        HandleId lowCollider;
-        HandleId highCollider;
+        Collider* lowCollider; // Valid for this step only (see Proxy::stepCollider).
+        Collider* highCollider;
     };
 
     void Attach(World& world);
@@ -128,7 +132,7 @@ private:
     void Diff();
     void Dispatch();
     bool StillRegistered(const Contact& pair) const;
-    static void Deliver(Phase phase, HandleId selfCollider, HandleId otherCollider);
+    static void Deliver(Phase phase, Collider& self, Collider& other);
     static bool OneBody(const Object& a, const Object& b);
 
     // Visits each live registered proxy whose cached bounds overlap the box, once.
@@ -147,9 +151,11 @@ private:
     std::vector<uint32_t> active;
     std::vector<uint32_t> oversized;
     std::vector<uint32_t> moved;
-    std::vector<Contact> contacts;
-    std::vector<Contact> found;
-    std::vector<ContactEvent> events;
+    std::vector<Contact> contacts;   // The pairs in contact after the last step, in key order.
+    std::vector<Contact> carried;    // This step: pairs kept without a test, still in key order.
+    std::vector<Contact> discovered; // This step: pairs found by testing moved colliders.
+    std::vector<Contact> found;      // This step: both of the above, merged.
+    std::vector<ContactEvent> events[3]; // By phase: exits, entries, stays.
     std::vector<HandleId> bodies;
     Aabb occupied { { 0, 0, 0 }, { 0, 0, 0 } };
     bool hasOccupied = false;

@@ -12,4 +12,9 @@ WorldShape SphereCollider::ShapeAt(const Pose& pose) const
     return shape;
 }
 
+Collider::ShapeKey SphereCollider::Key() const
+{
+    return { center, radius, 0.0f, 0.0f, 0.0f };
+}
+
 } // namespace engine
