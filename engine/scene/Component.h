@@ -15,6 +15,8 @@ namespace engine {
 class Collider;
 class Object;
 class World;
+template <typename T>
+class ComponentType;
 
 // A behaviour attached to a scene object. Override only the callbacks you need: the world calls Update, LateUpdate
 // and FixedUpdate only on components whose class overrides them.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Services.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 
@@ -98,12 +99,18 @@ void World::EndBuild()
     ids.reserve(batch.size());
     for (Object* o : batch)
         ids.push_back(o->handle);
-    for (HandleId id : ids) {
+    WakeObjects(ids);
+}
+
+void World::WakeObjects(const std::vector<HandleId>& order)
+{
+    for (HandleId id : order) {
         Object* o = detail::ResolveObject(id);
-        if (o == nullptr || !o->activeInHierarchy || o->awoken)
+        if (o == nullptr || !o->activeInHierarchy)
             continue;
         o->awoken = true;
         std::vector<HandleId> comps;
+        comps.reserve(o->components.size());
         for (const std::unique_ptr<Component>& c : o->components)
             comps.push_back(c->handle);
         for (HandleId cid : comps) {
@@ -111,7 +118,7 @@ void World::EndBuild()
             if (c == nullptr || !o->activeInHierarchy)
                 continue;
             WakeComponent(*c);
-            if (!c->destroyed && c->enabled && c->owner->activeInHierarchy)
+            if (!c->destroyed && c->enabled && o->activeInHierarchy)
                 EnableComponent(*c);
         }
     }
@@ -175,23 +182,7 @@ void World::ActivateTree(Object& root)
         for (auto it = o->children.rbegin(); it != o->children.rend(); ++it)
             stack.push_back(*it);
     }
-    for (HandleId id : order) {
-        Object* o = detail::ResolveObject(id);
-        if (o == nullptr || !o->activeInHierarchy)
-            continue;
-        o->awoken = true;
-        std::vector<HandleId> comps;
-        for (const std::unique_ptr<Component>& c : o->components)
-            comps.push_back(c->handle);
-        for (HandleId cid : comps) {
-            Component* c = detail::ResolveComponent(cid);
-            if (c == nullptr || !o->activeInHierarchy)
-                continue;
-            WakeComponent(*c);
-            if (!c->destroyed && c->enabled && o->activeInHierarchy)
-                EnableComponent(*c);
-        }
-    }
+    WakeObjects(order);
 }
 
 void World::DeactivateTree(Object& root)
@@ -577,6 +568,7 @@ void World::Step()
         (void)SwitchScene(index);
     }
     AdvanceLoads();
+    Services::FrameBegin(static_cast<double>(Time::kStepMicros) / 1e6);
     RunHooks(FramePhase::Begin);
 
     RunPendingStarts();
@@ -594,6 +586,7 @@ void World::Step()
 
     FlushDestroyed();
     RunHooks(FramePhase::End);
+    Services::FrameEnd();
     inFrame = false;
 }
 
@@ -640,6 +633,8 @@ void World::SetPaused(bool value)
     paused = value;
     ForEachLiveComponent([&](Component& c) { c.OnApplicationPause(value); });
     applicationPaused.Raise(value);
+    if (value)
+        Services::CommitNow();
 }
 
 void World::Quit()
@@ -647,6 +642,7 @@ void World::Quit()
     currentWorld = this;
     ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
     applicationQuitting.Raise();
+    Services::CommitNow();
 }
 
 Status World::LoadScene(int buildIndex)
@@ -703,7 +699,9 @@ void World::AdvanceLoads()
     }
     PendingLoad done = std::move(load);
     loads.clear();
-    (void)SwitchScene(done.buildIndex);
+    Status switched = SwitchScene(done.buildIndex);
+    if (!switched)
+        done.progress->error = switched.ErrorText();
     done.progress->progress = 1.0f;
     done.progress->isDone = true;
     finishedLoads.push_back(std::move(done.progress));
@@ -728,6 +726,7 @@ Status World::SwitchScene(int buildIndex)
     for (Object* r : old)
         Destroy(*r);
     FlushDestroyed();
+    Services::CommitNow();
 
     activeScene = SceneInfo { name, buildIndex, ++lastSceneId };
     BeginBuild();

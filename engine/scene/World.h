@@ -39,6 +39,7 @@ struct SceneInfo final {
 struct AsyncLoad final {
     float progress = 0.0f;
     bool isDone = false;
+    std::string error; // Set when isDone turns true but the scene could not be built.
 };
 
 // The world owns every scene object and runs the frame: fixed steps of 0.01 s in the order FixedUpdate, physics,
@@ -112,6 +113,9 @@ public:
 
     RoutineScheduler& Routines() { return scheduler; }
 
+    // Records the registered class name of a component made by name (the scene loader's factories).
+    static void SetTypeName(Component& component, const char* typeName) { component.typeName = typeName; }
+
     // Time state (read through engine::Time).
     int64_t GameMicros() const { return gameMicros; }
     int64_t RealMicros() const { return realMicros; }
@@ -154,6 +158,7 @@ private:
     void Register(Object& object);
     void OnComponentAttached(Object& object, Component& component);
     void ActivateTree(Object& object);
+    void WakeObjects(const std::vector<HandleId>& order);
     void DeactivateTree(Object& object);
     void WakeComponent(Component& component);
     void EnableComponent(Component& component);

@@ -7,7 +7,8 @@ namespace engine {
 
 namespace {
 bool simulated = false;
-double simulatedSeconds = 0.0;
+// Whole microseconds, so that many small steps add up exactly.
+int64_t simulatedMicros = 0;
 
 // Days from 1970-01-01 to a civil date (proleptic Gregorian), and back.
 int64_t DaysFromCivil(int y, int m, int d)
@@ -38,13 +39,15 @@ Date CivilFromDays(int64_t z)
 double Clock::NowPrecise()
 {
     if (simulated)
-        return simulatedSeconds;
+        return static_cast<double>(simulatedMicros) / 1e6;
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
 int64_t Clock::Now()
 {
+    if (simulated)
+        return simulatedMicros >= 0 ? simulatedMicros / 1000000 : -((-simulatedMicros + 999999) / 1000000);
     return static_cast<int64_t>(std::floor(NowPrecise()));
 }
 
@@ -56,16 +59,16 @@ Date Clock::Today()
 void Clock::Set(int64_t unixSeconds)
 {
     simulated = true;
-    simulatedSeconds = static_cast<double>(unixSeconds);
+    simulatedMicros = unixSeconds * 1000000;
 }
 
 void Clock::Advance(double seconds)
 {
     if (!simulated) {
-        simulatedSeconds = NowPrecise();
+        simulatedMicros = static_cast<int64_t>(std::llround(NowPrecise() * 1e6));
         simulated = true;
     }
-    simulatedSeconds += seconds;
+    simulatedMicros += static_cast<int64_t>(std::llround(seconds * 1e6));
 }
 
 void Clock::UseSystemClock()

@@ -1,0 +1,411 @@
+#include "engine/prefs/Prefs.h"
+
+#include "engine/prefs/DataDirectoryLock.h"
+#include "engine/prefs/PrefsBackups.h"
+#include "engine/prefs/PrefsCheckpointer.h"
+#include "engine/prefs/PrefsDatabase.h"
+
+#include <bit>
+#include <cstdio>
+#include <system_error>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+void PrintLine(const std::string& line)
+{
+    std::fprintf(stderr, "prefs: %s\n", line.c_str());
+}
+
+bool Exists(const std::filesystem::path& path)
+{
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& path, const char* suffix)
+{
+    std::filesystem::path result = path;
+    result += suffix;
+    return result;
+}
+
+// Moves the damaged file aside together with its WAL (which may hold its newest transactions) and its shared
+// memory index, all under one timestamped name so that SQLite can open the pair again. If any of it cannot be
+// moved, everything is put back: a new store next to a stale WAL would take that WAL's pages for its own.
+Result<std::filesystem::path> SetAside(const std::filesystem::path& file)
+{
+    const std::filesystem::path target = UniqueTimestampedPath(file.parent_path(), "prefs-damaged-", ".sqlite3");
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> moved;
+    for (const char* suffix : { "", "-wal", "-shm" }) {
+        const std::filesystem::path from = WithSuffix(file, suffix);
+        if (!Exists(from))
+            continue;
+        const std::filesystem::path to = WithSuffix(target, suffix);
+        std::error_code error;
+        std::filesystem::rename(from, to, error);
+        if (error) {
+            for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
+                std::error_code ignored;
+                std::filesystem::rename(it->second, it->first, ignored);
+            }
+            return Result<std::filesystem::path>::Error(
+                "cannot move " + from.string() + " to " + to.string() + ": " + error.message());
+        }
+        moved.emplace_back(from, to);
+    }
+    return Result<std::filesystem::path>::Ok(target);
+}
+
+// Copies the newest backup that passes its check to `staged`, next to the store. `restored` stays empty when no
+// backup passes; `skipped` counts the newer backups that failed their check.
+Status StageNewestBackup(const std::filesystem::path& dataDir, const std::filesystem::path& staged,
+    std::filesystem::path& restored, int& skipped)
+{
+    for (const std::filesystem::path& backup : PrefsBackups(dataDir).NewestFirst()) {
+        if (!PrefsDatabase::CheckFile(backup)) {
+            ++skipped;
+            continue;
+        }
+        std::error_code error;
+        std::filesystem::remove(staged, error);
+        std::filesystem::copy_file(backup, staged, error);
+        if (error) {
+            std::error_code ignored;
+            std::filesystem::remove(staged, ignored);
+            return Status::Error("cannot copy the backup " + backup.string() + ": " + error.message());
+        }
+        restored = backup;
+        return Status::Ok();
+    }
+    return Status::Ok();
+}
+
+// Moves the damaged file aside and puts the newest good backup, if any, in its place, filling in the report.
+// On failure the store's name holds either the damaged file, untouched, or (after a failed last rename) nothing
+// but a complete staged copy that the next start puts in place.
+Status ReplaceDamagedFile(const std::filesystem::path& dataDir, const std::filesystem::path& file,
+    const std::filesystem::path& staged, PrefsOpenReport& report)
+{
+    report.restoredBackup.clear();
+    int skipped = 0;
+    const Status stage = StageNewestBackup(dataDir, staged, report.restoredBackup, skipped);
+    if (!stage)
+        return Status::Error(
+            file.string() + " is damaged (" + report.damage + ") and was left as it is: " + stage.ErrorText());
+    Result<std::filesystem::path> aside = SetAside(file);
+    std::error_code error;
+    if (!aside) {
+        std::filesystem::remove(staged, error);
+        return Status::Error(file.string() + " is damaged (" + report.damage
+            + ") and was left as it is, as it could not be moved aside: " + aside.ErrorText());
+    }
+    report.setAsidePath = aside.Value();
+    if (!report.restoredBackup.empty()) {
+        std::filesystem::rename(staged, file, error);
+        if (error)
+            return Status::Error(file.string() + " is damaged (" + report.damage + "), was moved to "
+                + report.setAsidePath.string() + ", and the backup could not be put in its place: " + error.message());
+    }
+    report.outcome
+        = report.restoredBackup.empty() ? PrefsOpenOutcome::StartedEmpty : PrefsOpenOutcome::RestoredFromBackup;
+    const std::string skippedText = skipped == 0
+        ? ""
+        : " (skipped " + std::to_string(skipped) + (skipped == 1 ? " damaged backup)" : " damaged backups)");
+    PrintLine(file.string() + " is damaged (" + report.damage + "); moved it to " + report.setAsidePath.string()
+        + (report.restoredBackup.empty()
+                ? " and started with empty saved data, as no good backup exists" + skippedText
+                : " and restored the backup " + report.restoredBackup.string() + skippedText));
+    return Status::Ok();
+}
+
+bool IsSame(const PrefsValue& stored, int32_t value)
+{
+    const int32_t* number = std::get_if<int32_t>(&stored);
+    return number != nullptr && *number == value;
+}
+
+bool IsSame(const PrefsValue& stored, float value)
+{
+    // Bitwise, so that 0.0 and -0.0 stay apart and a NaN is stored like any other value.
+    const float* real = std::get_if<float>(&stored);
+    return real != nullptr && std::bit_cast<uint32_t>(*real) == std::bit_cast<uint32_t>(value);
+}
+
+bool IsSame(const PrefsValue& stored, std::string_view value)
+{
+    const std::string* text = std::get_if<std::string>(&stored);
+    return text != nullptr && *text == value;
+}
+
+} // namespace
+
+Result<std::unique_ptr<Prefs>> Prefs::Open(const std::filesystem::path& dataDir)
+{
+    return Open(dataDir, PrefsOptions {});
+}
+
+Result<std::unique_ptr<Prefs>> Prefs::Open(const std::filesystem::path& dataDir, const PrefsOptions& options)
+{
+    using OpenResult = Result<std::unique_ptr<Prefs>>;
+    std::error_code error;
+    std::filesystem::create_directories(dataDir, error);
+    if (error)
+        return OpenResult::Error("cannot create the data directory " + dataDir.string() + ": " + error.message());
+    Result<std::unique_ptr<DataDirectoryLock>> dirLock = DataDirectoryLock::Acquire(dataDir);
+    if (!dirLock)
+        return OpenResult::Error(dirLock.ErrorText());
+
+    const std::filesystem::path file = dataDir / PrefsDatabase::kFileName;
+    // A restore copies the backup here in full before the damaged file moves, then renames it into place.
+    const std::filesystem::path staged = WithSuffix(file, ".restoring");
+    PrefsOpenReport report;
+    bool isRestoreFinished = false;
+    if (!Exists(file) && Exists(staged)) {
+        // An earlier start stopped between moving a damaged file aside and putting the backup in its place.
+        std::filesystem::rename(staged, file, error);
+        if (error)
+            return OpenResult::Error("cannot finish restoring " + staged.string() + ": " + error.message());
+        PrintLine("finished restoring a backup that an earlier start began");
+        report.restoredBackup = staged;
+        isRestoreFinished = true;
+    } else {
+        // A copy cut short before anything moved; the damaged file it was meant to replace is still in place.
+        std::filesystem::remove(staged, error);
+    }
+    const bool hasFile = Exists(file);
+    PrefsDatabase::OpenAttempt attempt = PrefsDatabase::Open(file);
+    if (attempt.failure == PrefsDatabase::Failure::Damaged) {
+        report.damage = attempt.error;
+        const Status recovered = ReplaceDamagedFile(dataDir, file, staged, report);
+        if (!recovered)
+            return OpenResult::Error(recovered.ErrorText());
+        attempt = PrefsDatabase::Open(file);
+    } else if (isRestoreFinished) {
+        report.outcome = PrefsOpenOutcome::RestoredFromBackup;
+    } else {
+        report.outcome = hasFile ? PrefsOpenOutcome::OpenedExisting : PrefsOpenOutcome::CreatedNew;
+    }
+    if (attempt.failure != PrefsDatabase::Failure::None)
+        return OpenResult::Error("cannot open " + file.string() + ": " + attempt.error);
+
+    report.unreadableRows = attempt.unreadableRows;
+    if (attempt.unreadableRows > 0)
+        PrintLine("skipped " + std::to_string(attempt.unreadableRows) + " unreadable values in " + file.string()
+            + "; their keys read as absent");
+    Result<std::filesystem::path> backup = PrefsBackups(dataDir).Write(*attempt.database, options.backupsKept);
+    if (backup)
+        report.backupWritten = backup.Value();
+    else
+        PrintLine(backup.ErrorText());
+
+    std::unique_ptr<Prefs> prefs(new Prefs());
+    prefs->lock = std::move(dirLock.Value());
+    prefs->database = std::move(attempt.database);
+    prefs->commitInterval = options.commitInterval;
+    prefs->openReport = std::move(report);
+    prefs->values.reserve(attempt.rows.size());
+    for (auto& [key, value] : attempt.rows)
+        prefs->values.emplace(std::move(key), Entry { std::move(value) });
+
+    Result<std::unique_ptr<PrefsCheckpointer>> started = PrefsCheckpointer::Start(file);
+    if (started) {
+        prefs->checkpointer = std::move(started.Value());
+        prefs->backgroundCheckpointPages = options.backgroundCheckpointPages;
+    } else {
+        PrintLine("no background checkpoints (" + started.ErrorText() + "); the WAL shrinks at forced commits only");
+    }
+    return OpenResult::Ok(std::move(prefs));
+}
+
+std::unique_ptr<Prefs> Prefs::OpenInMemory()
+{
+    return std::unique_ptr<Prefs>(new Prefs());
+}
+
+Prefs::~Prefs()
+{
+    if (HasUnsavedChanges())
+        (void)CommitDirty();
+    // The checkpointer's connection closes first, so that the game's, closing last, folds the WAL into the file.
+    checkpointer.reset();
+    database.reset();
+    lock.reset();
+}
+
+const Prefs::Entry* Prefs::Find(std::string_view key) const
+{
+    const auto it = values.find(key);
+    if (it == values.end() || it->second.isDeleted)
+        return nullptr;
+    return &it->second;
+}
+
+int32_t Prefs::GetInt(std::string_view key, int32_t defaultValue) const
+{
+    const Entry* entry = Find(key);
+    const int32_t* value = entry != nullptr ? std::get_if<int32_t>(&entry->value) : nullptr;
+    return value != nullptr ? *value : defaultValue;
+}
+
+float Prefs::GetFloat(std::string_view key, float defaultValue) const
+{
+    const Entry* entry = Find(key);
+    const float* value = entry != nullptr ? std::get_if<float>(&entry->value) : nullptr;
+    return value != nullptr ? *value : defaultValue;
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) const
+{
+    const Entry* entry = Find(key);
+    const std::string* value = entry != nullptr ? std::get_if<std::string>(&entry->value) : nullptr;
+    return value != nullptr ? *value : std::string(defaultValue);
+}
+
+bool Prefs::HasKey(std::string_view key) const
+{
+    return Find(key) != nullptr;
+}
+
+template <typename T>
+Prefs::Entry* Prefs::EntryToChange(std::string_view key, const T& value)
+{
+    auto it = values.find(key);
+    if (it == values.end())
+        it = values.emplace(std::string(key), Entry {}).first;
+    else if (!it->second.isDeleted && IsSame(it->second.value, value))
+        return nullptr;
+    it->second.isDeleted = false;
+    MarkDirty(*it);
+    return &it->second;
+}
+
+void Prefs::SetInt(std::string_view key, int32_t value)
+{
+    if (Entry* entry = EntryToChange(key, value))
+        entry->value = value;
+}
+
+void Prefs::SetFloat(std::string_view key, float value)
+{
+    if (Entry* entry = EntryToChange(key, value))
+        entry->value = value;
+}
+
+void Prefs::SetString(std::string_view key, std::string_view value)
+{
+    Entry* entry = EntryToChange(key, value);
+    if (entry == nullptr)
+        return;
+    // Reuse the text's buffer when the key held text already.
+    if (std::string* text = std::get_if<std::string>(&entry->value))
+        text->assign(value);
+    else
+        entry->value = std::string(value);
+}
+
+void Prefs::DeleteKey(std::string_view key)
+{
+    const auto it = values.find(key);
+    if (it == values.end() || it->second.isDeleted)
+        return;
+    it->second.isDeleted = true;
+    it->second.value = int32_t { 0 };
+    MarkDirty(*it);
+}
+
+void Prefs::DeleteAll()
+{
+    values.clear();
+    dirty.clear();
+    isDeleteAllPending = true;
+}
+
+void Prefs::MarkDirty(Node& node)
+{
+    if (node.second.isDirty)
+        return;
+    node.second.isDirty = true;
+    dirty.push_back(&node);
+}
+
+void Prefs::CommitIfDue(std::chrono::steady_clock::time_point now)
+{
+    if (!HasUnsavedChanges())
+        return;
+    if (hasCadenceCommitted && now - lastCadenceCommit < commitInterval)
+        return;
+    // A failed commit also waits out the interval, so a full disk is not hammered on every frame.
+    hasCadenceCommitted = true;
+    lastCadenceCommit = now;
+    (void)CommitDirty();
+}
+
+Status Prefs::Commit()
+{
+    Status saved = CommitDirty();
+    // A failed checkpoint loses nothing (the transactions are safe in the WAL); the next one tries again.
+    if (saved && database != nullptr)
+        (void)database->Checkpoint();
+    return saved;
+}
+
+Status Prefs::CommitDirty()
+{
+    if (!HasUnsavedChanges())
+        return Status::Ok();
+    if (database != nullptr) {
+        Status written = database->Begin();
+        if (written && isDeleteAllPending)
+            written = database->RemoveAll();
+        for (size_t i = 0; written && i < dirty.size(); ++i) {
+            const Node& node = *dirty[i];
+            written = node.second.isDeleted ? database->Remove(node.first)
+                                            : database->Put(node.first, node.second.value);
+        }
+        if (written)
+            written = database->CommitTransaction();
+        if (!written) {
+            database->RollBack();
+            ReportFailure(written.ErrorText());
+            return Status::Error("could not save to " + database->File().string() + ": " + written.ErrorText());
+        }
+        if (checkpointer != nullptr && database->WalPages() >= backgroundCheckpointPages)
+            checkpointer->Request();
+    }
+    for (Node* node : dirty) {
+        node->second.isDirty = false;
+        if (node->second.isDeleted)
+            values.erase(values.find(std::string_view(node->first)));
+    }
+    dirty.clear();
+    isDeleteAllPending = false;
+    isLastCommitFailed = false;
+    isFailureReported = false;
+    ++stats.committedTransactions;
+    return Status::Ok();
+}
+
+void Prefs::ReportFailure(const std::string& error)
+{
+    ++stats.failedCommits;
+    isLastCommitFailed = true;
+    if (isFailureReported)
+        return;
+    isFailureReported = true;
+    PrintLine("could not save " + std::to_string(dirty.size()) + (dirty.size() == 1 ? " change" : " changes")
+        + (isDeleteAllPending ? " and a reset" : "") + " to " + database->File().string() + " (" + error
+        + "); keeping them in memory and trying again");
+}
+
+PrefsStats Prefs::Stats() const
+{
+    PrefsStats result = stats;
+    if (checkpointer != nullptr)
+        result.backgroundCheckpoints = checkpointer->CompletedCount();
+    return result;
+}
+
+} // namespace engine

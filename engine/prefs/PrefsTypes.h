@@ -1,0 +1,49 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+// One saved value: the store keeps the kind it was written as, and a read of another kind gives the caller's default.
+using PrefsValue = std::variant<int32_t, float, std::string>;
+
+// What Prefs::Open found, so the game can tell the player when progress came back from a backup or was lost.
+enum class PrefsOpenOutcome {
+    OpenedExisting,     // The saved file opened and passed its check.
+    CreatedNew,         // There was no saved file yet (a first start).
+    RestoredFromBackup, // The saved file was damaged and set aside; the newest good backup took its place.
+    StartedEmpty,       // The saved file was damaged and set aside; no good backup existed.
+};
+
+struct PrefsOpenReport final {
+    PrefsOpenOutcome outcome = PrefsOpenOutcome::CreatedNew;
+    std::filesystem::path setAsidePath;   // Where the damaged file went; empty unless it was set aside.
+    std::string damage;                   // Why the file was set aside, as SQLite put it; empty when it was not.
+    // The backup copied into place (or the staged copy that an interrupted earlier start left); empty unless restored.
+    std::filesystem::path restoredBackup;
+    std::filesystem::path backupWritten;  // This start's snapshot in backups/; empty if writing it failed.
+    int unreadableRows = 0;               // Rows of an unknown kind or type, skipped so their keys read as absent.
+};
+
+// Tuning of a file-backed store. The defaults are the game's; tests shorten them.
+struct PrefsOptions final {
+    // Wall time between two cadence commits; zero commits on every frame that has changes.
+    std::chrono::steady_clock::duration commitInterval = std::chrono::milliseconds(100);
+    // WAL size, in pages, at which the background connection checkpoints; SQLite's own default is 1000.
+    int backgroundCheckpointPages = 1000;
+    // Snapshots kept in backups/, newest first.
+    int backupsKept = 3;
+};
+
+// Counters for tests and developer panels.
+struct PrefsStats final {
+    uint64_t committedTransactions = 0; // Transactions that reached the file; in memory, commits that cleared keys.
+    uint64_t failedCommits = 0;
+    uint64_t backgroundCheckpoints = 0; // Checkpoints the background connection completed.
+};
+
+} // namespace engine
