@@ -1,6 +1,16 @@
 #include "engine/physics/BoxCollider.h"
 
+#include "engine/scene/ComponentRegistry.h"
+
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(BoxCollider);
+
+void BoxCollider::Describe(ComponentType<BoxCollider>& type)
+{
+    DescribeCommon(type);
+    type.Field("size", &BoxCollider::size);
+}
 
 WorldShape BoxCollider::ShapeAt(const Pose& pose) const
 {

@@ -6,10 +6,23 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Geometry.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(CharacterController);
+
+void CharacterController::Describe(ComponentType<CharacterController>& type)
+{
+    type.Field("center", &CharacterController::center)
+        .Field("height", &CharacterController::height)
+        .Field("radius", &CharacterController::radius)
+        .Field("skinWidth", &CharacterController::skinWidth)
+        .Field("stepOffset", &CharacterController::stepOffset)
+        .Field("slopeLimit", &CharacterController::slopeLimit);
+}
 
 namespace {
 constexpr int kMaxSubsteps = 64;

@@ -13,6 +13,7 @@ namespace engine {
 // Gravity is the caller's: the game adds kGravity to its move and keeps its characters on the ground itself.
 class CharacterController final : public Collider {
 public:
+    static void Describe(ComponentType<CharacterController>& type);
     static constexpr float kGravity = -9.81f; // Units per second squared along y.
 
     // Moves by motion (world units) and reports which sides touched something. Long moves are taken in steps of

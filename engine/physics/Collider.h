@@ -15,6 +15,8 @@ namespace engine {
 class Object;
 class PhysicsWorld;
 class Rigidbody;
+template <typename T>
+class ComponentType;
 
 // The base of every collider: a shape placed by its object's world transform, solid or a trigger volume. While it is
 // enabled on an active object it takes part in contacts and queries. Contact callbacks (OnTriggerEnter, Stay, Exit)
@@ -56,6 +58,12 @@ public:
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
 
     static Pose PoseOf(const Object& object);
+    // The scene fields every collider shares, for the leaf classes' Describe.
+    template <typename T>
+    static void DescribeCommon(ComponentType<T>& type)
+    {
+        type.Field("isTrigger", &Collider::isTrigger).Field("center", &Collider::center);
+    }
 
     bool isTrigger = false; // A trigger volume reports contacts and never blocks; a solid blocks character movement.
     Vec3 center;            // Local offset of the shape from the object, scaled and turned with it.

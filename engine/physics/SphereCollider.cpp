@@ -1,6 +1,16 @@
 #include "engine/physics/SphereCollider.h"
 
+#include "engine/scene/ComponentRegistry.h"
+
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(SphereCollider);
+
+void SphereCollider::Describe(ComponentType<SphereCollider>& type)
+{
+    DescribeCommon(type);
+    type.Field("radius", &SphereCollider::radius);
+}
 
 WorldShape SphereCollider::ShapeAt(const Pose& pose) const
 {
