@@ -18,6 +18,9 @@ constexpr LayerMask LayerBit(int layer)
     return (layer >= 0 && layer < 32) ? static_cast<LayerMask>(1u << static_cast<unsigned>(layer)) : 0;
 }
 
+// Earth's pull in units per second squared, straight down.
+constexpr Vec3 kStandardGravity { 0.0f, -9.81f, 0.0f };
+
 // Whether a query reports trigger volumes as well as solid colliders.
 enum class QueryTriggers : uint8_t { Collide, Ignore };
 

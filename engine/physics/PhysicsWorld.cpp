@@ -626,23 +626,29 @@ void PhysicsWorld::ForEachOnRay(Vec3 origin, Vec3 direction, float maxDistance, 
     }
 }
 
-int PhysicsWorld::OverlapSphere(
-    Vec3 center, float radius, std::span<Collider*> results, LayerMask layers, QueryTriggers triggers)
+size_t PhysicsWorld::CollectOverlaps(Vec3 center, float radius, LayerMask layers, QueryTriggers triggers)
 {
+    std::vector<Candidate>& hits = QueryScratch();
+    hits.clear();
     if (!center.IsFinite() || !(radius >= 0.0f) || !std::isfinite(radius))
         return 0;
     WorldShape probe;
     probe.kind = ShapeKind::Sphere;
     probe.center = center;
     probe.radius = radius;
-    std::vector<Candidate>& hits = QueryScratch();
-    hits.clear();
     ForEachNear(geometry::BoundsOf(probe), [&](uint32_t index, const Proxy& p) {
         if (Accepts(p, layers, triggers) && geometry::Overlap(probe, p.shape))
             hits.push_back(Candidate { (p.shape.center - center).SqrLength(), p.registration, index, {}, {} });
     });
     std::sort(hits.begin(), hits.end());
-    size_t count = std::min(hits.size(), results.size());
+    return hits.size();
+}
+
+int PhysicsWorld::OverlapSphere(
+    Vec3 center, float radius, std::span<Collider*> results, LayerMask layers, QueryTriggers triggers)
+{
+    size_t count = std::min(CollectOverlaps(center, radius, layers, triggers), results.size());
+    const std::vector<Candidate>& hits = QueryScratch();
     for (size_t i = 0; i < count; ++i)
         results[i] = ResolveCollider(proxies[hits[i].proxy].collider);
     return static_cast<int>(count);
@@ -650,9 +656,10 @@ int PhysicsWorld::OverlapSphere(
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, LayerMask layers, QueryTriggers triggers)
 {
-    // Count first, then fill: the scratch keeps the sorted hits between the two passes.
-    std::vector<Collider*> out(active.size());
-    out.resize(static_cast<size_t>(OverlapSphere(center, radius, std::span<Collider*>(out), layers, triggers)));
+    std::vector<Collider*> out(CollectOverlaps(center, radius, layers, triggers));
+    const std::vector<Candidate>& hits = QueryScratch();
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = ResolveCollider(proxies[hits[i].proxy].collider);
     return out;
 }
 

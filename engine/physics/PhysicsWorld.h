@@ -25,15 +25,17 @@ class World;
 // A pair that starts to overlap gets Enter at the next step (also when an object was created, moved, teleported or
 // enabled inside); a continuing pair gets Stay at every step; a pair that parts, or stops being a trigger contact,
 // gets Exit. A pair whose side is disabled, deactivated or destroyed is dropped without Exit. Each callback goes to
-// every component of one object with the other object's collider. Colliders of one object, and of an object and its
-// descendants (unless a rigid body lies between them), never make contacts: they move as one body.
+// every component of one object (disabled ones too, so that a handler may enable itself) with the other object's
+// collider; exits come first, then entries, then stays, each in the order the pairs were made. Colliders of one
+// object, and of an object and its descendants (unless a rigid body lies between them), never make contacts: they
+// move as one body.
 //
 // Cost: each step reads every collider's world transform and compares it with what it saw last; only colliders
 // whose shape changed are moved in the grid and tested, against their neighbours. Contacts between colliders that
 // did not move are carried over without a test. A steady step allocates nothing.
 class PhysicsWorld final : public Component {
 public:
-    static constexpr Vec3 kDefaultGravity { 0.0f, -9.81f, 0.0f };
+    static constexpr Vec3 kDefaultGravity = kStandardGravity;
 
     // The world's physics, made if needed.
     static PhysicsWorld& Of(World& world);
@@ -142,6 +144,8 @@ private:
     void ForEachOnRay(Vec3 origin, Vec3 direction, float maxDistance, Fn&& fn);
     uint32_t NextQueryStamp();
     bool Accepts(const Proxy& p, LayerMask layers, QueryTriggers triggers) const;
+    // Fills the query scratch with the colliders overlapping the sphere, nearest first; returns how many.
+    size_t CollectOverlaps(Vec3 center, float radius, LayerMask layers, QueryTriggers triggers);
     // Solid colliders near the box other than self and its own body, as fresh shapes, for a character's move.
     void CollectSolids(const Aabb& box, const Collider& self, std::vector<WorldShape>& out);
 
