@@ -18,6 +18,9 @@ namespace {
 
 // Refreshing the face every frame would be wasted on a face that changes a few times a session.
 constexpr int64_t kRefreshFrames = 10;
+// Text keys of the label.
+constexpr std::string_view kUse = "Use";
+constexpr std::string_view kFree = "Free";
 
 } // namespace
 
@@ -50,7 +53,7 @@ void AdButton::OnEnable()
     if (replaceBg)
         SetBackground(skipitButtonSprite);
     if (replaceName)
-        SetTitle("Use");
+        SetTitle(kUse);
 }
 
 void AdButton::Update()
@@ -74,7 +77,7 @@ void AdButton::Update()
     if (button != nullptr)
         button->SetInteractable(canShow);
     if (replaceName)
-        SetTitle("Free");
+        SetTitle(kFree);
 }
 
 bool AdButton::HasSkipIt()

@@ -30,6 +30,9 @@ namespace {
 constexpr std::string_view kISFirstTriggerCounter = "Ad_IS_FTGC";
 constexpr std::string_view kFirstAppOpen = "AD_FAOpen";
 constexpr std::string_view kTimedPlacement = "Default";
+// Text keys of the notices.
+constexpr std::string_view kAdNotAvailable = "AdNotAvailable";
+constexpr std::string_view kFailedToShowAd = "FailedToShowAd";
 
 // The cooldown of the tuning's schedule when no tuning service runs (its built-in default).
 constexpr int kDefaultISCooldown = 180;
@@ -318,7 +321,7 @@ void AdManager::StartNoticeFill(float seconds)
 void AdManager::ShowRewardedAd(RewardCallback onAdReward, std::string_view adPlacement, bool forceShow)
 {
     if (!RVCanShow() && !forceShow && RemoteConfigManager::LimitRV()) {
-        NotifyLocalized("AdNotAvailable");
+        NotifyLocalized(kAdNotAvailable);
         return;
     }
     OnRewardedAdRewardEvent = std::move(onAdReward);
@@ -336,7 +339,7 @@ void AdManager::ShowRewardedAd(RewardCallback onAdReward, std::string_view adPla
     } else if (ads.IsReady(engine::AdKind::Rewarded)) {
         ads.ShowRewarded(adPlacement);
     } else {
-        NotifyLocalized("AdNotAvailable");
+        NotifyLocalized(kAdNotAvailable);
         if (eventCooldown > 9) {
             eventCooldown = 0;
             EventManager::RVNotAvailable(adPlacement);
@@ -369,7 +372,7 @@ void AdManager::OnRewarded(const engine::AdReward& reward, const engine::AdInfo&
 
 void AdManager::OnRewardedFailedToShow()
 {
-    NotifyLocalized("FailedToShowAd");
+    NotifyLocalized(kFailedToShowAd);
 }
 
 void AdManager::OnRewardedAvailabilityChanged(bool available)
