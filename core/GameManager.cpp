@@ -12,4 +12,15 @@ void GameManager::OnDestroy()
     Instance.ClearIf(this);
 }
 
+void GameManager::AddToCoinWithUIEffect(int value, int moneyEffectNum)
+{
+    (void)moneyEffectNum;
+    coinAmount += static_cast<float>(value);
+}
+
+void GameManager::SetSkipItAmount(int value)
+{
+    skipItAmount = value;
+}
+
 } // namespace game
