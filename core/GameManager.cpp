@@ -15,6 +15,17 @@ void GameManager::OnDestroy()
     Instance.ClearIf(this);
 }
 
+void GameManager::AddToCoinWithUIEffect(int value, int moneyEffectNum)
+{
+    (void)moneyEffectNum;
+    coinAmount += static_cast<float>(value);
+}
+
+void GameManager::SetSkipItAmount(int value)
+{
+    skipItAmount = value;
+}
+
 engine::Object* GameManager::GetNearestRewardPosition() const
 {
     const CharacterMovement* player = CharacterMovement::Instance.Get();

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include <fmt/format.h>
 
+#include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 
 namespace game {
@@ -23,6 +25,17 @@ std::string TwoDigits(double value)
 int64_t UIHelper::GetCurrentTimestamp()
 {
     return engine::Clock::Now();
+}
+
+void UIHelper::Notify(std::string_view text, PopupMode mode)
+{
+    (void)mode;
+    engine::World* world = engine::World::Current();
+    if (world == nullptr)
+        return;
+    engine::Object& notice = world->CreateObject("NotifyText");
+    notice.visual.shape = "label";
+    notice.visual.label = std::string(text);
 }
 
 std::string UIHelper::GetTimeString(float seconds, TimeFormat format)

@@ -1,6 +1,8 @@
 #include "core/UIManager.h"
 
 #include "cleaning/NightManager.h"
+#include "core/RemoteConfigManager.h"
+#include "core/RewardedISPanel.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
 
@@ -29,6 +31,20 @@ void UIManager::OnDestroy()
 void UIManager::AddToPopupQ(Popup popup)
 {
     popupQ.push_back(popup);
+}
+
+void UIManager::ShowISAdNotifyBox(bool show)
+{
+    (void)show;
+}
+
+void UIManager::ShowRewardedIsPanel()
+{
+    RewardedISPanel* panel = rewardedISPanel.Get();
+    if (panel == nullptr)
+        return;
+    panel->Init(RemoteConfigManager::RewardedIS());
+    panel->GetObject().SetActive(true);
 }
 
 void UIManager::ShowBoosterTimer(BoosterType type, bool active)

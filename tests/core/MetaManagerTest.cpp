@@ -243,8 +243,9 @@ TEST_F(MetaManagerTest, OffersWaitWhileSomethingHoldsThemBack)
         { "cleaning mode", [](bool on) { game::StackManager::Instance()->InCleaningMode = on; } },
         { "rewarded-video limit",
             [](bool on) {
-                engine::Services::Remote().SetValue("B_LIMIT_RV", true);
-                game::AdManager::Instance->rvCounter = on ? 3 : 0;
+                // A limit of no videos at all holds from the start of the run.
+                engine::Services::Remote().SetValue("B_LIMIT_RV", on);
+                engine::Services::Remote().SetValue("I_MAX_RV_IN_A_ROW", 0);
             } },
     };
     for (const Case& c : cases) {
