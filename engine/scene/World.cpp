@@ -127,6 +127,7 @@ void World::WakeComponent(Component& c)
     if (c.awoken || c.destroyed)
         return;
     c.awoken = true;
+    CallbackScope scope(*this);
     c.Awake();
 }
 
@@ -135,7 +136,10 @@ void World::EnableComponent(Component& c)
     if (c.destroyed || c.enableCalled)
         return;
     c.enableCalled = true;
-    c.OnEnable();
+    {
+        CallbackScope scope(*this);
+        c.OnEnable();
+    }
     if (c.destroyed || !c.enableCalled)
         return;
     if (c.started) {
@@ -154,6 +158,7 @@ void World::DisableComponent(Component& c, bool stopRoutines)
         return;
     c.enableCalled = false;
     RemoveFromLists(c);
+    CallbackScope scope(*this);
     c.OnDisable();
 }
 
@@ -378,6 +383,7 @@ void World::KeepAcrossScenes(Object& object)
 
 void World::FlushDestroyed()
 {
+    CallbackScope scope(*this);
     // Callbacks may destroy more; keep going until nothing is left.
     while (!destroyedObjects.empty() || !destroyedComponents.empty()) {
         std::vector<Component*> comps;
@@ -660,6 +666,7 @@ void World::ForEachLiveComponent(const std::function<void(Component&)>& fn)
                 ids.push_back(c->Handle());
         }
     });
+    CallbackScope scope(*this);
     for (HandleId id : ids) {
         if (Component* c = detail::ResolveComponent(id))
             fn(*c);
@@ -690,7 +697,9 @@ Status World::LoadScene(int buildIndex)
         return Status::Error("no scene source is set");
     if (sceneSource->SceneName(buildIndex).empty())
         return Status::Error("no scene has build index " + std::to_string(buildIndex));
-    if (inFrame) {
+    // Inside a frame, or from a callback (an Awake of the scene being loaded, an OnApplicationPause...), switching
+    // now would free objects whose code is still running: the switch waits for the start of the next frame.
+    if (inFrame || callbackDepth > 0) {
         requestedScene = buildIndex;
         return Status::Ok();
     }
@@ -757,6 +766,7 @@ Status World::SwitchScene(int buildIndex)
         lastSceneError = "no scene has build index " + std::to_string(buildIndex);
         return Status::Error(lastSceneError);
     }
+    CallbackScope scope(*this);
     DestroyRoots(RootsToDestroy::NotKept);
     FlushDestroyed();
     Services::CommitNow();
