@@ -29,8 +29,15 @@ World::~World()
 {
     currentWorld = this;
     // Tear down like a quit: every object goes, OnDisable and OnDestroy run, then the routines' frames are freed.
-    DestroyRoots(RootsToDestroy::All);
-    FlushDestroyed();
+    // An OnDestroy may make new objects (a singleton looked up once more): they go too, in a few more rounds.
+    for (int round = 0; round < 8 && !storage.empty(); ++round) {
+        DestroyRoots(RootsToDestroy::All);
+        FlushDestroyed();
+    }
+    // Whatever still stands is freed without callbacks, but its handles are released first: the handle table
+    // outlives the world, and a stale handle (a static instance) must read null, not freed memory.
+    for (size_t i = 0; i < storage.size(); ++i)
+        MarkDestroyed(*storage[i]);
     invokes.clear();
     if (currentWorld == this)
         currentWorld = nullptr;

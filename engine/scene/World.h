@@ -121,7 +121,9 @@ public:
     int64_t RealMicros() const { return realMicros; }
     int64_t FrameCount() const { return frameCount; }
     float TimeScale() const { return timeScale; }
-    void SetTimeScale(float scale) { timeScale = scale < 0 ? 0 : scale; }
+    // Clamped to [0, 100]; anything that is not a number stops time.
+    void SetTimeScale(float scale) { timeScale = scale > 0 ? (scale < kMaxTimeScale ? scale : kMaxTimeScale) : 0; }
+    static constexpr float kMaxTimeScale = 100.0f;
     float DeltaTime() const { return deltaTime; }
     // When set, each step also moves the simulated wall clock by 0.01 s.
     bool advanceWallClock = false;
