@@ -79,6 +79,7 @@ public:
     void SetParent(Object* newParent, Keep keep = Keep::World);
     size_t ChildCount() const { return children.size(); }
     Object* Child(size_t index) const { return index < children.size() ? children[index] : nullptr; }
+    // Destroy and SetParent change this list at once: copy it before destroying or moving children in a loop.
     const std::vector<Object*>& Children() const { return children; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);

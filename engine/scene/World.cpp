@@ -27,6 +27,9 @@ World::World()
 
 World::~World()
 {
+    // A world replaced by a newer one (`world = std::make_unique<World>()`) dies after the new one was made: the
+    // new one stays current once this one is gone.
+    World* const previous = currentWorld;
     currentWorld = this;
     // Tear down like a quit: every object goes, OnDisable and OnDestroy run, then the routines' frames are freed.
     // An OnDestroy may make new objects (a singleton looked up once more): they go too, in a few more rounds.
@@ -39,8 +42,7 @@ World::~World()
     for (size_t i = 0; i < storage.size(); ++i)
         MarkDestroyed(*storage[i]);
     invokes.clear();
-    if (currentWorld == this)
-        currentWorld = nullptr;
+    currentWorld = previous != this ? previous : nullptr;
 }
 
 Object& World::CreateObject(std::string_view name, Object* parent)

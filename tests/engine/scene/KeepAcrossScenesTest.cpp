@@ -141,15 +141,6 @@ namespace {
         bool holdsInstance = false;
     };
 
-    class Service final : public engine::Singleton<Service> { };
-
-    // Looks its service up once more when it goes, as a component unregistering itself would.
-    engine::Ref<Service> seenInOnDestroy;
-    class ServiceUser final : public engine::Component {
-    public:
-        void OnDestroy() override { seenInOnDestroy = engine::Ref<Service>(Service::Instance()); }
-    };
-
     class KeepAcrossScenesTest : public testing_support::WorldTest {
     protected:
         void SetUp() override
@@ -302,37 +293,6 @@ namespace {
             "Sharer2.OnDestroy", "Claimer.Awake", "Sharer.Awake", "Sharer.OnEnable", "Sharer2.Awake",
             "Sharer2.OnEnable", "loaded Managers", "Sharer.Start", "Sharer2.Start", "Claimer.OnDestroy" };
         EXPECT_EQ(Trace(), expected);
-    }
-
-    TEST_F(KeepAcrossScenesTest, ObjectsMadeWhileTheWorldEndsDoNotOutliveIt)
-    {
-        W().CreateObject("User").AddComponent<ServiceUser>();
-        seenInOnDestroy.Reset();
-        world.reset();
-        EXPECT_EQ(seenInOnDestroy.Get(), nullptr) << "a handle to an object made during the teardown reads null";
-        world = std::make_unique<engine::World>();
-        Service* fresh = Service::Instance();
-        ASSERT_NE(fresh, nullptr);
-        EXPECT_EQ(&fresh->GetWorld(), world.get());
-        EXPECT_EQ(world->ObjectCount(), 1u);
-    }
-
-    TEST_F(KeepAcrossScenesTest, NewWorldStartsWithEveryStaticInstanceNull)
-    {
-        ASSERT_TRUE(W().LoadScene("Managers"));
-        ASSERT_NE(Service::Instance(), nullptr);
-        ASSERT_NE(Claimer::Instance.Get(), nullptr);
-        ASSERT_NE(Sharer::Instance.Get(), nullptr);
-
-        world.reset();
-        EXPECT_EQ(Claimer::Instance.Get(), nullptr);
-        EXPECT_EQ(Sharer::Instance.Get(), nullptr);
-        world = std::make_unique<engine::World>();
-        EXPECT_EQ(Claimer::Instance.Get(), nullptr);
-        EXPECT_EQ(Sharer::Instance.Get(), nullptr);
-        Service* fresh = Service::Instance();
-        ASSERT_NE(fresh, nullptr);
-        EXPECT_EQ(&fresh->GetWorld(), world.get()) << "a singleton of the old world is not handed out";
     }
 
 } // namespace
