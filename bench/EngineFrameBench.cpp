@@ -3,8 +3,9 @@
 // building many objects). Each frame benchmark also counts the heap allocations of a frame, which must be zero once the world is in
 // its steady state; this program replaces the global allocator to count them.
 //
-// Memory of a whole headless run (60 simulated seconds; the resident set must stay under 64 MB):
-//     /usr/bin/time -v build/release/tidytables --headless --seconds 60   ("Maximum resident set size")
+// Memory of a whole headless run (60 simulated seconds; the resident set must stay under 64 MB), read from
+// "Maximum resident set size" (the data directory keeps your own save out of it):
+//     /usr/bin/time -v build/release/tidytables --headless --seconds 60 --data-dir /tmp/tidytables-mem
 #include <cstdlib>
 #include <new>
 #include <string>

@@ -195,7 +195,7 @@ void RoutineScheduler::Park(TimedEntry entry, int64_t minFrames)
             frames = (left + step - 1) / step;
     }
     frames = std::max(frames, minFrames);
-    // Far waits park a whole number of turns away and are looked at again when the wheel comes round.
+    // A wait longer than a turn parks as far as the wheel reaches and is placed again from there.
     if (frames >= static_cast<int64_t>(kWheelSize))
         frames = kWheelSize - 1;
     wheel[static_cast<size_t>((frame + frames) % kWheelSize)].push_back(entry);
