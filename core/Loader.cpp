@@ -1,0 +1,298 @@
+#include "core/Loader.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string_view>
+
+#include "core/PlayerPrefsManager.h"
+#include "core/UIHelper.h"
+#include "engine/core/Services.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/sdk/RemoteVariables.h"
+#include "engine/sdk/Sdk.h"
+#include "engine/time/Time.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kCurrentLevelIndex = "CurrentLevelIndex";
+constexpr std::string_view kIsRemapDone = "Loader_ISRMPD";
+// The scene build index that older saves kept; read once, never written.
+constexpr std::string_view kCurrentSceneIndex = "CurrentSceneIndex";
+
+// FIXME: read both through RemoteConfigManager once it is in.
+std::vector<int> RestaurantsOrder()
+{
+    return { 1, 2, 3, 4, 5 };
+}
+bool ShowTutorialVersion2()
+{
+    return engine::Services::Remote().GetBool("B_SHOW_TUTORIAL_VERSION2", true);
+}
+
+engine::Prefs& Store()
+{
+    return engine::Services::GetPrefs();
+}
+
+// The save-data facade of the run. A scene opened on its own (a test, a developer start) may lack one; it is then
+// made here, as the first scene would have.
+PlayerPrefsManager& Facade()
+{
+    if (PlayerPrefsManager* facade = PlayerPrefsManager::Instance.Get())
+        return *facade;
+    engine::Object& holder = engine::World::Current()->CreateObject("PlayerPrefsManager");
+    return holder.AddComponent<PlayerPrefsManager>();
+}
+
+float OutQuad(float t)
+{
+    return 1.0f - (1.0f - t) * (1.0f - t);
+}
+
+} // namespace
+
+void Loader::Awake()
+{
+    if (!engine::ClaimOrDestroy(Instance, this, engine::Persist::Yes))
+        return;
+    RemapOldSave();
+}
+
+void Loader::Start()
+{
+    if (engine::Object* panel = fadePanel.Get())
+        fadeAlpha = panel->visual.color.a;
+    // Scenes opened from now on fade in; the loader's own scene was announced before Start.
+    GetWorld().sceneLoaded.Subscribe([this](const engine::SceneInfo& scene) { OnSceneLoaded(scene); }, Liveness());
+
+    if (autoLoadScene)
+        StartRoutine(OpenWhenRemoteReady());
+    (void)engine::Services::GetSdk().GetAnalytics().GameplayStarted();
+    gamePlayCounter = Facade().GamePlayCounter();
+    StartRoutine(PlayClock());
+}
+
+void Loader::OnDestroy()
+{
+    Instance.ClearIf(this);
+}
+
+void Loader::OnApplicationPause(bool paused)
+{
+    if (!paused)
+        return;
+    SavePlayCounter();
+    Facade().SetGamePausedTimestamp(UIHelper::GetCurrentTimestamp());
+}
+
+void Loader::OnApplicationQuit()
+{
+    // A desktop run can end without a pause; the seconds of this run would be lost otherwise.
+    SavePlayCounter();
+}
+
+void Loader::RemapOldSave()
+{
+    if (Store().GetInt(kIsRemapDone, 0) != 0)
+        return;
+    SetIsRemapDone(true);
+    const int64_t sceneIndex = Store().GetInt(kCurrentSceneIndex, firstAreaIndex);
+    const int64_t levelIndex = sceneIndex - firstAreaIndex;
+    // A scene index that is no restaurant (the second-tutorial scene, a damaged value) would leave a level index
+    // that opens nothing; restaurant 1 is the safe place to continue.
+    const bool isListed = levelIndex >= 0 && levelIndex < INT_MAX && HasEntry(RestaurantsOrder(), static_cast<int>(levelIndex));
+    SetCurrentLevelIndex(isListed ? static_cast<int>(levelIndex) : 0);
+}
+
+bool Loader::HasEntry(const std::vector<int>& order, int levelIndex)
+{
+    return levelIndex >= 0 && static_cast<size_t>(levelIndex) < order.size();
+}
+
+RestaurantName Loader::CurrentArea()
+{
+    const std::vector<int> order = RestaurantsOrder();
+    int levelIndex = CurrentLevelIndex();
+    if (!HasEntry(order, levelIndex))
+        levelIndex = 0;
+    const int number = order.empty() ? 1 : order[static_cast<size_t>(levelIndex)];
+    if (number < 1 || number > kRestaurantNameCount)
+        return RestaurantName::Restaurant1;
+    return static_cast<RestaurantName>(number - 1);
+}
+
+bool Loader::CurrentAreaDirtyIsDone()
+{
+    return Facade().GetRestaurantDirtyPartDone(CurrentArea(), 1);
+}
+
+void Loader::SetCurrentAreaDirtyIsDone(bool value)
+{
+    // Any write marks the zone done: nothing ever takes the opening clean-up back.
+    (void)value;
+    Facade().SetRestaurantDirtyPartDone(CurrentArea(), 1);
+}
+
+int Loader::CurrentLevelIndex()
+{
+    return Store().GetInt(kCurrentLevelIndex, 0);
+}
+
+void Loader::SetCurrentLevelIndex(int value)
+{
+    Store().SetInt(kCurrentLevelIndex, value);
+}
+
+bool Loader::IsRemapDone()
+{
+    return Store().GetInt(kIsRemapDone, 0) != 0;
+}
+
+void Loader::SetIsRemapDone(bool value)
+{
+    Store().SetInt(kIsRemapDone, value ? 1 : 0);
+}
+
+float Loader::LoadingBarFillFor(float progress)
+{
+    return std::clamp(progress / 0.9f, 0.0f, 1.0f);
+}
+
+int Loader::BuildIndexForLevel(int levelIndex) const
+{
+    const std::vector<int> order = RestaurantsOrder();
+    if (!HasEntry(order, levelIndex))
+        levelIndex = 0;
+    const int number = order.empty() ? 1 : order[static_cast<size_t>(levelIndex)];
+    if (number == 1 && ShowTutorialVersion2())
+        return firstAreaIndex + availableRestaurantCount;
+    return number + firstAreaIndex - 1;
+}
+
+void Loader::OpenGameScene()
+{
+    LoadScene(BuildIndexForLevel(CurrentLevelIndex()));
+}
+
+void Loader::LoadScene(int index)
+{
+    isBusy = true;
+    StartRoutine(LoadWithBar(index));
+}
+
+void Loader::LoadArea(RestaurantName areaName)
+{
+    const std::vector<int> order = RestaurantsOrder();
+    const auto entry = std::find(order.begin(), order.end(), static_cast<int>(areaName) + 1);
+    if (entry == order.end() || isBusy)
+        return;
+    // Written before the fade, so a restart during it opens the chosen restaurant.
+    SetCurrentLevelIndex(static_cast<int>(entry - order.begin()));
+    isBusy = true;
+    if (engine::Object* panel = fadePanel.Get())
+        panel->SetActive(true);
+    StopRoutine(fade);
+    fade = StartRoutine(FadeOutThenOpen());
+}
+
+engine::Routine Loader::OpenWhenRemoteReady()
+{
+    while (!engine::Services::Remote().IsInitialized())
+        co_await engine::NextFrame();
+    OpenGameScene();
+}
+
+engine::Routine Loader::PlayClock()
+{
+    for (;;) {
+        if (gamePlayCounter < INT_MAX)
+            ++gamePlayCounter;
+        co_await engine::WaitSeconds(1.0);
+    }
+}
+
+engine::Routine Loader::LoadWithBar(int buildIndex)
+{
+    const int scenesBefore = scenesLoaded;
+    // The world keeps a finished load's record alive for a while after it is done, longer than this polls it.
+    const engine::AsyncLoad* load = GetWorld().LoadSceneAsync(buildIndex);
+    while (!load->isDone) {
+        SetLoadingBarFill(LoadingBarFillFor(load->progress));
+        co_await engine::NextFrame();
+    }
+    SetLoadingBarFill(LoadingBarFillFor(load->progress));
+    // A scene that failed to build announces nothing; without this the loader would refuse every later travel.
+    if (scenesLoaded == scenesBefore)
+        isBusy = false;
+}
+
+engine::Routine Loader::Fade(float target, bool hideWhenDone)
+{
+    const float from = fadeAlpha;
+    const int64_t start = engine::Time::timeMicros();
+    const auto durationMicros = static_cast<int64_t>(fadeDuration * 1e6);
+    int64_t elapsed = 0;
+    while (elapsed < durationMicros) {
+        co_await engine::NextFrame();
+        elapsed = std::min(engine::Time::timeMicros() - start, durationMicros);
+        const float t = static_cast<float>(elapsed) / static_cast<float>(durationMicros);
+        SetFadeAlpha(from + (target - from) * OutQuad(t));
+    }
+    if (hideWhenDone) {
+        if (engine::Object* panel = fadePanel.Get())
+            panel->SetActive(false);
+    }
+}
+
+engine::Routine Loader::FadeOutThenOpen()
+{
+    co_await Fade(1.0f, false);
+    if (engine::Object* text = loadingTextParent.Get())
+        text->SetActive(true);
+    OpenGameScene();
+}
+
+engine::Routine Loader::FadeIn()
+{
+    co_await Fade(0.0f, true);
+    isBusy = false;
+}
+
+void Loader::OnSceneLoaded(const engine::SceneInfo& scene)
+{
+    ++scenesLoaded;
+    if (scene.buildIndex == 1) {
+        isBusy = false;
+        return;
+    }
+    if (engine::Object* text = loadingTextParent.Get())
+        text->SetActive(false);
+    StopRoutine(fade);
+    fade = StartRoutine(FadeIn());
+}
+
+void Loader::SavePlayCounter()
+{
+    Facade().SetGamePlayCounter(gamePlayCounter);
+}
+
+void Loader::SetFadeAlpha(float alpha)
+{
+    fadeAlpha = alpha;
+    // FIXME: drive the panel's image once the UI widgets are in.
+    if (engine::Object* panel = fadePanel.Get())
+        panel->visual.color.a = alpha;
+}
+
+void Loader::SetLoadingBarFill(float fill)
+{
+    loadingBarFillAmount = fill;
+}
+
+} // namespace game

@@ -1,0 +1,132 @@
+#include "core/UIManager.h"
+
+#include <cmath>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/scene/Object.h"
+
+namespace game {
+
+namespace {
+
+// The pattern "0.#": one decimal at most, rounded half away from zero, the point left out for a whole number.
+std::string OneDecimal(double value)
+{
+    double rounded = std::round(value * 10.0) / 10.0;
+    if (rounded == 0.0)
+        rounded = 0.0; // No "-0".
+    std::string text = fmt::format("{:.1f}", rounded);
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, ".0") == 0)
+        text.resize(text.size() - 2);
+    return text;
+}
+
+// A plain number: up to seven significant digits, as the game's texts have always shown a float.
+std::string PlainNumber(float value)
+{
+    return fmt::format("{:.7g}", value);
+}
+
+} // namespace
+
+void UIManager::Awake()
+{
+    engine::ClaimIfEmpty(Instance, this);
+}
+
+void UIManager::OnDestroy()
+{
+    Instance.ClearIf(this);
+}
+
+std::string UIManager::NumberToDisplayText(double num)
+{
+    struct Range {
+        double unit;
+        const char* suffix;
+    };
+    static constexpr Range kRanges[] = {
+        { 1e15, "Qd" }, { 1e12, "T" }, { 1e9, "B" }, { 1e6, "M" }, { 1e3, "K" },
+    };
+    if (num >= 1e18)
+        return OneDecimal(num) + "Zil";
+    for (const Range& r : kRanges) {
+        if (num >= r.unit)
+            return OneDecimal(num / r.unit) + r.suffix;
+    }
+    return OneDecimal(num);
+}
+
+engine::RoutineHandle UIManager::IncrementalTextAdd(float firstAmount, float lastAmount,
+    engine::Ref<engine::Object> textComponent, std::string extraSign, float delay, bool numberToDisplay)
+{
+    return StartRoutine(
+        _IncrementalTextAdd(firstAmount, lastAmount, textComponent, std::move(extraSign), delay, numberToDisplay));
+}
+
+engine::Routine UIManager::_IncrementalTextAdd(float firstAmount, float lastAmount,
+    engine::Ref<engine::Object> textComponent, std::string extraSign, float delay, bool numberToDisplay)
+{
+    auto format = [&](float value) {
+        return extraSign + (numberToDisplay ? NumberToDisplayText(value) : PlainNumber(value));
+    };
+    co_await engine::WaitSeconds(delay);
+    const float step = (lastAmount - firstAmount) / 10.0f;
+    float value = firstAmount;
+    for (int i = 0; i < 10; ++i) {
+        value += step;
+        SetLabel(textComponent, format(value));
+        co_await engine::WaitSeconds(0.05);
+    }
+    SetLabel(textComponent, format(lastAmount));
+}
+
+void UIManager::UIMoneyEffect(int count)
+{
+    (void)count;
+}
+
+void UIManager::UISkipitEffect(int count)
+{
+    (void)count;
+}
+
+void UIManager::UIGemEffect(int count)
+{
+    (void)count;
+}
+
+void UIManager::UpdateLevelProgress()
+{
+}
+
+void UIManager::ShowLevelUpPanel()
+{
+    Invoke("ShowLevelUpPanelWithDelay", 2.0f, [this] { ShowLevelUpPanelWithDelay(); });
+}
+
+void UIManager::ShowLevelUpPanelWithDelay()
+{
+}
+
+void UIManager::UpdateOpponentCount(std::string_view text)
+{
+    (void)text;
+}
+
+void UIManager::SetLabel(const engine::Ref<engine::Object>& label, std::string text)
+{
+    // FIXME: write the label's Text component once the UI widgets are in.
+    if (engine::Object* o = label.Get())
+        o->visual.label = std::move(text);
+}
+
+std::string UIManager::GetLabel(const engine::Ref<engine::Object>& label)
+{
+    const engine::Object* o = label.Get();
+    return o != nullptr ? o->visual.label : std::string {};
+}
+
+} // namespace game

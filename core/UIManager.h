@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Singleton.h"
+
+namespace game {
+
+// The HUD of one restaurant scene: the wallet texts, the level bar, the map hint, and the counting and flying-icon
+// effects of rewards. A later copy keeps running but is not the instance.
+class UIManager final : public engine::Component {
+public:
+    static inline engine::StaticInstance<UIManager> Instance;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // The HUD's number display: "0.#" (at most one decimal, rounded half away from zero, no ".0"); from 1,000 divided
+    // into K, M, B, T and Qd; from 1e18 the whole number followed by "Zil". The range is chosen before rounding, so
+    // 999,960 shows as 1000K.
+    static std::string NumberToDisplayText(double num);
+
+    // Counts a text from one amount to another: after delay seconds, ten steps 0.05 s apart, then the last amount.
+    // Each step shows extraSign and the value, in the number display or as a plain number. The returned routine
+    // runs on the HUD; stopping it leaves the text where it stands.
+    engine::RoutineHandle IncrementalTextAdd(float firstAmount, float lastAmount, engine::Ref<engine::Object> textComponent,
+        std::string extraSign, float delay, bool numberToDisplay);
+
+    // Reward effects: icons flying into the wallet boxes. They change no state, and none is drawn yet.
+    void UIMoneyEffect(int count);
+    void UISkipitEffect(int count);
+    void UIGemEffect(int count);
+    // Redraws the level bar from the current restaurant's stars. No bar is drawn yet.
+    void UpdateLevelProgress();
+    // Opens the level-up panel 2 s later, through the delayed call "ShowLevelUpPanelWithDelay".
+    void ShowLevelUpPanel();
+    // Shows the lost-object count. No counter is drawn yet.
+    void UpdateOpponentCount(std::string_view text);
+
+    // Writes a text onto a HUD label (a null label is skipped).
+    static void SetLabel(const engine::Ref<engine::Object>& label, std::string text);
+    static std::string GetLabel(const engine::Ref<engine::Object>& label);
+
+    engine::Ref<engine::Object> coinAmountText;   // Coin wallet label; may be null.
+    engine::Ref<engine::Object> gemAmountText;    // Gem wallet label; may be null.
+    engine::Ref<engine::Object> skipItAmountText; // Skip-it wallet label; may be null.
+    engine::Ref<engine::Object> mapTutBox;        // The map hint, shown once restaurant 1 is full; may be null.
+
+private:
+    engine::Routine _IncrementalTextAdd(float firstAmount, float lastAmount, engine::Ref<engine::Object> textComponent,
+        std::string extraSign, float delay, bool numberToDisplay);
+    void ShowLevelUpPanelWithDelay();
+};
+
+} // namespace game
