@@ -699,7 +699,9 @@ void World::AdvanceLoads()
     }
     PendingLoad done = std::move(load);
     loads.clear();
-    (void)SwitchScene(done.buildIndex);
+    Status switched = SwitchScene(done.buildIndex);
+    if (!switched)
+        done.progress->error = switched.ErrorText();
     done.progress->progress = 1.0f;
     done.progress->isDone = true;
     finishedLoads.push_back(std::move(done.progress));

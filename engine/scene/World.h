@@ -39,6 +39,7 @@ struct SceneInfo final {
 struct AsyncLoad final {
     float progress = 0.0f;
     bool isDone = false;
+    std::string error; // Set when isDone turns true but the scene could not be built.
 };
 
 // The world owns every scene object and runs the frame: fixed steps of 0.01 s in the order FixedUpdate, physics,
@@ -111,6 +112,9 @@ public:
     const std::string& LastSceneError() const { return lastSceneError; }
 
     RoutineScheduler& Routines() { return scheduler; }
+
+    // Records the registered class name of a component made by name (the scene loader's factories).
+    static void SetTypeName(Component& component, const char* typeName) { component.typeName = typeName; }
 
     // Time state (read through engine::Time).
     int64_t GameMicros() const { return gameMicros; }
