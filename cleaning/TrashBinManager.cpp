@@ -2,7 +2,11 @@
 
 #include "engine/scene/World.h"
 
+#include "engine/scene/ComponentRegistry.h"
+
 namespace game {
+
+ENGINE_REGISTER_COMPONENT(TrashBinManager);
 
 namespace {
 

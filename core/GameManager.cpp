@@ -14,6 +14,7 @@
 #include "engine/core/Services.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/sdk/RemoteVariables.h"
@@ -46,6 +47,10 @@ namespace tuning {
 bool Initialized()
 {
     return engine::Services::Remote().IsInitialized();
+}
+bool Rest1HasOnly2Zones()
+{
+    return engine::Services::Remote().GetBool("B_REST1_HAS_TWO_ZONES", false);
 }
 int ProgressToUnlockNextRestaurant()
 {
@@ -131,6 +136,23 @@ UIManager* Hud()
 
 } // namespace
 
+ENGINE_REGISTER_COMPONENT(GameManager);
+
+void GameManager::Describe(engine::ComponentType<GameManager>& type)
+{
+    type.Field("rewardLocations", &GameManager::rewardLocations)
+        .Field("nextLevelBlock", &GameManager::nextLevelBlock)
+        .Field("collectableMoneyValue", &GameManager::collectableMoneyValue)
+        .Field("extraFoodEnabled", &GameManager::extraFoodEnabled)
+        .Field("trashGeneratorInterval", &GameManager::trashGeneratorInterval)
+        .Field("investorZone3", &GameManager::investorZone3);
+    type.Method("Add10KButton", &GameManager::Add10KButton)
+        .Method("BringInvestorZone3", &GameManager::BringInvestorZone3)
+        .Method("DecreaseGem", &GameManager::DecreaseGem)
+        .Method("PlayHapticVacuum", &GameManager::PlayHapticVacuum)
+        .Method("ShowUnlockedArea", &GameManager::ShowUnlockedArea);
+}
+
 int GameManager::VIPCustomerGemValue()
 {
     return 2 * meta::Gem2x();
@@ -163,7 +185,14 @@ void GameManager::Start()
     if (sdk.IsInitialized())
         OnPirnVantuInitialized();
     else
-        sdkInitialized = sdk.onInitialized.Subscribe([this] { OnPirnVantuInitialized(); }, Liveness());
+        sdkInitialized = sdk.onInitialized.Subscribe(
+            [this] {
+                // The SDK initialises once; nothing is left to remove at disable.
+                engine::Services::GetSdk().onInitialized.Unsubscribe(sdkInitialized);
+                sdkInitialized = {};
+                OnPirnVantuInitialized();
+            },
+            Liveness());
 }
 
 void GameManager::OnDisable()
@@ -370,7 +399,8 @@ engine::Object* GameManager::GetNearestRewardPosition() const
             continue;
         const float d = engine::Vec3::Distance(player->Transform().Position(), spot->Transform().Position());
         const Block* block = spot->zoneBlock.Get();
-        if (d < bestDistance && spot->GetObject().ChildCount() == 0 && block != nullptr && block->IsBuildingUnlocked()) {
+        const bool isFree = spot->GetObject().ChildCount() == 0;
+        if (d < bestDistance && isFree && block != nullptr && block->IsBuildingUnlocked()) {
             bestDistance = d;
             best = &spot->GetObject();
         }
@@ -416,6 +446,14 @@ void GameManager::PlayHapticVacuum()
 void GameManager::Add10KButton()
 {
     AddToCoin(50000, true, 0.0f);
+}
+
+void GameManager::BringInvestorZone3()
+{
+    if (tuning::Rest1HasOnly2Zones())
+        return;
+    if (engine::Object* investor = investorZone3.Get())
+        investor->SetActive(true);
 }
 
 // Progress.
@@ -481,7 +519,8 @@ void GameManager::IncreaseAreaProgress(int progressAmount)
     saves.SetRestaurantCurrentProgress(CurrentArea, stars);
 
     const int levelCount = tuning::LevelCount();
-    if (tuning::LevelSystemV2IsActiveInCurrentArea() && stars >= nextRequiredStars && saves.PlayerLevel() < levelCount) {
+    const bool isLevelDue = stars >= nextRequiredStars && saves.PlayerLevel() < levelCount;
+    if (tuning::LevelSystemV2IsActiveInCurrentArea() && isLevelDue) {
         const int level = saves.PlayerLevel() + 1;
         saves.SetPlayerLevel(level);
         if (UIManager* hud = Hud())

@@ -24,6 +24,7 @@ class TrashBinManager;
 // not save; the grant and spend operations do, and so do a pause and a quit.
 class GameManager final : public engine::Component {
 public:
+    static void Describe(engine::ComponentType<GameManager>& type);
     static inline engine::StaticInstance<GameManager> Instance;
 
     // Coins one money piece is worth when a stack, the vacuum pile or the cash desk takes it.
@@ -89,6 +90,8 @@ public:
     void PlayHapticVacuum();
     // Bound in the scene: adds 50,000 coins, saved.
     void Add10KButton();
+    // Bound in the scene: shows the investor of zone 3 unless restaurant 1 is tuned to two zones.
+    void BringInvestorZone3();
 
     // Progress.
     // The restaurant's stars share past which the next restaurant unlocks (0.85 by default).
@@ -124,6 +127,7 @@ public:
     int collectableMoneyValue = 2;      // Coins per collectable money pick-up.
     bool extraFoodEnabled = true;       // Customers may be offered extra food.
     float trashGeneratorInterval = 1.0f; // Seconds; read by every trash generator when it starts.
+    engine::Ref<engine::Object> investorZone3; // The investor of zone 3, hidden until brought in; may be null.
 
 private:
     void LoadWallets();

@@ -10,6 +10,7 @@
 #include "engine/core/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/routine/Routine.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/sdk/RemoteVariables.h"
@@ -56,6 +57,21 @@ float OutQuad(float t)
 }
 
 } // namespace
+
+ENGINE_REGISTER_COMPONENT(Loader);
+
+void Loader::Describe(engine::ComponentType<Loader>& type)
+{
+    type.Field("firstAreaIndex", &Loader::firstAreaIndex)
+        .Field("availableRestaurantCount", &Loader::availableRestaurantCount)
+        .Field("autoLoadScene", &Loader::autoLoadScene)
+        .Field("fadePanel", &Loader::fadePanel)
+        .Field("loadingTextParent", &Loader::loadingTextParent)
+        .Field("loadingBarFill", &Loader::loadingBarFill);
+    type.Method("OpenGameScene", &Loader::OpenGameScene)
+        .Method("LoadScene", &Loader::LoadScene)
+        .Method("LoadPreArea", &Loader::LoadPreArea);
+}
 
 void Loader::Awake()
 {
@@ -106,7 +122,8 @@ void Loader::RemapOldSave()
     const int64_t levelIndex = sceneIndex - firstAreaIndex;
     // A scene index that is no restaurant (the second-tutorial scene, a damaged value) would leave a level index
     // that opens nothing; restaurant 1 is the safe place to continue.
-    const bool isListed = levelIndex >= 0 && levelIndex < INT_MAX && HasEntry(RestaurantsOrder(), static_cast<int>(levelIndex));
+    const bool isListed
+        = levelIndex >= 0 && levelIndex < INT_MAX && HasEntry(RestaurantsOrder(), static_cast<int>(levelIndex));
     SetCurrentLevelIndex(isListed ? static_cast<int>(levelIndex) : 0);
 }
 

@@ -24,6 +24,7 @@ namespace game {
 // follows the restaurants at firstAreaIndex + availableRestaurantCount. Build index 1 is never faded in.
 class Loader final : public engine::Component {
 public:
+    static void Describe(engine::ComponentType<Loader>& type);
     static inline engine::StaticInstance<Loader> Instance;
     // Seconds of both the fade out and the fade in.
     static constexpr float fadeDuration = 0.5f;

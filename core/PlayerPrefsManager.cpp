@@ -8,6 +8,7 @@
 #include "core/UIHelper.h"
 #include "engine/core/Services.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace game {
 
@@ -80,6 +81,13 @@ TT_PREFS_MOMENTS(TT_DEFINE_MOMENT)
 #undef TT_DEFINE_FLAG
 #undef TT_DEFINE_FLOAT
 #undef TT_DEFINE_MOMENT
+
+ENGINE_REGISTER_COMPONENT(PlayerPrefsManager);
+
+void PlayerPrefsManager::Describe(engine::ComponentType<PlayerPrefsManager>& type)
+{
+    type.Field("areasMaxProgress", &PlayerPrefsManager::areasMaxProgress);
+}
 
 void PlayerPrefsManager::Awake()
 {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 
 namespace game {
@@ -23,13 +24,23 @@ std::string OneDecimal(double value)
     return text;
 }
 
-// A plain number: up to seven significant digits, as the game's texts have always shown a float.
+// A plain number: up to six significant digits, so the sums of a count read 3.6, not 3.599999.
 std::string PlainNumber(float value)
 {
-    return fmt::format("{:.7g}", value);
+    return fmt::format("{:.6g}", value);
 }
 
 } // namespace
+
+ENGINE_REGISTER_COMPONENT(UIManager);
+
+void UIManager::Describe(engine::ComponentType<UIManager>& type)
+{
+    type.Field("coinAmountText", &UIManager::coinAmountText)
+        .Field("gemAmountText", &UIManager::gemAmountText)
+        .Field("skipItAmountText", &UIManager::skipItAmountText)
+        .Field("mapTutBox", &UIManager::mapTutBox);
+}
 
 void UIManager::Awake()
 {

@@ -14,6 +14,7 @@ namespace game {
 // effects of rewards. A later copy keeps running but is not the instance.
 class UIManager final : public engine::Component {
 public:
+    static void Describe(engine::ComponentType<UIManager>& type);
     static inline engine::StaticInstance<UIManager> Instance;
 
     void Awake() override;
@@ -27,8 +28,8 @@ public:
     // Counts a text from one amount to another: after delay seconds, ten steps 0.05 s apart, then the last amount.
     // Each step shows extraSign and the value, in the number display or as a plain number. The returned routine
     // runs on the HUD; stopping it leaves the text where it stands.
-    engine::RoutineHandle IncrementalTextAdd(float firstAmount, float lastAmount, engine::Ref<engine::Object> textComponent,
-        std::string extraSign, float delay, bool numberToDisplay);
+    engine::RoutineHandle IncrementalTextAdd(float firstAmount, float lastAmount,
+        engine::Ref<engine::Object> textComponent, std::string extraSign, float delay, bool numberToDisplay);
 
     // Reward effects: icons flying into the wallet boxes. They change no state, and none is drawn yet.
     void UIMoneyEffect(int count);

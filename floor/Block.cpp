@@ -4,6 +4,7 @@
 
 #include "engine/core/Services.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 
 namespace game {
@@ -18,6 +19,14 @@ std::string FlagKey(std::string_view prefix, const engine::Object& object)
 }
 
 } // namespace
+
+ENGINE_REGISTER_COMPONENT(Block);
+
+void Block::Describe(engine::ComponentType<Block>& type)
+{
+    type.Field("zoneName", &Block::zoneName);
+    type.Method("InitBlock", &Block::InitBlock);
+}
 
 bool Block::IsBuildingUnlocked() const
 {

@@ -10,6 +10,8 @@ namespace game {
 // across all restaurant scenes.
 class Block final : public engine::Component {
 public:
+    static void Describe(engine::ComponentType<Block>& type);
+
     // The building has been bought ("Building_" + object name + "_Unlocked").
     bool IsBuildingUnlocked() const;
     void SetIsBuildingUnlocked(bool value);

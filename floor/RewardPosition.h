@@ -11,6 +11,8 @@ class Block;
 // spot with a child is taken.
 class RewardPosition final : public engine::Component {
 public:
+    static void Describe(engine::ComponentType<RewardPosition>& type);
+
     engine::Ref<Block> zoneBlock; // The block whose zone the spot belongs to; may be null.
 };
 

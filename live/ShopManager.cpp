@@ -1,6 +1,10 @@
 #include "live/ShopManager.h"
 
+#include "engine/scene/ComponentRegistry.h"
+
 namespace game {
+
+ENGINE_REGISTER_COMPONENT(ShopManager);
 
 void ShopManager::Awake()
 {

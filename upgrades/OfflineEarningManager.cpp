@@ -1,6 +1,10 @@
 #include "upgrades/OfflineEarningManager.h"
 
+#include "engine/scene/ComponentRegistry.h"
+
 namespace game {
+
+ENGINE_REGISTER_COMPONENT(OfflineEarningManager);
 
 void OfflineEarningManager::Awake()
 {

@@ -93,7 +93,8 @@ TEST_P(LoaderFreshInstall, OpensRestaurant1OrItsSecondTutorial)
 }
 
 INSTANTIATE_TEST_SUITE_P(Loader, LoaderFreshInstall,
-    testing::Values(FreshInstallCase { "SecondTutorialOn", true, 7 }, FreshInstallCase { "SecondTutorialOff", false, 2 }),
+    testing::Values(
+        FreshInstallCase { "SecondTutorialOn", true, 7 }, FreshInstallCase { "SecondTutorialOff", false, 2 }),
     [](const testing::TestParamInfo<FreshInstallCase>& p) { return std::string(p.param.name); });
 
 TEST_F(LoaderTest, OldSaveKeepsItsRestaurantAndIsRemappedOnlyOnce)

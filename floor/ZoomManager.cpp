@@ -1,0 +1,9 @@
+#include "floor/ZoomManager.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(ZoomManager);
+
+} // namespace game
