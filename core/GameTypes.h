@@ -29,6 +29,10 @@ enum class CurrencyType { Gem = 0, Money };
 enum class GiverType { Player = 0, Cleaner, Other };
 enum class BoosterType { Skateboard = 0, AssistantSpeed, Money2X, Stack2X, FreeMoney, LessTrash, NightBooster, None };
 enum class TrashLevel { Level1 = 0, Level2, Level3, Level4, Level5 };
+// The kind of a buyable block of the floor; it decides, among other things, the stars a finished block grants.
+enum class BlockType {
+    None = 0, NormalTable, DeliveryFood, BarCleaner, BigTable, RVTable, VIPTable, Cleaner, Zone, Other, Decoration
+};
 
 namespace detail {
 template <typename E, size_t N>
@@ -72,6 +76,8 @@ inline constexpr detail::NameTable<BoosterType, 8> kBoosterTypeNames { { "Skateb
     "Stack2X", "FreeMoney", "LessTrash", "NightBooster", "None" } };
 inline constexpr detail::NameTable<TrashLevel, 5> kTrashLevelNames { { "Level1", "Level2", "Level3", "Level4",
     "Level5" } };
+inline constexpr detail::NameTable<BlockType, 11> kBlockTypeNames { { "None", "NormalTable", "DeliveryFood",
+    "BarCleaner", "BigTable", "RVTable", "VIPTable", "Cleaner", "Zone", "Other", "Decoration" } };
 
 // The member name of a value, as saved keys and analytics spell it.
 constexpr std::string_view MemberName(RestaurantName v) { return kRestaurantNames.Of(v); }
@@ -84,7 +90,9 @@ constexpr std::string_view MemberName(CurrencyType v) { return kCurrencyTypeName
 constexpr std::string_view MemberName(GiverType v) { return kGiverTypeNames.Of(v); }
 constexpr std::string_view MemberName(BoosterType v) { return kBoosterTypeNames.Of(v); }
 constexpr std::string_view MemberName(TrashLevel v) { return kTrashLevelNames.Of(v); }
+constexpr std::string_view MemberName(BlockType v) { return kBlockTypeNames.Of(v); }
 
 inline constexpr int kRestaurantNameCount = 6;
+inline constexpr int kBlockTypeCount = 11;
 
 } // namespace game

@@ -54,10 +54,18 @@ std::string RestaurantKey(RestaurantName r, std::string_view suffix)
 }
 
 constexpr std::string_view kD0Date = "D0Date";
+constexpr std::string_view kGameEnded = "GameEnded";
 constexpr std::string_view kGamePausedTimestamp = "GPT";
 constexpr std::string_view kLastDailyRewardClaimDay = "LDRCD";
 constexpr std::string_view kLastDailyRewardClaimedTimestamp = "LDRCT";
 constexpr std::string_view kMapTutorial = "MapTutorial";
+
+int DaysInMonth(int year, int month)
+{
+    constexpr int kDays[12] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+    bool isLeap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && isLeap ? 29 : kDays[month - 1];
+}
 
 } // namespace
 
@@ -114,6 +122,20 @@ void PlayerPrefsManager::Start()
 void PlayerPrefsManager::OnDestroy()
 {
     Instance.ClearIf(this);
+}
+
+bool PlayerPrefsManager::IsGameEnded() const
+{
+    return ReadFlag(kGameEnded, false);
+}
+
+void PlayerPrefsManager::SetIsGameEnded(bool value)
+{
+    WriteFlag(kGameEnded, value);
+    // The start of every run clears the flag while "ResCount" is below the number of restaurants, and nothing else
+    // writes that count; without this the game-ended report would go out again in every run.
+    if (value)
+        SetCurrentRestaurantsCount(AreasCount());
 }
 
 int64_t PlayerPrefsManager::GamePausedTimestamp() const
@@ -368,17 +390,22 @@ std::string PlayerPrefsManager::FormatDate(engine::Date d)
 
 std::optional<engine::Date> PlayerPrefsManager::ParseDate(std::string_view text)
 {
-    // "YYYY-MM-DD" followed by the time part; only the calendar date matters.
+    // "YYYY-MM-DD" followed by the time part; only the calendar date matters. A damaged or edited text that names no
+    // real date reads as absent.
     if (text.size() < 10 || text[4] != '-' || text[7] != '-')
         return std::nullopt;
     auto number = [&](size_t at, size_t len, int& out) {
+        for (size_t i = at; i < at + len; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return false;
+        }
         auto [ptr, ec] = std::from_chars(text.data() + at, text.data() + at + len, out);
         return ec == std::errc() && ptr == text.data() + at + len;
     };
     engine::Date d;
     if (!number(0, 4, d.year) || !number(5, 2, d.month) || !number(8, 2, d.day))
         return std::nullopt;
-    if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31)
+    if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > DaysInMonth(d.year, d.month))
         return std::nullopt;
     if (text.size() > 10 && text[10] != 'T')
         return std::nullopt;

@@ -43,7 +43,6 @@ constexpr std::string_view MemberName(BotType v) { return kBotTypeNames.Of(v); }
 
 #define TT_PREFS_FLAGS(X)                                                                                              \
     X(IsFirstGameOpen, "IFGO", true)                                                                                   \
-    X(IsGameEnded, "GameEnded", false)                                                                                 \
     X(IsFreeMoneyFirstTime, "B_ISFMFT", true)                                                                          \
     X(IsSpeedBoosterFirstTime, "B_ISBFT", true)                                                                        \
     X(IsCapacityBoosterFirstTime, "B_ISCFT", true)                                                                     \
@@ -113,7 +112,11 @@ public:
 #undef TT_DECLARE_FLOAT
 #undef TT_DECLARE_MOMENT
 
-    // Values with their own read rules.
+    // Values with their own read or write rules.
+    // Setting it true also writes "ResCount" = AreasCount, so the start of later runs does not reset it and the
+    // once-per-install game-ended report stays sent.
+    bool IsGameEnded() const;
+    void SetIsGameEnded(bool value);
     int64_t GamePausedTimestamp() const; // 0 while absent.
     void SetGamePausedTimestamp(int64_t value);
     int LastDailyRewardClaimDay() const; // 0 while absent.

@@ -11,8 +11,8 @@ float Wrap360(float degrees)
     float r = std::fmod(degrees, 360.0f);
     if (r < 0)
         r += 360.0f;
-    // Rounding can leave exactly 360 after the shift.
-    return r >= 360.0f ? 0.0f : r;
+    // Rounding can leave exactly 360 after the shift; adding zero turns -0 into 0.
+    return r >= 360.0f ? 0.0f : r + 0.0f;
 }
 } // namespace
 
@@ -42,22 +42,24 @@ Quat Quat::Normalized() const
 
 Vec3 Quat::EulerAngles() const
 {
-    // Matrix terms of R = Ry * Rx * Rz.
+    // Matrix terms of R = Ry * Rx * Rz: m12 = -sin x, (m10, m11) = cos x (sin z, cos z), (m02, m22) = cos x (sin y,
+    // cos y). The pitch comes from atan2 rather than asin, which loses precision near ±90.
+    float m00 = 1 - 2 * (y * y + z * z);
     float m02 = 2 * (x * z + y * w);
     float m10 = 2 * (x * y + z * w);
     float m11 = 1 - 2 * (x * x + z * z);
     float m12 = 2 * (y * z - x * w);
     float m20 = 2 * (x * z - y * w);
-    float m00 = 1 - 2 * (y * y + z * z);
     float m22 = 1 - 2 * (x * x + y * y);
-    float sx = std::clamp(-m12, -1.0f, 1.0f);
-    float ex = std::asin(sx);
+    float cosX = std::sqrt(m10 * m10 + m11 * m11);
+    float ex = std::atan2(-m12, cosX);
     float ey;
     float ez;
-    if (std::fabs(sx) < 0.99999f) {
+    if (cosX > 1e-5f) {
         ey = std::atan2(m02, m22);
         ez = std::atan2(m10, m11);
     } else {
+        // Looking straight up or down: yaw and roll turn about the same axis, so the roll is read as zero.
         ey = std::atan2(-m20, m00);
         ez = 0;
     }
@@ -100,9 +102,40 @@ Quat Quat::LookRotation(Vec3 forward, Vec3 up)
     return q.Normalized();
 }
 
-Quat Quat::Slerp(Quat a, Quat b, float t)
+Quat Quat::FromToRotation(Vec3 from, Vec3 to)
+{
+    Vec3 f = from.Normalized();
+    Vec3 t = to.Normalized();
+    if (f.SqrLength() < 1e-10f || t.SqrLength() < 1e-10f)
+        return Identity();
+    float d = Vec3::Dot(f, t);
+    if (d < -0.999999f) {
+        // Opposite directions: any axis at right angles will do; prefer one in the horizontal plane.
+        Vec3 axis = Vec3::Cross(Vec3::Up(), f);
+        if (axis.SqrLength() < 1e-10f)
+            axis = Vec3::Cross(Vec3::Right(), f);
+        return AngleAxis(180.0f, axis);
+    }
+    Vec3 c = Vec3::Cross(f, t);
+    return Quat { c.x, c.y, c.z, 1.0f + d }.Normalized();
+}
+
+Quat Quat::Lerp(Quat a, Quat b, float t)
 {
     t = std::clamp(t, 0.0f, 1.0f);
+    if (Dot(a, b) < 0)
+        b = { -b.x, -b.y, -b.z, -b.w };
+    Quat r { a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t };
+    return r.Normalized();
+}
+
+Quat Quat::Slerp(Quat a, Quat b, float t)
+{
+    return SlerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
+}
+
+Quat Quat::SlerpUnclamped(Quat a, Quat b, float t)
+{
     float d = Dot(a, b);
     if (d < 0) {
         b = { -b.x, -b.y, -b.z, -b.w };
@@ -119,6 +152,16 @@ Quat Quat::Slerp(Quat a, Quat b, float t)
     return { a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb };
 }
 
+void Quat::ToAngleAxis(float& degrees, Vec3& axis) const
+{
+    Quat q = Normalized();
+    if (q.w < 0)
+        q = { -q.x, -q.y, -q.z, -q.w };
+    float s = std::sqrt(std::max(0.0f, 1.0f - q.w * q.w));
+    degrees = 2.0f * std::acos(std::min(q.w, 1.0f)) * math::kRad2Deg;
+    axis = s < 1e-6f ? Vec3::Right() : Vec3 { q.x / s, q.y / s, q.z / s };
+}
+
 float Quat::Angle(Quat a, Quat b)
 {
     float d = std::min(std::fabs(Dot(a, b)), 1.0f);
@@ -130,7 +173,7 @@ Quat Quat::RotateTowards(Quat from, Quat to, float maxDegrees)
     float angle = Angle(from, to);
     if (angle < 1e-4f)
         return to;
-    return Slerp(from, to, std::min(1.0f, maxDegrees / angle));
+    return SlerpUnclamped(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Mathf.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -17,8 +18,16 @@ struct Quat final {
     static Quat AngleAxis(float degrees, Vec3 axis);
     // The rotation whose +z looks along forward with +y as close to up as possible; identity for a zero forward.
     static Quat LookRotation(Vec3 forward, Vec3 up = Vec3::Up());
+    // The shortest rotation that turns direction from into direction to.
+    static Quat FromToRotation(Vec3 from, Vec3 to);
+    // Spherical interpolation along the shorter arc; t is clamped to 0..1.
     static Quat Slerp(Quat a, Quat b, float t);
+    static Quat SlerpUnclamped(Quat a, Quat b, float t);
+    // Normalised linear interpolation along the shorter arc; t is clamped to 0..1.
+    static Quat Lerp(Quat a, Quat b, float t);
+    // Turns from towards to by at most maxDegrees; a negative step turns away.
     static Quat RotateTowards(Quat from, Quat to, float maxDegrees);
+    // The angle in degrees (0..180) of the rotation between a and b.
     static float Angle(Quat a, Quat b);
     static float Dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
 
@@ -26,6 +35,8 @@ struct Quat final {
     Quat Normalized() const;
     // Euler angles of this rotation, each in 0..360.
     Vec3 EulerAngles() const;
+    // The angle in degrees (0..360) and the unit axis of this rotation; the axis is +x for the identity.
+    void ToAngleAxis(float& degrees, Vec3& axis) const;
 
     Quat operator*(Quat o) const
     {
@@ -41,11 +52,5 @@ struct Quat final {
     }
     bool operator==(const Quat&) const = default;
 };
-
-namespace math {
-constexpr float kPi = 3.14159265358979323846f;
-constexpr float kDeg2Rad = kPi / 180.0f;
-constexpr float kRad2Deg = 180.0f / kPi;
-} // namespace math
 
 } // namespace engine

@@ -1,0 +1,138 @@
+#include "app/GameRun.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Random.h"
+#include "engine/core/Services.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/localization/LocalizationService.h"
+#include "engine/prefs/DataDirectory.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/ContentSceneSource.h"
+#include "engine/scene/World.h"
+#include "engine/sdk/RemoteVariables.h"
+#include "engine/sdk/Sdk.h"
+#include "engine/time/Clock.h"
+
+namespace app {
+
+namespace {
+
+void Fail(const std::string& message)
+{
+    std::fprintf(stderr, "tidytables: %s\n", message.c_str());
+}
+
+const char* OutcomeText(engine::PrefsOpenOutcome outcome)
+{
+    switch (outcome) {
+    case engine::PrefsOpenOutcome::OpenedExisting:
+        return "continued the saved game";
+    case engine::PrefsOpenOutcome::CreatedNew:
+        return "started a new save";
+    case engine::PrefsOpenOutcome::RestoredFromBackup:
+        return "the save was damaged and was restored from its newest backup";
+    case engine::PrefsOpenOutcome::StartedEmpty:
+        return "the save was damaged and no backup was good; started a new save";
+    }
+    return "";
+}
+
+} // namespace
+
+int RunGame(const Options& options)
+{
+    std::filesystem::path dataDir = engine::ResolveDataDirectory(
+        options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt);
+    engine::Result<std::unique_ptr<engine::Prefs>> opened = engine::Prefs::Open(dataDir);
+    if (!opened) {
+        Fail(opened.ErrorText());
+        return 1;
+    }
+    std::unique_ptr<engine::Prefs> prefs = std::move(opened.Value());
+    const engine::PrefsOpenReport& report = prefs->OpenReport();
+    if (!report.setAsidePath.empty())
+        Fail("the save was damaged (" + report.damage + "); it was kept as " + report.setAsidePath.string());
+
+    engine::Result<std::unique_ptr<engine::ContentSceneSource>> content = engine::ContentSceneSource::Open();
+    if (!content) {
+        Fail(content.ErrorText());
+        return 1;
+    }
+    std::unique_ptr<engine::ContentSceneSource> scenes = std::move(content.Value());
+    if (scenes->BuildCount() == 0) {
+        Fail("content/build.json lists no scene");
+        return 1;
+    }
+    int firstScene = 0;
+    if (options.scene) {
+        firstScene = scenes->BuildIndexOf(*options.scene);
+        if (firstScene < 0) {
+            Fail("no scene is named '" + *options.scene + "' in content/build.json");
+            return 2;
+        }
+    }
+
+    engine::RemoteVariables remote;
+    if (options.remoteValues) {
+        // A broken file is reported by the store itself; the game then runs on its built-in defaults.
+        (void)remote.LoadFromFile(*options.remoteValues);
+    }
+    engine::SdkOptions sdkOptions;
+    sdkOptions.dataDirectory = dataDir;
+    engine::Sdk sdk(sdkOptions);
+    engine::AudioSystem audio;
+    std::filesystem::path contentDir = scenes->Directory();
+    if (std::filesystem::exists(contentDir / "audio.json"))
+        (void)audio.LoadFile(contentDir / "audio.json");
+    engine::Haptics haptics;
+    engine::LocalizationService localization;
+    (void)localization.LoadDirectory(contentDir / "locales");
+
+    engine::Services::Install(prefs.get());
+    engine::Services::Install(&remote);
+    engine::Services::Install(&sdk);
+    engine::Services::Install(&audio);
+    engine::Services::Install(&haptics);
+    engine::Services::Install(&localization);
+
+    engine::Random::Seed(options.seed ? *options.seed : static_cast<uint64_t>(std::time(nullptr)));
+    bool headless = true; // The window runner takes over here once a display is available and asked for.
+    if (headless)
+        engine::Clock::Set(engine::Clock::Now());
+
+    int exitCode = 0;
+    {
+        engine::World world;
+        world.advanceWallClock = headless;
+        world.SetSceneSource(scenes.get());
+        engine::Status loaded = world.LoadScene(firstScene);
+        if (!loaded) {
+            Fail(loaded.ErrorText());
+            exitCode = 1;
+        } else {
+            world.RunFor(options.seconds);
+            world.SetPaused(true);
+            world.Quit();
+            std::printf("tidytables: ran %.1f simulated seconds headless (%lld frames); scene '%s', %zu objects\n",
+                options.seconds, static_cast<long long>(world.FrameCount()), world.ActiveScene().name.c_str(),
+                world.ObjectCount());
+        }
+    }
+    engine::Services::CommitNow();
+    std::printf("tidytables: %s; the save lives in %s\n", OutcomeText(report.outcome), dataDir.c_str());
+    if (prefs->LastCommitFailed()) {
+        Fail("the last save could not be written");
+        exitCode = exitCode == 0 ? 1 : exitCode;
+    }
+    engine::Services::Reset();
+    return exitCode;
+}
+
+} // namespace app

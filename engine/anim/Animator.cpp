@@ -1,0 +1,277 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/scene/Object.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+int64_t Micros(float seconds)
+{
+    return static_cast<int64_t>(std::llround(static_cast<double>(seconds) * 1e6));
+}
+} // namespace
+
+void Animator::Awake()
+{
+    parameters = defaults;
+    Enter(states.empty() ? nullptr : &states.front());
+}
+
+AnimatorParameter* Animator::FindParameter(std::string_view name)
+{
+    for (AnimatorParameter& p : parameters) {
+        if (p.name == name)
+            return &p;
+    }
+    return nullptr;
+}
+
+const AnimatorParameter* Animator::FindParameter(std::string_view name) const
+{
+    for (const AnimatorParameter& p : parameters) {
+        if (p.name == name)
+            return &p;
+    }
+    return nullptr;
+}
+
+AnimatorParameter& Animator::Parameter(std::string_view name, AnimatorParameterType type)
+{
+    if (AnimatorParameter* p = FindParameter(name))
+        return *p;
+    AnimatorParameter added;
+    added.name = std::string(name);
+    added.type = type;
+    parameters.push_back(std::move(added));
+    return parameters.back();
+}
+
+bool Animator::HasParameter(std::string_view name) const
+{
+    return FindParameter(name) != nullptr;
+}
+
+// A value is stored in the parameter's own type, so that any getter reads it consistently.
+void Animator::SetBool(std::string_view name, bool value)
+{
+    AnimatorParameter& p = Parameter(name, AnimatorParameterType::Bool);
+    p.isSet = value;
+    p.floatValue = value ? 1.0f : 0.0f;
+    p.intValue = value ? 1 : 0;
+}
+
+void Animator::SetFloat(std::string_view name, float value)
+{
+    AnimatorParameter& p = Parameter(name, AnimatorParameterType::Float);
+    p.isSet = value != 0.0f;
+    p.floatValue = value;
+    p.intValue = static_cast<int>(value);
+}
+
+void Animator::SetInteger(std::string_view name, int value)
+{
+    AnimatorParameter& p = Parameter(name, AnimatorParameterType::Int);
+    p.isSet = value != 0;
+    p.floatValue = static_cast<float>(value);
+    p.intValue = value;
+}
+
+void Animator::SetTrigger(std::string_view name)
+{
+    AnimatorParameter& p = Parameter(name, AnimatorParameterType::Trigger);
+    p.isSet = true;
+    ++p.timesTriggered;
+}
+
+void Animator::ResetTrigger(std::string_view name)
+{
+    if (AnimatorParameter* p = FindParameter(name))
+        p->isSet = false;
+}
+
+bool Animator::GetBool(std::string_view name) const
+{
+    const AnimatorParameter* p = FindParameter(name);
+    return p != nullptr && p->isSet;
+}
+
+float Animator::GetFloat(std::string_view name) const
+{
+    const AnimatorParameter* p = FindParameter(name);
+    return p != nullptr ? p->floatValue : 0.0f;
+}
+
+int Animator::GetInteger(std::string_view name) const
+{
+    const AnimatorParameter* p = FindParameter(name);
+    return p != nullptr ? p->intValue : 0;
+}
+
+bool Animator::IsTriggerSet(std::string_view name) const
+{
+    const AnimatorParameter* p = FindParameter(name);
+    return p != nullptr && p->type == AnimatorParameterType::Trigger && p->isSet;
+}
+
+int Animator::TimesTriggered(std::string_view name) const
+{
+    const AnimatorParameter* p = FindParameter(name);
+    return p != nullptr ? p->timesTriggered : 0;
+}
+
+void Animator::SetController(std::string_view name)
+{
+    controller = std::string(name);
+    parameters = defaults;
+    Enter(states.empty() ? nullptr : &states.front());
+}
+
+const AnimationClip* Animator::FindClip(std::string_view name) const
+{
+    for (const AnimationClip& c : clips) {
+        if (c.name == name)
+            return &c;
+    }
+    return nullptr;
+}
+
+const AnimatorState* Animator::FindState(std::string_view name) const
+{
+    for (const AnimatorState& s : states) {
+        if (s.name == name)
+            return &s;
+    }
+    return nullptr;
+}
+
+void Animator::Play(std::string_view stateName)
+{
+    if (const AnimatorState* s = FindState(stateName)) {
+        Enter(s);
+        return;
+    }
+    // A bare clip name plays that clip as a state of its own.
+    if (const AnimationClip* c = FindClip(stateName)) {
+        currentState = c->name;
+        enteredBy.clear();
+        stateMicros = 0;
+        FireEvents(*c, 0, 0, true);
+    }
+}
+
+void Animator::Enter(const AnimatorState* state)
+{
+    currentState = state != nullptr ? state->name : std::string();
+    enteredBy = state != nullptr ? state->parameter : std::string();
+    if (!states.empty() && state == &states.front())
+        enteredBy.clear();
+    stateMicros = 0;
+    if (state != nullptr) {
+        if (const AnimationClip* clip = FindClip(state->clip))
+            FireEvents(*clip, 0, 0, true);
+    }
+}
+
+void Animator::ApplyTransitions()
+{
+    // Triggers interrupt any state and are consumed by the state they enter.
+    for (const AnimatorState& s : states) {
+        if (s.parameter.empty())
+            continue;
+        AnimatorParameter* p = FindParameter(s.parameter);
+        if (p != nullptr && p->type == AnimatorParameterType::Trigger && p->isSet) {
+            p->isSet = false;
+            Enter(&s);
+            return;
+        }
+    }
+    // A state entered by a trigger plays its clip through once; a state held by a bool stays while the bool
+    // holds. Otherwise the first state whose bool is true is entered.
+    const AnimatorParameter* holding = enteredBy.empty() ? nullptr : FindParameter(enteredBy);
+    if (holding != nullptr && (holding->type == AnimatorParameterType::Trigger || holding->isSet))
+        return;
+    for (const AnimatorState& s : states) {
+        if (s.parameter.empty() || s.name == currentState)
+            continue;
+        const AnimatorParameter* p = FindParameter(s.parameter);
+        if (p != nullptr && p->type != AnimatorParameterType::Trigger && p->isSet) {
+            Enter(&s);
+            return;
+        }
+    }
+    if (holding != nullptr && holding->type != AnimatorParameterType::Trigger && !states.empty())
+        Enter(&states.front());
+}
+
+void Animator::Update()
+{
+    ApplyTransitions();
+    const AnimatorState* state = FindState(currentState);
+    const AnimationClip* clip = FindClip(state != nullptr ? std::string_view(state->clip) : currentState);
+    if (clip == nullptr)
+        return;
+    const int64_t length = Micros(clip->length);
+    if (length <= 0) {
+        stateMicros = 0;
+        return;
+    }
+    const int64_t from = stateMicros;
+    stateMicros += Micros(Time::deltaTime() * speed);
+    const AnimatorParameter* by = enteredBy.empty() ? nullptr : FindParameter(enteredBy);
+    const bool oneShot = by != nullptr && by->type == AnimatorParameterType::Trigger;
+    if (clip->loop && !oneShot) {
+        int64_t start = from;
+        while (stateMicros >= length) {
+            FireEvents(*clip, start, length, false);
+            stateMicros -= length;
+            start = 0;
+            // Events at the very start of a loop belong to the loop that begins.
+            FireEvents(*clip, 0, 0, true);
+        }
+        FireEvents(*clip, start, stateMicros, false);
+        return;
+    }
+    if (stateMicros >= length) {
+        FireEvents(*clip, from, length, false);
+        stateMicros = length;
+        if (oneShot && !states.empty())
+            Enter(&states.front());
+        return;
+    }
+    FireEvents(*clip, from, stateMicros, false);
+}
+
+void Animator::FireEvents(const AnimationClip& clip, int64_t from, int64_t to, bool atStart)
+{
+    for (const AnimationEvent& e : clip.events) {
+        const int64_t at = Micros(e.time);
+        if ((atStart && at <= 0) || (at > from && at <= to))
+            CallEvent(e);
+    }
+}
+
+void Animator::SetEventHandler(std::string_view function, std::function<void(const AnimationEvent&)> handler)
+{
+    eventHandlers[std::string(function)] = std::move(handler);
+}
+
+void Animator::CallEvent(const AnimationEvent& event)
+{
+    auto it = eventHandlers.find(event.function);
+    if (it != eventHandlers.end() && it->second) {
+        it->second(event);
+        return;
+    }
+    if (std::find(reportedMissing.begin(), reportedMissing.end(), event.function) == reportedMissing.end()) {
+        reportedMissing.push_back(event.function);
+        std::fprintf(stderr, "animation event '%s' on '%s' has no receiver\n", event.function.c_str(),
+            GetObject().Name().c_str());
+    }
+}
+
+} // namespace engine

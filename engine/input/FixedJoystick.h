@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/input/Joystick.h"
+
+namespace engine {
+
+// The joystick whose ring stays where the scene puts it.
+class FixedJoystick final : public Joystick { };
+
+} // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/input/Joystick.h"
+
+namespace engine {
+
+// The joystick whose ring appears where the finger goes down and hides when it lifts.
+class FloatingJoystick final : public Joystick {
+public:
+    void Start() override;
+
+protected:
+    void OnPressed(Vec2 screen) override;
+    void OnReleased() override;
+};
+
+} // namespace engine

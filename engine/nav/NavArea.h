@@ -1,0 +1,55 @@
+#pragma once
+
+#include <limits>
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "engine/nav/NavGrid.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class NavObstacle;
+
+// The ground that navigation agents walk in one scene: a grid laid flat at the object's position plus `origin`,
+// with the cells under every active NavObstacle (grown by the agents' radius) blocked. It builds at its start and
+// again on the first query after an obstacle was enabled or disabled or the area's object moved.
+class NavArea final : public Component {
+public:
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+
+    // The nearest walkable point of this area within maxDistance of p (measured on the ground); false if none.
+    bool NearestWalkable(Vec3 p, float maxDistance, Vec3& hit);
+    // The nearest walkable point over every enabled area, within maxDistance; false if none.
+    static bool SamplePosition(Vec3 p, float maxDistance, Vec3& hit);
+    // Like SamplePosition, also naming the area the point lies on.
+    static NavArea* FindNearest(Vec3 p, float maxDistance, Vec3& hit);
+    // Every area rebuilds before its next query (obstacles call it when they appear or go).
+    static void MarkAllDirty();
+
+    void MarkDirty() { isDirty = true; }
+    void Rebuild();
+    // The built grid (rebuilt first if something changed).
+    NavGrid& Grid();
+
+    Vec3 origin { 0, 0, 0 };    // Corner of cell (0, 0) from the object's position; its height is the ground's.
+    float cellSize = 0.5f;      // Metres per cell side.
+    int width = 20;             // Cells along x.
+    int depth = 20;             // Cells along z.
+    float agentRadius = 0.25f;  // Metres added around every obstacle, so agents keep their body clear of it.
+    float snapDistance = 1.0f;  // Metres an agent or a destination may be off the walkable cells and still be
+                                // moved onto them; farther is "not on the area".
+
+private:
+    static std::vector<Ref<NavArea>>& Registry();
+    void Rasterize(const NavObstacle& obstacle);
+
+    NavGrid grid;
+    Vec3 builtOrigin;
+    bool isDirty = true;
+};
+
+} // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+// A box turned with the object; its size is scaled by the object's scale on each axis.
+class BoxCollider final : public Collider {
+public:
+    Vec3 size { 1, 1, 1 }; // Full edge lengths in units before scaling; may change at run time.
+
+protected:
+    WorldShape ShapeAt(const Pose& pose) const override;
+};
+
+} // namespace engine

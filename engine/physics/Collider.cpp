@@ -1,0 +1,76 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/physics/Geometry.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+void Collider::OnEnable()
+{
+    PhysicsWorld::Of(GetWorld()).Register(*this);
+}
+
+void Collider::OnDisable()
+{
+    // At world teardown the physics world may already be gone; then there is nothing to leave.
+    if (PhysicsWorld* physics = PhysicsWorld::Find(GetWorld()))
+        physics->Unregister(*this);
+}
+
+const std::string& Collider::Tag() const
+{
+    return GetObject().Tag();
+}
+
+bool Collider::CompareTag(std::string_view tag) const
+{
+    return GetObject().CompareTag(tag);
+}
+
+int Collider::Layer() const
+{
+    return GetObject().Layer();
+}
+
+Rigidbody* Collider::AttachedRigidbody() const
+{
+    return GetObject().GetComponentInParent<Rigidbody>();
+}
+
+Aabb Collider::Bounds() const
+{
+    return geometry::BoundsOf(Shape());
+}
+
+Vec3 Collider::ClosestPoint(Vec3 p) const
+{
+    return geometry::ClosestPoint(Shape(), p);
+}
+
+bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
+{
+    float distance = 0.0f;
+    Vec3 normal;
+    if (!geometry::Raycast(Shape(), ray.origin, ray.direction, maxDistance, distance, normal))
+        return false;
+    hit.collider = const_cast<Collider*>(this);
+    hit.distance = distance;
+    hit.point = ray.GetPoint(distance);
+    hit.normal = normal;
+    return true;
+}
+
+Collider::Pose Collider::PoseOf(const Object& object)
+{
+    Pose pose { object.LocalPosition(), object.LocalRotation(), object.LocalScale() };
+    for (const Object* up = object.Parent(); up != nullptr; up = up->Parent()) {
+        pose.position = up->LocalRotation() * Vec3::Scale(up->LocalScale(), pose.position) + up->LocalPosition();
+        pose.rotation = up->LocalRotation() * pose.rotation;
+        pose.scale = Vec3::Scale(up->LocalScale(), pose.scale);
+    }
+    return pose;
+}
+
+} // namespace engine

@@ -1,0 +1,712 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/Geometry.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kHolderName = "(physics)";
+// A collider covering more cells than this is kept out of the grid and tested against every moving collider.
+constexpr uint64_t kMaxCellsPerCollider = 512;
+
+Ref<PhysicsWorld> cachedPhysics;
+
+bool IsFinite(const Aabb& box)
+{
+    return box.min.IsFinite() && box.max.IsFinite();
+}
+
+Collider* ResolveCollider(HandleId id)
+{
+    // Only colliders are registered, so the component behind a proxy's handle is one.
+    return static_cast<Collider*>(detail::ResolveComponent(id));
+}
+
+// Scratch storage of the queries, reused so that a steady frame of queries allocates nothing.
+struct Candidate {
+    float distance;
+    uint64_t registration;
+    uint32_t proxy;
+    Vec3 point;
+    Vec3 normal;
+    bool operator<(const Candidate& o) const
+    {
+        return distance != o.distance ? distance < o.distance : registration < o.registration;
+    }
+};
+std::vector<Candidate>& QueryScratch()
+{
+    static std::vector<Candidate> scratch;
+    return scratch;
+}
+
+} // namespace
+
+PhysicsWorld* PhysicsWorld::Find(World& world)
+{
+    if (PhysicsWorld* live = cachedPhysics.Get(); live != nullptr && &live->GetWorld() == &world)
+        return live;
+    for (Object* root : world.Roots()) {
+        if (!root->hidden || root->Name() != kHolderName)
+            continue;
+        if (PhysicsWorld* found = root->GetComponent<PhysicsWorld>()) {
+            cachedPhysics = Ref<PhysicsWorld>(found);
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+PhysicsWorld& PhysicsWorld::Of(World& world)
+{
+    if (PhysicsWorld* existing = Find(world))
+        return *existing;
+    Object& holder = world.CreateObject(kHolderName);
+    holder.hidden = true;
+    world.KeepAcrossScenes(holder);
+    PhysicsWorld& physics = holder.AddComponent<PhysicsWorld>();
+    cachedPhysics = Ref<PhysicsWorld>(physics);
+    physics.Attach(world);
+    return physics;
+}
+
+void PhysicsWorld::Attach(World& world)
+{
+    proxies.reserve(256);
+    active.reserve(256);
+    contacts.reserve(256);
+    found.reserve(256);
+    events.reserve(256);
+    moved.reserve(64);
+    // The hook holds a handle, not this pointer, so a destroyed physics world is simply skipped.
+    hook = world.AddHook(FramePhase::Physics, [self = Ref<PhysicsWorld>(this)] {
+        if (PhysicsWorld* physics = self.Get())
+            physics->Step();
+    }).value;
+}
+
+void PhysicsWorld::OnDestroy()
+{
+    GetWorld().RemoveHook(HookId { hook });
+}
+
+void PhysicsWorld::Register(Collider& collider)
+{
+    if (collider.proxy < proxies.size()) {
+        const Proxy& known = proxies[collider.proxy];
+        if (known.registration != 0 && known.collider == collider.Handle())
+            return;
+    }
+    uint32_t index;
+    if (!freeSlots.empty()) {
+        index = freeSlots.back();
+        freeSlots.pop_back();
+    } else {
+        index = static_cast<uint32_t>(proxies.size());
+        proxies.emplace_back();
+    }
+    const Object& object = collider.GetObject();
+    Proxy& p = proxies[index];
+    p = Proxy {};
+    p.collider = collider.Handle();
+    p.object = object.Handle();
+    p.registration = ++lastRegistration;
+    p.shape = collider.ShapeAt(Collider::PoseOf(object));
+    p.bounds = geometry::BoundsOf(p.shape);
+    p.isTrigger = collider.isTrigger;
+    p.layer = object.Layer();
+    p.activeSlot = static_cast<uint32_t>(active.size());
+    active.push_back(index);
+    // New colliders are tested at the next step like moved ones: that is what reports an object created or
+    // enabled inside a volume.
+    p.isMoved = true;
+    moved.push_back(index);
+    Place(index);
+    collider.proxy = index;
+}
+
+void PhysicsWorld::Unregister(Collider& collider)
+{
+    if (collider.proxy >= proxies.size())
+        return;
+    const Proxy& p = proxies[collider.proxy];
+    // The slot may have been freed (the collider was destroyed and dropped at a step) and even reused since.
+    if (p.registration != 0 && p.collider == collider.Handle())
+        RemoveProxy(collider.proxy);
+    collider.proxy = Collider::kNoProxy;
+}
+
+void PhysicsWorld::Register(Rigidbody& body)
+{
+    if (body.bodySlot < bodies.size() && bodies[body.bodySlot] == body.Handle())
+        return;
+    body.bodySlot = static_cast<uint32_t>(bodies.size());
+    bodies.push_back(body.Handle());
+}
+
+void PhysicsWorld::Unregister(Rigidbody& body)
+{
+    uint32_t slot = body.bodySlot;
+    body.bodySlot = Rigidbody::kNoSlot;
+    if (slot >= bodies.size() || !(bodies[slot] == body.Handle()))
+        return;
+    bodies[slot] = bodies.back();
+    bodies.pop_back();
+    if (slot < bodies.size()) {
+        if (Component* moving = detail::ResolveComponent(bodies[slot]))
+            static_cast<Rigidbody*>(moving)->bodySlot = slot;
+    }
+}
+
+void PhysicsWorld::Place(uint32_t index)
+{
+    Proxy& p = proxies[index];
+    if (!IsFinite(p.bounds)) {
+        // A transform gone to infinity or NaN: the collider takes part in nothing until it is sane again.
+        p.placement = Placement::Nowhere;
+        return;
+    }
+    p.cells = grid.RangeOf(p.bounds);
+    if (p.cells.Count() > kMaxCellsPerCollider) {
+        p.placement = Placement::Oversized;
+        p.oversizedSlot = static_cast<uint32_t>(oversized.size());
+        oversized.push_back(index);
+    } else {
+        p.placement = Placement::Grid;
+        grid.Insert(index, p.cells);
+    }
+    if (!hasOccupied) {
+        occupied = p.bounds;
+        hasOccupied = true;
+    } else {
+        occupied = { Vec3::Min(occupied.min, p.bounds.min), Vec3::Max(occupied.max, p.bounds.max) };
+    }
+}
+
+void PhysicsWorld::Unplace(uint32_t index)
+{
+    Proxy& p = proxies[index];
+    if (p.placement == Placement::Grid) {
+        grid.Remove(index, p.cells);
+    } else if (p.placement == Placement::Oversized) {
+        uint32_t slot = p.oversizedSlot;
+        oversized[slot] = oversized.back();
+        proxies[oversized[slot]].oversizedSlot = slot;
+        oversized.pop_back();
+    }
+    p.placement = Placement::Nowhere;
+}
+
+void PhysicsWorld::RemoveProxy(uint32_t index)
+{
+    Unplace(index);
+    Proxy& p = proxies[index];
+    uint32_t slot = p.activeSlot;
+    active[slot] = active.back();
+    proxies[active[slot]].activeSlot = slot;
+    active.pop_back();
+    if (p.isMoved) {
+        auto it = std::find(moved.begin(), moved.end(), index);
+        if (it != moved.end()) {
+            *it = moved.back();
+            moved.pop_back();
+        }
+    }
+    p = Proxy {};
+    freeSlots.push_back(index);
+}
+
+void PhysicsWorld::SetCellSize(float units)
+{
+    grid = BroadPhaseGrid(units);
+    oversized.clear();
+    hasOccupied = false;
+    for (uint32_t index : active) {
+        proxies[index].placement = Placement::Nowhere;
+        Place(index);
+    }
+}
+
+void PhysicsWorld::Step()
+{
+    if (isStepping)
+        return;
+    isStepping = true;
+    ++stepCount;
+    IntegrateBodies(GetWorld().DeltaTime());
+    Sync();
+    FindContacts();
+    Diff();
+    Dispatch();
+    isStepping = false;
+}
+
+void PhysicsWorld::SyncTransforms()
+{
+    Sync();
+}
+
+void PhysicsWorld::IntegrateBodies(float seconds)
+{
+    for (size_t i = 0; i < bodies.size();) {
+        Component* resolved = detail::ResolveComponent(bodies[i]);
+        if (resolved == nullptr) {
+            // Destroyed this frame; its OnDisable comes at the end of the frame and finds nothing to remove.
+            bodies[i] = bodies.back();
+            bodies.pop_back();
+            continue;
+        }
+        Rigidbody& body = *static_cast<Rigidbody*>(resolved);
+        body.bodySlot = static_cast<uint32_t>(i);
+        body.Integrate(seconds, gravity);
+        ++i;
+    }
+}
+
+void PhysicsWorld::Sync()
+{
+    // Backwards, so that a destroyed collider can be swapped out with one already read.
+    for (size_t i = active.size(); i-- > 0;) {
+        uint32_t index = active[i];
+        Collider* collider = ResolveCollider(proxies[index].collider);
+        if (collider == nullptr) {
+            RemoveProxy(index);
+            continue;
+        }
+        const Object& object = collider->GetObject();
+        WorldShape shape = collider->ShapeAt(Collider::PoseOf(object));
+        Proxy& p = proxies[index];
+        bool shapeChanged = !(shape == p.shape);
+        if (!shapeChanged && collider->isTrigger == p.isTrigger && object.Layer() == p.layer)
+            continue;
+        p.isTrigger = collider->isTrigger;
+        p.layer = object.Layer();
+        if (shapeChanged) {
+            p.shape = shape;
+            Aabb bounds = geometry::BoundsOf(shape);
+            BroadPhaseGrid::CellRange cells = IsFinite(bounds) ? grid.RangeOf(bounds) : BroadPhaseGrid::CellRange {};
+            bool sameCells = p.placement == Placement::Grid && cells == p.cells && IsFinite(bounds);
+            p.bounds = bounds;
+            if (!sameCells) {
+                Unplace(index);
+                Place(index);
+            }
+        }
+        if (!p.isMoved) {
+            p.isMoved = true;
+            moved.push_back(index);
+        }
+    }
+}
+
+void PhysicsWorld::FindContacts()
+{
+    found.clear();
+    // Pairs whose two sides stood still keep their state without a test; pairs with a moved side are found again.
+    for (const Contact& c : contacts) {
+        const Proxy& low = proxies[c.lowProxy];
+        const Proxy& high = proxies[c.highProxy];
+        if (low.registration != c.low || high.registration != c.high)
+            continue;
+        if (low.isMoved || high.isMoved)
+            continue;
+        found.push_back(c);
+    }
+    for (uint32_t index : moved)
+        Discover(index);
+    for (uint32_t index : moved)
+        proxies[index].isMoved = false;
+    moved.clear();
+    std::sort(found.begin(), found.end());
+}
+
+void PhysicsWorld::Discover(uint32_t m)
+{
+    const Proxy& pm = proxies[m];
+    // A pair of two moved colliders is tested once, from the lower slot.
+    auto skip = [&](uint32_t o) { return o == m || (proxies[o].isMoved && o < m); };
+    if (pm.placement == Placement::Nowhere)
+        return;
+    if (pm.placement == Placement::Oversized) {
+        for (uint32_t o : active) {
+            if (!skip(o))
+                Consider(m, o);
+        }
+        return;
+    }
+    grid.ForEachIn(pm.cells, [&](uint32_t o, int32_t x, int32_t y, int32_t z) {
+        if (skip(o))
+            return;
+        const Proxy& po = proxies[o];
+        // Two colliders may share many cells; the pair counts only in the first cell both cover.
+        if (x != std::max(pm.cells.x0, po.cells.x0) || y != std::max(pm.cells.y0, po.cells.y0)
+            || z != std::max(pm.cells.z0, po.cells.z0))
+            return;
+        Consider(m, o);
+    });
+    for (uint32_t o : oversized) {
+        if (!skip(o))
+            Consider(m, o);
+    }
+}
+
+void PhysicsWorld::Consider(uint32_t a, uint32_t b)
+{
+    const Proxy& pa = proxies[a];
+    const Proxy& pb = proxies[b];
+    if (pa.registration == 0 || pb.registration == 0 || pa.placement == Placement::Nowhere
+        || pb.placement == Placement::Nowhere)
+        return;
+    if (!pa.isTrigger && !pb.isTrigger)
+        return; // Solid against solid reports nothing; the character controller handles solids itself.
+    if (pa.object == pb.object || !pa.bounds.Overlaps(pb.bounds) || !geometry::Overlap(pa.shape, pb.shape))
+        return;
+    Object* oa = detail::ResolveObject(pa.object);
+    Object* ob = detail::ResolveObject(pb.object);
+    if (oa == nullptr || ob == nullptr || OneBody(*oa, *ob))
+        return;
+    Contact c;
+    if (pa.registration < pb.registration)
+        c = Contact { pa.registration, pb.registration, a, b };
+    else
+        c = Contact { pb.registration, pa.registration, b, a };
+    found.push_back(c);
+}
+
+bool PhysicsWorld::OneBody(const Object& a, const Object& b)
+{
+    if (&a == &b)
+        return true;
+    // lower hangs below upper: they are one body unless a rigid body on the way makes lower its own.
+    auto joined = [](const Object& lower, const Object& upper) {
+        for (const Object* o = &lower; o != nullptr && o != &upper; o = o->Parent()) {
+            if (o->GetComponent<Rigidbody>() != nullptr)
+                return false;
+        }
+        return true;
+    };
+    if (b.IsChildOf(a))
+        return joined(b, a);
+    if (a.IsChildOf(b))
+        return joined(a, b);
+    return false;
+}
+
+bool PhysicsWorld::StillRegistered(const Contact& pair) const
+{
+    return proxies[pair.lowProxy].registration == pair.low && proxies[pair.highProxy].registration == pair.high;
+}
+
+void PhysicsWorld::Diff()
+{
+    events.clear();
+    auto add = [&](Phase phase, const Contact& c) {
+        events.push_back(
+            ContactEvent { phase, c, proxies[c.lowProxy].collider, proxies[c.highProxy].collider });
+    };
+    size_t i = 0;
+    size_t j = 0;
+    while (i < contacts.size() || j < found.size()) {
+        if (j == found.size() || (i < contacts.size() && contacts[i] < found[j])) {
+            // Gone. Parted if both sides are still registered; otherwise a side was disabled, deactivated or
+            // destroyed, and the pair ends without a word.
+            if (StillRegistered(contacts[i]))
+                add(Phase::Exit, contacts[i]);
+            ++i;
+        } else if (i == contacts.size() || found[j] < contacts[i]) {
+            add(Phase::Enter, found[j]);
+            ++j;
+        } else {
+            add(Phase::Stay, found[j]);
+            ++i;
+            ++j;
+        }
+    }
+    contacts.swap(found);
+}
+
+void PhysicsWorld::Dispatch()
+{
+    // Exits first, then entries, then stays; each in the order the pairs were made. Handlers may disable, destroy,
+    // move or create colliders: an event whose side was disabled or destroyed by an earlier handler is dropped. Once
+    // one side has heard an event, the other hears it too unless it was destroyed meanwhile.
+    for (Phase phase : { Phase::Exit, Phase::Enter, Phase::Stay }) {
+        for (size_t k = 0; k < events.size(); ++k) {
+            ContactEvent e = events[k];
+            if (e.phase != phase || !StillRegistered(e.pair))
+                continue;
+            Deliver(phase, e.lowCollider, e.highCollider);
+            Deliver(phase, e.highCollider, e.lowCollider);
+        }
+    }
+}
+
+void PhysicsWorld::Deliver(Phase phase, HandleId selfCollider, HandleId otherCollider)
+{
+    Collider* self = ResolveCollider(selfCollider);
+    if (self == nullptr)
+        return;
+    HandleId objectId = self->GetObject().Handle();
+    // Components added by a handler sit past this count and hear from the next step. Components are removed from
+    // the list only at the end of the frame, so indices below the count stay put.
+    const size_t count = self->GetObject().Components().size();
+    for (size_t i = 0; i < count; ++i) {
+        Object* object = detail::ResolveObject(objectId);
+        Collider* other = ResolveCollider(otherCollider);
+        if (object == nullptr || other == nullptr || i >= object->Components().size())
+            return;
+        // Like the engine the game was made for, disabled components hear contacts too, so that a handler may
+        // enable itself in response.
+        Component* target = object->Components()[i].get();
+        if (!target->IsAlive())
+            continue;
+        switch (phase) {
+        case Phase::Enter:
+            target->OnTriggerEnter(*other);
+            break;
+        case Phase::Stay:
+            target->OnTriggerStay(*other);
+            break;
+        case Phase::Exit:
+            target->OnTriggerExit(*other);
+            break;
+        }
+    }
+}
+
+uint32_t PhysicsWorld::NextQueryStamp()
+{
+    if (++queryStamp == 0) {
+        for (Proxy& p : proxies)
+            p.queryStamp = 0;
+        queryStamp = 1;
+    }
+    return queryStamp;
+}
+
+bool PhysicsWorld::Accepts(const Proxy& p, LayerMask layers, QueryTriggers triggers) const
+{
+    if (p.registration == 0 || p.placement == Placement::Nowhere)
+        return false;
+    // Flags are read live: a door switched solid this frame blocks at once.
+    const Collider* collider = ResolveCollider(p.collider);
+    if (collider == nullptr)
+        return false;
+    if (triggers == QueryTriggers::Ignore && collider->isTrigger)
+        return false;
+    return (LayerBit(collider->Layer()) & layers) != 0;
+}
+
+template <typename Fn>
+void PhysicsWorld::ForEachNear(const Aabb& box, Fn&& fn)
+{
+    if (!IsFinite(box))
+        return;
+    uint32_t stamp = NextQueryStamp();
+    auto visit = [&](uint32_t index) {
+        Proxy& p = proxies[index];
+        if (p.queryStamp == stamp)
+            return;
+        p.queryStamp = stamp;
+        if (p.bounds.Overlaps(box))
+            fn(index, p);
+    };
+    for (uint32_t index : oversized)
+        visit(index);
+    BroadPhaseGrid::CellRange range = grid.RangeOf(box);
+    if (range.Count() > active.size()) {
+        // A query larger than the population: testing each collider is cheaper than walking the cells.
+        for (size_t i = 0; i < active.size(); ++i) {
+            if (proxies[active[i]].placement == Placement::Grid)
+                visit(active[i]);
+        }
+        return;
+    }
+    grid.ForEachIn(range, [&](uint32_t index, int32_t, int32_t, int32_t) { visit(index); });
+}
+
+template <typename Fn>
+void PhysicsWorld::ForEachOnRay(Vec3 origin, Vec3 direction, float maxDistance, Fn&& fn)
+{
+    uint32_t stamp = NextQueryStamp();
+    float stopAt = Mathf::kInfinity;
+    auto visit = [&](uint32_t index) {
+        Proxy& p = proxies[index];
+        if (p.queryStamp == stamp)
+            return;
+        p.queryStamp = stamp;
+        fn(index, p, stopAt);
+    };
+    for (uint32_t index : oversized)
+        visit(index);
+    if (!hasOccupied)
+        return;
+    // Clip the ray to the space colliders have occupied, which also makes an endless ray finite.
+    float t0 = 0.0f;
+    float t1 = maxDistance;
+    const float o[3] = { origin.x, origin.y, origin.z };
+    const float d[3] = { direction.x, direction.y, direction.z };
+    const float lo[3] = { occupied.min.x, occupied.min.y, occupied.min.z };
+    const float hi[3] = { occupied.max.x, occupied.max.y, occupied.max.z };
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::fabs(d[axis]) < 1e-12f) {
+            if (o[axis] < lo[axis] || o[axis] > hi[axis])
+                return;
+            continue;
+        }
+        float ta = (lo[axis] - o[axis]) / d[axis];
+        float tb = (hi[axis] - o[axis]) / d[axis];
+        if (ta > tb)
+            std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        if (t0 > t1)
+            return;
+    }
+    Vec3 a = origin + direction * t0;
+    Vec3 b = origin + direction * t1;
+    int32_t cell[3] = { grid.CellOf(a.x), grid.CellOf(a.y), grid.CellOf(a.z) };
+    const int32_t last[3] = { grid.CellOf(b.x), grid.CellOf(b.y), grid.CellOf(b.z) };
+    uint64_t span = 1;
+    for (int axis = 0; axis < 3; ++axis)
+        span += static_cast<uint64_t>(std::abs(static_cast<int64_t>(last[axis]) - cell[axis]));
+    if (span > active.size()) {
+        for (size_t i = 0; i < active.size(); ++i) {
+            if (proxies[active[i]].placement == Placement::Grid)
+                visit(active[i]);
+        }
+        return;
+    }
+    // Walk the cells the ray passes through, in order, so that the nearest hit can stop the walk early.
+    const float size = grid.CellSize();
+    int32_t step[3];
+    float tMax[3];
+    float tDelta[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::fabs(d[axis]) < 1e-12f) {
+            step[axis] = 0;
+            tMax[axis] = Mathf::kInfinity;
+            tDelta[axis] = Mathf::kInfinity;
+            continue;
+        }
+        step[axis] = d[axis] > 0 ? 1 : -1;
+        float boundary = static_cast<float>(cell[axis] + (step[axis] > 0 ? 1 : 0)) * size;
+        tMax[axis] = (boundary - o[axis]) / d[axis];
+        tDelta[axis] = size / std::fabs(d[axis]);
+    }
+    for (uint64_t visited = 0; visited <= span + 2; ++visited) {
+        grid.ForEachInCell(cell[0], cell[1], cell[2], [&](uint32_t index, int32_t, int32_t, int32_t) { visit(index); });
+        int axis = tMax[0] < tMax[1] ? (tMax[0] < tMax[2] ? 0 : 2) : (tMax[1] < tMax[2] ? 1 : 2);
+        float next = tMax[axis];
+        if (next > t1 || stopAt <= next)
+            return;
+        cell[axis] += step[axis];
+        tMax[axis] += tDelta[axis];
+    }
+}
+
+int PhysicsWorld::OverlapSphere(
+    Vec3 center, float radius, std::span<Collider*> results, LayerMask layers, QueryTriggers triggers)
+{
+    if (!center.IsFinite() || !(radius >= 0.0f) || !std::isfinite(radius))
+        return 0;
+    WorldShape probe;
+    probe.kind = ShapeKind::Sphere;
+    probe.center = center;
+    probe.radius = radius;
+    std::vector<Candidate>& hits = QueryScratch();
+    hits.clear();
+    ForEachNear(geometry::BoundsOf(probe), [&](uint32_t index, const Proxy& p) {
+        if (Accepts(p, layers, triggers) && geometry::Overlap(probe, p.shape))
+            hits.push_back(Candidate { (p.shape.center - center).SqrLength(), p.registration, index, {}, {} });
+    });
+    std::sort(hits.begin(), hits.end());
+    size_t count = std::min(hits.size(), results.size());
+    for (size_t i = 0; i < count; ++i)
+        results[i] = ResolveCollider(proxies[hits[i].proxy].collider);
+    return static_cast<int>(count);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, LayerMask layers, QueryTriggers triggers)
+{
+    // Count first, then fill: the scratch keeps the sorted hits between the two passes.
+    std::vector<Collider*> out(active.size());
+    out.resize(static_cast<size_t>(OverlapSphere(center, radius, std::span<Collider*>(out), layers, triggers)));
+    return out;
+}
+
+bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask layers, QueryTriggers triggers)
+{
+    if (!ray.origin.IsFinite() || !ray.direction.IsFinite() || ray.direction.SqrLength() < 1e-12f
+        || !(maxDistance >= 0.0f))
+        return false;
+    Vec3 direction = ray.direction.Normalized();
+    bool isHit = false;
+    Candidate best { Mathf::kInfinity, 0, 0, {}, {} };
+    ForEachOnRay(ray.origin, direction, maxDistance, [&](uint32_t index, const Proxy& p, float& stopAt) {
+        float distance = 0.0f;
+        Vec3 normal;
+        if (!Accepts(p, layers, triggers)
+            || !geometry::Raycast(p.shape, ray.origin, direction, maxDistance, distance, normal))
+            return;
+        Candidate c { distance, p.registration, index, ray.origin + direction * distance, normal };
+        if (!isHit || c < best) {
+            best = c;
+            isHit = true;
+            stopAt = distance;
+        }
+    });
+    if (!isHit)
+        return false;
+    hit.collider = ResolveCollider(proxies[best.proxy].collider);
+    hit.distance = best.distance;
+    hit.point = best.point;
+    hit.normal = best.normal;
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(
+    const Ray& ray, float maxDistance, LayerMask layers, QueryTriggers triggers)
+{
+    std::vector<RaycastHit> out;
+    if (!ray.origin.IsFinite() || !ray.direction.IsFinite() || ray.direction.SqrLength() < 1e-12f
+        || !(maxDistance >= 0.0f))
+        return out;
+    Vec3 direction = ray.direction.Normalized();
+    std::vector<Candidate>& hits = QueryScratch();
+    hits.clear();
+    ForEachOnRay(ray.origin, direction, maxDistance, [&](uint32_t index, const Proxy& p, float&) {
+        float distance = 0.0f;
+        Vec3 normal;
+        if (Accepts(p, layers, triggers)
+            && geometry::Raycast(p.shape, ray.origin, direction, maxDistance, distance, normal))
+            hits.push_back(Candidate { distance, p.registration, index, ray.origin + direction * distance, normal });
+    });
+    std::sort(hits.begin(), hits.end());
+    out.reserve(hits.size());
+    for (const Candidate& c : hits)
+        out.push_back(RaycastHit { ResolveCollider(proxies[c.proxy].collider), c.point, c.normal, c.distance });
+    return out;
+}
+
+void PhysicsWorld::CollectSolids(const Aabb& box, const Collider& self, std::vector<WorldShape>& out)
+{
+    out.clear();
+    const Object& selfObject = self.GetObject();
+    ForEachNear(box, [&](uint32_t, const Proxy& p) {
+        Collider* other = ResolveCollider(p.collider);
+        if (other == nullptr || other == &self || other->isTrigger || OneBody(selfObject, other->GetObject()))
+            return;
+        // Fresh from the transform: a solid moved since the last step blocks where it stands now.
+        out.push_back(other->ShapeAt(Collider::PoseOf(other->GetObject())));
+    });
+}
+
+} // namespace engine

@@ -1,0 +1,163 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/math/Ray.h"
+#include "engine/physics/BroadPhaseGrid.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class CharacterController;
+class Rigidbody;
+class World;
+
+// A world's physics: the registered colliders in a uniform grid, their trigger contacts, the rigid bodies, and the
+// queries. One per world, made on first use on a hidden object that survives scene loads; it steps in the world's
+// physics phase (after FixedUpdate): bodies move, then contacts are found and reported.
+//
+// Contact rules. A contact is a pair of enabled colliders on active objects, at least one a trigger, that overlap.
+// A pair that starts to overlap gets Enter at the next step (also when an object was created, moved, teleported or
+// enabled inside); a continuing pair gets Stay at every step; a pair that parts, or stops being a trigger contact,
+// gets Exit. A pair whose side is disabled, deactivated or destroyed is dropped without Exit. Each callback goes to
+// every component of one object with the other object's collider. Colliders of one object, and of an object and its
+// descendants (unless a rigid body lies between them), never make contacts: they move as one body.
+//
+// Cost: each step reads every collider's world transform and compares it with what it saw last; only colliders
+// whose shape changed are moved in the grid and tested, against their neighbours. Contacts between colliders that
+// did not move are carried over without a test. A steady step allocates nothing.
+class PhysicsWorld final : public Component {
+public:
+    static constexpr Vec3 kDefaultGravity { 0.0f, -9.81f, 0.0f };
+
+    // The world's physics, made if needed.
+    static PhysicsWorld& Of(World& world);
+    // The world's physics if it exists; never makes one.
+    static PhysicsWorld* Find(World& world);
+
+    void OnDestroy() override;
+
+    // One step: integrate bodies over the frame's game time, read transforms, find contacts, report them. Runs in
+    // the world's physics phase; call it directly only from a benchmark. Calls from inside a contact callback are
+    // ignored.
+    void Step();
+    // Brings every collider's shape up to date with its transform now. Queries otherwise see the shapes of the last
+    // step, except for colliders enabled since, which are placed when they enable.
+    void SyncTransforms();
+
+    // Colliders overlapping a sphere, nearest centre first. The pointers are for the current call only.
+    std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask layers = kAllLayers,
+        QueryTriggers triggers = QueryTriggers::Collide);
+    // The same into caller storage, the nearest that fit; returns how many were written.
+    int OverlapSphere(Vec3 center, float radius, std::span<Collider*> results, LayerMask layers = kAllLayers,
+        QueryTriggers triggers = QueryTriggers::Collide);
+    // The nearest hit along the ray within maxDistance. A ray that starts inside a collider does not hit it.
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Mathf::kInfinity, LayerMask layers = kAllLayers,
+        QueryTriggers triggers = QueryTriggers::Collide);
+    // Every hit along the ray within maxDistance, nearest first.
+    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::kInfinity,
+        LayerMask layers = kAllLayers, QueryTriggers triggers = QueryTriggers::Collide);
+
+    // Rebuilds the grid with a new cell size (units, default 2); about the size of the common trigger volume.
+    void SetCellSize(float units);
+    float CellSize() const { return grid.CellSize(); }
+    size_t ColliderCount() const { return active.size(); }
+    size_t ContactCount() const { return contacts.size(); }
+    int64_t StepCount() const { return stepCount; }
+
+    Vec3 gravity = kDefaultGravity; // Units per second squared, applied to rigid bodies that use gravity.
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+    friend class CharacterController;
+
+    enum class Placement : uint8_t { Grid, Oversized, Nowhere };
+    enum class Phase : uint8_t { Exit, Enter, Stay };
+
+    struct Proxy {
+        HandleId collider;
+        HandleId object;
+        uint64_t registration = 0; // 0 while the slot is free; never reused otherwise.
+        WorldShape shape;
+        Aabb bounds;
+        BroadPhaseGrid::CellRange cells;
+        Placement placement = Placement::Nowhere;
+        bool isTrigger = false;
+        bool isMoved = false; // Shape, trigger flag or layer changed in this step, or newly registered.
+        int layer = 0;
+        uint32_t activeSlot = 0;
+        uint32_t oversizedSlot = 0;
+        uint32_t queryStamp = 0;
+    };
+    // A pair keyed by the two registrations, lower first.
+    struct Contact {
+        uint64_t low = 0;
+        uint64_t high = 0;
+        uint32_t lowProxy = 0;
+        uint32_t highProxy = 0;
+        bool operator<(const Contact& o) const { return low != o.low ? low < o.low : high < o.high; }
+        bool SameKey(const Contact& o) const { return low == o.low && high == o.high; }
+    };
+    struct ContactEvent {
+        Phase phase;
+        Contact pair;
+        HandleId lowCollider;
+        HandleId highCollider;
+    };
+
+    void Attach(World& world);
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    void Register(Rigidbody& body);
+    void Unregister(Rigidbody& body);
+
+    void IntegrateBodies(float seconds);
+    void Sync();
+    void Place(uint32_t index);
+    void Unplace(uint32_t index);
+    void RemoveProxy(uint32_t index);
+    void FindContacts();
+    void Discover(uint32_t moved);
+    void Consider(uint32_t a, uint32_t b);
+    void Diff();
+    void Dispatch();
+    bool StillRegistered(const Contact& pair) const;
+    static void Deliver(Phase phase, HandleId selfCollider, HandleId otherCollider);
+    static bool OneBody(const Object& a, const Object& b);
+
+    // Visits each live registered proxy whose cached bounds overlap the box, once.
+    template <typename Fn>
+    void ForEachNear(const Aabb& box, Fn&& fn);
+    template <typename Fn>
+    void ForEachOnRay(Vec3 origin, Vec3 direction, float maxDistance, Fn&& fn);
+    uint32_t NextQueryStamp();
+    bool Accepts(const Proxy& p, LayerMask layers, QueryTriggers triggers) const;
+    // Solid colliders near the box other than self and its own body, as fresh shapes, for a character's move.
+    void CollectSolids(const Aabb& box, const Collider& self, std::vector<WorldShape>& out);
+
+    BroadPhaseGrid grid;
+    std::vector<Proxy> proxies;
+    std::vector<uint32_t> freeSlots;
+    std::vector<uint32_t> active;
+    std::vector<uint32_t> oversized;
+    std::vector<uint32_t> moved;
+    std::vector<Contact> contacts;
+    std::vector<Contact> found;
+    std::vector<ContactEvent> events;
+    std::vector<HandleId> bodies;
+    Aabb occupied { { 0, 0, 0 }, { 0, 0, 0 } };
+    bool hasOccupied = false;
+    uint64_t lastRegistration = 0;
+    uint32_t queryStamp = 0;
+    int64_t stepCount = 0;
+    bool isStepping = false;
+    uint64_t hook = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,436 @@
+#include "engine/tween/Tween.h"
+
+#include <utility>
+
+#include "engine/core/Assert.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/World.h"
+#include "engine/tween/TweenEngine.h"
+
+namespace engine {
+
+namespace {
+
+template <typename T>
+Component& ComponentBehind(T& target)
+{
+    Component* component = dynamic_cast<Component*>(&target);
+    ENGINE_ASSERT(component != nullptr && "tween targets are components implementing the target interface");
+    return *component;
+}
+
+} // namespace
+
+Tween Tween::Move(Object& target, Vec3 to, float duration)
+{
+    return Tween(TweenEngine::MakeObjectTween(target, TweenEngine::Kind::Position, { { to.x, to.y, to.z, 0 } },
+        duration));
+}
+
+Tween Tween::MoveX(Object& target, float to, float duration)
+{
+    return Tween(TweenEngine::MakeObjectTween(target, TweenEngine::Kind::Position, { { to, 0, 0, 0 } }, duration, 1));
+}
+
+Tween Tween::MoveY(Object& target, float to, float duration)
+{
+    return Tween(TweenEngine::MakeObjectTween(target, TweenEngine::Kind::Position, { { 0, to, 0, 0 } }, duration, 2));
+}
+
+Tween Tween::MoveZ(Object& target, float to, float duration)
+{
+    return Tween(TweenEngine::MakeObjectTween(target, TweenEngine::Kind::Position, { { 0, 0, to, 0 } }, duration, 4));
+}
+
+Tween Tween::LocalMove(Object& target, Vec3 to, float duration)
+{
+    return Tween(TweenEngine::MakeObjectTween(target, TweenEngine::Kind::LocalPosition,
+        { { to.x, to.y, to.z, 0 } }, duration));
+}
+
+Tween Tween::LocalMoveX(Object& target, float to, float duration)
+{
+    return Tween(
+        TweenEngine::MakeObjectTween(target, TweenEngine::Kind::LocalPosition, { { to, 0, 0, 0 } }, duration, 1));
+}
+
+Tween Tween::LocalMoveY(Object& target, float to, float duration)
+{
+    return Tween(
+        TweenEngine::MakeObjectTween(target, TweenEngine::Kind::LocalPosition, { { 0, to, 0, 0 } }, duration, 2));
+}
+
+Tween Tween::LocalMoveZ(Object& target, float to, float duration)
+{
+    return Tween(
+        TweenEngine::MakeObjectTween(target, TweenEngine::Kind::LocalPosition, { { 0, 0, to, 0 } }, duration, 4));
+}
+
+Tween Tween::Jump(Object& target, Vec3 to, float height, int jumps, float duration)
+{
+    TweenId id = TweenEngine::MakeObjectTween(target, TweenEngine::Kind::Jump, { { to.x, to.y, to.z, 0 } }, duration);
+    if (TweenEngine::Record* r = TweenEngine::Resolve(id)) {
+        r->jumpHeight = height;
+        r->jumps = jumps < 1 ? 1 : jumps;
+    }
+    return Tween(id);
+}
+
+Tween Tween::LocalJump(Object& target, Vec3 to, float height, int jumps, float duration)
+{
+    TweenId id
+        = TweenEngine::MakeObjectTween(target, TweenEngine::Kind::LocalJump, { { to.x, to.y, to.z, 0 } }, duration);
+    if (TweenEngine::Record* r = TweenEngine::Resolve(id)) {
+        r->jumpHeight = height;
+        r->jumps = jumps < 1 ? 1 : jumps;
+    }
+    return Tween(id);
+}
+
+Tween Tween::Scale(Object& target, Vec3 to, float duration)
+{
+    return Tween(
+        TweenEngine::MakeObjectTween(target, TweenEngine::Kind::LocalScale, { { to.x, to.y, to.z, 0 } }, duration));
+}
+
+Tween Tween::Scale(Object& target, float uniform, float duration)
+{
+    return Scale(target, Vec3 { uniform, uniform, uniform }, duration);
+}
+
+Tween Tween::Rotate(Object& target, Vec3 eulerDegrees, float duration)
+{
+    return Rotate(target, Quat::Euler(eulerDegrees), duration);
+}
+
+Tween Tween::Rotate(Object& target, Quat to, float duration)
+{
+    Quat q = to.Normalized();
+    return Tween(
+        TweenEngine::MakeObjectTween(target, TweenEngine::Kind::Rotation, { { q.x, q.y, q.z, q.w } }, duration));
+}
+
+Tween Tween::LocalRotate(Object& target, Vec3 eulerDegrees, float duration)
+{
+    return LocalRotate(target, Quat::Euler(eulerDegrees), duration);
+}
+
+Tween Tween::LocalRotate(Object& target, Quat to, float duration)
+{
+    Quat q = to.Normalized();
+    return Tween(
+        TweenEngine::MakeObjectTween(target, TweenEngine::Kind::LocalRotation, { { q.x, q.y, q.z, q.w } }, duration));
+}
+
+Tween Tween::RotateBy(Object& target, Vec3 eulerDegrees, float duration)
+{
+    Vec3 e = eulerDegrees;
+    return Tween(TweenEngine::MakeObjectTween(target, TweenEngine::Kind::RotationBy, { { e.x, e.y, e.z, 0 } }, duration));
+}
+
+Tween Tween::LocalRotateBy(Object& target, Vec3 eulerDegrees, float duration)
+{
+    Vec3 e = eulerDegrees;
+    return Tween(
+        TweenEngine::MakeObjectTween(target, TweenEngine::Kind::LocalRotationBy, { { e.x, e.y, e.z, 0 } }, duration));
+}
+
+Tween Tween::Fade(ColorTweenTarget& target, float alpha, float duration)
+{
+    Component& owner = ComponentBehind(target);
+    Ref<ColorTweenTarget> ref(&target);
+    auto get = [ref]() {
+        ColorTweenTarget* t = ref.Get();
+        return TweenEngine::Value { { t != nullptr ? t->TweenColor().a : 0.0f, 0, 0, 0 } };
+    };
+    // Only alpha is written, so a colour tween on the same target keeps its say over red, green and blue.
+    auto set = [ref](const TweenEngine::Value& v) {
+        if (ColorTweenTarget* t = ref.Get()) {
+            Color c = t->TweenColor();
+            c.a = v.v[0];
+            t->SetTweenColor(c);
+        }
+    };
+    return Tween(TweenEngine::MakeCustom(owner.GetWorld(), TweenEngine::TargetKind::Component, owner.Handle(), 1, get,
+        set, { { alpha, 0, 0, 0 } }, duration));
+}
+
+Tween Tween::ColorTo(ColorTweenTarget& target, Color to, float duration)
+{
+    Component& owner = ComponentBehind(target);
+    Ref<ColorTweenTarget> ref(&target);
+    auto get = [ref]() {
+        ColorTweenTarget* t = ref.Get();
+        Color c = t != nullptr ? t->TweenColor() : Color {};
+        return TweenEngine::Value { { c.r, c.g, c.b, c.a } };
+    };
+    auto set = [ref](const TweenEngine::Value& v) {
+        if (ColorTweenTarget* t = ref.Get())
+            t->SetTweenColor(Color { v.v[0], v.v[1], v.v[2], v.v[3] });
+    };
+    return Tween(TweenEngine::MakeCustom(owner.GetWorld(), TweenEngine::TargetKind::Component, owner.Handle(), 4, get,
+        set, { { to.r, to.g, to.b, to.a } }, duration));
+}
+
+Tween Tween::Fill(FillTweenTarget& target, float to, float duration)
+{
+    Component& owner = ComponentBehind(target);
+    Ref<FillTweenTarget> ref(&target);
+    auto get = [ref]() {
+        FillTweenTarget* t = ref.Get();
+        return TweenEngine::Value { { t != nullptr ? t->TweenFill() : 0.0f, 0, 0, 0 } };
+    };
+    auto set = [ref](const TweenEngine::Value& v) {
+        if (FillTweenTarget* t = ref.Get())
+            t->SetTweenFill(v.v[0]);
+    };
+    return Tween(TweenEngine::MakeCustom(owner.GetWorld(), TweenEngine::TargetKind::Component, owner.Handle(), 1, get,
+        set, { { to, 0, 0, 0 } }, duration));
+}
+
+Tween Tween::AnchorPos(AnchoredPositionTweenTarget& target, Vec2 to, float duration)
+{
+    Component& owner = ComponentBehind(target);
+    Ref<AnchoredPositionTweenTarget> ref(&target);
+    auto get = [ref]() {
+        AnchoredPositionTweenTarget* t = ref.Get();
+        Vec2 p = t != nullptr ? t->TweenAnchoredPosition() : Vec2 {};
+        return TweenEngine::Value { { p.x, p.y, 0, 0 } };
+    };
+    auto set = [ref](const TweenEngine::Value& v) {
+        if (AnchoredPositionTweenTarget* t = ref.Get())
+            t->SetTweenAnchoredPosition(Vec2 { v.v[0], v.v[1] });
+    };
+    return Tween(TweenEngine::MakeCustom(owner.GetWorld(), TweenEngine::TargetKind::Component, owner.Handle(), 2, get,
+        set, { { to.x, to.y, 0, 0 } }, duration));
+}
+
+Tween Tween::To(Component& owner, std::function<float()> get, std::function<void(float)> set, float to, float duration)
+{
+    return Tween(TweenEngine::MakeCustom(
+        owner.GetWorld(), TweenEngine::TargetKind::Component, owner.Handle(), 1,
+        [get = std::move(get)]() { return TweenEngine::Value { { get(), 0, 0, 0 } }; },
+        [set = std::move(set)](const TweenEngine::Value& v) { set(v.v[0]); }, { { to, 0, 0, 0 } }, duration));
+}
+
+Tween Tween::To(Component& owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to, float duration)
+{
+    return Tween(TweenEngine::MakeCustom(
+        owner.GetWorld(), TweenEngine::TargetKind::Component, owner.Handle(), 2,
+        [get = std::move(get)]() {
+            Vec2 p = get();
+            return TweenEngine::Value { { p.x, p.y, 0, 0 } };
+        },
+        [set = std::move(set)](const TweenEngine::Value& v) { set(Vec2 { v.v[0], v.v[1] }); }, { { to.x, to.y, 0, 0 } },
+        duration));
+}
+
+Tween Tween::To(Component& owner, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float duration)
+{
+    return Tween(TweenEngine::MakeCustom(
+        owner.GetWorld(), TweenEngine::TargetKind::Component, owner.Handle(), 3,
+        [get = std::move(get)]() {
+            Vec3 p = get();
+            return TweenEngine::Value { { p.x, p.y, p.z, 0 } };
+        },
+        [set = std::move(set)](const TweenEngine::Value& v) { set(Vec3 { v.v[0], v.v[1], v.v[2] }); },
+        { { to.x, to.y, to.z, 0 } }, duration));
+}
+
+Tween Tween::To(Component& owner, std::function<Color()> get, std::function<void(Color)> set, Color to,
+    float duration)
+{
+    return Tween(TweenEngine::MakeCustom(
+        owner.GetWorld(), TweenEngine::TargetKind::Component, owner.Handle(), 4,
+        [get = std::move(get)]() {
+            Color c = get();
+            return TweenEngine::Value { { c.r, c.g, c.b, c.a } };
+        },
+        [set = std::move(set)](const TweenEngine::Value& v) { set(Color { v.v[0], v.v[1], v.v[2], v.v[3] }); },
+        { { to.r, to.g, to.b, to.a } }, duration));
+}
+
+Tween Tween::To(std::function<float()> get, std::function<void(float)> set, float to, float duration)
+{
+    World* world = World::Current();
+    ENGINE_ASSERT(world != nullptr && "an ownerless tween needs a running world");
+    if (world == nullptr)
+        return Tween();
+    return Tween(TweenEngine::MakeCustom(
+        *world, TweenEngine::TargetKind::None, HandleId {}, 1,
+        [get = std::move(get)]() { return TweenEngine::Value { { get(), 0, 0, 0 } }; },
+        [set = std::move(set)](const TweenEngine::Value& v) { set(v.v[0]); }, { { to, 0, 0, 0 } }, duration));
+}
+
+Tween Tween::Value(Component& owner, float from, float to, float duration, std::function<void(float)> onValue)
+{
+    return Tween(TweenEngine::MakeCustom(
+        owner.GetWorld(), TweenEngine::TargetKind::Component, owner.Handle(), 1,
+        [from]() { return TweenEngine::Value { { from, 0, 0, 0 } }; },
+        [onValue = std::move(onValue)](const TweenEngine::Value& v) { onValue(v.v[0]); }, { { to, 0, 0, 0 } },
+        duration));
+}
+
+int Tween::Kill(const Object& target, KillMode mode)
+{
+    TweenEngine* engine = TweenEngine::Find(target.GetWorld());
+    return engine != nullptr ? engine->KillByTarget(target.Handle(), mode) : 0;
+}
+
+int Tween::Kill(const Component& target, KillMode mode)
+{
+    TweenEngine* engine = TweenEngine::Find(target.GetWorld());
+    return engine != nullptr ? engine->KillByTarget(target.Handle(), mode) : 0;
+}
+
+Tween Tween::SetEase(Ease ease) const
+{
+    if (TweenEngine::Record* r = TweenEngine::Resolve(id))
+        r->ease = ease;
+    return *this;
+}
+
+Tween Tween::SetDelay(float seconds) const
+{
+    if (TweenEngine::Record* r = TweenEngine::Resolve(id))
+        r->delay = TweenEngine::ToMicros(seconds);
+    return *this;
+}
+
+Tween Tween::SetLoops(int count, LoopType type) const
+{
+    if (TweenEngine::Record* r = TweenEngine::Resolve(id)) {
+        r->loops = count < 0 ? -1 : (count == 0 ? 1 : count);
+        r->loopType = type;
+    }
+    return *this;
+}
+
+Tween Tween::SetRelative() const
+{
+    if (TweenEngine::Record* r = TweenEngine::Resolve(id))
+        r->relative = true;
+    return *this;
+}
+
+Tween Tween::SetSpeedBased() const
+{
+    if (TweenEngine::Record* r = TweenEngine::Resolve(id)) {
+        ENGINE_ASSERT(!r->inSequence && "speed-based tweens cannot be nested in a sequence");
+        r->speedBased = true;
+    }
+    return *this;
+}
+
+Tween Tween::SetUpdate(TweenTime time) const
+{
+    if (TweenEngine::Record* r = TweenEngine::Resolve(id)) {
+        r->time = time;
+        if (TweenEngine* engine = TweenEngine::Current())
+            engine->Restamp(*r);
+    }
+    return *this;
+}
+
+Tween Tween::SetAutoKill(AutoKill autoKill) const
+{
+    if (TweenEngine::Record* r = TweenEngine::Resolve(id))
+        r->autoKill = autoKill;
+    return *this;
+}
+
+Tween Tween::OnComplete(std::function<void()> callback) const
+{
+    if (TweenEngine::Record* r = TweenEngine::Resolve(id))
+        r->onComplete = std::move(callback);
+    return *this;
+}
+
+Tween Tween::OnUpdate(std::function<void()> callback) const
+{
+    if (TweenEngine::Record* r = TweenEngine::Resolve(id))
+        r->onUpdate = std::move(callback);
+    return *this;
+}
+
+void Tween::Kill(KillMode mode) const
+{
+    TweenEngine* engine = TweenEngine::Current();
+    if (engine != nullptr && engine->Find(id) != nullptr)
+        engine->Kill(id.index, mode);
+}
+
+void Tween::Complete() const
+{
+    TweenEngine* engine = TweenEngine::Current();
+    if (engine == nullptr)
+        return;
+    TweenEngine::Record* r = engine->Find(id);
+    if (r == nullptr || r->inSequence)
+        return;
+    engine->CompleteNow(id.index);
+}
+
+void Tween::Pause() const
+{
+    if (TweenEngine::Record* r = TweenEngine::Resolve(id))
+        r->playing = false;
+}
+
+void Tween::Play() const
+{
+    if (TweenEngine::Record* r = TweenEngine::Resolve(id)) {
+        if (!r->complete)
+            r->playing = true;
+    }
+}
+
+void Tween::Restart() const
+{
+    TweenEngine* engine = TweenEngine::Current();
+    if (engine == nullptr)
+        return;
+    TweenEngine::Record* r = engine->Find(id);
+    if (r == nullptr || r->inSequence)
+        return;
+    engine->Rewind(id.index);
+    r = engine->Find(id);
+    if (r == nullptr)
+        return;
+    r->elapsed = 0;
+    r->complete = false;
+    r->playing = true;
+    engine->Restamp(*r);
+}
+
+bool Tween::IsActive() const
+{
+    return TweenEngine::Resolve(id) != nullptr;
+}
+
+bool Tween::IsPlaying() const
+{
+    const TweenEngine::Record* r = TweenEngine::Resolve(id);
+    return r != nullptr && r->playing && !r->complete;
+}
+
+bool Tween::IsComplete() const
+{
+    const TweenEngine::Record* r = TweenEngine::Resolve(id);
+    return r != nullptr && r->complete;
+}
+
+float Tween::Elapsed() const
+{
+    const TweenEngine::Record* r = TweenEngine::Resolve(id);
+    return r != nullptr ? static_cast<float>(static_cast<double>(r->elapsed) / 1e6) : 0.0f;
+}
+
+float Tween::Duration() const
+{
+    const TweenEngine::Record* r = TweenEngine::Resolve(id);
+    return r != nullptr ? static_cast<float>(static_cast<double>(r->duration) / 1e6) : 0.0f;
+}
+
+} // namespace engine

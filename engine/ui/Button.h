@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Event.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+// A button: a press and a lift over it (with the left button or a finger) while it is interactable runs every
+// listener once, in the order they were added.
+class Button final : public Selectable, public PointerClickHandler {
+public:
+    void OnPointerClick(const PointerEventData& event) override;
+
+    SubscriptionId AddListener(std::function<void()> listener, LivenessCheck listenerOwner = {});
+    void RemoveListener(SubscriptionId id) { onClick.Unsubscribe(id); }
+    void RemoveAllListeners() { onClick.Clear(); }
+    size_t ListenerCount() const { return onClick.Count(); }
+    // Clicks it as a player would, if it is interactable and active.
+    void Click();
+
+    Event<> onClick;
+};
+
+} // namespace engine

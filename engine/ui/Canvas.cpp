@@ -1,0 +1,72 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Screen.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+
+void Canvas::Awake()
+{
+    UIRect& rect = UIRect::Of(GetObject());
+    if (renderMode == CanvasMode::ScreenSpace && IsRoot())
+        FitToScreen({ static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()) });
+    else
+        rect.Sync();
+}
+
+void Canvas::OnEnable()
+{
+    UISystem::Of(GetWorld()).Register(*this);
+}
+
+void Canvas::OnDisable()
+{
+    if (UISystem* ui = UISystem::Find(GetWorld()))
+        ui->Unregister(*this);
+}
+
+bool Canvas::IsRoot() const
+{
+    for (const Object* o = GetObject().Parent(); o != nullptr; o = o->Parent()) {
+        if (o->GetComponent<Canvas>() != nullptr)
+            return false;
+    }
+    return true;
+}
+
+float Canvas::ScaleFactor() const
+{
+    return GetObject().LossyScale().x;
+}
+
+float Canvas::ScaleFor(Vec2 screenSize) const
+{
+    float refW = std::max(1.0f, referenceResolution.x);
+    float refH = std::max(1.0f, referenceResolution.y);
+    float logWidth = std::log2(std::max(1.0f, screenSize.x) / refW);
+    float logHeight = std::log2(std::max(1.0f, screenSize.y) / refH);
+    float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+void Canvas::FitToScreen(Vec2 screenSize)
+{
+    float scale = ScaleFor(screenSize);
+    Object& object = GetObject();
+    UIRect& rect = UIRect::Of(object);
+    rect.anchorMin = { 0.5f, 0.5f };
+    rect.anchorMax = { 0.5f, 0.5f };
+    rect.pivot = { 0.5f, 0.5f };
+    rect.sizeDelta = { screenSize.x / scale, screenSize.y / scale };
+    object.SetLocalScale({ scale, scale, 1.0f });
+    object.SetRotation(Quat::Identity());
+    object.SetPosition({ screenSize.x * 0.5f, screenSize.y * 0.5f, 0.0f });
+    rect.Sync();
+}
+
+} // namespace engine

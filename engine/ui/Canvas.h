@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/UITypes.h"
+
+namespace engine {
+
+// The root of a group of UI elements. A screen-space canvas covers the screen: it is laid out at its reference
+// resolution and scaled to the screen by a blend of the width and height ratios, so a portrait HUD authored at
+// 1080 x 1920 fills a 540 x 960 window at half scale. Its elements' world positions are screen pixels. A world-space
+// canvas stands where its object is (its scale turns canvas units into world units) and is seen through the main
+// camera. Canvases draw in sorting order, ties in hierarchy order; elements draw in hierarchy order.
+class Canvas final : public Component {
+public:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Screen pixels per canvas unit (screen space, as last fitted), or world units per canvas unit (world space).
+    float ScaleFactor() const;
+    // The scale a screen-space canvas takes on a screen of that size.
+    float ScaleFor(Vec2 screenSize) const;
+    // No canvas above it: it draws its own elements (a canvas inside another is laid out as an ordinary element).
+    bool IsRoot() const;
+    // Places, scales and sizes a root screen-space canvas over a screen of that size.
+    void FitToScreen(Vec2 screenSize);
+
+    CanvasMode renderMode = CanvasMode::ScreenSpace;
+    Vec2 referenceResolution { 1080.0f, 1920.0f }; // Canvas units of the screen at scale 1 (screen space).
+    float matchWidthOrHeight = 0.5f; // 0 scales by the width ratio, 1 by the height ratio, between blends them.
+    int sortingOrder = 0;            // Higher draws later (on top) and is hit first.
+};
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/scene/Object.h"
+#include "engine/ui/UIRect.h"
+
+namespace engine {
+
+void Graphic::Awake()
+{
+    UIRect::Of(GetObject());
+}
+
+Color Graphic::DrawnColor() const
+{
+    return { color.r * transitionTint.r, color.g * transitionTint.g, color.b * transitionTint.b,
+        color.a * transitionTint.a };
+}
+
+UIRect& Graphic::Rect() const
+{
+    return UIRect::Of(GetObject());
+}
+
+} // namespace engine

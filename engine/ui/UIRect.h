@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/UITypes.h"
+
+namespace engine {
+
+class Canvas;
+class Object;
+struct TopDownView;
+
+// The rectangle of a UI element, laid out in its parent's rectangle: anchors (fractions of the parent, a point when
+// both are equal, a stretch when they differ), a pivot (the fraction of its own rectangle that sits on the anchored
+// position and that it scales and turns about), the anchored position and the size delta (the size itself for
+// point anchors, the amount added to the stretched size otherwise). Units are canvas units.
+//
+// The object's local position and the anchored position describe the same place. Moving the object (a tween, a
+// re-parent that keeps the world place) moves the anchored position with it; setting the anchored position moves the
+// object at once; a parent that changes size (the window resized) carries its anchored children along.
+class UIRect final : public Component {
+public:
+    // The rect of an object, added when missing.
+    static UIRect& Of(Object& object);
+
+    void Awake() override;
+
+    Vec2 AnchoredPosition() const;
+    void SetAnchoredPosition(Vec2 value);
+    Vec2 SizeDelta() const { return sizeDelta; }
+    void SetSizeDelta(Vec2 value) { sizeDelta = value; }
+    // The laid-out size in canvas units.
+    Vec2 Size() const;
+    // Sets the size delta so that the laid-out size becomes `size`.
+    void SetSize(Vec2 size);
+    void SetAnchors(Vec2 min, Vec2 max);
+    // Fills the parent: anchors 0..1, no size delta, centred.
+    void Stretch();
+
+    // The rectangle in the object's own plane, the pivot at the origin.
+    Rect2 LocalRect() const;
+    // Where the rectangle lies on the screen. Screen-space canvases place it directly; a world-space canvas is seen
+    // through the view, facing the screen.
+    ScreenQuad ScreenCorners(const TopDownView& view) const;
+    // A screen point in the rectangle's own plane (pivot at the origin).
+    Vec2 ScreenToLocal(Vec2 screen, const TopDownView& view) const;
+    // The canvas that draws this element (the outermost one above it), or null outside any canvas.
+    Canvas* RootCanvas() const;
+
+    // Brings the object's local position and the anchored position together (done by the UI every frame).
+    void Sync();
+
+    Vec2 anchorMin { 0.5f, 0.5f };
+    Vec2 anchorMax { 0.5f, 0.5f };
+    Vec2 pivot { 0.5f, 0.5f };
+    Vec2 anchoredPosition;          // Canvas units from the anchor reference point to the pivot.
+    Vec2 sizeDelta { 100.0f, 100.0f }; // Canvas units; see above.
+
+private:
+    Vec2 ParentSize() const;
+    Vec2 ParentPivot() const;
+    Vec2 AnchorReference() const;
+
+    Vec2 lastWritten;
+    bool hasWritten = false;
+};
+
+} // namespace engine

@@ -1,0 +1,223 @@
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+
+#include "engine/input/InputSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerDispatcher.h"
+#include "engine/ui/RectContacts.h"
+#include "engine/ui/RectTrigger.h"
+#include "engine/ui/UIRect.h"
+
+namespace engine {
+
+namespace {
+template <typename T>
+void AddOnce(std::vector<Ref<T>>& list, T& item)
+{
+    for (const Ref<T>& r : list) {
+        if (r.Get() == &item)
+            return;
+    }
+    list.emplace_back(&item);
+}
+
+template <typename T>
+void RemoveItem(std::vector<Ref<T>>& list, T& item)
+{
+    std::erase_if(list, [&](const Ref<T>& r) { return r.Get() == &item || r.Get() == nullptr; });
+}
+
+// The path of sibling indices from the root (the root's own index among the world's roots first).
+void HierarchyPath(const Object& object, std::vector<int>& out)
+{
+    out.clear();
+    const Object* o = &object;
+    while (o->Parent() != nullptr) {
+        out.push_back(o->SiblingIndex());
+        o = o->Parent();
+    }
+    const std::vector<Object*>& roots = o->GetWorld().Roots();
+    auto it = std::find(roots.begin(), roots.end(), o);
+    out.push_back(static_cast<int>(it - roots.begin()));
+    std::reverse(out.begin(), out.end());
+}
+} // namespace
+
+UISystem::UISystem()
+    : pointers(std::make_unique<PointerDispatcher>())
+    , contacts(std::make_unique<RectContacts>())
+{
+}
+
+UISystem::~UISystem() = default;
+
+void UISystem::Awake()
+{
+    // Input first: the pointer pass below reads what it sampled this frame.
+    InputSystem::Of(GetWorld());
+    beginHook = GetWorld().AddHook(FramePhase::Begin, [this] { BeginFrame(); });
+    physicsHook = GetWorld().AddHook(FramePhase::Physics, [this] { CheckContacts(); });
+}
+
+void UISystem::OnDestroy()
+{
+    GetWorld().RemoveHook(beginHook);
+    GetWorld().RemoveHook(physicsHook);
+}
+
+void UISystem::Register(Canvas& canvas)
+{
+    AddOnce(canvases, canvas);
+}
+
+void UISystem::Unregister(Canvas& canvas)
+{
+    RemoveItem(canvases, canvas);
+}
+
+void UISystem::Register(RectTrigger& trigger)
+{
+    AddOnce(triggers, trigger);
+}
+
+void UISystem::Unregister(RectTrigger& trigger)
+{
+    RemoveItem(triggers, trigger);
+}
+
+bool UISystem::ComesBefore(const Object& a, const Object& b)
+{
+    static thread_local std::vector<int> pathA;
+    static thread_local std::vector<int> pathB;
+    HierarchyPath(a, pathA);
+    HierarchyPath(b, pathB);
+    return std::lexicographical_compare(pathA.begin(), pathA.end(), pathB.begin(), pathB.end());
+}
+
+void UISystem::CollectElements(Canvas& canvas, std::vector<Object*>& out)
+{
+    std::vector<Object*> stack { &canvas.GetObject() };
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (!o->ActiveInHierarchy() || o->IsDestroyed())
+            continue;
+        out.push_back(o);
+        const std::vector<Object*>& children = o->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back(*it);
+    }
+}
+
+void UISystem::Layout()
+{
+    Vec2 screen { static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()) };
+    view = TopDownView::Main(GetWorld(), screen);
+
+    ordered.clear();
+    std::erase_if(canvases, [](const Ref<Canvas>& r) { return r.Get() == nullptr; });
+    for (const Ref<Canvas>& r : canvases) {
+        Canvas* c = r.Get();
+        if (c != nullptr && c->IsActiveAndEnabled() && c->IsRoot())
+            ordered.push_back(c);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Canvas* a, const Canvas* b) {
+        bool aWorld = a->renderMode == CanvasMode::WorldSpace;
+        bool bWorld = b->renderMode == CanvasMode::WorldSpace;
+        if (aWorld != bWorld)
+            return aWorld;
+        if (a->sortingOrder != b->sortingOrder)
+            return a->sortingOrder < b->sortingOrder;
+        return ComesBefore(a->GetObject(), b->GetObject());
+    });
+
+    for (Canvas* c : ordered) {
+        if (c->renderMode == CanvasMode::ScreenSpace)
+            c->FitToScreen(screen);
+        elementScratch.clear();
+        CollectElements(*c, elementScratch);
+        for (Object* o : elementScratch) {
+            if (o == &c->GetObject())
+                continue;
+            if (UIRect* rect = o->GetComponent<UIRect>())
+                rect->Sync();
+        }
+    }
+}
+
+std::vector<Object*> UISystem::RaycastAll(Vec2 screen)
+{
+    std::vector<Object*> hits;
+    for (auto ci = ordered.rbegin(); ci != ordered.rend(); ++ci) {
+        Canvas* canvas = *ci;
+        if (!canvas->IsActiveAndEnabled())
+            continue;
+        elementScratch.clear();
+        CollectElements(*canvas, elementScratch);
+        for (auto it = elementScratch.rbegin(); it != elementScratch.rend(); ++it) {
+            Object* o = *it;
+            bool isTarget = false;
+            for (const std::unique_ptr<Component>& comp : o->Components()) {
+                Graphic* g = dynamic_cast<Graphic*>(comp.get());
+                if (g != nullptr && g->raycastTarget && g->IsActiveAndEnabled()) {
+                    isTarget = true;
+                    break;
+                }
+            }
+            if (!isTarget)
+                continue;
+            UIRect* rect = o->GetComponent<UIRect>();
+            if (rect != nullptr && rect->ScreenCorners(view).Contains(screen))
+                hits.push_back(o);
+        }
+    }
+    return hits;
+}
+
+Object* UISystem::Raycast(Vec2 screen)
+{
+    std::vector<Object*> hits = RaycastAll(screen);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+bool UISystem::IsPointerOverUI(PointerId pointer)
+{
+    InputSystem* input = InputSystem::Find(GetWorld());
+    if (input == nullptr)
+        return false;
+    if (!IsMousePointer(pointer) && input->FindPointer(pointer) == nullptr)
+        return false;
+    return Raycast(input->LastPosition(pointer)) != nullptr;
+}
+
+Object* UISystem::PressedBy(PointerId pointer) const
+{
+    return pointers->PressedBy(pointer);
+}
+
+void UISystem::BeginFrame()
+{
+    InputSystem& input = InputSystem::Of(GetWorld());
+    input.Sample();
+    Layout();
+    pointers->Dispatch(*this, input);
+}
+
+void UISystem::CheckContacts()
+{
+    if (triggers.empty())
+        return;
+    Layout();
+    triggerScratch.clear();
+    for (const Ref<RectTrigger>& r : triggers) {
+        if (RectTrigger* t = r.Get())
+            triggerScratch.push_back(t);
+    }
+    contacts->Step(triggerScratch);
+}
+
+} // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/input/InputTypes.h"
+#include "engine/input/WorldService.h"
+#include "engine/render/TopDownView.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+class Canvas;
+class Object;
+class PointerDispatcher;
+class RectContacts;
+class RectTrigger;
+
+// The UI of one world. At the start of each frame (after input is sampled) it lays the canvases out on the screen
+// and hands the pointers to the elements under them; after FixedUpdate it checks the HUD's trigger rectangles.
+// It also answers which element is under a screen point, for the renderer, the joystick and game code.
+class UISystem final : public Component, public WorldService<UISystem> {
+public:
+    static constexpr const char* kHolderName = "(ui)";
+
+    UISystem();
+    ~UISystem() override;
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Fits the screen-space canvases to the screen and brings every rect's place up to date. Runs every frame and
+    // before drawing; call it after moving elements when their screen place is needed at once.
+    void Layout();
+    // The main camera's view as of the last layout.
+    const TopDownView& View() const { return view; }
+    // The root canvases in drawing order: world-space ones first, then screen-space by sorting order (ties in
+    // hierarchy order).
+    const std::vector<Canvas*>& Canvases() const { return ordered; }
+    // The active elements of a canvas in drawing order (depth first, children after their parent).
+    static void CollectElements(Canvas& canvas, std::vector<Object*>& out);
+
+    // The elements whose raycast-target graphic lies under the point, topmost first.
+    std::vector<Object*> RaycastAll(Vec2 screen);
+    Object* Raycast(Vec2 screen);
+    // Whether a UI element is under that pointer's position (for fingers, while down or in the frame they lift;
+    // for the mouse, its position).
+    bool IsPointerOverUI(PointerId pointer);
+    // The object that took the press of a pointer that is down, or null.
+    Object* PressedBy(PointerId pointer) const;
+
+    float dragThreshold = 10.0f; // Screen pixels a press must move before a drag begins.
+
+    // Registration by the components themselves.
+    void Register(Canvas& canvas);
+    void Unregister(Canvas& canvas);
+    void Register(RectTrigger& trigger);
+    void Unregister(RectTrigger& trigger);
+    // Whether a comes before b in hierarchy order (roots in creation order, each depth first).
+    static bool ComesBefore(const Object& a, const Object& b);
+
+private:
+    void BeginFrame();
+    void CheckContacts();
+
+    std::vector<Ref<Canvas>> canvases;
+    std::vector<Canvas*> ordered;
+    std::vector<Ref<RectTrigger>> triggers;
+    std::vector<RectTrigger*> triggerScratch;
+    std::vector<Object*> elementScratch;
+    std::unique_ptr<PointerDispatcher> pointers;
+    std::unique_ptr<RectContacts> contacts;
+    TopDownView view;
+    HookId beginHook;
+    HookId physicsHook;
+};
+
+} // namespace engine

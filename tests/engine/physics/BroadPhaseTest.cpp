@@ -1,0 +1,177 @@
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Geometry.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/World.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using engine::Vec3;
+using Pair = std::pair<uint32_t, uint32_t>; // Receiver's object serial, other object's serial.
+
+// Keeps the set of contacts as the callbacks describe them.
+class ContactLedger final : public engine::Component {
+public:
+    void OnTriggerEnter(engine::Collider& other) override
+    {
+        bool isNew = open->insert({ GetObject().Handle().serial, other.GetObject().Handle().serial }).second;
+        if (!isNew)
+            ++*faults;
+    }
+    void OnTriggerStay(engine::Collider& other) override
+    {
+        if (open->count({ GetObject().Handle().serial, other.GetObject().Handle().serial }) == 0)
+            ++*faults;
+    }
+    void OnTriggerExit(engine::Collider& other) override
+    {
+        if (open->erase({ GetObject().Handle().serial, other.GetObject().Handle().serial }) == 0)
+            ++*faults;
+    }
+    std::set<Pair>* open = nullptr;
+    int* faults = nullptr;
+};
+
+class BroadPhaseTest : public testing_support::WorldTest {
+protected:
+    engine::Collider& AddRandomCollider(engine::Object& o)
+    {
+        int kind = engine::Random::Range(0, 3);
+        engine::Collider* c = nullptr;
+        if (kind == 0) {
+            c = &o.AddComponent<engine::SphereCollider>();
+            static_cast<engine::SphereCollider*>(c)->radius = engine::Random::Range(0.2f, 1.5f);
+        } else if (kind == 1) {
+            engine::BoxCollider& box = o.AddComponent<engine::BoxCollider>();
+            box.size = { engine::Random::Range(0.2f, 3.0f), engine::Random::Range(0.2f, 2.0f),
+                engine::Random::Range(0.2f, 3.0f) };
+            c = &box;
+        } else {
+            engine::CapsuleCollider& capsule = o.AddComponent<engine::CapsuleCollider>();
+            capsule.radius = engine::Random::Range(0.2f, 0.8f);
+            capsule.height = engine::Random::Range(0.5f, 3.0f);
+            capsule.direction = engine::Random::Range(0, 3);
+            c = &capsule;
+        }
+        c->isTrigger = engine::Random::Value() < 0.5f;
+        return *c;
+    }
+    static Vec3 RandomPoint()
+    {
+        return { engine::Random::Range(-15.0f, 15.0f), engine::Random::Range(-2.0f, 2.0f),
+            engine::Random::Range(-15.0f, 15.0f) };
+    }
+
+    // Every pair of enabled colliders on active objects, at least one a trigger, whose shapes overlap, counted
+    // without the grid.
+    std::set<Pair> BruteForce() const
+    {
+        struct Placed {
+            uint32_t object;
+            bool isTrigger;
+            engine::WorldShape shape;
+            engine::Aabb bounds;
+        };
+        std::vector<Placed> placed;
+        for (const engine::Ref<engine::Collider>& ref : colliders) {
+            engine::Collider* c = ref.Get();
+            if (c != nullptr && c->IsActiveAndEnabled()) {
+                engine::WorldShape shape = c->Shape();
+                placed.push_back({ c->GetObject().Handle().serial, c->isTrigger, shape,
+                    engine::geometry::BoundsOf(shape) });
+            }
+        }
+        std::set<Pair> out;
+        for (size_t i = 0; i < placed.size(); ++i) {
+            for (size_t j = i + 1; j < placed.size(); ++j) {
+                const Placed& a = placed[i];
+                const Placed& b = placed[j];
+                if ((a.isTrigger || b.isTrigger) && a.bounds.Overlaps(b.bounds)
+                    && engine::geometry::Overlap(a.shape, b.shape)) {
+                    out.insert({ a.object, b.object });
+                    out.insert({ b.object, a.object });
+                }
+            }
+        }
+        return out;
+    }
+
+    std::vector<engine::Ref<engine::Collider>> colliders;
+    std::set<Pair> open;
+    int faults = 0;
+};
+
+std::string Listed(const std::set<Pair>& pairs)
+{
+    std::ostringstream out;
+    for (const Pair& p : pairs)
+        out << p.first << "-" << p.second << " ";
+    return out.str();
+}
+
+// A crowd of mixed shapes moving, teleporting, growing and switching between trigger and solid: the contacts the
+// callbacks describe must be exactly the overlapping pairs, step after step, and no callback may contradict them.
+TEST_F(BroadPhaseTest, ContactsMatchEveryOverlappingPairWhileThingsMove)
+{
+    for (int i = 0; i < 250; ++i) {
+        engine::Object& o = W().CreateObject("Thing");
+        o.SetPosition(RandomPoint());
+        o.SetEulerAngles({ engine::Random::Range(0.0f, 360.0f), engine::Random::Range(0.0f, 360.0f), 0.0f });
+        colliders.emplace_back(&AddRandomCollider(o));
+        ContactLedger& ledger = o.AddComponent<ContactLedger>();
+        ledger.open = &open;
+        ledger.faults = &faults;
+    }
+    // Long walls and a floor too large for the grid's cells.
+    for (Vec3 size : { Vec3 { 60, 4, 60 }, Vec3 { 40, 1, 1 }, Vec3 { 1, 1, 40 } }) {
+        engine::Object& o = W().CreateObject("Large");
+        o.SetPosition({ 0, -2.5f, 0 });
+        engine::BoxCollider& box = o.AddComponent<engine::BoxCollider>();
+        box.size = size;
+        box.isTrigger = true;
+        colliders.emplace_back(&box);
+        ContactLedger& ledger = o.AddComponent<ContactLedger>();
+        ledger.open = &open;
+        ledger.faults = &faults;
+    }
+
+    for (int step = 0; step < 60; ++step) {
+        for (engine::Ref<engine::Collider>& ref : colliders) {
+            engine::Collider* c = ref.Get();
+            float roll = engine::Random::Value();
+            if (roll < 0.2f)
+                c->GetObject().Translate(engine::Random::InsideUnitSphere() * 0.8f);
+            else if (roll < 0.23f)
+                c->GetObject().SetPosition(RandomPoint());
+            else if (roll < 0.25f)
+                c->isTrigger = !c->isTrigger;
+            else if (roll < 0.27f)
+                c->GetObject().Rotate({ 0, 30, 0 });
+            else if (roll < 0.28f) {
+                if (auto* sphere = dynamic_cast<engine::SphereCollider*>(c))
+                    sphere->radius = engine::Random::Range(0.2f, 2.5f);
+            }
+        }
+        // One of the large ones drifts, so that a moving oversized collider is covered too.
+        colliders.back()->GetObject().Translate({ 0.3f, 0, 0 });
+        W().Step();
+        ASSERT_EQ(faults, 0) << "a callback contradicted the contact set at step " << step;
+        std::set<Pair> expected = BruteForce();
+        ASSERT_EQ(open, expected) << "step " << step << "\n reported: " << Listed(open)
+                                  << "\n overlapping: " << Listed(expected);
+    }
+    EXPECT_GT(open.size(), 50u) << "the scene should be crowded enough to mean something";
+}
+
+} // namespace

@@ -1,0 +1,500 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/World.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using engine::Vec3;
+
+std::vector<std::string> trace;
+
+template <typename T>
+std::string CaseName(const ::testing::TestParamInfo<T>& param)
+{
+    return param.param.name;
+}
+
+// Records contacts as "<phase> <own object> <other object>", and keeps the last partner as a handle.
+class ContactProbe : public engine::Component {
+public:
+    void OnTriggerEnter(engine::Collider& other) override
+    {
+        Log("Enter", other);
+        partner = engine::Ref<engine::Collider>(other);
+        ++enters;
+    }
+    void OnTriggerStay(engine::Collider& other) override
+    {
+        (void)other;
+        ++stays;
+    }
+    void OnTriggerExit(engine::Collider& other) override
+    {
+        Log("Exit", other);
+        ++exits;
+    }
+
+    engine::Ref<engine::Collider> partner;
+    int enters = 0;
+    int stays = 0;
+    int exits = 0;
+
+private:
+    void Log(const char* phase, engine::Collider& other)
+    {
+        trace.push_back(std::string(phase) + " " + GetObject().Name() + " " + other.GetObject().Name());
+    }
+};
+
+class SecondProbe final : public ContactProbe { };
+
+class ContactTest : public testing_support::WorldTest {
+protected:
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        trace.clear();
+    }
+
+    // A 2 x 2 x 2 trigger box at the origin.
+    engine::Object& MakeVolume(const char* name = "Volume", Vec3 at = {})
+    {
+        engine::Object& o = W().CreateObject(name);
+        o.SetPosition(at);
+        engine::BoxCollider& box = o.AddComponent<engine::BoxCollider>();
+        box.isTrigger = true;
+        box.size = { 2, 2, 2 };
+        o.AddComponent<ContactProbe>();
+        return o;
+    }
+    // A solid ball of radius 0.5.
+    engine::Object& MakeBall(const char* name = "Ball", Vec3 at = { 0, 0, -10 })
+    {
+        engine::Object& o = W().CreateObject(name);
+        o.SetPosition(at);
+        o.AddComponent<engine::SphereCollider>();
+        o.AddComponent<ContactProbe>();
+        return o;
+    }
+    static ContactProbe& Probe(engine::Object& o) { return *o.GetComponent<ContactProbe>(); }
+    std::string Trace() const
+    {
+        std::string out;
+        for (const std::string& line : trace)
+            out += line + "; ";
+        return out;
+    }
+};
+
+// Each way of getting a ball into a volume reports the entry at the next physics step, on both sides, and nothing
+// before it.
+struct EntryCase {
+    const char* name;
+    void (*prepare)(engine::World& w, engine::Object& ball); // Before the first step; may be nothing.
+    void (*enter)(engine::World& w, engine::Object& ball);
+};
+
+class ContactEntry : public ContactTest, public ::testing::WithParamInterface<EntryCase> { };
+
+TEST_P(ContactEntry, ReportsEntryAtTheNextStepOnBothSides)
+{
+    const EntryCase& c = GetParam();
+    engine::Object& volume = MakeVolume();
+    engine::Object& ball = MakeBall();
+    c.prepare(W(), ball);
+    RunFor(0.05);
+    ASSERT_EQ(Trace(), "") << "nothing touches yet";
+
+    c.enter(W(), ball);
+    EXPECT_EQ(Trace(), "") << "no report before the physics step";
+    W().Step();
+    EXPECT_EQ(Trace(), "Enter Volume Ball; Enter Ball Volume; ");
+    EXPECT_EQ(Probe(volume).stays, 0) << "the entry step is not also a stay";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ContactEntry,
+    ::testing::Values(
+        EntryCase { "Teleported",
+            [](engine::World&, engine::Object&) {},
+            [](engine::World&, engine::Object& ball) { ball.SetPosition({ 0.2f, 0, 0 }); } },
+        EntryCase { "WalkedIn",
+            [](engine::World&, engine::Object& ball) { ball.SetPosition({ 0, 0, -1.6f }); },
+            [](engine::World&, engine::Object& ball) { ball.Translate({ 0, 0, 0.2f }); } },
+        EntryCase { "ColliderEnabledInside",
+            [](engine::World&, engine::Object& ball) {
+                ball.SetPosition({});
+                ball.GetComponent<engine::SphereCollider>()->SetEnabled(false);
+            },
+            [](engine::World&, engine::Object& ball) {
+                ball.GetComponent<engine::SphereCollider>()->SetEnabled(true);
+            } },
+        EntryCase { "ActivatedInside",
+            [](engine::World&, engine::Object& ball) {
+                ball.SetPosition({});
+                ball.SetActive(false);
+            },
+            [](engine::World&, engine::Object& ball) { ball.SetActive(true); } },
+        EntryCase { "GrownAroundIt",
+            [](engine::World&, engine::Object& ball) { ball.SetPosition({ 0, 0, -3 }); },
+            [](engine::World&, engine::Object& ball) {
+                ball.GetComponent<engine::SphereCollider>()->radius = 2.5f;
+            } },
+        EntryCase { "CarriedInByItsParent",
+            [](engine::World& w, engine::Object& ball) {
+                engine::Object& carrier = w.CreateObject("Carrier");
+                carrier.SetPosition({ 0, 0, -10 });
+                ball.SetParent(&carrier, engine::Object::Keep::Local);
+                ball.SetLocalPosition({ 0, 0, 1 });
+            },
+            [](engine::World&, engine::Object& ball) { ball.Parent()->SetPosition({ 0, 0, -1 }); } }),
+    CaseName<EntryCase>);
+
+TEST_F(ContactTest, ObjectCreatedInsideEntersAtTheNextStep)
+{
+    MakeVolume();
+    RunFor(0.05);
+    MakeBall("Ball", { 0.5f, 0, 0 });
+    EXPECT_EQ(Trace(), "");
+    W().Step();
+    EXPECT_EQ(Trace(), "Enter Volume Ball; Enter Ball Volume; ");
+}
+
+// An object made during FixedUpdate is seen by the physics step of the same frame: that is its next step.
+class Spawner final : public engine::Component {
+public:
+    void FixedUpdate() override
+    {
+        if (!hasSpawned) {
+            hasSpawned = true;
+            engine::Object& o = GetWorld().CreateObject("Spawned");
+            o.AddComponent<engine::SphereCollider>();
+            o.AddComponent<ContactProbe>();
+        }
+    }
+    bool hasSpawned = false;
+};
+
+TEST_F(ContactTest, ObjectCreatedInFixedUpdateEntersInTheSameFrame)
+{
+    MakeVolume();
+    RunFor(0.05);
+    W().CreateObject("Spawner").AddComponent<Spawner>();
+    W().Step(); // Start runs; the spawner's first FixedUpdate comes in this frame too.
+    EXPECT_EQ(Trace(), "Enter Volume Spawned; Enter Spawned Volume; ");
+}
+
+TEST_F(ContactTest, StayEveryStepAndExitWhenParted)
+{
+    engine::Object& volume = MakeVolume();
+    engine::Object& ball = MakeBall();
+    ball.SetPosition({});
+    W().Step();
+    RunFor(0.05);
+    EXPECT_EQ(Probe(volume).stays, 5);
+    EXPECT_EQ(Probe(ball).stays, 5);
+
+    trace.clear();
+    ball.SetPosition({ 0, 0, 1.4f }); // Still inside: the box ends at 1, the ball reaches back to 0.9.
+    W().Step();
+    EXPECT_EQ(Trace(), "");
+    ball.SetPosition({ 0, 0, 1.6f });
+    W().Step();
+    EXPECT_EQ(Trace(), "Exit Volume Ball; Exit Ball Volume; ");
+    RunFor(0.05);
+    EXPECT_EQ(Probe(volume).stays, 6) << "no stays after parting";
+    EXPECT_EQ(Probe(volume).exits, 1);
+}
+
+TEST_F(ContactTest, ShrinkingAVolumeAwayFromAnObjectReportsExit)
+{
+    engine::Object& volume = MakeVolume();
+    MakeBall("Ball", { 0, 0, 1.2f });
+    W().Step();
+    ASSERT_EQ(Trace(), "Enter Volume Ball; Enter Ball Volume; ");
+    trace.clear();
+    volume.GetComponent<engine::BoxCollider>()->size = { 1, 1, 1 };
+    W().Step();
+    EXPECT_EQ(Trace(), "Exit Volume Ball; Exit Ball Volume; ");
+}
+
+// Whatever takes one side away, the other hears no exit, and stays stop.
+struct RemovalCase {
+    const char* name;
+    bool isPartnerGone; // The volume's stored partner reads null afterwards.
+    void (*remove)(engine::World& w, engine::Object& volume, engine::Object& ball);
+};
+
+class ContactRemoval : public ContactTest, public ::testing::WithParamInterface<RemovalCase> { };
+
+TEST_P(ContactRemoval, RaisesNoExit)
+{
+    const RemovalCase& c = GetParam();
+    engine::Object& volume = MakeVolume();
+    engine::Object& ball = MakeBall("Ball", {});
+    engine::Ref<engine::Object> volumeRef(volume);
+    engine::Ref<engine::Object> ballRef(ball);
+    W().Step();
+    ASSERT_EQ(Trace(), "Enter Volume Ball; Enter Ball Volume; ");
+    trace.clear();
+
+    c.remove(W(), volume, ball);
+    RunFor(0.1);
+    EXPECT_EQ(Trace(), "") << "no exit on either side";
+    for (engine::Ref<engine::Object> side : { volumeRef, ballRef }) {
+        if (engine::Object* o = side.Get()) {
+            EXPECT_EQ(Probe(*o).exits, 0) << o->Name();
+            EXPECT_EQ(Probe(*o).stays, 0) << o->Name() << " kept staying";
+        }
+    }
+    if (engine::Object* v = volumeRef.Get()) {
+        if (c.isPartnerGone)
+            EXPECT_TRUE(Probe(*v).partner.IsNull()) << "the stored partner of a destroyed ball reads null";
+        else
+            EXPECT_FALSE(Probe(*v).partner.IsNull());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ContactRemoval,
+    ::testing::Values(
+        RemovalCase { "BallColliderDisabled", false,
+            [](engine::World&, engine::Object&, engine::Object& ball) {
+                ball.GetComponent<engine::SphereCollider>()->SetEnabled(false);
+            } },
+        RemovalCase { "BallDeactivated", false,
+            [](engine::World&, engine::Object&, engine::Object& ball) { ball.SetActive(false); } },
+        RemovalCase { "BallDestroyed", true,
+            [](engine::World& w, engine::Object&, engine::Object& ball) { w.Destroy(ball); } },
+        RemovalCase { "BallColliderDestroyed", true,
+            [](engine::World& w, engine::Object&, engine::Object& ball) {
+                w.Destroy(*ball.GetComponent<engine::SphereCollider>());
+            } },
+        RemovalCase { "VolumeColliderDisabled", false,
+            [](engine::World&, engine::Object& volume, engine::Object&) {
+                volume.GetComponent<engine::BoxCollider>()->SetEnabled(false);
+            } },
+        RemovalCase { "VolumeDeactivated", false,
+            [](engine::World&, engine::Object& volume, engine::Object&) { volume.SetActive(false); } },
+        RemovalCase { "VolumeDestroyed", false,
+            [](engine::World& w, engine::Object& volume, engine::Object&) { w.Destroy(volume); } }),
+    CaseName<RemovalCase>);
+
+// Destroyed during FixedUpdate: the physics step of the same frame runs before the end-of-frame clean-up and must
+// already treat the ball as gone.
+class SelfDestroyer final : public engine::Component {
+public:
+    void FixedUpdate() override
+    {
+        if (isArmed)
+            GetWorld().Destroy(GetObject());
+    }
+    bool isArmed = false;
+};
+
+TEST_F(ContactTest, DestroyedInFixedUpdateRaisesNoExitInTheSameFrame)
+{
+    engine::Object& volume = MakeVolume();
+    engine::Object& ball = MakeBall("Ball", {});
+    SelfDestroyer& destroyer = ball.AddComponent<SelfDestroyer>();
+    W().Step();
+    trace.clear();
+    destroyer.isArmed = true;
+    W().Step();
+    EXPECT_EQ(Trace(), "");
+    EXPECT_TRUE(Probe(volume).partner.IsNull());
+    EXPECT_EQ(Probe(volume).stays, 0);
+}
+
+TEST_F(ContactTest, ReEnablingInsideReportsEntryAgain)
+{
+    MakeVolume();
+    engine::Object& ball = MakeBall("Ball", {});
+    W().Step();
+    trace.clear();
+    // Off and on again before the next step, as a volume does to have its occupants announce themselves.
+    ball.GetComponent<engine::SphereCollider>()->SetEnabled(false);
+    ball.GetComponent<engine::SphereCollider>()->SetEnabled(true);
+    W().Step();
+    EXPECT_EQ(Trace(), "Enter Volume Ball; Enter Ball Volume; ");
+}
+
+// When its washer leaves, a table switches its own volume off and on at once so that someone still inside can take
+// over: that someone gets a fresh entry at the next step, and no exit.
+class HandOver final : public engine::Component {
+public:
+    void OnTriggerEnter(engine::Collider& other) override
+    {
+        if (washer.IsNull())
+            washer = engine::Ref<engine::Collider>(other);
+    }
+    void OnTriggerExit(engine::Collider& other) override
+    {
+        if (washer.Get() != &other)
+            return;
+        washer.Reset();
+        engine::BoxCollider* own = GetComponent<engine::BoxCollider>();
+        own->SetEnabled(false);
+        own->SetEnabled(true);
+    }
+    engine::Ref<engine::Collider> washer;
+};
+
+TEST_F(ContactTest, VolumeSwitchedOnAroundACarrierAlreadyInsideReportsEntry)
+{
+    engine::Object& table = MakeVolume("Table");
+    HandOver& handOver = table.AddComponent<HandOver>();
+    engine::Object& first = MakeBall("First", { 0.5f, 0, 0 });
+    W().Step();
+    MakeBall("Second", { -0.5f, 0, 0 });
+    W().Step();
+    ASSERT_EQ(handOver.washer.Get(), first.GetComponent<engine::SphereCollider>());
+    trace.clear();
+
+    first.SetPosition({ 0, 0, 10 });
+    W().Step();
+    EXPECT_EQ(Trace(), "Exit Table First; Exit First Table; ") << "the second one hears nothing yet";
+    trace.clear();
+    W().Step();
+    // The table's volume registered again after the second ball, so the ball hears first.
+    EXPECT_EQ(Trace(), "Enter Second Table; Enter Table Second; ");
+    ASSERT_NE(handOver.washer.Get(), nullptr);
+    EXPECT_EQ(handOver.washer->GetObject().Name(), "Second");
+}
+
+TEST_F(ContactTest, EveryComponentOfBothObjectsHearsTheContact)
+{
+    engine::Object& volume = MakeVolume();
+    volume.SetTag("Bin");
+    SecondProbe& volumeSecond = volume.AddComponent<SecondProbe>();
+    engine::Object& ball = MakeBall("Ball", {});
+    ball.SetTag("PlayerRoot");
+    SecondProbe& ballSecond = ball.AddComponent<SecondProbe>();
+    W().Step();
+    EXPECT_EQ(Trace(), "Enter Volume Ball; Enter Volume Ball; Enter Ball Volume; Enter Ball Volume; ");
+    EXPECT_EQ(volumeSecond.enters, 1);
+    EXPECT_EQ(ballSecond.enters, 1);
+    // The handler reaches the other side's object, tag and components through the collider it was given.
+    engine::Collider* seenByVolume = Probe(volume).partner.Get();
+    ASSERT_NE(seenByVolume, nullptr);
+    EXPECT_EQ(seenByVolume->Tag(), "PlayerRoot");
+    EXPECT_EQ(seenByVolume->GetComponent<SecondProbe>(), &ballSecond);
+    EXPECT_TRUE(Probe(ball).partner->CompareTag("Bin"));
+}
+
+TEST_F(ContactTest, DisabledComponentsHearContactsToo)
+{
+    engine::Object& volume = MakeVolume();
+    Probe(volume).SetEnabled(false);
+    MakeBall("Ball", {});
+    W().Step();
+    EXPECT_EQ(Probe(volume).enters, 1);
+}
+
+// Which pairs report contacts at all.
+struct PairCase {
+    const char* name;
+    bool isFirstTrigger;
+    bool isSecondTrigger;
+    bool isChild; // The second is a child of the first.
+    bool hasChildBody;
+    int enters;
+};
+
+class ContactPairs : public ContactTest, public ::testing::WithParamInterface<PairCase> { };
+
+TEST_P(ContactPairs, ReportOnlyTriggerContactsBetweenSeparateBodies)
+{
+    const PairCase& c = GetParam();
+    engine::Object& first = W().CreateObject("First");
+    first.AddComponent<engine::BoxCollider>().isTrigger = c.isFirstTrigger;
+    ContactProbe& probe = first.AddComponent<ContactProbe>();
+    engine::Object& second = W().CreateObject("Second", c.isChild ? &first : nullptr);
+    second.SetPosition({ 0.3f, 0, 0 });
+    second.AddComponent<engine::SphereCollider>().isTrigger = c.isSecondTrigger;
+    if (c.hasChildBody)
+        second.AddComponent<engine::Rigidbody>().useGravity = false;
+    RunFor(0.03);
+    EXPECT_EQ(probe.enters, c.enters) << Trace();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ContactPairs,
+    ::testing::Values(PairCase { "TriggerAndSolid", true, false, false, false, 1 },
+        PairCase { "TwoTriggers", true, true, false, false, 1 },
+        PairCase { "TwoSolids", false, false, false, false, 0 },
+        PairCase { "ChildOfTheSameBody", true, false, true, false, 0 },
+        PairCase { "ChildWithItsOwnBody", true, false, true, true, 1 }),
+    CaseName<PairCase>);
+
+TEST_F(ContactTest, CollidersOfOneObjectNeverTouchEachOther)
+{
+    engine::Object& o = MakeVolume();
+    o.AddComponent<engine::SphereCollider>();
+    RunFor(0.03);
+    EXPECT_EQ(Trace(), "");
+}
+
+TEST_F(ContactTest, SwitchingATriggerSolidEndsItsContactsWithSolids)
+{
+    engine::Object& volume = MakeVolume();
+    MakeBall("Ball", {});
+    W().Step();
+    trace.clear();
+    volume.GetComponent<engine::BoxCollider>()->isTrigger = false;
+    W().Step();
+    EXPECT_EQ(Trace(), "Exit Volume Ball; Exit Ball Volume; ");
+    trace.clear();
+    volume.GetComponent<engine::BoxCollider>()->isTrigger = true;
+    W().Step();
+    EXPECT_EQ(Trace(), "Enter Volume Ball; Enter Ball Volume; ");
+}
+
+// A handler that destroys what touched it: the other side's components hear nothing, and nothing follows.
+class Eater final : public engine::Component {
+public:
+    void OnTriggerEnter(engine::Collider& other) override { GetWorld().Destroy(other.GetObject()); }
+};
+
+TEST_F(ContactTest, PartnerDestroyedByAHandlerHearsNoMore)
+{
+    engine::Object& bin = W().CreateObject("Bin");
+    bin.AddComponent<engine::BoxCollider>().isTrigger = true;
+    bin.AddComponent<Eater>();
+    engine::Object& ball = MakeBall("Ball", {});
+    engine::Ref<engine::Object> ballRef(ball);
+    W().Step(); // The bin registered first, so it hears the entry first and eats the ball.
+    EXPECT_EQ(Trace(), "") << "the ball's own probe heard nothing";
+    EXPECT_TRUE(ballRef.IsNull());
+    RunFor(0.05);
+    EXPECT_EQ(Trace(), "");
+}
+
+TEST_F(ContactTest, ReportsPairsInTheOrderTheyWereMade)
+{
+    MakeVolume("A", { -10, 0, 0 });
+    MakeVolume("B", { 10, 0, 0 });
+    engine::Object& left = MakeBall("Left");
+    engine::Object& right = MakeBall("Right");
+    W().Step();
+    right.SetPosition({ -10, 0, 0 });
+    left.SetPosition({ 10, 0, 0 });
+    W().Step();
+    EXPECT_EQ(Trace(), "Enter A Right; Enter Right A; Enter B Left; Enter Left B; ");
+    trace.clear();
+    right.SetPosition({ 10, 0, 0 });
+    left.SetPosition({ -10, 0, 0 });
+    W().Step();
+    // Exits come before entries.
+    EXPECT_EQ(Trace(),
+        "Exit A Right; Exit Right A; Exit B Left; Exit Left B; "
+        "Enter A Left; Enter Left A; Enter B Right; Enter Right B; ");
+}
+
+} // namespace
