@@ -8,17 +8,26 @@
 #include "cleaning/TrashBinManager.h"
 #include "core/Loader.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/RemoteConfigManager.h"
 #include "core/UIHelper.h"
 #include "core/UIManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Random.h"
 #include "engine/core/Services.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/input/DynamicJoystick.h"
+#include "engine/input/FloatingJoystick.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/sdk/RemoteVariables.h"
 #include "engine/sdk/Sdk.h"
+#include "engine/ui/Image.h"
 #include "floor/Block.h"
 #include "floor/CharacterMovement.h"
 #include "floor/RewardPosition.h"
@@ -42,31 +51,34 @@ constexpr int kGameEndedStars = 90;
 // The starting "best distance" of the nearest-spot searches.
 constexpr float kFarAway = 2147483648.0f;
 
-// FIXME: read these through RemoteConfigManager once it is in.
+// Tuning. A scene opened without the run-long tuning service (a test, a developer start) waits for the remote store
+// itself and has no level systems.
 namespace tuning {
+RemoteConfigManager* Service()
+{
+    return RemoteConfigManager::Instance.Get();
+}
 bool Initialized()
 {
-    return engine::Services::Remote().IsInitialized();
-}
-bool Rest1HasOnly2Zones()
-{
-    return engine::Services::Remote().GetBool("B_REST1_HAS_TWO_ZONES", false);
-}
-int ProgressToUnlockNextRestaurant()
-{
-    return engine::Services::Remote().GetInt("I_PROGRESS_TO_UNLOCK_NEXT_RESTAURANT", 85);
+    RemoteConfigManager* service = Service();
+    return service != nullptr ? service->Initialized() : engine::Services::Remote().IsInitialized();
 }
 bool LevelSystemV2IsActiveInCurrentArea()
 {
-    return false;
+    RemoteConfigManager* service = Service();
+    return service != nullptr && service->LevelSystemV2IsActiveInCurrentArea();
 }
 int GetNextRequiredStars()
 {
-    return 0;
+    RemoteConfigManager* service = Service();
+    return service != nullptr ? service->GetNextRequiredStars() : 0;
 }
+// Entries of the current restaurant's level table.
 int LevelCount()
 {
-    return 0;
+    RemoteConfigManager* service = Service();
+    const LevelSystem* system = service != nullptr ? service->CurrentAreaLevelSystem() : nullptr;
+    return system != nullptr ? static_cast<int>(system->requiredXP.size()) : 0;
 }
 } // namespace tuning
 
@@ -140,16 +152,24 @@ ENGINE_REGISTER_COMPONENT(GameManager);
 
 void GameManager::Describe(engine::ComponentType<GameManager>& type)
 {
-    type.Field("rewardLocations", &GameManager::rewardLocations)
+    type.Field("producerItems", &GameManager::producerItems)
+        .Field("rewardLocations", &GameManager::rewardLocations)
         .Field("nextLevelBlock", &GameManager::nextLevelBlock)
         .Field("collectableMoneyValue", &GameManager::collectableMoneyValue)
         .Field("extraFoodEnabled", &GameManager::extraFoodEnabled)
         .Field("trashGeneratorInterval", &GameManager::trashGeneratorInterval)
-        .Field("investorZone3", &GameManager::investorZone3);
+        .Field("investorZone3", &GameManager::investorZone3)
+        .Field("createBlockVFX", &GameManager::createBlockVFX)
+        .Field("puffVFX", &GameManager::puffVFX)
+        .Field("moneyBoxAnim", &GameManager::moneyBoxAnim)
+        .Field("petParent", &GameManager::petParent)
+        .Field("dynamicJoystick", &GameManager::dynamicJoystick)
+        .Field("floatingJoystick", &GameManager::floatingJoystick);
     type.Method("Add10KButton", &GameManager::Add10KButton)
         .Method("BringInvestorZone3", &GameManager::BringInvestorZone3)
         .Method("DecreaseGem", &GameManager::DecreaseGem)
         .Method("PlayHapticVacuum", &GameManager::PlayHapticVacuum)
+        .Method("MoneyTextScaleAnimation", &GameManager::MoneyTextScaleAnimation)
         .Method("ShowUnlockedArea", &GameManager::ShowUnlockedArea);
 }
 
@@ -161,7 +181,9 @@ int GameManager::VIPCustomerGemValue()
 void GameManager::Awake()
 {
     engine::ClaimIfEmpty(Instance, this);
-    // FIXME: multi-touch, the frame rate of the display and no vertical sync, once the screen settings are in.
+    engine::Input::SetMultiTouchEnabled(true);
+    engine::Screen::SetTargetFrameRate(engine::Screen::RefreshRate());
+    engine::Screen::SetVSyncCount(0);
     CurrentArea = Loader::CurrentArea();
     CurrentAreaDirtyIsDone = Loader::CurrentAreaDirtyIsDone();
 }
@@ -169,8 +191,11 @@ void GameManager::Awake()
 void GameManager::Start()
 {
     LoadWallets();
+    // The tuning service raises its event once per run; the subscription is left to die with the hub.
     if (tuning::Initialized())
         OnRemoteConfigInitialized();
+    else if (RemoteConfigManager* service = tuning::Service())
+        service->OnInitialized.Subscribe([this] { OnRemoteConfigInitialized(); }, Liveness());
     else
         engine::Services::Remote().onInitialized.Subscribe([this] { OnRemoteConfigInitialized(); }, Liveness());
     meta::Init();
@@ -289,6 +314,15 @@ void GameManager::AddToCoinWithUIEffect(int value, int moneyEffectNum)
     UIHelper::NotifyMoney(value);
 }
 
+void GameManager::AddToCoinWithUIEffect(int value, engine::Ref<engine::Image> destinationIcon, int moneyEffectNum)
+{
+    AddToCoin(value, true, 0.0f);
+    if (UIManager* hud = Hud())
+        hud->UICollectEffect(hud->notifyCanvas, hud->moneyPrefab, destinationIcon, moneyEffectNum, false);
+    meta::PlayCoinClip();
+    UIHelper::NotifyMoney(value);
+}
+
 // Gems.
 
 void GameManager::SetGemAmount(int value)
@@ -340,6 +374,15 @@ void GameManager::AddToSkipItWithUIEffect(int value, int effectNum)
     SetSkipItAmount(SaturatingAdd(skipItAmount, value));
     if (UIManager* hud = Hud())
         hud->UISkipitEffect(effectNum);
+    meta::PlayCoinClip();
+    UIHelper::NotifySkipit(value);
+}
+
+void GameManager::AddToSkipItWithUIEffect(int value, engine::Ref<engine::Image> destinationIcon, int effectNum)
+{
+    SetSkipItAmount(SaturatingAdd(skipItAmount, value));
+    if (UIManager* hud = Hud())
+        hud->UICollectEffect(hud->notifyCanvas, hud->ticketUIPrefab, destinationIcon, effectNum, false);
     meta::PlayCoinClip();
     UIHelper::NotifySkipit(value);
 }
@@ -443,6 +486,36 @@ void GameManager::PlayHapticVacuum()
         (void)engine::Services::GetHaptics().PlayConstant(0.008f, 0.0f, 0.008);
 }
 
+void GameManager::PlayPuffParticle(engine::Vec3 position)
+{
+    if (puffVFX.IsSet())
+        (void)engine::Instantiate(GetWorld(), puffVFX, nullptr, position + engine::Vec3 { 0, 2, 0 }, engine::Quat {});
+}
+
+void GameManager::MoneyTextScaleAnimation()
+{
+    if (engine::Animator* animator = moneyBoxAnim.Get())
+        animator->SetTrigger("Scale");
+}
+
+engine::TemplateRef GameManager::GetItemPrefab(ServiceType resturantItem) const
+{
+    for (const ProducerItem& item : producerItems) {
+        if (item.serviceType == resturantItem)
+            return item.prefab;
+    }
+    return {};
+}
+
+std::string GameManager::GetItemIcon(ServiceType resturantItem) const
+{
+    for (const ProducerItem& item : producerItems) {
+        if (item.serviceType == resturantItem)
+            return item.icon;
+    }
+    return {};
+}
+
 void GameManager::Add10KButton()
 {
     AddToCoin(50000, true, 0.0f);
@@ -450,7 +523,7 @@ void GameManager::Add10KButton()
 
 void GameManager::BringInvestorZone3()
 {
-    if (tuning::Rest1HasOnly2Zones())
+    if (RemoteConfigManager::Rest1HasOnly2Zones())
         return;
     if (engine::Object* investor = investorZone3.Get())
         investor->SetActive(true);
@@ -460,7 +533,7 @@ void GameManager::BringInvestorZone3()
 
 float GameManager::NextAreaUnlockPercent() const
 {
-    return static_cast<float>(tuning::ProgressToUnlockNextRestaurant()) / 100.0f;
+    return static_cast<float>(RemoteConfigManager::ProgressToUnlockNextRestaurant()) / 100.0f;
 }
 
 int GameManager::CurrentAreaProgress() const
@@ -470,12 +543,18 @@ int GameManager::CurrentAreaProgress() const
 
 void GameManager::OnRemoteConfigInitialized()
 {
-    // FIXME: scale the main camera's field of view by the remote camera zoom once the camera is in.
+    if (engine::Camera* camera = engine::Camera::Main())
+        camera->fieldOfView *= RemoteConfigManager::CameraZoom();
     nextRequiredStars = tuning::GetNextRequiredStars();
     if (UIManager* hud = Hud())
         hud->UpdateLevelProgress();
     CheckRestaurantUnlocked();
-    // FIXME: choose and show the joystick variant once the joysticks are in.
+    if (RemoteConfigManager::UseFixedJoystick())
+        Joystick = engine::Ref<engine::Joystick>(floatingJoystick.Get());
+    else
+        Joystick = engine::Ref<engine::Joystick>(dynamicJoystick.Get());
+    if (engine::Joystick* chosen = Joystick.Get())
+        chosen->GetObject().SetActive(true);
 }
 
 void GameManager::OnPirnVantuInitialized()
@@ -578,7 +657,10 @@ void GameManager::UnlockNextlevelBlock()
     Block* block = nextLevelBlock.Get();
     if (block == nullptr)
         return;
-    // FIXME: play createBlockVFX two units above the block once templates are in.
+    if (createBlockVFX.IsSet()) {
+        (void)engine::Instantiate(GetWorld(), createBlockVFX, nullptr,
+            block->Transform().Position() + engine::Vec3 { 0, 2, 0 }, engine::Quat {});
+    }
     block->SetIsBuilderUnlocked(true);
     block->InitBlock(false);
 }

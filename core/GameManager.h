@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/GameTypes.h"
@@ -8,6 +9,16 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Singleton.h"
+#include "engine/scene/TemplateRef.h"
+#include "floor/ProducerItem.h"
+
+namespace engine {
+class Animator;
+class DynamicJoystick;
+class FloatingJoystick;
+class Image;
+class Joystick;
+} // namespace engine
 
 namespace game {
 
@@ -55,6 +66,8 @@ public:
     // Adds to the wallet at once; the label counts up to the new total after uiDelay seconds.
     void AddToCoin(int value, bool saveToDisk, float uiDelay);
     void AddToCoinWithUIEffect(int value, int moneyEffectNum);
+    // The same, the coin icons flying from the notice canvas to another icon.
+    void AddToCoinWithUIEffect(int value, engine::Ref<engine::Image> destinationIcon, int moneyEffectNum);
 
     // Gems.
     int GemAmount() const { return gemAmount; }
@@ -68,6 +81,7 @@ public:
     int SkipItAmount() const { return skipItAmount; }
     void SetSkipItAmount(int value);
     void AddToSkipItWithUIEffect(int value, int effectNum);
+    void AddToSkipItWithUIEffect(int value, engine::Ref<engine::Image> destinationIcon, int effectNum);
     engine::Event<> OnSkipitAmountChanged;
 
     // Tickets: saved on every change, but not loaded, so every scene starts at 0.
@@ -76,8 +90,13 @@ public:
 
     int LostObjectCount() const { return lostObjectCount; }
     void SetLostObjectCount(int value);
+    // Pulses the HUD's money box.
+    void MoneyTextScaleAnimation();
 
     // Scene services.
+    // The template, or the icon's sprite name, of the first catalogue entry of that kind; empty when none.
+    engine::TemplateRef GetItemPrefab(ServiceType resturantItem) const;
+    std::string GetItemIcon(ServiceType resturantItem) const;
     // The nearest bin that is not full, or the nearest of all when every bin is full; null without bins.
     TrashBinManager* GetNearestTrashBin(const engine::Object& assistantTransform) const;
     // The free reward spot of an opened block nearest to the player; the first spot when none qualifies, null
@@ -85,6 +104,8 @@ public:
     engine::Object* GetNearestRewardPosition() const;
     // A random free reward spot in the player's current zone; null when there is none.
     engine::Object* GetRandomRewardPosition() const;
+    // A puff effect two units above the position.
+    void PlayPuffParticle(engine::Vec3 position);
     void PlayHapticSoft();
     void PlayHapticLight();
     void PlayHapticVacuum();
@@ -122,12 +143,22 @@ public:
     // not apply.
     int nextRequiredStars = 0;
 
+    // The joystick the player reads: the floating one where the fixed-joystick switch is on, else the dynamic one.
+    engine::Ref<engine::Joystick> Joystick;
+
+    std::vector<ProducerItem> producerItems;                  // The item catalogue, one entry per item kind.
     std::vector<engine::Ref<RewardPosition>> rewardLocations; // Spots for pickups and visitors.
     engine::Ref<Block> nextLevelBlock;  // The block whose buy point the area-complete reward reveals; may be null.
     int collectableMoneyValue = 2;      // Coins per collectable money pick-up.
     bool extraFoodEnabled = true;       // Customers may be offered extra food.
     float trashGeneratorInterval = 1.0f; // Seconds; read by every trash generator when it starts.
     engine::Ref<engine::Object> investorZone3; // The investor of zone 3, hidden until brought in; may be null.
+    engine::TemplateRef createBlockVFX;        // Effect played where a block opens; may be unset.
+    engine::TemplateRef puffVFX;               // Puff effect; may be unset.
+    engine::Ref<engine::Animator> moneyBoxAnim; // Animator of the HUD's money box; may be null.
+    engine::Ref<engine::Object> petParent;     // Where the player's pet is made; may be null.
+    engine::Ref<engine::DynamicJoystick> dynamicJoystick;   // May be null.
+    engine::Ref<engine::FloatingJoystick> floatingJoystick; // May be null.
 
 private:
     void LoadWallets();

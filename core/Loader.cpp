@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/PlayerPrefsManager.h"
+#include "core/RemoteConfigManager.h"
 #include "core/UIHelper.h"
 #include "engine/core/Services.h"
 #include "engine/prefs/Prefs.h"
@@ -15,7 +16,7 @@
 #include "engine/scene/World.h"
 #include "engine/sdk/RemoteVariables.h"
 #include "engine/sdk/Sdk.h"
-#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
 
 namespace game {
 
@@ -26,14 +27,9 @@ constexpr std::string_view kIsRemapDone = "Loader_ISRMPD";
 // The scene build index that older saves kept; read once, never written.
 constexpr std::string_view kCurrentSceneIndex = "CurrentSceneIndex";
 
-// FIXME: read both through RemoteConfigManager once it is in.
 std::vector<int> RestaurantsOrder()
 {
-    return { 1, 2, 3, 4, 5 };
-}
-bool ShowTutorialVersion2()
-{
-    return engine::Services::Remote().GetBool("B_SHOW_TUTORIAL_VERSION2", true);
+    return RemoteConfigManager::RestaurantsOrder();
 }
 
 engine::Prefs& Store()
@@ -49,11 +45,6 @@ PlayerPrefsManager& Facade()
         return *facade;
     engine::Object& holder = engine::World::Current()->CreateObject("PlayerPrefsManager");
     return holder.AddComponent<PlayerPrefsManager>();
-}
-
-float OutQuad(float t)
-{
-    return 1.0f - (1.0f - t) * (1.0f - t);
 }
 
 } // namespace
@@ -82,8 +73,8 @@ void Loader::Awake()
 
 void Loader::Start()
 {
-    if (engine::Object* panel = fadePanel.Get())
-        fadeAlpha = panel->visual.color.a;
+    if (const engine::Image* panel = fadePanel.Get())
+        fadeAlpha = panel->Alpha();
     // Scenes opened from now on fade in; the loader's own scene was announced before Start.
     GetWorld().sceneLoaded.Subscribe([this](const engine::SceneInfo& scene) { OnSceneLoaded(scene); }, Liveness());
 
@@ -187,7 +178,7 @@ int Loader::BuildIndexForLevel(int levelIndex) const
     if (!HasEntry(order, levelIndex))
         levelIndex = 0;
     const int number = order.empty() ? 1 : order[static_cast<size_t>(levelIndex)];
-    if (number == 1 && ShowTutorialVersion2())
+    if (number == 1 && RemoteConfigManager::ShowTutorialVersion2())
         return firstAreaIndex + availableRestaurantCount;
     return number + firstAreaIndex - 1;
 }
@@ -212,10 +203,11 @@ void Loader::LoadArea(RestaurantName areaName)
     // Written before the fade, so a restart during it opens the chosen restaurant.
     SetCurrentLevelIndex(static_cast<int>(entry - order.begin()));
     isBusy = true;
-    if (engine::Object* panel = fadePanel.Get())
-        panel->SetActive(true);
-    StopRoutine(fade);
-    fade = StartRoutine(FadeOutThenOpen());
+    ShowFadePanel(true);
+    Fade(1.0f, [this] {
+        ShowLoadingText(true);
+        OpenGameScene();
+    });
 }
 
 engine::Routine Loader::OpenWhenRemoteReady()
@@ -249,36 +241,13 @@ engine::Routine Loader::LoadWithBar(int buildIndex)
         isBusy = false;
 }
 
-engine::Routine Loader::Fade(float target, bool hideWhenDone)
+void Loader::Fade(float target, std::function<void()> done)
 {
-    const float from = fadeAlpha;
-    const int64_t start = engine::Time::timeMicros();
-    const auto durationMicros = static_cast<int64_t>(fadeDuration * 1e6);
-    int64_t elapsed = 0;
-    while (elapsed < durationMicros) {
-        co_await engine::NextFrame();
-        elapsed = std::min(engine::Time::timeMicros() - start, durationMicros);
-        const float t = static_cast<float>(elapsed) / static_cast<float>(durationMicros);
-        SetFadeAlpha(from + (target - from) * OutQuad(t));
-    }
-    if (hideWhenDone) {
-        if (engine::Object* panel = fadePanel.Get())
-            panel->SetActive(false);
-    }
-}
-
-engine::Routine Loader::FadeOutThenOpen()
-{
-    co_await Fade(1.0f, false);
-    if (engine::Object* text = loadingTextParent.Get())
-        text->SetActive(true);
-    OpenGameScene();
-}
-
-engine::Routine Loader::FadeIn()
-{
-    co_await Fade(0.0f, true);
-    isBusy = false;
+    fade.Kill();
+    // The tween drives the loader's own copy of the opacity, so a scene without a panel still gets its callback.
+    fade = engine::Tween::To(
+        *this, [this] { return fadeAlpha; }, [this](float alpha) { SetFadeAlpha(alpha); }, target, fadeDuration)
+               .OnComplete(std::move(done));
 }
 
 void Loader::OnSceneLoaded(const engine::SceneInfo& scene)
@@ -288,10 +257,11 @@ void Loader::OnSceneLoaded(const engine::SceneInfo& scene)
         isBusy = false;
         return;
     }
-    if (engine::Object* text = loadingTextParent.Get())
-        text->SetActive(false);
-    StopRoutine(fade);
-    fade = StartRoutine(FadeIn());
+    ShowLoadingText(false);
+    Fade(0.0f, [this] {
+        ShowFadePanel(false);
+        isBusy = false;
+    });
 }
 
 void Loader::SavePlayCounter()
@@ -302,14 +272,26 @@ void Loader::SavePlayCounter()
 void Loader::SetFadeAlpha(float alpha)
 {
     fadeAlpha = alpha;
-    // FIXME: drive the panel's image once the UI widgets are in.
-    if (engine::Object* panel = fadePanel.Get())
-        panel->visual.color.a = alpha;
+    if (engine::Image* panel = fadePanel.Get())
+        panel->SetAlpha(alpha);
 }
 
 void Loader::SetLoadingBarFill(float fill)
 {
-    loadingBarFillAmount = fill;
+    if (engine::Image* bar = loadingBarFill.Get())
+        bar->SetFillAmount(fill);
+}
+
+void Loader::ShowFadePanel(bool shown)
+{
+    if (engine::Image* panel = fadePanel.Get())
+        panel->GetObject().SetActive(shown);
+}
+
+void Loader::ShowLoadingText(bool shown)
+{
+    if (engine::Object* text = loadingTextParent.Get())
+        text->SetActive(shown);
 }
 
 } // namespace game

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <optional>
+#include <functional>
 #include <vector>
 
 #include "core/GameTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Singleton.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
-struct AsyncLoad;
+class Image;
 struct SceneInfo;
 } // namespace engine
 
@@ -66,26 +67,24 @@ public:
     int BuildIndexForLevel(int levelIndex) const;
     // True from the start of a travel or load until the new scene has faded in.
     bool IsBusy() const { return isBusy; }
-    // The fade panel's opacity and the loading bar's fill, as last set.
-    float FadeAlpha() const { return fadeAlpha; }
-    float LoadingBarFill() const { return loadingBarFillAmount; }
 
     int firstAreaIndex = 2;            // Build index of restaurant 1's scene.
     int availableRestaurantCount = 5;  // Restaurant scenes; the second-tutorial scene follows them.
     bool autoLoadScene = true;         // Opens the game scene as soon as the loader starts.
-    engine::Ref<engine::Object> fadePanel;         // Full-screen panel whose opacity fades; may be null.
+    engine::Ref<engine::Image> fadePanel;          // Full-screen image whose opacity fades; may be null.
     engine::Ref<engine::Object> loadingTextParent; // Group of the loading text; may be null.
-    engine::Ref<engine::Object> loadingBarFill;    // Bar whose fill shows the load progress; may be null.
+    engine::Ref<engine::Image> loadingBarFill;     // Image whose fill amount shows the load progress; may be null.
 
 private:
     // Waits for the remote store, then opens the game scene.
     engine::Routine OpenWhenRemoteReady();
     engine::Routine PlayClock();
     engine::Routine LoadWithBar(int buildIndex);
-    engine::Routine Fade(float target, bool hideWhenDone);
-    engine::Routine FadeOutThenOpen();
-    engine::Routine FadeIn();
+    // Fades the panel's opacity to the target over fadeDuration, then calls done.
+    void Fade(float target, std::function<void()> done);
     void OnSceneLoaded(const engine::SceneInfo& scene);
+    void ShowFadePanel(bool shown);
+    void ShowLoadingText(bool shown);
     // Whether a level index has an entry in the restaurant order.
     static bool HasEntry(const std::vector<int>& order, int levelIndex);
     void RemapOldSave();
@@ -93,10 +92,9 @@ private:
     void SetFadeAlpha(float alpha);
     void SetLoadingBarFill(float fill);
 
-    engine::RoutineHandle fade;
+    engine::Tween fade;
     int gamePlayCounter = 0;
-    float fadeAlpha = 1.0f;
-    float loadingBarFillAmount = 0.0f;
+    float fadeAlpha = 1.0f; // The fade's own copy of the panel's opacity.
     bool isBusy = false;
     int scenesLoaded = 0; // Scene announcements seen, to tell a failed load from a finished one.
 };

@@ -7,6 +7,8 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -39,7 +41,10 @@ void UIManager::Describe(engine::ComponentType<UIManager>& type)
     type.Field("coinAmountText", &UIManager::coinAmountText)
         .Field("gemAmountText", &UIManager::gemAmountText)
         .Field("skipItAmountText", &UIManager::skipItAmountText)
-        .Field("mapTutBox", &UIManager::mapTutBox);
+        .Field("mapTutBox", &UIManager::mapTutBox)
+        .Field("notifyCanvas", &UIManager::notifyCanvas)
+        .Field("moneyPrefab", &UIManager::moneyPrefab)
+        .Field("ticketUIPrefab", &UIManager::ticketUIPrefab);
 }
 
 void UIManager::Awake()
@@ -71,14 +76,14 @@ std::string UIManager::NumberToDisplayText(double num)
 }
 
 engine::RoutineHandle UIManager::IncrementalTextAdd(float firstAmount, float lastAmount,
-    engine::Ref<engine::Object> textComponent, std::string extraSign, float delay, bool numberToDisplay)
+    engine::Ref<engine::Text> textComponent, std::string extraSign, float delay, bool numberToDisplay)
 {
     return StartRoutine(
         _IncrementalTextAdd(firstAmount, lastAmount, textComponent, std::move(extraSign), delay, numberToDisplay));
 }
 
 engine::Routine UIManager::_IncrementalTextAdd(float firstAmount, float lastAmount,
-    engine::Ref<engine::Object> textComponent, std::string extraSign, float delay, bool numberToDisplay)
+    engine::Ref<engine::Text> textComponent, std::string extraSign, float delay, bool numberToDisplay)
 {
     auto format = [&](float value) {
         return extraSign + (numberToDisplay ? NumberToDisplayText(value) : PlainNumber(value));
@@ -109,6 +114,16 @@ void UIManager::UIGemEffect(int count)
     (void)count;
 }
 
+void UIManager::UICollectEffect(engine::Ref<engine::Object> canvasTransform, const engine::TemplateRef& iconTemplate,
+    engine::Ref<engine::Image> icon, int count, bool moveUp)
+{
+    (void)canvasTransform;
+    (void)iconTemplate;
+    (void)icon;
+    (void)count;
+    (void)moveUp;
+}
+
 void UIManager::UpdateLevelProgress()
 {
 }
@@ -127,17 +142,16 @@ void UIManager::UpdateOpponentCount(std::string_view text)
     (void)text;
 }
 
-void UIManager::SetLabel(const engine::Ref<engine::Object>& label, std::string text)
+void UIManager::SetLabel(const engine::Ref<engine::Text>& label, std::string text)
 {
-    // FIXME: write the label's Text component once the UI widgets are in.
-    if (engine::Object* o = label.Get())
-        o->visual.label = std::move(text);
+    if (engine::Text* t = label.Get())
+        t->SetText(std::move(text));
 }
 
-std::string UIManager::GetLabel(const engine::Ref<engine::Object>& label)
+std::string UIManager::GetLabel(const engine::Ref<engine::Text>& label)
 {
-    const engine::Object* o = label.Get();
-    return o != nullptr ? o->visual.label : std::string {};
+    const engine::Text* t = label.Get();
+    return t != nullptr ? t->GetText() : std::string {};
 }
 
 } // namespace game

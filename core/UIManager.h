@@ -7,6 +7,12 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Singleton.h"
+#include "engine/scene/TemplateRef.h"
+
+namespace engine {
+class Image;
+class Text;
+} // namespace engine
 
 namespace game {
 
@@ -29,12 +35,15 @@ public:
     // Each step shows extraSign and the value, in the number display or as a plain number. The returned routine
     // runs on the HUD; stopping it leaves the text where it stands.
     engine::RoutineHandle IncrementalTextAdd(float firstAmount, float lastAmount,
-        engine::Ref<engine::Object> textComponent, std::string extraSign, float delay, bool numberToDisplay);
+        engine::Ref<engine::Text> textComponent, std::string extraSign, float delay, bool numberToDisplay);
 
     // Reward effects: icons flying into the wallet boxes. They change no state, and none is drawn yet.
     void UIMoneyEffect(int count);
     void UISkipitEffect(int count);
     void UIGemEffect(int count);
+    // Icons of a template burst on a canvas and fly into an icon.
+    void UICollectEffect(engine::Ref<engine::Object> canvasTransform, const engine::TemplateRef& iconTemplate,
+        engine::Ref<engine::Image> icon, int count, bool moveUp);
     // Redraws the level bar from the current restaurant's stars. No bar is drawn yet.
     void UpdateLevelProgress();
     // Opens the level-up panel 2 s later, through the delayed call "ShowLevelUpPanelWithDelay".
@@ -43,16 +52,19 @@ public:
     void UpdateOpponentCount(std::string_view text);
 
     // Writes a text onto a HUD label (a null label is skipped).
-    static void SetLabel(const engine::Ref<engine::Object>& label, std::string text);
-    static std::string GetLabel(const engine::Ref<engine::Object>& label);
+    static void SetLabel(const engine::Ref<engine::Text>& label, std::string text);
+    static std::string GetLabel(const engine::Ref<engine::Text>& label);
 
-    engine::Ref<engine::Object> coinAmountText;   // Coin wallet label; may be null.
-    engine::Ref<engine::Object> gemAmountText;    // Gem wallet label; may be null.
-    engine::Ref<engine::Object> skipItAmountText; // Skip-it wallet label; may be null.
-    engine::Ref<engine::Object> mapTutBox;        // The map hint, shown once restaurant 1 is full; may be null.
+    engine::Ref<engine::Text> coinAmountText;   // Coin wallet label; may be null.
+    engine::Ref<engine::Text> gemAmountText;    // Gem wallet label; may be null.
+    engine::Ref<engine::Text> skipItAmountText; // Skip-it wallet label; may be null.
+    engine::Ref<engine::Object> mapTutBox;      // The map hint, shown once restaurant 1 is full; may be null.
+    engine::Ref<engine::Object> notifyCanvas;   // Parent of notices and of icons flying to other icons; may be null.
+    engine::TemplateRef moneyPrefab;            // Coin icon; may be unset.
+    engine::TemplateRef ticketUIPrefab;         // Skip-it ticket icon; may be unset.
 
 private:
-    engine::Routine _IncrementalTextAdd(float firstAmount, float lastAmount, engine::Ref<engine::Object> textComponent,
+    engine::Routine _IncrementalTextAdd(float firstAmount, float lastAmount, engine::Ref<engine::Text> textComponent,
         std::string extraSign, float delay, bool numberToDisplay);
     void ShowLevelUpPanelWithDelay();
 };

@@ -6,7 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Services.h"
+#include "engine/input/DynamicJoystick.h"
+#include "engine/input/FloatingJoystick.h"
 #include "engine/scene/Object.h"
 #include "engine/sdk/Sdk.h"
 #include "floor/Block.h"
@@ -190,6 +193,79 @@ TEST_F(GameManagerProgress, FirstVisitWaitsForTheSdkAndNotWhenDisabled)
     second.GetObject().SetActive(false);
     sdk->Initialize();
     EXPECT_TRUE(Events().empty());
+}
+
+struct LevelCase {
+    const char* name;
+    bool isV2On;
+    std::vector<int> levels;   // After each grant.
+    std::vector<int> required; // nextRequiredStars after start and after each grant.
+    bool isLevelUpPanelAsked;
+};
+
+class GameManagerLevels : public GameManagerProgress, public testing::WithParamInterface<LevelCase> { };
+
+TEST_P(GameManagerLevels, StarsRaiseTheLevelByAtMostOnePerGrant)
+{
+    const LevelCase& c = GetParam();
+    remote->SetValue("B_LEVEL_SYSTEM_V2_WITH_REWARD_PORGRESSION", c.isV2On);
+    // Cumulative thresholds 5, 12 and 20.
+    remote->SetValue("S_LEVEL_SYSTEM_JSON", R"({"rest1": {"required_xp": [5, 7, 8]}})");
+    game::GameManager& hub = StartedHub();
+    Saves().SetRestaurantCurrentProgress(RestaurantName::Restaurant1, 10);
+
+    std::vector<int> levels;
+    std::vector<int> required { hub.nextRequiredStars };
+    for (int grant : { 15, 1, 100 }) {
+        hub.IncreaseAreaProgress(grant);
+        levels.push_back(Saves().PlayerLevel());
+        required.push_back(hub.nextRequiredStars);
+    }
+    EXPECT_EQ(levels, c.levels);
+    EXPECT_EQ(required, c.required);
+    EXPECT_EQ(Hud().IsInvoking("ShowLevelUpPanelWithDelay"), c.isLevelUpPanelAsked);
+    EXPECT_EQ(Saves().GetRestaurantCurrentProgress(RestaurantName::Restaurant1), 126);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameManager, GameManagerLevels,
+    testing::Values(LevelCase { "V2On", true, { 2, 3, 3 }, { 12, 20, 20, 20 }, true },
+        LevelCase { "V2Off", false, { 1, 1, 1 }, { 0, 0, 0, 0 }, false }),
+    [](const testing::TestParamInfo<LevelCase>& p) { return std::string(p.param.name); });
+
+TEST_F(GameManagerProgress, TuningScalesTheCameraAndChoosesTheJoystick)
+{
+    struct Case {
+        const char* name;
+        bool useFixedJoystick;
+        bool isFloatingChosen;
+    };
+    const Case cases[] = { { "fixed-joystick switch on", true, true }, { "switch off", false, false } };
+    remote->SetValue("F_CAMERA_ZOOM", 1.25);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        remote->SetValue("B_USE_FIXED_JOYSTICK", c.useFixedJoystick);
+        engine::Object& cameraObject = W().CreateObject("Main Camera");
+        cameraObject.SetTag("MainCamera");
+        engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+        engine::Object& dynamicObject = W().CreateObject("DynamicJoystick");
+        dynamicObject.SetActive(false);
+        engine::Object& floatingObject = W().CreateObject("FloatingJoystick");
+        floatingObject.SetActive(false);
+        game::GameManager& hub = MakeHub();
+        hub.dynamicJoystick
+            = engine::Ref<engine::DynamicJoystick>(dynamicObject.AddComponent<engine::DynamicJoystick>());
+        hub.floatingJoystick
+            = engine::Ref<engine::FloatingJoystick>(floatingObject.AddComponent<engine::FloatingJoystick>());
+        W().Step();
+        EXPECT_FLOAT_EQ(camera.fieldOfView, 75.0f);
+        EXPECT_EQ(floatingObject.ActiveSelf(), c.isFloatingChosen);
+        EXPECT_EQ(dynamicObject.ActiveSelf(), !c.isFloatingChosen);
+        EXPECT_EQ(hub.Joystick.Get(), c.isFloatingChosen ? static_cast<engine::Joystick*>(hub.floatingJoystick.Get())
+                                                         : static_cast<engine::Joystick*>(hub.dynamicJoystick.Get()));
+        for (engine::Object* o : { &cameraObject, &dynamicObject, &floatingObject, &hub.GetObject() })
+            W().Destroy(*o);
+        W().Destroy(*W().FindByName("HUD"));
+    }
 }
 
 TEST_F(GameManagerProgress, TourToTheNextBlockShowsItsBuyPointWhenTheCameraArrives)

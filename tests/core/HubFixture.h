@@ -7,22 +7,25 @@
 
 #include "core/GameManager.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/RemoteConfigManager.h"
 #include "core/UIManager.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 #include "tests/support/TestWorld.h"
 
 namespace core_tests {
 
-// A restaurant scene made in code: the save-data facade, a HUD with its three wallet labels and the map hint, and
-// the hub. The restaurant is the one the saved level index points at.
+// A restaurant scene made in code: the run-long save-data and tuning services (their start comes first), a HUD with
+// its three wallet labels and the map hint, and the hub. The restaurant is the one the saved level index points at.
 class HubTest : public testing_support::WorldTest {
 protected:
     void SetUp() override
     {
         WorldTest::SetUp();
-        engine::Object& facade = W().CreateObject("PlayerPrefsManager");
-        facade.AddComponent<game::PlayerPrefsManager>();
+        engine::Object& services = W().CreateObject("Services");
+        services.AddComponent<game::PlayerPrefsManager>();
+        services.AddComponent<game::RemoteConfigManager>();
     }
 
     // Builds the scene; its Start runs at the next step.
@@ -31,9 +34,10 @@ protected:
         W().BeginBuild();
         engine::Object& hud = W().CreateObject("HUD");
         game::UIManager& ui = hud.AddComponent<game::UIManager>();
-        ui.coinAmountText = engine::Ref<engine::Object>(W().CreateObject("CoinText", &hud));
-        ui.gemAmountText = engine::Ref<engine::Object>(W().CreateObject("GemText", &hud));
-        ui.skipItAmountText = engine::Ref<engine::Object>(W().CreateObject("SkipItText", &hud));
+        ui.coinAmountText = engine::Ref<engine::Text>(W().CreateObject("CoinText", &hud).AddComponent<engine::Text>());
+        ui.gemAmountText = engine::Ref<engine::Text>(W().CreateObject("GemText", &hud).AddComponent<engine::Text>());
+        ui.skipItAmountText
+            = engine::Ref<engine::Text>(W().CreateObject("SkipItText", &hud).AddComponent<engine::Text>());
         engine::Object& mapHint = W().CreateObject("MapTutBox", &hud);
         mapHint.SetActive(false);
         ui.mapTutBox = engine::Ref<engine::Object>(mapHint);

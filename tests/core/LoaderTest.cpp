@@ -15,6 +15,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
 #include "tests/core/CodeScenes.h"
 #include "tests/support/TestWorld.h"
 
@@ -39,17 +40,18 @@ protected:
     {
         W().BeginBuild();
         engine::Object& root = W().CreateObject("Loader");
-        engine::Object& panel = W().CreateObject("FadePanel", &root);
-        panel.visual.color.a = 1.0f;
+        engine::Image& panel = W().CreateObject("FadePanel", &root).AddComponent<engine::Image>();
+        panel.color = { 0, 0, 0, 1 };
         engine::Object& text = W().CreateObject("LoadingText", &root);
-        engine::Object& bar = W().CreateObject("Bar", &text);
+        engine::Image& bar = W().CreateObject("Bar", &text).AddComponent<engine::Image>();
+        bar.fillAmount = 0.0f;
         Loader& loader = root.AddComponent<Loader>();
         loader.firstAreaIndex = 2;
         loader.availableRestaurantCount = 5;
         loader.autoLoadScene = autoLoadScene;
-        loader.fadePanel = engine::Ref<engine::Object>(panel);
+        loader.fadePanel = engine::Ref<engine::Image>(panel);
         loader.loadingTextParent = engine::Ref<engine::Object>(text);
-        loader.loadingBarFill = engine::Ref<engine::Object>(bar);
+        loader.loadingBarFill = engine::Ref<engine::Image>(bar);
         W().EndBuild();
         return loader;
     }
@@ -63,7 +65,9 @@ protected:
         return loader;
     }
 
-    engine::Object& Panel(const Loader& loader) { return *loader.fadePanel.Get(); }
+    engine::Object& Panel(const Loader& loader) { return loader.fadePanel.Get()->GetObject(); }
+    float PanelAlpha(const Loader& loader) { return loader.fadePanel.Get()->Alpha(); }
+    float BarFill(const Loader& loader) { return loader.loadingBarFill.Get()->FillAmount(); }
     engine::Object& LoadingText(const Loader& loader) { return *loader.loadingTextParent.Get(); }
 
     core_tests::CodeScenes scenes;
@@ -258,8 +262,8 @@ TEST_F(LoaderTest, LoadingBarFillsFrameByFrameUntilTheSceneIsIn)
     Loader& loader = MakeLoader(true);
     std::vector<float> fills;
     W().AddHook(engine::FramePhase::End, [&] {
-        if (loader.IsBusy() && (fills.empty() || std::abs(fills.back() - loader.LoadingBarFill()) > 1e-5f))
-            fills.push_back(loader.LoadingBarFill());
+        if (loader.IsBusy() && (fills.empty() || std::abs(fills.back() - BarFill(loader)) > 1e-5f))
+            fills.push_back(BarFill(loader));
     });
     ASSERT_TRUE(RunUntil(1.0, [&] { return W().ActiveScene().buildIndex == 2; }));
     RunFor(0.05);
@@ -269,7 +273,7 @@ TEST_F(LoaderTest, LoadingBarFillsFrameByFrameUntilTheSceneIsIn)
     EXPECT_NEAR(fills[1], 1.0f / 3.0f, 1e-5);
     EXPECT_NEAR(fills[2], 2.0f / 3.0f, 1e-5);
     EXPECT_NEAR(fills[3], 1.0f, 1e-5);
-    EXPECT_FLOAT_EQ(loader.LoadingBarFill(), 1.0f);
+    EXPECT_FLOAT_EQ(BarFill(loader), 1.0f);
 }
 
 TEST_F(LoaderTest, NewSceneFadesInAndHidesTheLoadingText)
@@ -280,11 +284,11 @@ TEST_F(LoaderTest, NewSceneFadesInAndHidesTheLoadingText)
     EXPECT_FALSE(LoadingText(loader).ActiveSelf());
     EXPECT_TRUE(Panel(loader).ActiveSelf());
     RunFor(0.25);
-    EXPECT_GT(loader.FadeAlpha(), 0.0f);
-    EXPECT_LT(loader.FadeAlpha(), 1.0f);
+    EXPECT_GT(PanelAlpha(loader), 0.0f);
+    EXPECT_LT(PanelAlpha(loader), 1.0f);
     EXPECT_TRUE(loader.IsBusy());
     RunFor(0.26);
-    EXPECT_FLOAT_EQ(loader.FadeAlpha(), 0.0f);
+    EXPECT_FLOAT_EQ(PanelAlpha(loader), 0.0f);
     EXPECT_FALSE(Panel(loader).ActiveSelf()) << "hidden once the fade ends";
     EXPECT_FALSE(loader.IsBusy());
 }
@@ -298,7 +302,7 @@ TEST_F(LoaderTest, SceneWithBuildIndex1IsNotFadedIn)
     RunFor(1.0);
     EXPECT_TRUE(LoadingText(loader).ActiveSelf());
     EXPECT_TRUE(Panel(loader).ActiveSelf());
-    EXPECT_FLOAT_EQ(loader.FadeAlpha(), 1.0f);
+    EXPECT_FLOAT_EQ(PanelAlpha(loader), 1.0f);
     EXPECT_FALSE(loader.IsBusy());
 }
 
@@ -310,10 +314,10 @@ TEST_F(LoaderTest, TravelWritesTheLevelIndexBeforeFadingOutThenLoads)
     EXPECT_TRUE(Panel(loader).ActiveSelf());
 
     RunFor(0.49);
-    EXPECT_LT(loader.FadeAlpha(), 1.0f);
+    EXPECT_LT(PanelAlpha(loader), 1.0f);
     EXPECT_FALSE(LoadingText(loader).ActiveSelf());
     RunFor(0.01);
-    EXPECT_FLOAT_EQ(loader.FadeAlpha(), 1.0f);
+    EXPECT_FLOAT_EQ(PanelAlpha(loader), 1.0f);
     EXPECT_TRUE(LoadingText(loader).ActiveSelf()) << "the loading text shows once the screen is covered";
 
     ASSERT_TRUE(RunUntil(1.0, [&] { return W().ActiveScene().buildIndex == 3; }));
@@ -331,7 +335,7 @@ TEST_F(LoaderTest, TravelToARestaurantOutsideTheOrderDoesNothing)
     EXPECT_FALSE(Panel(loader).ActiveSelf());
     EXPECT_FALSE(loader.IsBusy());
     RunFor(2.0);
-    EXPECT_FLOAT_EQ(loader.FadeAlpha(), 0.0f);
+    EXPECT_FLOAT_EQ(PanelAlpha(loader), 0.0f);
     EXPECT_EQ(W().ActiveScene().buildIndex, 2);
     EXPECT_EQ(scenes.BuildsOf(2), 1);
 }

@@ -6,6 +6,7 @@
 
 #include "core/UIManager.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Text.h"
 #include "tests/core/HubFixture.h"
 
 namespace {
@@ -60,7 +61,7 @@ TEST_F(UIManagerCounting, CountsInTenStepsThenShowsTheLastAmount)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Object& label = W().CreateObject("Label");
-        engine::Ref<engine::Object> ref(label);
+        engine::Ref<engine::Text> ref(label.AddComponent<engine::Text>());
         Hud().IncrementalTextAdd(c.first, c.last, ref, "+", 0.1f, c.numberToDisplay);
         RunFor(0.09);
         EXPECT_EQ(game::UIManager::GetLabel(ref), "") << "nothing is shown during the delay";
