@@ -133,6 +133,14 @@ public:
     void ShowUnlockedArea();
     void UnlockNextlevelBlock();
 
+    // The wallets. Price checks read them directly; change them only through the setters and the grant and spend
+    // operations above, which keep the labels and the store in step.
+    float coinAmount = 0.0f;
+    int gemAmount = 0;
+    int skipItAmount = 0;
+    int ticketAmount = 0;
+    int lostObjectCount = 0; // Lost objects found in the level.
+
     // The restaurant of the running scene, copied from the loader on creation.
     RestaurantName CurrentArea = RestaurantName::Restaurant1;
     // Zone 1 of the restaurant has had its opening clean-up.
@@ -166,11 +174,6 @@ private:
     void StopCoinCountUp();
     void StopGemCountUp();
 
-    float coinAmount = 0.0f;
-    int gemAmount = 0;
-    int skipItAmount = 0;
-    int ticketAmount = 0;
-    int lostObjectCount = 0;
     engine::RoutineHandle coinCountUp;
     engine::RoutineHandle gemCountUp;
     engine::SubscriptionId sdkInitialized;
