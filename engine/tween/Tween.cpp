@@ -2,11 +2,15 @@
 
 #include <utility>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Assert.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenEngine.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
 
 namespace engine {
 
@@ -204,6 +208,78 @@ Tween Tween::AnchorPos(AnchoredPositionTweenTarget& target, Vec2 to, float durat
     };
     return Tween(TweenEngine::MakeCustom(owner.GetWorld(), TweenEngine::TargetKind::Component, owner.Handle(), 2, get,
         set, { { to.x, to.y, 0, 0 } }, duration));
+}
+
+Tween Tween::Fade(Graphic& target, float alpha, float duration)
+{
+    Ref<Graphic> ref(&target);
+    return To(
+        target, [ref] { return ref.Get() != nullptr ? ref->Alpha() : 0.0f; },
+        [ref](float a) {
+            if (Graphic* g = ref.Get())
+                g->SetAlpha(a);
+        },
+        alpha, duration);
+}
+
+Tween Tween::ColorTo(Graphic& target, Color to, float duration)
+{
+    Ref<Graphic> ref(&target);
+    return To(
+        target, [ref] { return ref.Get() != nullptr ? ref->GetColor() : Color {}; },
+        [ref](Color c) {
+            if (Graphic* g = ref.Get())
+                g->SetColor(c);
+        },
+        to, duration);
+}
+
+Tween Tween::Fill(Image& target, float to, float duration)
+{
+    Ref<Image> ref(&target);
+    return To(
+        target, [ref] { return ref.Get() != nullptr ? ref->FillAmount() : 0.0f; },
+        [ref](float f) {
+            if (Image* image = ref.Get())
+                image->SetFillAmount(f);
+        },
+        to, duration);
+}
+
+Tween Tween::AnchorPos(UIRect& target, Vec2 to, float duration)
+{
+    Ref<UIRect> ref(&target);
+    return To(
+        target, [ref] { return ref.Get() != nullptr ? ref->AnchoredPosition() : Vec2 {}; },
+        [ref](Vec2 p) {
+            if (UIRect* rect = ref.Get())
+                rect->SetAnchoredPosition(p);
+        },
+        to, duration);
+}
+
+Tween Tween::SizeDelta(UIRect& target, Vec2 to, float duration)
+{
+    Ref<UIRect> ref(&target);
+    return To(
+        target, [ref] { return ref.Get() != nullptr ? ref->SizeDelta() : Vec2 {}; },
+        [ref](Vec2 s) {
+            if (UIRect* rect = ref.Get())
+                rect->SetSizeDelta(s);
+        },
+        to, duration);
+}
+
+Tween Tween::FieldOfView(Camera& target, float to, float duration)
+{
+    Ref<Camera> ref(&target);
+    return To(
+        target, [ref] { return ref.Get() != nullptr ? ref->fieldOfView : 0.0f; },
+        [ref](float fov) {
+            if (Camera* camera = ref.Get())
+                camera->fieldOfView = fov;
+        },
+        to, duration);
 }
 
 Tween Tween::To(Component& owner, std::function<float()> get, std::function<void(float)> set, float to, float duration)
