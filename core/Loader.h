@@ -70,7 +70,7 @@ public:
 
     int firstAreaIndex = 2;            // Build index of restaurant 1's scene.
     int availableRestaurantCount = 5;  // Restaurant scenes; the second-tutorial scene follows them.
-    bool autoLoadScene = true;         // Opens the game scene as soon as the loader starts.
+    bool autoLoadScene = false;        // Opens the game scene as soon as the loader starts.
     engine::Ref<engine::Image> fadePanel;          // Full-screen image whose opacity fades; may be null.
     engine::Ref<engine::Object> loadingTextParent; // Group of the loading text; may be null.
     engine::Ref<engine::Image> loadingBarFill;     // Image whose fill amount shows the load progress; may be null.

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "core/RemoteConfigManager.h"
+#include "core/RewardedISPanel.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
@@ -44,7 +46,10 @@ void UIManager::Describe(engine::ComponentType<UIManager>& type)
         .Field("mapTutBox", &UIManager::mapTutBox)
         .Field("notifyCanvas", &UIManager::notifyCanvas)
         .Field("moneyPrefab", &UIManager::moneyPrefab)
-        .Field("ticketUIPrefab", &UIManager::ticketUIPrefab);
+        .Field("ticketUIPrefab", &UIManager::ticketUIPrefab)
+        .Field("ISAdNotifyText", &UIManager::ISAdNotifyText)
+        .Field("ISAdNotifyFillImage", &UIManager::ISAdNotifyFillImage)
+        .Field("rewardedISPanel", &UIManager::rewardedISPanel);
 }
 
 void UIManager::Awake()
@@ -97,6 +102,20 @@ engine::Routine UIManager::_IncrementalTextAdd(float firstAmount, float lastAmou
         co_await engine::WaitSeconds(0.05);
     }
     SetLabel(textComponent, format(lastAmount));
+}
+
+void UIManager::ShowISAdNotifyBox(bool show)
+{
+    (void)show;
+}
+
+void UIManager::ShowRewardedIsPanel()
+{
+    RewardedISPanel* panel = rewardedISPanel.Get();
+    if (panel == nullptr)
+        return;
+    panel->Init(RemoteConfigManager::RewardedIS());
+    panel->GetObject().SetActive(true);
 }
 
 void UIManager::UIMoneyEffect(int count)

@@ -16,8 +16,11 @@ class Text;
 
 namespace game {
 
-// The HUD of one restaurant scene: the wallet texts, the level bar, the map hint, and the counting and flying-icon
-// effects of rewards. A later copy keeps running but is not the instance.
+class RewardedISPanel;
+
+// The HUD of one restaurant scene: the wallet texts, the level bar, the map hint, the counting and flying-icon
+// effects of rewards, and what the ad pacing uses of the popup queue. A later copy keeps running but is not the
+// instance.
 class UIManager final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<UIManager>& type);
@@ -36,6 +39,14 @@ public:
     // runs on the HUD; stopping it leaves the text where it stands.
     engine::RoutineHandle IncrementalTextAdd(float firstAmount, float lastAmount,
         engine::Ref<engine::Text> textComponent, std::string extraSign, float delay, bool numberToDisplay);
+
+    // The popup queue was not empty at its last pass. Timed interstitials wait while it is true.
+    bool HasPopup() const { return hasPopup; }
+    void SetHasPopup(bool value) { hasPopup = value; }
+    // Slides the interstitial notice box in (true) or out (false).
+    void ShowISAdNotifyBox(bool show);
+    // Fills the rewarded-interstitial panel with the tuned coin gift and shows it.
+    void ShowRewardedIsPanel();
 
     // Reward effects: icons flying into the wallet boxes. They change no state, and none is drawn yet.
     void UIMoneyEffect(int count);
@@ -62,11 +73,16 @@ public:
     engine::Ref<engine::Object> notifyCanvas;   // Parent of notices and of icons flying to other icons; may be null.
     engine::TemplateRef moneyPrefab;            // Coin icon; may be unset.
     engine::TemplateRef ticketUIPrefab;         // Skip-it ticket icon; may be unset.
+    engine::Ref<engine::Text> ISAdNotifyText;       // Seconds left before an interstitial; may be null.
+    engine::Ref<engine::Image> ISAdNotifyFillImage; // Ring that fills over the countdown; may be null.
+    engine::Ref<RewardedISPanel> rewardedISPanel;   // The coin gift offered with an interstitial; may be null.
 
 private:
     engine::Routine _IncrementalTextAdd(float firstAmount, float lastAmount, engine::Ref<engine::Text> textComponent,
         std::string extraSign, float delay, bool numberToDisplay);
     void ShowLevelUpPanelWithDelay();
+
+    bool hasPopup = false;
 };
 
 } // namespace game

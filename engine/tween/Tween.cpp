@@ -210,64 +210,45 @@ Tween Tween::AnchorPos(AnchoredPositionTweenTarget& target, Vec2 to, float durat
         set, { { to.x, to.y, 0, 0 } }, duration));
 }
 
+namespace {
+// A tween of one property of a component, read and written through its accessors while the component lives.
+template <typename C, typename V>
+Tween PropertyTween(C& target, V (C::*get)() const, void (C::*set)(V), V to, float duration)
+{
+    Ref<C> ref(&target);
+    return Tween::To(
+        target, [ref, get] { return ref.Get() != nullptr ? (ref.Get()->*get)() : V {}; },
+        [ref, set](V v) {
+            if (C* c = ref.Get())
+                (c->*set)(v);
+        },
+        to, duration);
+}
+} // namespace
+
 Tween Tween::Fade(Graphic& target, float alpha, float duration)
 {
-    Ref<Graphic> ref(&target);
-    return To(
-        target, [ref] { return ref.Get() != nullptr ? ref->Alpha() : 0.0f; },
-        [ref](float a) {
-            if (Graphic* g = ref.Get())
-                g->SetAlpha(a);
-        },
-        alpha, duration);
+    return PropertyTween<Graphic, float>(target, &Graphic::Alpha, &Graphic::SetAlpha, alpha, duration);
 }
 
 Tween Tween::ColorTo(Graphic& target, Color to, float duration)
 {
-    Ref<Graphic> ref(&target);
-    return To(
-        target, [ref] { return ref.Get() != nullptr ? ref->GetColor() : Color {}; },
-        [ref](Color c) {
-            if (Graphic* g = ref.Get())
-                g->SetColor(c);
-        },
-        to, duration);
+    return PropertyTween<Graphic, Color>(target, &Graphic::GetColor, &Graphic::SetColor, to, duration);
 }
 
 Tween Tween::Fill(Image& target, float to, float duration)
 {
-    Ref<Image> ref(&target);
-    return To(
-        target, [ref] { return ref.Get() != nullptr ? ref->FillAmount() : 0.0f; },
-        [ref](float f) {
-            if (Image* image = ref.Get())
-                image->SetFillAmount(f);
-        },
-        to, duration);
+    return PropertyTween<Image, float>(target, &Image::FillAmount, &Image::SetFillAmount, to, duration);
 }
 
 Tween Tween::AnchorPos(UIRect& target, Vec2 to, float duration)
 {
-    Ref<UIRect> ref(&target);
-    return To(
-        target, [ref] { return ref.Get() != nullptr ? ref->AnchoredPosition() : Vec2 {}; },
-        [ref](Vec2 p) {
-            if (UIRect* rect = ref.Get())
-                rect->SetAnchoredPosition(p);
-        },
-        to, duration);
+    return PropertyTween<UIRect, Vec2>(target, &UIRect::AnchoredPosition, &UIRect::SetAnchoredPosition, to, duration);
 }
 
 Tween Tween::SizeDelta(UIRect& target, Vec2 to, float duration)
 {
-    Ref<UIRect> ref(&target);
-    return To(
-        target, [ref] { return ref.Get() != nullptr ? ref->SizeDelta() : Vec2 {}; },
-        [ref](Vec2 s) {
-            if (UIRect* rect = ref.Get())
-                rect->SetSizeDelta(s);
-        },
-        to, duration);
+    return PropertyTween<UIRect, Vec2>(target, &UIRect::SizeDelta, &UIRect::SetSizeDelta, to, duration);
 }
 
 Tween Tween::FieldOfView(Camera& target, float to, float duration)

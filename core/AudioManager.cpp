@@ -1,0 +1,20 @@
+#include "core/AudioManager.h"
+
+namespace game {
+
+void AudioManager::Awake()
+{
+    engine::ClaimOrDestroy(Instance, this, engine::Persist::Yes);
+}
+
+void AudioManager::OnDestroy()
+{
+    Instance.ClearIf(this);
+}
+
+void AudioManager::PlaySFX(std::string_view clip)
+{
+    (void)clip;
+}
+
+} // namespace game
