@@ -6,12 +6,15 @@
 #include <string_view>
 
 #include "cleaning/TrashBinManager.h"
+#include "core/AudioManager.h"
 #include "core/Loader.h"
+#include "core/MetaManager.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/RemoteConfigManager.h"
 #include "core/UIHelper.h"
 #include "core/UIManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Random.h"
 #include "engine/core/Services.h"
@@ -82,25 +85,33 @@ int LevelCount()
 }
 } // namespace tuning
 
-// FIXME: read these through MetaManager and AudioManager once they are in.
+// The booster and sound services are run-long; a scene opened without them plays on their defaults.
 namespace meta {
 int Gem2x()
 {
-    return 1;
+    const MetaManager* boosters = MetaManager::Instance.Get();
+    return boosters != nullptr ? boosters->Gem2x : 1;
 }
 ZoneName PlayerCurrentZone()
 {
-    return ZoneName::Zone1;
+    const MetaManager* boosters = MetaManager::Instance.Get();
+    return boosters != nullptr ? boosters->PlayerCurrentZone : ZoneName::Zone1;
 }
 void Init()
 {
+    if (MetaManager* boosters = MetaManager::Instance.Get())
+        boosters->Init();
 }
 bool Vibration()
 {
-    return engine::Services::GetPrefs().GetInt("SET_VIB", 1) == 1;
+    const AudioManager* audio = AudioManager::Instance.Get();
+    return audio != nullptr ? audio->Vibration() : engine::Services::GetPrefs().GetInt("SET_VIB", 1) == 1;
 }
 void PlayCoinClip()
 {
+    const AudioManager* audio = AudioManager::Instance.Get();
+    if (audio != nullptr && audio->lowAudioSource != nullptr)
+        audio->lowAudioSource->PlayOneShot(audio->coin);
 }
 } // namespace meta
 

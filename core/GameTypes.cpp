@@ -2,8 +2,10 @@
 
 #include "engine/scene/EnumTable.h"
 
-// Scene data gives these by member name.
 namespace game {
+
+// Scene data names enumeration values by their member names. Each shared enumeration that a scene field uses
+// registers here, once.
 
 ENGINE_REGISTER_ENUM_NAMES(RestaurantName, kRestaurantNames.names);
 ENGINE_REGISTER_ENUM_NAMES(ZoneName, kZoneNames.names);

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "cleaning/NightManager.h"
 #include "core/RemoteConfigManager.h"
 #include "core/RewardedISPanel.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -34,6 +35,12 @@ std::string PlainNumber(float value)
     return fmt::format("{:.6g}", value);
 }
 
+void SetShown(engine::Object* object, bool shown)
+{
+    if (object != nullptr)
+        object->SetActive(shown);
+}
+
 } // namespace
 
 ENGINE_REGISTER_COMPONENT(UIManager);
@@ -49,7 +56,12 @@ void UIManager::Describe(engine::ComponentType<UIManager>& type)
         .Field("ticketUIPrefab", &UIManager::ticketUIPrefab)
         .Field("ISAdNotifyText", &UIManager::ISAdNotifyText)
         .Field("ISAdNotifyFillImage", &UIManager::ISAdNotifyFillImage)
-        .Field("rewardedISPanel", &UIManager::rewardedISPanel);
+        .Field("rewardedISPanel", &UIManager::rewardedISPanel)
+        .Field("speedBoosterTimerBox", &UIManager::speedBoosterTimerBox)
+        .Field("capacityBoosterTimerBox", &UIManager::capacityBoosterTimerBox)
+        .Field("speedBoosterTimerText", &UIManager::speedBoosterTimerText)
+        .Field("capacityBoosterTimerText", &UIManager::capacityBoosterTimerText)
+        .Field("dayStartPanel", &UIManager::dayStartPanel);
 }
 
 void UIManager::Awake()
@@ -60,6 +72,50 @@ void UIManager::Awake()
 void UIManager::OnDestroy()
 {
     Instance.ClearIf(this);
+}
+
+void UIManager::AddToPopupQ(Popup popup)
+{
+    popupQ.push_back(popup);
+}
+
+void UIManager::ShowISAdNotifyBox(bool show)
+{
+    (void)show;
+}
+
+void UIManager::ShowRewardedIsPanel()
+{
+    RewardedISPanel* panel = rewardedISPanel.Get();
+    if (panel == nullptr)
+        return;
+    panel->Init(RemoteConfigManager::RewardedIS());
+    panel->GetObject().SetActive(true);
+}
+
+void UIManager::ShowBoosterTimer(BoosterType type, bool active)
+{
+    switch (type) {
+    case BoosterType::Skateboard:
+        SetShown(speedBoosterTimerBox.Get(), active);
+        break;
+    case BoosterType::Stack2X:
+        SetShown(capacityBoosterTimerBox.Get(), active);
+        break;
+    case BoosterType::NightBooster:
+        if (const NightManager* night = NightManager::Instance.Get()) {
+            if (engine::Text* text = night->daylightTimerText.Get())
+                SetShown(&text->GetObject(), active);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void UIManager::ShowDayStartPanel()
+{
+    AddToPopupQ(Popup(dayStartPanel, false, true));
 }
 
 std::string UIManager::NumberToDisplayText(double num)
@@ -102,20 +158,6 @@ engine::Routine UIManager::_IncrementalTextAdd(float firstAmount, float lastAmou
         co_await engine::WaitSeconds(0.05);
     }
     SetLabel(textComponent, format(lastAmount));
-}
-
-void UIManager::ShowISAdNotifyBox(bool show)
-{
-    (void)show;
-}
-
-void UIManager::ShowRewardedIsPanel()
-{
-    RewardedISPanel* panel = rewardedISPanel.Get();
-    if (panel == nullptr)
-        return;
-    panel->Init(RemoteConfigManager::RewardedIS());
-    panel->GetObject().SetActive(true);
 }
 
 void UIManager::UIMoneyEffect(int count)

@@ -8,9 +8,13 @@
 #include "core/Loader.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/RemoteConfigManager.h"
+#include "core/UIManager.h"
+#include "engine/input/DynamicJoystick.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ContentSceneSource.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "tests/support/TestWorld.h"
 
 // The game's own content from the first scene on: the loader scene opens the restaurant the save points at.
@@ -61,6 +65,21 @@ TEST_F(StartUp, FreshInstallEndsInRestaurant1WithTheWalletsLoaded)
     EXPECT_FLOAT_EQ(hub.CoinAmount(), 1234.0f);
     EXPECT_EQ(hub.GemAmount(), 5);
     EXPECT_EQ(hub.SkipItAmount(), 2);
+    game::UIManager& hud = *game::UIManager::Instance.Get();
+    EXPECT_EQ(game::UIManager::GetLabel(hud.coinAmountText), "1.2K");
+    EXPECT_EQ(game::UIManager::GetLabel(hud.gemAmountText), "5");
+    EXPECT_EQ(game::UIManager::GetLabel(hud.skipItAmountText), "2");
+    ASSERT_NE(hub.Joystick.Get(), nullptr);
+    EXPECT_EQ(hub.Joystick.Get(), static_cast<engine::Joystick*>(hub.dynamicJoystick.Get()));
+    EXPECT_TRUE(hub.Joystick->GetObject().ActiveInHierarchy());
+
+    // The loading screen has faded away and its bar was full.
+    const game::Loader& loader = *game::Loader::Instance.Get();
+    ASSERT_NE(loader.fadePanel.Get(), nullptr);
+    EXPECT_FALSE(loader.fadePanel->GetObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(loader.fadePanel->Alpha(), 0.0f);
+    EXPECT_FALSE(loader.loadingTextParent->ActiveSelf());
+    EXPECT_FLOAT_EQ(loader.loadingBarFill->FillAmount(), 1.0f);
 
     // The run-long services came along; the save shows the start.
     ASSERT_NE(game::RemoteConfigManager::Instance.Get(), nullptr);
