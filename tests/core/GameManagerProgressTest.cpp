@@ -11,6 +11,7 @@
 #include "engine/input/DynamicJoystick.h"
 #include "engine/input/FloatingJoystick.h"
 #include "engine/scene/Object.h"
+#include "engine/sdk/RemoteVariables.h"
 #include "engine/sdk/Sdk.h"
 #include "floor/Block.h"
 #include "floor/ZoomManager.h"
@@ -52,6 +53,33 @@ TEST_F(GameManagerProgress, CopiesTheCurrentRestaurantAndMarksItEntered)
     EXPECT_FALSE(Saves().GetRestaurantStarted(RestaurantName::Restaurant3));
     W().Step();
     EXPECT_TRUE(Saves().GetRestaurantStarted(RestaurantName::Restaurant3));
+}
+
+TEST_F(GameManagerProgress, SecondHubInTheSceneStaysWithoutTheInstance)
+{
+    game::GameManager& first = MakeHub();
+    game::GameManager& second = W().CreateObject("SecondHub").AddComponent<game::GameManager>();
+    const engine::Ref<game::GameManager> secondRef(second);
+    W().Step();
+    EXPECT_TRUE(game::GameManager::Instance.Is(&first));
+    EXPECT_FALSE(secondRef.IsNull());
+}
+
+TEST_F(GameManagerProgress, TuningIsAppliedOnlyOnceTheRemoteValuesAreIn)
+{
+    remote = std::make_unique<engine::RemoteVariables>(engine::Readiness::Never);
+    engine::Services::Install(remote.get());
+    remote->SetValue("B_LEVEL_SYSTEM_V2_WITH_REWARD_PORGRESSION", true);
+    remote->SetValue("S_LEVEL_SYSTEM_JSON", R"({"rest1": {"required_xp": [5, 7, 8]}})");
+    Saves().SetRestaurantCurrentProgress(RestaurantName::Restaurant1, 180);
+    game::GameManager& hub = StartedHub();
+    RunFor(1.0);
+    EXPECT_EQ(hub.nextRequiredStars, 0);
+    EXPECT_FALSE(Saves().GetRestaurantUnlocked(RestaurantName::Restaurant2));
+
+    remote->Initialize();
+    EXPECT_EQ(hub.nextRequiredStars, 12);
+    EXPECT_TRUE(Saves().GetRestaurantUnlocked(RestaurantName::Restaurant2));
 }
 
 TEST_F(GameManagerProgress, StarsPastTheShareUnlockTheNextRestaurant)
@@ -272,14 +300,20 @@ TEST_F(GameManagerProgress, TourToTheNextBlockShowsItsBuyPointWhenTheCameraArriv
 {
     game::GameManager& hub = StartedHub();
     engine::Object& blockObject = W().CreateObject("Restaurant1NextZone");
+    blockObject.SetPosition({ 4, 0, 1 });
     hub.nextLevelBlock = engine::Ref<game::Block>(blockObject.AddComponent<game::Block>());
+    hub.createBlockVFX = engine::TemplateRef("DemoMarker");
     hub.ShowUnlockedArea();
     game::ZoomManager& zoom = *game::ZoomManager::Instance();
     ASSERT_EQ(zoom.zoomArray.size(), 1u);
     EXPECT_EQ(zoom.zoomArray[0].Get(), &blockObject);
     EXPECT_FALSE(prefs->HasKey("Builder_Restaurant1NextZone_Unlocked"));
+    EXPECT_EQ(W().FindByName("DemoMarker(Clone)"), nullptr);
     zoom.ZoomEndEvent.Raise();
     EXPECT_EQ(prefs->GetInt("Builder_Restaurant1NextZone_Unlocked", 0), 1);
+    const engine::Object* effect = W().FindByName("DemoMarker(Clone)");
+    ASSERT_NE(effect, nullptr) << "the block-opening effect plays where the block is";
+    EXPECT_EQ(effect->Position(), (engine::Vec3 { 4, 2, 1 }));
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 
 #include "cleaning/TrashBinManager.h"
 #include "core/GameManager.h"
+#include "core/MetaManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/math/Quat.h"
 #include "engine/scene/Object.h"
 #include "floor/Block.h"
 #include "floor/CharacterMovement.h"
@@ -146,6 +149,56 @@ TEST_F(GameManagerServices, RandomRewardSpotPicksEachFreeSpotOfTheZone)
     EXPECT_EQ(picksOfA + picksOfB, 200);
     EXPECT_GT(picksOfA, 60);
     EXPECT_GT(picksOfB, 60);
+}
+
+TEST_F(GameManagerServices, ItemLookupsGiveTheFirstEntryOfTheKind)
+{
+    game::GameManager& hub = StartedHub();
+    hub.producerItems = {
+        { game::ServiceType::Fish, engine::TemplateRef("FishPlate"), "fish_plate" },
+        { game::ServiceType::Pizza, engine::TemplateRef("PizzaBox"), "pizza_box" },
+        { game::ServiceType::Fish, engine::TemplateRef("FishBones"), "fish_bones" },
+    };
+    struct Case {
+        game::ServiceType kind;
+        const char* prefab;
+        const char* icon;
+    };
+    const Case cases[] = {
+        { game::ServiceType::Fish, "FishPlate", "fish_plate" },
+        { game::ServiceType::Pizza, "PizzaBox", "pizza_box" },
+        { game::ServiceType::Coffe, "", "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefab);
+        EXPECT_EQ(hub.GetItemPrefab(c.kind).name, c.prefab);
+        EXPECT_EQ(hub.GetItemIcon(c.kind), c.icon);
+    }
+}
+
+TEST_F(GameManagerServices, PuffAppearsTwoUnitsAboveUnturned)
+{
+    game::GameManager& hub = StartedHub();
+    hub.puffVFX = engine::TemplateRef("DemoMarker");
+    hub.PlayPuffParticle({ 1, 0, 3 });
+    const engine::Object* puff = W().FindByName("DemoMarker(Clone)");
+    ASSERT_NE(puff, nullptr);
+    EXPECT_EQ(puff->Position(), (engine::Vec3 { 1, 2, 3 }));
+    EXPECT_NEAR(engine::Quat::Angle(puff->Rotation(), engine::Quat {}), 0.0f, 1e-4);
+}
+
+TEST_F(GameManagerServices, MoneyBoxPulsesAndVipCustomersGiveTwiceTheGemFactor)
+{
+    game::GameManager& hub = StartedHub();
+    engine::Animator& box = W().CreateObject("MoneyBox").AddComponent<engine::Animator>();
+    hub.moneyBoxAnim = engine::Ref<engine::Animator>(box);
+    hub.MoneyTextScaleAnimation();
+    EXPECT_EQ(box.TimesTriggered("Scale"), 1);
+
+    EXPECT_EQ(game::GameManager::VIPCustomerGemValue(), 2) << "no booster service: factor 1";
+    game::MetaManager& boosters = W().CreateObject("MetaManager").AddComponent<game::MetaManager>();
+    boosters.Gem2x = 2;
+    EXPECT_EQ(game::GameManager::VIPCustomerGemValue(), 4);
 }
 
 TEST_F(GameManagerServices, InvestorOfZone3ComesUnlessRestaurant1HasTwoZones)

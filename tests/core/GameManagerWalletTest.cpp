@@ -1,4 +1,5 @@
 #include <climits>
+#include <functional>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -7,10 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include "core/AudioManager.h"
 #include "core/GameManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Services.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
 #include "tests/core/HubFixture.h"
 
 namespace {
@@ -61,6 +66,47 @@ TEST_F(GameManagerWallets, GrantsWithEffectAndTheCheatButtonSaveAtOnce)
     EXPECT_EQ(prefs->GetInt("CoinAmount", -1), 50040);
     RunFor(1.0);
     EXPECT_EQ(CoinLabel(), "50K");
+}
+
+TEST_F(GameManagerWallets, EveryGrantWithEffectPlaysTheCoinClipOnceAndSaves)
+{
+    engine::AudioSystem audio;
+    engine::Services::Install(&audio);
+    engine::Object& sound = W().CreateObject("Audio");
+    sound.AddComponent<game::AudioManager>();
+    game::GameManager& hub = StartedHub();
+    const engine::Ref<engine::Image> icon(W().CreateObject("Icon").AddComponent<engine::Image>());
+
+    struct Case {
+        const char* name;
+        std::function<void(game::GameManager&)> grant;
+        const char* key;
+        int saved;
+    };
+    const Case cases[] = {
+        { "coins", [](game::GameManager& h) { h.AddToCoinWithUIEffect(30, 5); }, "CoinAmount", 30 },
+        { "coins flying to an icon", [&](game::GameManager& h) { h.AddToCoinWithUIEffect(12, icon, 5); },
+            "CoinAmount", 42 },
+        { "skip-its", [](game::GameManager& h) { h.AddToSkipItWithUIEffect(2, 3); }, "SkipItAM", 2 },
+        { "skip-its flying to an icon", [&](game::GameManager& h) { h.AddToSkipItWithUIEffect(1, icon, 3); },
+            "SkipItAM", 3 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        audio.ClearTrace();
+        c.grant(hub);
+        std::vector<std::string> clips;
+        for (const engine::AudioPlayRecord& r : audio.Trace()) {
+            if (r.source == "lowAudioSource")
+                clips.push_back(r.clip);
+        }
+        EXPECT_EQ(clips, std::vector<std::string> { "coin" });
+        EXPECT_EQ(prefs->GetInt(c.key, -1), c.saved);
+    }
+    EXPECT_EQ(hub.SkipItAmount(), 3);
+
+    W().Destroy(sound);
+    engine::Services::Install(static_cast<engine::AudioSystem*>(nullptr));
 }
 
 TEST_F(GameManagerWallets, SpendingShowsAndSavesWholeCoins)

@@ -14,6 +14,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/sdk/Sdk.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "tests/core/CodeScenes.h"
@@ -227,11 +228,25 @@ TEST_F(LoaderTest, PlayClockCountsFromTheSaveAndIsWrittenAtPauseAndQuit)
     W().SetPaused(true);
     EXPECT_EQ(prefs->GetInt("GPLYCNT", 0), 102);
     EXPECT_EQ(prefs->GetString("GPT", ""), "1767300000");
+    engine::Clock::Set(1767300060);
     W().SetPaused(false);
+    EXPECT_EQ(prefs->GetString("GPT", ""), "1767300000") << "resuming writes nothing";
 
     RunFor(3.0);
     W().Quit();
     EXPECT_EQ(prefs->GetInt("GPLYCNT", 0), 105);
+}
+
+TEST_F(LoaderTest, StartReportsGameplayStartedOnce)
+{
+    sdk->GetAnalytics().ClearRecords();
+    MakeLoader(false);
+    EXPECT_TRUE(sdk->GetAnalytics().Records().empty());
+    RunFor(2.0);
+    int started = 0;
+    for (const engine::AnalyticsRecord& r : sdk->GetAnalytics().Records())
+        started += r.kind == engine::AnalyticsKind::GameplayStarted ? 1 : 0;
+    EXPECT_EQ(started, 1);
 }
 
 TEST_F(LoaderTest, PlayClockSaturates)
