@@ -124,6 +124,9 @@ TEST_F(GameManagerProgress, LastRestaurantPassingTheShareUnlocksNothing)
     hub.CurrentArea = RestaurantName::Restaurant6;
     hub.IncreaseAreaProgress(250);
     EXPECT_EQ(Saves().GetRestaurantCurrentProgress(RestaurantName::Restaurant6), 250);
+    for (RestaurantName r : { RestaurantName::Restaurant2, RestaurantName::Restaurant3, RestaurantName::Restaurant4,
+             RestaurantName::Restaurant5, RestaurantName::Restaurant6 })
+        EXPECT_FALSE(Saves().GetRestaurantUnlocked(r)) << game::MemberName(r);
     hub.CurrentArea = RestaurantName::Restaurant5;
     hub.IncreaseAreaProgress(250);
     EXPECT_TRUE(Saves().GetRestaurantUnlocked(RestaurantName::Restaurant6));
