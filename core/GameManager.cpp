@@ -1,6 +1,15 @@
 #include "core/GameManager.h"
 
+#include <cmath>
+
+#include "core/UIManager.h"
+
 namespace game {
+
+int GameManager::VIPCustomerGemValue()
+{
+    return 2;
+}
 
 void GameManager::Awake()
 {
@@ -10,6 +19,13 @@ void GameManager::Awake()
 void GameManager::OnDestroy()
 {
     Instance.ClearIf(this);
+}
+
+void GameManager::SetCoinAmount(float value)
+{
+    coinAmount = value;
+    if (UIManager* hud = UIManager::Instance.Get())
+        UIManager::SetLabel(hud->coinAmountText, UIManager::NumberToDisplayText(std::trunc(coinAmount)));
 }
 
 } // namespace game

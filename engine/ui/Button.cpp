@@ -21,6 +21,7 @@ void Button::Click()
     if (!interactable || !IsActiveAndEnabled())
         return;
     onClick.Raise();
+    onClickBindings.Invoke();
 }
 
 } // namespace engine

@@ -3,14 +3,19 @@
 #include <functional>
 
 #include "engine/core/Event.h"
+#include "engine/scene/BindingList.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
+
 // A button: a press and a lift over it (with the left button or a finger) while it is interactable runs every
-// listener once, in the order they were added.
+// listener once, in the order they were added, then the calls that scene data binds to it.
 class Button final : public Selectable, public PointerClickHandler {
 public:
+    static void Describe(ComponentType<Button>& type);
     void OnPointerClick(const PointerEventData& event) override;
 
     SubscriptionId AddListener(std::function<void()> listener, LivenessCheck listenerOwner = {});
@@ -21,6 +26,8 @@ public:
     void Click();
 
     Event<> onClick;
+    // Calls that scene data binds to a click ("onClick"); they run after the listeners added in code.
+    BindingList onClickBindings;
 };
 
 } // namespace engine

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
+
 // The root of a group of UI elements. A screen-space canvas covers the screen: it is laid out at its reference
 // resolution and scaled to the screen by a blend of the width and height ratios, so a portrait HUD authored at
 // 1080 x 1920 fills a 540 x 960 window at half scale. Its elements' world positions are screen pixels. A world-space
@@ -13,6 +16,7 @@ namespace engine {
 // camera. Canvases draw in sorting order, ties in hierarchy order; elements draw in hierarchy order.
 class Canvas final : public Component {
 public:
+    static void Describe(ComponentType<Canvas>& type);
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
+
 // A picture filling its element: a named sprite (or a plain rectangle) in a colour, optionally filled only in part,
 // as progress bars and timer rings are.
 //
@@ -15,6 +18,7 @@ namespace engine {
 // built-in shapes ("circle", "ring", "rounded", "arrow"); any other name draws a plain rectangle.
 class Image final : public Graphic {
 public:
+    static void Describe(ComponentType<Image>& type);
     const std::string& Sprite() const { return sprite; }
     void SetSprite(std::string value) { sprite = std::move(value); }
     // The sprite actually drawn: a button's swapped sprite while set, else the sprite.

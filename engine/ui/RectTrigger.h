@@ -6,6 +6,9 @@
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
+
 class RectTrigger;
 
 // Implemented by components that react when their element's trigger rectangle touches another one (a flying coin
@@ -25,6 +28,7 @@ public:
 // objects hear it.
 class RectTrigger final : public Component {
 public:
+    static void Describe(ComponentType<RectTrigger>& type);
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
+
 class Canvas;
 class Object;
 struct TopDownView;
@@ -20,6 +23,7 @@ struct TopDownView;
 // object at once; a parent that changes size (the window resized) carries its anchored children along.
 class UIRect final : public Component {
 public:
+    static void Describe(ComponentType<UIRect>& type);
     // The rect of an object, added when missing.
     static UIRect& Of(Object& object);
 

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
 class Object;
 struct TopDownView;
 
@@ -16,6 +18,7 @@ struct TopDownView;
 // above the object, so it follows the object wherever it moves. Drawn over the world and under the HUD.
 class WorldLabel final : public Component {
 public:
+    static void Describe(ComponentType<WorldLabel>& type);
     const std::string& GetText() const { return text; }
     void SetText(std::string value) { text = std::move(value); }
     // The world point the label stands on.
