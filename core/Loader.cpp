@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/PlayerPrefsManager.h"
 #include "core/RemoteConfigManager.h"
 #include "engine/core/Services.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/scene/ComponentRegistry.h"
 
 namespace game {
 
@@ -14,11 +14,16 @@ namespace {
 constexpr std::string_view kCurrentLevelIndex = "CurrentLevelIndex";
 }
 
-ENGINE_REGISTER_COMPONENT(Loader);
-
 void Loader::Awake()
 {
     engine::ClaimOrDestroy(Instance, this, engine::Persist::Yes);
+}
+
+void Loader::Start()
+{
+    if (const PlayerPrefsManager* saves = PlayerPrefsManager::Instance.Get())
+        gamePlayCounter = saves->GamePlayCounter();
+    StartRoutine(PlayClock());
 }
 
 void Loader::OnDestroy()
@@ -36,6 +41,15 @@ RestaurantName Loader::CurrentArea()
     if (number < 1 || number > kRestaurantNameCount)
         return RestaurantName::Restaurant1;
     return static_cast<RestaurantName>(number - 1);
+}
+
+engine::Routine Loader::PlayClock()
+{
+    // The first second counts as soon as the clock starts.
+    while (true) {
+        ++gamePlayCounter;
+        co_await engine::WaitSeconds(1.0);
+    }
 }
 
 } // namespace game

@@ -9,11 +9,16 @@
 
 namespace engine {
 
+template <typename R>
+class RecordType;
+
 enum class AnimatorParameterType : uint8_t { Bool, Float, Int, Trigger };
 
 // One named value of an animator. Bools and triggers use isSet; a trigger stays set until a state consumes it or it
 // is reset.
 struct AnimatorParameter final {
+    static void Describe(RecordType<AnimatorParameter>& type);
+
     std::string name {};
     AnimatorParameterType type = AnimatorParameterType::Bool;
     bool isSet = false;
@@ -24,6 +29,8 @@ struct AnimatorParameter final {
 
 // A moment of a clip at which the animator calls a named method of its object, with an optional argument.
 struct AnimationEvent final {
+    static void Describe(RecordType<AnimationEvent>& type);
+
     float time = 0.0f; // Seconds from the clip's start.
     std::string function {};
     int intParameter = 0;
@@ -32,6 +39,8 @@ struct AnimationEvent final {
 };
 
 struct AnimationClip final {
+    static void Describe(RecordType<AnimationClip>& type);
+
     std::string name {};
     float length = 1.0f; // Seconds.
     bool loop = true;    // A clip that does not loop holds its last frame.
@@ -44,6 +53,8 @@ struct AnimationClip final {
 // the bool turns false the animator returns to the default state. A state without a parameter is entered only by
 // Play or as the default (the first state).
 struct AnimatorState final {
+    static void Describe(RecordType<AnimatorState>& type);
+
     std::string name {};
     std::string clip {};      // Name of one of the animator's clips; empty plays nothing.
     std::string parameter {}; // Trigger or bool that enters the state; empty for none.
@@ -51,6 +62,8 @@ struct AnimatorState final {
 
 // A material slot of a renderer: a name the renderer may show (or swap to) and a colour with alpha.
 struct Material final {
+    static void Describe(RecordType<Material>& type);
+
     std::string name {};
     Color color { 1, 1, 1, 1 };
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Time.h"
 
@@ -15,6 +17,21 @@ int64_t Micros(float seconds)
     return static_cast<int64_t>(std::llround(static_cast<double>(seconds) * 1e6));
 }
 } // namespace
+
+ENGINE_REGISTER_COMPONENT(Animator);
+
+void Animator::Describe(ComponentType<Animator>& type)
+{
+    type.Field("controller", &Animator::controller)
+        .Field("parameters", &Animator::defaults)
+        .Field("clips", &Animator::clips)
+        .Field("states", &Animator::states)
+        .Field("speed", &Animator::speed);
+    type.Method("SetTrigger", &Animator::SetTrigger)
+        .Method("ResetTrigger", &Animator::ResetTrigger)
+        .Method("Play", &Animator::Play)
+        .Method("SetController", &Animator::SetController);
+}
 
 void Animator::Awake()
 {
@@ -265,6 +282,36 @@ void Animator::CallEvent(const AnimationEvent& event)
     auto it = eventHandlers.find(event.function);
     if (it != eventHandlers.end() && it->second) {
         it->second(event);
+        return;
+    }
+    // Otherwise the first component of the object whose class registers a method of that name, given the event's
+    // argument of the kind the method takes.
+    Object& self = GetObject();
+    for (const std::unique_ptr<Component>& c : self.Components()) {
+        if (!c->IsAlive())
+            continue;
+        const ComponentTypeInfo* info = ComponentRegistry::Instance().FindFor(*c);
+        const MethodInfo* method = info != nullptr ? info->FindMethod(event.function) : nullptr;
+        if (method == nullptr)
+            continue;
+        MethodArg arg;
+        switch (method->argKind) {
+        case ArgKind::None:
+            break;
+        case ArgKind::Int:
+            arg = event.intParameter;
+            break;
+        case ArgKind::Bool:
+            arg = event.intParameter != 0;
+            break;
+        case ArgKind::Float:
+            arg = event.floatParameter;
+            break;
+        case ArgKind::Text:
+            arg = event.stringParameter;
+            break;
+        }
+        method->call(self, c.get(), arg);
         return;
     }
     if (std::find(reportedMissing.begin(), reportedMissing.end(), event.function) == reportedMissing.end()) {

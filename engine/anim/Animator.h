@@ -12,6 +12,9 @@
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
+
 // The animation controller of a character or panel, as the game and its tests see it: a store of named parameters
 // (bool, float, int, trigger), a controller name that can be swapped for another (a skin change), and a small
 // state machine whose states play clips; clip events call a named method of the object. Nothing is drawn from it
@@ -19,6 +22,7 @@ namespace engine {
 // change and clips advance only while it is enabled and its object active.
 class Animator final : public Component {
 public:
+    static void Describe(ComponentType<Animator>& type);
     void Awake() override;
     void Update() override;
 
@@ -50,8 +54,9 @@ public:
     // Seconds into the current state's clip.
     float StateTime() const { return static_cast<float>(static_cast<double>(stateMicros) / 1e6); }
 
-    // Animation events: the method an event names is looked up here. An event whose method nobody registered is
-    // reported once on stderr and skipped.
+    // Animation events: the method an event names is looked up first among the handlers set here, then among the
+    // methods that the object's components register for scene data (given the event's int, float or text argument,
+    // whichever the method takes). An event that finds no method is reported once on stderr and skipped.
     void SetEventHandler(std::string_view function, std::function<void(const AnimationEvent&)> handler);
 
     std::string controller;                   // Name of the controller asset (what a skin change swaps).

@@ -6,9 +6,14 @@
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
+
 // A light as state the renderer may show (the day and night cycle tints and dims it). Tweens drive its colour.
 class Light final : public Component, public ColorTweenTarget {
 public:
+    static void Describe(ComponentType<Light>& type);
+
     Color TweenColor() const override { return color; }
     void SetTweenColor(Color value) override { color = value; }
 

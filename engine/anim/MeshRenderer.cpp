@@ -3,7 +3,17 @@
 #include <string>
 #include <utility>
 
+#include "engine/scene/ComponentRegistry.h"
+
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(MeshRenderer);
+
+void MeshRenderer::Describe(ComponentType<MeshRenderer>& type)
+{
+    type.Field("materials", &MeshRenderer::materials);
+    type.Method("SetAlpha", &MeshRenderer::SetAlpha);
+}
 
 Color MeshRenderer::MainColor() const
 {

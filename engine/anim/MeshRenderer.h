@@ -9,10 +9,15 @@
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
+
 // The look of a model as state the renderer may show: its material slots, each a name and a colour with alpha.
 // Colour and alpha changes and tweens act on the first slot (the main material); materials can be swapped whole.
 class MeshRenderer final : public Component, public ColorTweenTarget {
 public:
+    static void Describe(ComponentType<MeshRenderer>& type);
+
     // The main material's colour; white with no material.
     Color MainColor() const;
     void SetMainColor(Color value);

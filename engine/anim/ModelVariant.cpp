@@ -2,7 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/scene/ComponentRegistry.h"
+
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(ModelVariant);
+
+void ModelVariant::Describe(ComponentType<ModelVariant>& type)
+{
+    type.Field("variants", &ModelVariant::variants).Field("index", &ModelVariant::index);
+    type.Method("SetIndex", &ModelVariant::SetIndex);
+}
 
 void ModelVariant::SetIndex(int value)
 {

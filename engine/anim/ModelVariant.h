@@ -7,9 +7,14 @@
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
+
 // Which of a model's visual variants shows (a table's upgrade look, a skin), as state the renderer may show.
 class ModelVariant final : public Component {
 public:
+    static void Describe(ComponentType<ModelVariant>& type);
+
     // Selects a variant; an index outside the list is clamped into it.
     void SetIndex(int value);
     int Index() const { return index; }

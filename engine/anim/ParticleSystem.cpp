@@ -2,10 +2,24 @@
 
 #include <cmath>
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(ParticleSystem);
+
+void ParticleSystem::Describe(ComponentType<ParticleSystem>& type)
+{
+    type.Field("playOnAwake", &ParticleSystem::playOnAwake)
+        .Field("loop", &ParticleSystem::loop)
+        .Field("duration", &ParticleSystem::duration)
+        .Field("startColor", &ParticleSystem::startColor);
+    type.Method("Play", &ParticleSystem::Play)
+        .Method("Stop", &ParticleSystem::Stop)
+        .Method("Clear", &ParticleSystem::Clear);
+}
 
 void ParticleSystem::OnEnable()
 {

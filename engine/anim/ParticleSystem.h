@@ -10,11 +10,14 @@
 namespace engine {
 
 class Object;
+template <typename T>
+class ComponentType;
 
 // A particle effect as state the renderer may show: whether it plays, and the particles emitted by hand. A looping
 // effect plays until stopped; one that does not loop stops by itself `duration` seconds after Play.
 class ParticleSystem final : public Component {
 public:
+    static void Describe(ComponentType<ParticleSystem>& type);
     void OnEnable() override;
 
     void Play();

@@ -4,11 +4,25 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/Screen.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Camera);
+
+void Camera::Describe(ComponentType<Camera>& type)
+{
+    type.Field("fieldOfView", &Camera::fieldOfView)
+        .Field("orthographic", &Camera::orthographic)
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("aspect", &Camera::aspect);
+}
 
 namespace {
 
@@ -62,7 +76,18 @@ float Camera::Aspect() const
 {
     if (aspect > 0.0f)
         return aspect;
-    return pixelHeight > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(pixelHeight) : 1.0f;
+    int height = PixelHeight();
+    return height > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(height) : 1.0f;
+}
+
+int Camera::PixelWidth() const
+{
+    return pixelWidth > 0 ? pixelWidth : std::max(Screen::Width(), 1);
+}
+
+int Camera::PixelHeight() const
+{
+    return pixelHeight > 0 ? pixelHeight : std::max(Screen::Height(), 1);
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const
@@ -96,14 +121,14 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const
 
 Vec3 Camera::ScreenToViewportPoint(Vec3 screen) const
 {
-    float w = static_cast<float>(std::max(pixelWidth, 1));
-    float h = static_cast<float>(std::max(pixelHeight, 1));
-    return { screen.x / w, screen.y / h, screen.z };
+    return { screen.x / static_cast<float>(PixelWidth()), screen.y / static_cast<float>(PixelHeight()), screen.z };
 }
 
 Vec3 Camera::ViewportToScreenPoint(Vec3 viewport) const
 {
-    return { viewport.x * static_cast<float>(pixelWidth), viewport.y * static_cast<float>(pixelHeight), viewport.z };
+    float w = static_cast<float>(PixelWidth());
+    float h = static_cast<float>(PixelHeight());
+    return { viewport.x * w, viewport.y * h, viewport.z };
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const

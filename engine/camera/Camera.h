@@ -6,11 +6,15 @@
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
+
 // A view into the world from its object's position and rotation (looking along the object's +z, +y up). Screen
 // points are in pixels from the bottom-left corner, with z the distance in front of the camera along its forward
 // axis; viewport points are the same in 0..1. The main camera is the first enabled one tagged "MainCamera".
 class Camera final : public Component {
 public:
+    static void Describe(ComponentType<Camera>& type);
     static constexpr const char* kMainCameraTag = "MainCamera";
 
     void OnEnable() override;
@@ -21,6 +25,9 @@ public:
 
     // Width over height: the aspect field when set, else the pixel size's.
     float Aspect() const;
+    // The pixel size: the fields when set, else the screen's.
+    int PixelWidth() const;
+    int PixelHeight() const;
 
     Vec3 WorldToScreenPoint(Vec3 world) const;
     // The world point at the screen point, screen.z units in front of the camera.
@@ -40,9 +47,9 @@ public:
     float orthographicSize = 5.0f;  // Half the view's height in units, orthographic only.
     float nearClipPlane = 0.3f;     // Units in front of the camera; recorded.
     float farClipPlane = 1000.0f;   // Units in front of the camera; recorded.
-    float aspect = 0.0f;            // Width over height; 0 follows pixelWidth / pixelHeight.
-    int pixelWidth = 1080;          // Screen size in pixels; the window sets it when it opens or resizes.
-    int pixelHeight = 1920;
+    float aspect = 0.0f;            // Width over height; 0 follows the pixel size.
+    int pixelWidth = 0;             // Pixels; 0 follows the screen's width.
+    int pixelHeight = 0;            // Pixels; 0 follows the screen's height.
 };
 
 } // namespace engine

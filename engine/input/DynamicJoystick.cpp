@@ -2,9 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UIRect.h"
 
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(DynamicJoystick);
+
+void DynamicJoystick::Describe(ComponentType<DynamicJoystick>& type)
+{
+    type.Inherit<Joystick>();
+    type.Field("moveThreshold", &DynamicJoystick::moveThreshold);
+}
 
 void DynamicJoystick::Start()
 {

@@ -8,6 +8,7 @@ namespace engine {
 // threshold (so it always stays within reach), and hides when the finger lifts.
 class DynamicJoystick final : public Joystick {
 public:
+    static void Describe(ComponentType<DynamicJoystick>& type);
     void Start() override;
 
     float moveThreshold = 1.0f; // Ring radii the finger may go from the centre before the ring follows; at least 0.

@@ -5,6 +5,9 @@
 namespace engine {
 
 // The joystick whose ring stays where the scene puts it.
-class FixedJoystick final : public Joystick { };
+class FixedJoystick final : public Joystick {
+public:
+    static void Describe(ComponentType<FixedJoystick>& type);
+};
 
 } // namespace engine

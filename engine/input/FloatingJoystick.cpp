@@ -1,6 +1,15 @@
 #include "engine/input/FloatingJoystick.h"
 
+#include "engine/scene/ComponentRegistry.h"
+
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(FloatingJoystick);
+
+void FloatingJoystick::Describe(ComponentType<FloatingJoystick>& type)
+{
+    type.Inherit<Joystick>();
+}
 
 void FloatingJoystick::Start()
 {

@@ -7,6 +7,7 @@ namespace engine {
 // The joystick whose ring appears where the finger goes down and hides when it lifts.
 class FloatingJoystick final : public Joystick {
 public:
+    static void Describe(ComponentType<FloatingJoystick>& type);
     void Start() override;
 
 protected:

@@ -3,7 +3,12 @@
 #include <array>
 #include <utility>
 
+#include "engine/scene/EnumTable.h"
+
 namespace engine {
+
+ENGINE_REGISTER_ENUM(AxisOptions, { "Both", AxisOptions::Both }, { "Horizontal", AxisOptions::Horizontal },
+    { "Vertical", AxisOptions::Vertical });
 
 namespace {
 struct KeyNameEntry {

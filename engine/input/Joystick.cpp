@@ -4,11 +4,21 @@
 #include <cmath>
 
 #include "engine/math/Quat.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Joystick);
+
+void Joystick::Describe(ComponentType<Joystick>& type)
+{
+    type.Field("handleRange", &Joystick::handleRange).Field("deadZone", &Joystick::deadZone);
+    type.Field("axisOptions", &Joystick::axisOptions).Field("snapX", &Joystick::snapX).Field("snapY", &Joystick::snapY);
+    type.Field("background", &Joystick::background).Field("handle", &Joystick::handle);
+}
 
 void Joystick::Awake()
 {

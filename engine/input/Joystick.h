@@ -12,6 +12,8 @@
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
 class UIRect;
 
 // The on-screen joystick: a knob inside a ring. The finger's offset from the ring's centre, in ring radii, is the
@@ -28,6 +30,7 @@ class UIRect;
 // it ignore drags entirely (the input keeps its last value) until a finger lifts, which still resets it.
 class Joystick : public Component, public PointerDownHandler, public DragHandler, public PointerUpHandler {
 public:
+    static void Describe(ComponentType<Joystick>& type);
     static inline StaticInstance<Joystick> Instance;
 
     void Awake() override;

@@ -5,6 +5,7 @@
 
 #include "engine/math/Quat.h"
 #include "engine/nav/NavArea.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Time.h"
 
@@ -25,6 +26,18 @@ constexpr float kPlacementSearch = 1e4f;
 constexpr float kArrivalSlack = 1e-4f;
 
 } // namespace
+
+ENGINE_REGISTER_COMPONENT(NavAgent);
+
+void NavAgent::Describe(ComponentType<NavAgent>& type)
+{
+    type.Field("speed", &NavAgent::speed)
+        .Field("angularSpeed", &NavAgent::angularSpeed)
+        .Field("acceleration", &NavAgent::acceleration)
+        .Field("stoppingDistance", &NavAgent::stoppingDistance)
+        .Field("updateRotation", &NavAgent::updateRotation);
+    type.Method("ResetPath", &NavAgent::ResetPath).Method("SetStopped", &NavAgent::SetStopped);
+}
 
 void NavAgent::OnEnable()
 {
@@ -109,6 +122,7 @@ bool NavAgent::SetDestination(Vec3 target)
     nextCorner = 1;
     hasPath = true;
     destination = goal;
+    pathRevision = a->Revision();
     return true;
 }
 
@@ -130,6 +144,15 @@ void NavAgent::Update()
         currentSpeed = 0.0f;
         return;
     }
+    NavArea* a = area.Get();
+    if (a == nullptr) {
+        // The area went away under the agent.
+        ResetPath();
+        isOnArea = false;
+        return;
+    }
+    if (a->Revision() != pathRevision && !SetDestination(destination))
+        return;
     Object& self = GetObject();
     const Vec3 before = self.Position();
     const float remaining = RemainingDistance();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -9,15 +10,20 @@
 namespace engine {
 
 class NavArea;
+template <typename T>
+class ComponentType;
 
 // Walks its object over a navigation area: give it a destination and each Update it moves along a smoothed grid
 // path at its speed, turning to face the way it goes, and stops once the rest of the path is no longer than its
 // stopping distance. Paths are computed at once inside SetDestination, so a path is never pending. Velocity is
 // exactly zero whenever the agent does not move (no path, stopped, arrived, disabled). Enabling the agent places it
 // on the area (on its ground, moved onto the nearest walkable point if it stands a little off it); an agent too far
-// from any area is not on the area and refuses destinations until warped or re-enabled over one.
+// from any area is not on the area and refuses destinations until warped or re-enabled over one. When the area is
+// rebuilt (an obstacle appeared or went) a walking agent finds a new path to its destination, or stands if there is
+// none.
 class NavAgent final : public Component {
 public:
+    static void Describe(ComponentType<NavAgent>& type);
     void OnEnable() override;
     void Update() override;
     void OnDisable() override;
@@ -57,6 +63,7 @@ private:
     bool Place(Vec3 position);
 
     Ref<NavArea> area;
+    uint32_t pathRevision = 0; // The area's build the path was found on.
     std::vector<Vec3> corners;
     size_t nextCorner = 0;
     Vec3 destination;

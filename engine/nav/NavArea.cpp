@@ -4,10 +4,24 @@
 #include <cmath>
 
 #include "engine/nav/NavObstacle.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(NavArea);
+
+void NavArea::Describe(ComponentType<NavArea>& type)
+{
+    type.Field("origin", &NavArea::origin)
+        .Field("cellSize", &NavArea::cellSize)
+        .Field("width", &NavArea::width)
+        .Field("depth", &NavArea::depth)
+        .Field("agentRadius", &NavArea::agentRadius)
+        .Field("snapDistance", &NavArea::snapDistance);
+    type.Method("Rebuild", &NavArea::Rebuild);
+}
 
 std::vector<Ref<NavArea>>& NavArea::Registry()
 {
@@ -50,9 +64,17 @@ NavGrid& NavArea::Grid()
     return grid;
 }
 
+uint32_t NavArea::Revision()
+{
+    if (isDirty)
+        Rebuild();
+    return revision;
+}
+
 void NavArea::Rebuild()
 {
     isDirty = false;
+    ++revision;
     builtOrigin = GetObject().Position() + origin;
     grid.Reset(builtOrigin, cellSize, width, depth);
     for (NavObstacle* obstacle : GetWorld().FindAll<NavObstacle>(false)) {

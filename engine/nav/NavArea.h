@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -11,12 +12,16 @@
 namespace engine {
 
 class NavObstacle;
+template <typename T>
+class ComponentType;
 
 // The ground that navigation agents walk in one scene: a grid laid flat at the object's position plus `origin`,
 // with the cells under every active NavObstacle (grown by the agents' radius) blocked. It builds at its start and
-// again on the first query after an obstacle was enabled or disabled or the area's object moved.
+// again on the first query after an obstacle was enabled or disabled or the area's object moved; walking agents
+// then find their way again.
 class NavArea final : public Component {
 public:
+    static void Describe(ComponentType<NavArea>& type);
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
@@ -32,6 +37,8 @@ public:
 
     void MarkDirty() { isDirty = true; }
     void Rebuild();
+    // Counts the builds (rebuilding first if something changed), so agents can tell that their path is stale.
+    uint32_t Revision();
     // The built grid (rebuilt first if something changed).
     NavGrid& Grid();
 
@@ -49,6 +56,7 @@ private:
 
     NavGrid grid;
     Vec3 builtOrigin;
+    uint32_t revision = 0;
     bool isDirty = true;
 };
 

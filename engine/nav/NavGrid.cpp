@@ -34,10 +34,7 @@ void NavGrid::Reset(Vec3 gridOrigin, float size, int cellsX, int cellsZ)
     const size_t n = static_cast<size_t>(width) * static_cast<size_t>(depth);
     blocked.assign(n, 0);
     region.assign(n, 0);
-    gScore.resize(n);
-    parent.resize(n);
-    seenStamp.assign(n, 0);
-    closedStamp.assign(n, 0);
+    search.assign(n, SearchCell {});
     searchStamp = 0;
 }
 
@@ -202,16 +199,13 @@ bool NavGrid::Search(int startCell, int goalCell)
 {
     if (++searchStamp == 0) {
         // The stamp wrapped: forget every old search once.
-        std::fill(seenStamp.begin(), seenStamp.end(), 0);
-        std::fill(closedStamp.begin(), closedStamp.end(), 0);
+        std::fill(search.begin(), search.end(), SearchCell {});
         searchStamp = 1;
     }
     const int goalX = goalCell % width;
     const int goalZ = goalCell / width;
     open.clear();
-    gScore[startCell] = 0.0f;
-    parent[startCell] = -1;
-    seenStamp[startCell] = searchStamp;
+    search[startCell] = SearchCell { 0.0f, -1, searchStamp, 0 };
     const float h0 = Octile(startCell % width - goalX, startCell / width - goalZ);
     open.push_back({ h0, h0, startCell });
     static constexpr int kDx[8] = { 1, -1, 0, 0, 1, 1, -1, -1 };
@@ -221,9 +215,10 @@ bool NavGrid::Search(int startCell, int goalCell)
         const OpenNode node = open.back();
         open.pop_back();
         const int cell = node.cell;
-        if (closedStamp[cell] == searchStamp)
+        SearchCell& current = search[cell];
+        if (current.closed == searchStamp)
             continue;
-        closedStamp[cell] = searchStamp;
+        current.closed = searchStamp;
         if (cell == goalCell)
             return true;
         const int x = cell % width;
@@ -236,15 +231,16 @@ bool NavGrid::Search(int startCell, int goalCell)
             const bool diagonal = k >= 4;
             if (diagonal && (IsBlocked(nx, z) || IsBlocked(x, nz)))
                 continue;
+            SearchCell& next = search[Index(nx, nz)];
+            if (next.closed == searchStamp)
+                continue;
+            const float g = current.g + (diagonal ? kDiagonal : 1.0f);
+            if (next.seen == searchStamp && g >= next.g)
+                continue;
+            next.seen = searchStamp;
+            next.g = g;
+            next.parent = cell;
             const int ni = Index(nx, nz);
-            if (closedStamp[ni] == searchStamp)
-                continue;
-            const float g = gScore[cell] + (diagonal ? kDiagonal : 1.0f);
-            if (seenStamp[ni] == searchStamp && g >= gScore[ni])
-                continue;
-            seenStamp[ni] = searchStamp;
-            gScore[ni] = g;
-            parent[ni] = cell;
             const float h = Octile(nx - goalX, nz - goalZ);
             open.push_back({ g + h, h, ni });
             std::push_heap(open.begin(), open.end(), [](const OpenNode& l, const OpenNode& r) { return Later(l, r); });
@@ -274,14 +270,21 @@ bool NavGrid::FindPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners)
     if (!Search(startCell, goalCell))
         return false;
     cellPath.clear();
-    for (int c = goalCell; c >= 0; c = parent[c])
+    for (int c = goalCell; c >= 0; c = search[c].parent)
         cellPath.push_back(c);
     std::reverse(cellPath.begin(), cellPath.end());
 
+    // Only the cells where the walk turns can become corners: between two turns the cells run in a straight line.
     points.clear();
     points.push_back(from);
-    for (size_t i = 1; i + 1 < cellPath.size(); ++i)
-        points.push_back(CellCenter(cellPath[i] % width, cellPath[i] / width));
+    for (size_t i = 1; i + 1 < cellPath.size(); ++i) {
+        const int in = cellPath[i] - cellPath[i - 1];
+        const int out = cellPath[i + 1] - cellPath[i];
+        // The cells next to the end points stay too: `from` and `to` are off their cells' centres, and only the
+        // step to a neighbouring cell is sure to stay on free ground.
+        if (in != out || i == 1 || i + 2 == cellPath.size())
+            points.push_back(CellCenter(cellPath[i] % width, cellPath[i] / width));
+    }
     points.push_back(to);
 
     // Pull the path tight: from each kept corner, go on to the farthest point still in straight sight.

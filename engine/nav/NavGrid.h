@@ -63,11 +63,14 @@ private:
     std::vector<uint8_t> blocked;
     std::vector<int32_t> region; // -1 for blocked cells.
 
-    // A* scratch, valid for cells whose stamp equals the current search.
-    std::vector<float> gScore;
-    std::vector<int32_t> parent;
-    std::vector<uint32_t> seenStamp;
-    std::vector<uint32_t> closedStamp;
+    // A* scratch, one record per cell, valid where a stamp equals the current search.
+    struct SearchCell {
+        float g = 0.0f;
+        int32_t parent = -1;
+        uint32_t seen = 0;
+        uint32_t closed = 0;
+    };
+    std::vector<SearchCell> search;
     uint32_t searchStamp = 0;
     std::vector<OpenNode> open;
     std::vector<int32_t> cellPath;

@@ -5,11 +5,15 @@
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
+
 // Marks its object as something agents walk around: a box footprint on the ground whose cells the navigation areas
 // block when they build (at their start, and again after an obstacle is enabled or disabled). Moving an obstacle
 // changes nothing until the areas are rebuilt (NavArea::MarkAllDirty).
 class NavObstacle final : public Component {
 public:
+    static void Describe(ComponentType<NavObstacle>& type);
     void OnEnable() override;
     void OnDisable() override;
 

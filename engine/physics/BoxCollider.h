@@ -7,10 +7,12 @@ namespace engine {
 // A box turned with the object; its size is scaled by the object's scale on each axis.
 class BoxCollider final : public Collider {
 public:
+    static void Describe(ComponentType<BoxCollider>& type);
     Vec3 size { 1, 1, 1 }; // Full edge lengths in units before scaling; may change at run time.
 
 protected:
     WorldShape ShapeAt(const Pose& pose) const override;
+    ShapeKey Key() const override;
 };
 
 } // namespace engine

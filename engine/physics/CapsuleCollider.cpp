@@ -2,7 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/scene/ComponentRegistry.h"
+
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(CapsuleCollider);
+
+void CapsuleCollider::Describe(ComponentType<CapsuleCollider>& type)
+{
+    DescribeCommon(type);
+    type.Field("radius", &CapsuleCollider::radius)
+        .Field("height", &CapsuleCollider::height)
+        .Field("direction", &CapsuleCollider::direction);
+}
 
 WorldShape CapsuleCollider::PlaceCapsule(const Pose& pose, Vec3 localCenter, float capRadius, float capHeight, int axis)
 {
@@ -41,6 +53,11 @@ WorldShape CapsuleCollider::PlaceCapsule(const Pose& pose, Vec3 localCenter, flo
 WorldShape CapsuleCollider::ShapeAt(const Pose& pose) const
 {
     return PlaceCapsule(pose, center, radius, height, direction);
+}
+
+Collider::ShapeKey CapsuleCollider::Key() const
+{
+    return { center, radius, height, static_cast<float>(direction), 0.0f };
 }
 
 } // namespace engine

@@ -8,6 +8,7 @@ namespace engine {
 // below twice the radius makes it a ball.
 class CapsuleCollider final : public Collider {
 public:
+    static void Describe(ComponentType<CapsuleCollider>& type);
     // The capsule's placed end-cap centres and radius for a capsule of this size on an object with this pose.
     static WorldShape PlaceCapsule(const Pose& pose, Vec3 localCenter, float capRadius, float capHeight, int axis);
 
@@ -17,6 +18,7 @@ public:
 
 protected:
     WorldShape ShapeAt(const Pose& pose) const override;
+    ShapeKey Key() const override;
 };
 
 } // namespace engine

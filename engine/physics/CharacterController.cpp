@@ -6,10 +6,23 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Geometry.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(CharacterController);
+
+void CharacterController::Describe(ComponentType<CharacterController>& type)
+{
+    type.Field("center", &CharacterController::center)
+        .Field("height", &CharacterController::height)
+        .Field("radius", &CharacterController::radius)
+        .Field("skinWidth", &CharacterController::skinWidth)
+        .Field("stepOffset", &CharacterController::stepOffset)
+        .Field("slopeLimit", &CharacterController::slopeLimit);
+}
 
 namespace {
 constexpr int kMaxSubsteps = 64;
@@ -93,6 +106,11 @@ CollisionFlags CharacterController::Move(Vec3 motion)
     isGrounded = HasFlag(flags, CollisionFlags::Below);
     collisionFlags = flags;
     return flags;
+}
+
+Collider::ShapeKey CharacterController::Key() const
+{
+    return { center, radius, height, 0.0f, 0.0f };
 }
 
 } // namespace engine

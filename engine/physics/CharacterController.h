@@ -10,10 +10,12 @@ namespace engine {
 // The kinematic mover of a character: an upright capsule that Move slides along solid colliders (enabled, not
 // triggers; the character's own children excepted), so that a walk into a wall runs along it and a solid door
 // blocks until it is switched to a trigger or off. It is itself a solid collider, so trigger volumes report it.
-// Gravity is the caller's: the game adds kGravity to its move and keeps its characters on the ground itself.
+// Gravity is the caller's: the game adds kGravity to its move and keeps its characters on the ground itself. Solids
+// are found where the last physics step saw them and tested where they stand now.
 class CharacterController final : public Collider {
 public:
-    static constexpr float kGravity = -9.81f; // Units per second squared along y.
+    static void Describe(ComponentType<CharacterController>& type);
+    static constexpr float kGravity = kStandardGravity.y; // -9.81: units per second squared along y.
 
     // Moves by motion (world units) and reports which sides touched something. Long moves are taken in steps of
     // half the radius, so a fast character does not pass through a thin wall.
@@ -36,6 +38,7 @@ public:
 
 protected:
     WorldShape ShapeAt(const Pose& pose) const override;
+    ShapeKey Key() const override;
 
 private:
     bool isGrounded = false;

@@ -15,6 +15,8 @@ namespace engine {
 class Object;
 class PhysicsWorld;
 class Rigidbody;
+template <typename T>
+class ComponentType;
 
 // The base of every collider: a shape placed by its object's world transform, solid or a trigger volume. While it is
 // enabled on an active object it takes part in contacts and queries. Contact callbacks (OnTriggerEnter, Stay, Exit)
@@ -26,6 +28,16 @@ public:
         Vec3 position;
         Quat rotation;
         Vec3 scale { 1, 1, 1 };
+        bool operator==(const Pose&) const = default;
+    };
+    // A collider's own shape settings (centre and sizes), compared to tell whether a shape needs placing anew.
+    struct ShapeKey {
+        Vec3 center;
+        float a = 0.0f;
+        float b = 0.0f;
+        float c = 0.0f;
+        float d = 0.0f;
+        bool operator==(const ShapeKey&) const = default;
     };
 
     void OnEnable() override;
@@ -46,6 +58,12 @@ public:
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
 
     static Pose PoseOf(const Object& object);
+    // The scene fields every collider shares, for the leaf classes' Describe.
+    template <typename T>
+    static void DescribeCommon(ComponentType<T>& type)
+    {
+        type.Field("isTrigger", &Collider::isTrigger).Field("center", &Collider::center);
+    }
 
     bool isTrigger = false; // A trigger volume reports contacts and never blocks; a solid blocks character movement.
     Vec3 center;            // Local offset of the shape from the object, scaled and turned with it.
@@ -53,6 +71,8 @@ public:
 protected:
     // The shape placed by the given world transform.
     virtual WorldShape ShapeAt(const Pose& pose) const = 0;
+    // Every setting ShapeAt reads besides the pose.
+    virtual ShapeKey Key() const = 0;
     // The object-space point p placed by the pose.
     static Vec3 Place(const Pose& pose, Vec3 p) { return pose.position + pose.rotation * Vec3::Scale(pose.scale, p); }
     static Vec3 AbsScale(const Pose& pose)

@@ -15,7 +15,7 @@ class Collider;
 // once); SyncTransforms brings every shape up to date first when a caller moved things and must see them moved.
 class Physics final {
 public:
-    static constexpr Vec3 kDefaultGravity { 0.0f, -9.81f, 0.0f };
+    static constexpr Vec3 kDefaultGravity = kStandardGravity;
 
     static Vec3 Gravity();
     static void SetGravity(Vec3 gravity);

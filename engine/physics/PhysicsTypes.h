@@ -9,13 +9,17 @@ namespace engine {
 
 class Collider;
 
-// A set of layers as bits: layer n is bit (1 << n). Objects carry layers 0..31.
-using LayerMask = uint32_t;
-constexpr LayerMask kAllLayers = 0xffffffffu;
+// A set of layers as bits: layer n is bit (1 << n), layers 0..31. A plain int, as scene data writes masks; -1 is
+// every layer.
+using LayerMask = int32_t;
+constexpr LayerMask kAllLayers = -1;
 constexpr LayerMask LayerBit(int layer)
 {
-    return (layer >= 0 && layer < 32) ? (1u << static_cast<unsigned>(layer)) : 0u;
+    return (layer >= 0 && layer < 32) ? static_cast<LayerMask>(1u << static_cast<unsigned>(layer)) : 0;
 }
+
+// Earth's pull in units per second squared, straight down.
+constexpr Vec3 kStandardGravity { 0.0f, -9.81f, 0.0f };
 
 // Whether a query reports trigger volumes as well as solid colliders.
 enum class QueryTriggers : uint8_t { Collide, Ignore };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/physics/Geometry.h"
 #include "engine/physics/Rigidbody.h"
@@ -82,8 +83,11 @@ void PhysicsWorld::Attach(World& world)
     proxies.reserve(256);
     active.reserve(256);
     contacts.reserve(256);
+    carried.reserve(256);
+    discovered.reserve(256);
     found.reserve(256);
-    events.reserve(256);
+    for (std::vector<ContactEvent>& list : events)
+        list.reserve(256);
     moved.reserve(64);
     // The hook holds a handle, not this pointer, so a destroyed physics world is simply skipped.
     hook = world.AddHook(FramePhase::Physics, [self = Ref<PhysicsWorld>(this)] {
@@ -117,8 +121,11 @@ void PhysicsWorld::Register(Collider& collider)
     p = Proxy {};
     p.collider = collider.Handle();
     p.object = object.Handle();
+    p.stepCollider = &collider;
     p.registration = ++lastRegistration;
-    p.shape = collider.ShapeAt(Collider::PoseOf(object));
+    p.pose = Collider::PoseOf(object);
+    p.key = collider.Key();
+    p.shape = collider.ShapeAt(p.pose);
     p.bounds = geometry::BoundsOf(p.shape);
     p.isTrigger = collider.isTrigger;
     p.layer = object.Layer();
@@ -281,14 +288,20 @@ void PhysicsWorld::Sync()
             continue;
         }
         const Object& object = collider->GetObject();
-        WorldShape shape = collider->ShapeAt(Collider::PoseOf(object));
         Proxy& p = proxies[index];
-        bool shapeChanged = !(shape == p.shape);
+        p.stepCollider = collider;
+        // Comparing the pose and settings is cheaper than placing the shape, and is all a resting collider costs.
+        Collider::Pose pose = Collider::PoseOf(object);
+        Collider::ShapeKey key = collider->Key();
+        bool shapeChanged = !(pose == p.pose) || !(key == p.key);
         if (!shapeChanged && collider->isTrigger == p.isTrigger && object.Layer() == p.layer)
             continue;
         p.isTrigger = collider->isTrigger;
         p.layer = object.Layer();
         if (shapeChanged) {
+            p.pose = pose;
+            p.key = key;
+            WorldShape shape = collider->ShapeAt(pose);
             p.shape = shape;
             Aabb bounds = geometry::BoundsOf(shape);
             BroadPhaseGrid::CellRange cells = IsFinite(bounds) ? grid.RangeOf(bounds) : BroadPhaseGrid::CellRange {};
@@ -308,7 +321,8 @@ void PhysicsWorld::Sync()
 
 void PhysicsWorld::FindContacts()
 {
-    found.clear();
+    carried.clear();
+    discovered.clear();
     // Pairs whose two sides stood still keep their state without a test; pairs with a moved side are found again.
     for (const Contact& c : contacts) {
         const Proxy& low = proxies[c.lowProxy];
@@ -317,14 +331,17 @@ void PhysicsWorld::FindContacts()
             continue;
         if (low.isMoved || high.isMoved)
             continue;
-        found.push_back(c);
+        carried.push_back(c);
     }
     for (uint32_t index : moved)
         Discover(index);
     for (uint32_t index : moved)
         proxies[index].isMoved = false;
     moved.clear();
-    std::sort(found.begin(), found.end());
+    // Only the few new findings need sorting; the carried pairs kept the order of the last step.
+    std::sort(discovered.begin(), discovered.end());
+    found.clear();
+    std::merge(carried.begin(), carried.end(), discovered.begin(), discovered.end(), std::back_inserter(found));
 }
 
 void PhysicsWorld::Discover(uint32_t m)
@@ -368,16 +385,15 @@ void PhysicsWorld::Consider(uint32_t a, uint32_t b)
         return; // Solid against solid reports nothing; the character controller handles solids itself.
     if (pa.object == pb.object || !pa.bounds.Overlaps(pb.bounds) || !geometry::Overlap(pa.shape, pb.shape))
         return;
-    Object* oa = detail::ResolveObject(pa.object);
-    Object* ob = detail::ResolveObject(pb.object);
-    if (oa == nullptr || ob == nullptr || OneBody(*oa, *ob))
+    // Both were resolved by this step's sync and nothing has run since.
+    if (OneBody(pa.stepCollider->GetObject(), pb.stepCollider->GetObject()))
         return;
     Contact c;
     if (pa.registration < pb.registration)
         c = Contact { pa.registration, pb.registration, a, b };
     else
         c = Contact { pb.registration, pa.registration, b, a };
-    found.push_back(c);
+    discovered.push_back(c);
 }
 
 bool PhysicsWorld::OneBody(const Object& a, const Object& b)
@@ -406,10 +422,11 @@ bool PhysicsWorld::StillRegistered(const Contact& pair) const
 
 void PhysicsWorld::Diff()
 {
-    events.clear();
+    for (std::vector<ContactEvent>& list : events)
+        list.clear();
     auto add = [&](Phase phase, const Contact& c) {
-        events.push_back(
-            ContactEvent { phase, c, proxies[c.lowProxy].collider, proxies[c.highProxy].collider });
+        events[static_cast<size_t>(phase)].push_back(
+            ContactEvent { c, proxies[c.lowProxy].stepCollider, proxies[c.highProxy].stepCollider });
     };
     size_t i = 0;
     size_t j = 0;
@@ -438,44 +455,41 @@ void PhysicsWorld::Dispatch()
     // move or create colliders: an event whose side was disabled or destroyed by an earlier handler is dropped. Once
     // one side has heard an event, the other hears it too unless it was destroyed meanwhile.
     for (Phase phase : { Phase::Exit, Phase::Enter, Phase::Stay }) {
-        for (size_t k = 0; k < events.size(); ++k) {
-            ContactEvent e = events[k];
-            if (e.phase != phase || !StillRegistered(e.pair))
+        const std::vector<ContactEvent>& list = events[static_cast<size_t>(phase)];
+        for (size_t k = 0; k < list.size(); ++k) {
+            ContactEvent e = list[k];
+            if (!StillRegistered(e.pair))
                 continue;
-            Deliver(phase, e.lowCollider, e.highCollider);
-            Deliver(phase, e.highCollider, e.lowCollider);
+            Deliver(phase, *e.lowCollider, *e.highCollider);
+            Deliver(phase, *e.highCollider, *e.lowCollider);
         }
     }
 }
 
-void PhysicsWorld::Deliver(Phase phase, HandleId selfCollider, HandleId otherCollider)
+void PhysicsWorld::Deliver(Phase phase, Collider& self, Collider& other)
 {
-    Collider* self = ResolveCollider(selfCollider);
-    if (self == nullptr)
-        return;
-    HandleId objectId = self->GetObject().Handle();
-    // Components added by a handler sit past this count and hear from the next step. Components are removed from
-    // the list only at the end of the frame, so indices below the count stay put.
-    const size_t count = self->GetObject().Components().size();
+    // Memory is freed only at the end of the frame, so both colliders and the object stay readable through the
+    // dispatch; what a handler destroys shows in the flags read below. Components leave the list at the end of the
+    // frame too, so indices below the count stay put; components added by a handler hear from the next step.
+    Object& object = self.GetObject();
+    const size_t count = object.Components().size();
     for (size_t i = 0; i < count; ++i) {
-        Object* object = detail::ResolveObject(objectId);
-        Collider* other = ResolveCollider(otherCollider);
-        if (object == nullptr || other == nullptr || i >= object->Components().size())
+        if (!self.IsAlive() || object.IsDestroyed() || !other.IsAlive() || i >= object.Components().size())
             return;
         // Like the engine the game was made for, disabled components hear contacts too, so that a handler may
         // enable itself in response.
-        Component* target = object->Components()[i].get();
+        Component* target = object.Components()[i].get();
         if (!target->IsAlive())
             continue;
         switch (phase) {
         case Phase::Enter:
-            target->OnTriggerEnter(*other);
+            target->OnTriggerEnter(other);
             break;
         case Phase::Stay:
-            target->OnTriggerStay(*other);
+            target->OnTriggerStay(other);
             break;
         case Phase::Exit:
-            target->OnTriggerExit(*other);
+            target->OnTriggerExit(other);
             break;
         }
     }
@@ -612,23 +626,29 @@ void PhysicsWorld::ForEachOnRay(Vec3 origin, Vec3 direction, float maxDistance, 
     }
 }
 
-int PhysicsWorld::OverlapSphere(
-    Vec3 center, float radius, std::span<Collider*> results, LayerMask layers, QueryTriggers triggers)
+size_t PhysicsWorld::CollectOverlaps(Vec3 center, float radius, LayerMask layers, QueryTriggers triggers)
 {
+    std::vector<Candidate>& hits = QueryScratch();
+    hits.clear();
     if (!center.IsFinite() || !(radius >= 0.0f) || !std::isfinite(radius))
         return 0;
     WorldShape probe;
     probe.kind = ShapeKind::Sphere;
     probe.center = center;
     probe.radius = radius;
-    std::vector<Candidate>& hits = QueryScratch();
-    hits.clear();
     ForEachNear(geometry::BoundsOf(probe), [&](uint32_t index, const Proxy& p) {
         if (Accepts(p, layers, triggers) && geometry::Overlap(probe, p.shape))
             hits.push_back(Candidate { (p.shape.center - center).SqrLength(), p.registration, index, {}, {} });
     });
     std::sort(hits.begin(), hits.end());
-    size_t count = std::min(hits.size(), results.size());
+    return hits.size();
+}
+
+int PhysicsWorld::OverlapSphere(
+    Vec3 center, float radius, std::span<Collider*> results, LayerMask layers, QueryTriggers triggers)
+{
+    size_t count = std::min(CollectOverlaps(center, radius, layers, triggers), results.size());
+    const std::vector<Candidate>& hits = QueryScratch();
     for (size_t i = 0; i < count; ++i)
         results[i] = ResolveCollider(proxies[hits[i].proxy].collider);
     return static_cast<int>(count);
@@ -636,9 +656,10 @@ int PhysicsWorld::OverlapSphere(
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, LayerMask layers, QueryTriggers triggers)
 {
-    // Count first, then fill: the scratch keeps the sorted hits between the two passes.
-    std::vector<Collider*> out(active.size());
-    out.resize(static_cast<size_t>(OverlapSphere(center, radius, std::span<Collider*>(out), layers, triggers)));
+    std::vector<Collider*> out(CollectOverlaps(center, radius, layers, triggers));
+    const std::vector<Candidate>& hits = QueryScratch();
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = ResolveCollider(proxies[hits[i].proxy].collider);
     return out;
 }
 

@@ -25,15 +25,17 @@ class World;
 // A pair that starts to overlap gets Enter at the next step (also when an object was created, moved, teleported or
 // enabled inside); a continuing pair gets Stay at every step; a pair that parts, or stops being a trigger contact,
 // gets Exit. A pair whose side is disabled, deactivated or destroyed is dropped without Exit. Each callback goes to
-// every component of one object with the other object's collider. Colliders of one object, and of an object and its
-// descendants (unless a rigid body lies between them), never make contacts: they move as one body.
+// every component of one object (disabled ones too, so that a handler may enable itself) with the other object's
+// collider; exits come first, then entries, then stays, each in the order the pairs were made. Colliders of one
+// object, and of an object and its descendants (unless a rigid body lies between them), never make contacts: they
+// move as one body.
 //
 // Cost: each step reads every collider's world transform and compares it with what it saw last; only colliders
 // whose shape changed are moved in the grid and tested, against their neighbours. Contacts between colliders that
 // did not move are carried over without a test. A steady step allocates nothing.
 class PhysicsWorld final : public Component {
 public:
-    static constexpr Vec3 kDefaultGravity { 0.0f, -9.81f, 0.0f };
+    static constexpr Vec3 kDefaultGravity = kStandardGravity;
 
     // The world's physics, made if needed.
     static PhysicsWorld& Of(World& world);
@@ -83,7 +85,12 @@ private:
     struct Proxy {
         HandleId collider;
         HandleId object;
+        // Resolved from the handle at the start of each step and used only until the step ends: nothing is freed
+        // before the end of the frame, and a collider destroyed meanwhile shows as not alive.
+        Collider* stepCollider = nullptr;
         uint64_t registration = 0; // 0 while the slot is free; never reused otherwise.
+        Collider::Pose pose;       // What the shape was placed from.
+        Collider::ShapeKey key;
         WorldShape shape;
         Aabb bounds;
         BroadPhaseGrid::CellRange cells;
@@ -105,10 +112,9 @@ private:
         bool SameKey(const Contact& o) const { return low == o.low && high == o.high; }
     };
     struct ContactEvent {
-        Phase phase;
         Contact pair;
-        HandleId lowCollider;
-        HandleId highCollider;
+        Collider* lowCollider; // Valid for this step only (see Proxy::stepCollider).
+        Collider* highCollider;
     };
 
     void Attach(World& world);
@@ -128,7 +134,7 @@ private:
     void Diff();
     void Dispatch();
     bool StillRegistered(const Contact& pair) const;
-    static void Deliver(Phase phase, HandleId selfCollider, HandleId otherCollider);
+    static void Deliver(Phase phase, Collider& self, Collider& other);
     static bool OneBody(const Object& a, const Object& b);
 
     // Visits each live registered proxy whose cached bounds overlap the box, once.
@@ -138,6 +144,8 @@ private:
     void ForEachOnRay(Vec3 origin, Vec3 direction, float maxDistance, Fn&& fn);
     uint32_t NextQueryStamp();
     bool Accepts(const Proxy& p, LayerMask layers, QueryTriggers triggers) const;
+    // Fills the query scratch with the colliders overlapping the sphere, nearest first; returns how many.
+    size_t CollectOverlaps(Vec3 center, float radius, LayerMask layers, QueryTriggers triggers);
     // Solid colliders near the box other than self and its own body, as fresh shapes, for a character's move.
     void CollectSolids(const Aabb& box, const Collider& self, std::vector<WorldShape>& out);
 
@@ -147,9 +155,11 @@ private:
     std::vector<uint32_t> active;
     std::vector<uint32_t> oversized;
     std::vector<uint32_t> moved;
-    std::vector<Contact> contacts;
-    std::vector<Contact> found;
-    std::vector<ContactEvent> events;
+    std::vector<Contact> contacts;   // The pairs in contact after the last step, in key order.
+    std::vector<Contact> carried;    // This step: pairs kept without a test, still in key order.
+    std::vector<Contact> discovered; // This step: pairs found by testing moved colliders.
+    std::vector<Contact> found;      // This step: both of the above, merged.
+    std::vector<ContactEvent> events[3]; // By phase: exits, entries, stays.
     std::vector<HandleId> bodies;
     Aabb occupied { { 0, 0, 0 }, { 0, 0, 0 } };
     bool hasOccupied = false;

@@ -3,9 +3,21 @@
 #include <algorithm>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Rigidbody);
+
+void Rigidbody::Describe(ComponentType<Rigidbody>& type)
+{
+    type.Field("mass", &Rigidbody::mass)
+        .Field("drag", &Rigidbody::drag)
+        .Field("angularDrag", &Rigidbody::angularDrag)
+        .Field("useGravity", &Rigidbody::useGravity)
+        .Field("isKinematic", &Rigidbody::isKinematic);
+}
 
 void Rigidbody::OnEnable()
 {

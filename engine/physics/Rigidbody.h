@@ -9,11 +9,15 @@
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
+
 // A minimal rigid body: its object moves with a velocity that forces, impulses and gravity change, integrated once
 // per physics step before contacts are found. There is no collision response; torque is recorded for the game to
 // read, not turned into rotation. A kinematic body is moved only by code.
 class Rigidbody final : public Component {
 public:
+    static void Describe(ComponentType<Rigidbody>& type);
     static constexpr uint32_t kNoSlot = 0xffffffffu;
 
     void OnEnable() override;

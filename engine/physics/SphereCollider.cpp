@@ -1,6 +1,16 @@
 #include "engine/physics/SphereCollider.h"
 
+#include "engine/scene/ComponentRegistry.h"
+
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(SphereCollider);
+
+void SphereCollider::Describe(ComponentType<SphereCollider>& type)
+{
+    DescribeCommon(type);
+    type.Field("radius", &SphereCollider::radius);
+}
 
 WorldShape SphereCollider::ShapeAt(const Pose& pose) const
 {
@@ -10,6 +20,11 @@ WorldShape SphereCollider::ShapeAt(const Pose& pose) const
     shape.center = Place(pose, center);
     shape.radius = Mathf::Abs(radius) * Mathf::Max(s.x, Mathf::Max(s.y, s.z));
     return shape;
+}
+
+Collider::ShapeKey SphereCollider::Key() const
+{
+    return { center, radius, 0.0f, 0.0f, 0.0f };
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/camera/Camera.h"
 #include "engine/math/Quat.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Object.h"
@@ -90,8 +91,14 @@ TopDownView TopDownView::FromCamera(const Object& camera, bool orthographic, flo
 
 TopDownView TopDownView::Main(const World& world, Vec2 screenSize)
 {
-    if (const Object* camera = world.FindWithTag("MainCamera"))
-        return FromCamera(*camera, false, 5.0f, kDefaultFieldOfView, screenSize);
+    const Camera* camera = Camera::Main();
+    if (camera != nullptr && &camera->GetWorld() == &world) {
+        return FromCamera(camera->GetObject(), camera->orthographic, camera->orthographicSize, camera->fieldOfView,
+            screenSize);
+    }
+    // An object tagged as the main camera without a camera component still gives the view its place.
+    if (const Object* tagged = world.FindWithTag(Camera::kMainCameraTag))
+        return FromCamera(*tagged, false, 5.0f, kDefaultFieldOfView, screenSize);
     TopDownView view;
     view.screenSize = screenSize;
     return view;

@@ -31,8 +31,8 @@ struct TopDownView final {
     // point.
     static TopDownView FromCamera(const Object& camera, bool orthographic, float orthographicSize, float fieldOfView,
         Vec2 screenSize);
-    // Through the world's main camera (the first active object tagged "MainCamera"); with none, centred on the
-    // origin, 20 units high.
+    // Through the world's main camera (Camera::Main(), else an object tagged "MainCamera" seen as a 60-degree
+    // camera); with none, centred on the origin, 20 units high.
     static TopDownView Main(const World& world, Vec2 screenSize);
     // The same at the current Screen size.
     static TopDownView Main(const World& world);

@@ -36,8 +36,8 @@ namespace {
                 return Status::Error("the target's class is not registered");
             found = info->FindMethod(method);
             if (found == nullptr)
-                return Status::Error(info->Name() + " has no method \"" + std::string(method) + "\" (methods: "
-                    + info->MethodList() + ")");
+                return Status::Error(info->Name() + " has no method \"" + std::string(method)
+                    + "\" (methods: " + info->MethodList() + ")");
         } else {
             found = ComponentRegistry::FindObjectMethod(method);
             for (size_t i = 0; found == nullptr && i < object.Components().size(); ++i) {
@@ -52,8 +52,8 @@ namespace {
         }
         MethodArg converted;
         if (!FitArgument(found->argKind, arg, converted)) {
-            std::string given = KindOf(arg) == ArgKind::None ? std::string("no \"arg\"")
-                                                             : std::string(DescribeArgKind(KindOf(arg)));
+            std::string given
+                = KindOf(arg) == ArgKind::None ? std::string("no \"arg\"") : std::string(DescribeArgKind(KindOf(arg)));
             return Status::Error("the method " + found->name + " takes " + std::string(DescribeArgKind(found->argKind))
                 + ", but the binding gives " + given);
         }

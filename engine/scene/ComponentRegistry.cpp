@@ -125,8 +125,8 @@ Status CallMethod(Component& target, std::string_view method, const MethodArg& a
         return Status::Error("the component's class is not registered");
     const MethodInfo* m = info->FindMethod(method);
     if (m == nullptr)
-        return Status::Error(info->Name() + " has no method \"" + std::string(method) + "\" (methods: "
-            + info->MethodList() + ")");
+        return Status::Error(
+            info->Name() + " has no method \"" + std::string(method) + "\" (methods: " + info->MethodList() + ")");
     return Call(target.GetObject(), &target, *m, arg);
 }
 

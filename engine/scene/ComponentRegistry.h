@@ -80,7 +80,7 @@ bool ComponentRegistry::Register(std::string_view name)
     size_t colon = name.rfind("::");
     std::string_view shortName = colon == std::string_view::npos ? name : name.substr(colon + 2);
     void (*describe)(ComponentTypeInfo&) = nullptr;
-    if constexpr (requires(ComponentType<T>& type) { T::Describe(type); }) {
+    if constexpr (requires(ComponentType<T> & type) { T::Describe(type); }) {
         describe = [](ComponentTypeInfo& info) {
             ComponentType<T> type(info);
             T::Describe(type);
@@ -106,9 +106,8 @@ ComponentType<T>& ComponentType<T>::Inherit()
         adjusted.read = [read = f.read](void* owner, const nlohmann::json& v, FieldContext& c) {
             return read(static_cast<B*>(static_cast<T*>(owner)), v, c);
         };
-        adjusted.write = [write = f.write](const void* owner) {
-            return write(static_cast<const B*>(static_cast<const T*>(owner)));
-        };
+        adjusted.write = [write = f.write](
+                             const void* owner) { return write(static_cast<const B*>(static_cast<const T*>(owner))); };
         info.AddField(std::move(adjusted));
     }
     for (const MethodInfo& m : base->Methods())
@@ -119,10 +118,10 @@ ComponentType<T>& ComponentType<T>::Inherit()
 } // namespace engine
 
 // Registers a component class for scene data, in its .cpp (inside or outside its namespace).
-#define ENGINE_REGISTER_COMPONENT(T)                                                       \
-    [[maybe_unused]] static const bool ENGINE_SCENE_CONCAT(engineComponent_, __COUNTER__) \
+#define ENGINE_REGISTER_COMPONENT(T)                                                                                   \
+    [[maybe_unused]] static const bool ENGINE_SCENE_CONCAT(engineComponent_, __COUNTER__)                              \
         = ::engine::ComponentRegistry::Instance().Register<T>(#T)
 // The same under another scene name.
-#define ENGINE_REGISTER_COMPONENT_AS(T, name)                                              \
-    [[maybe_unused]] static const bool ENGINE_SCENE_CONCAT(engineComponent_, __COUNTER__) \
+#define ENGINE_REGISTER_COMPONENT_AS(T, name)                                                                          \
+    [[maybe_unused]] static const bool ENGINE_SCENE_CONCAT(engineComponent_, __COUNTER__)                              \
         = ::engine::ComponentRegistry::Instance().Register<T>(name)

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-ComponentTypeInfo::ComponentTypeInfo(std::string typeName, const std::type_info& t, AddFunction addFn,
-    CastFunction castFn)
+ComponentTypeInfo::ComponentTypeInfo(
+    std::string typeName, const std::type_info& t, AddFunction addFn, CastFunction castFn)
     : name(std::move(typeName))
     , type(&t)
     , add(addFn)

@@ -35,8 +35,8 @@ public:
 
     const FieldTable& Fields() const { return fields; }
     // Reads one field of a component of this class; the component must match.
-    bool ReadField(Component& component, const FieldInfo& field, const nlohmann::json& value,
-        FieldContext& context) const;
+    bool ReadField(
+        Component& component, const FieldInfo& field, const nlohmann::json& value, FieldContext& context) const;
     // {"type": name, field: value, ...} with every field ("enabled": false too when the component is disabled).
     nlohmann::json Write(const Component& component) const;
 

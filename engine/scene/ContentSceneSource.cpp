@@ -90,7 +90,8 @@ Status ContentSceneSource::BuildNamed(World& world, std::string_view sceneName)
     const std::string fileName = SceneFileName(sceneName);
     if (!TemplateLibrary::IsValidName(sceneName))
         return Status::Error(fileName + ": not a scene file name");
-    Result<nlohmann::json> document = ReadContentJson(directory / "scenes" / (std::string(sceneName) + ".json"), fileName);
+    Result<nlohmann::json> document
+        = ReadContentJson(directory / "scenes" / (std::string(sceneName) + ".json"), fileName);
     if (!document)
         return Status::Error(document.ErrorText());
     return BuildScene(world, document.Value(), fileName, &templates);

@@ -23,7 +23,8 @@ public:
     static std::filesystem::path DefaultDirectory();
 
     // Reads the build list of the directory; the error names build.json and what is wrong with it.
-    static Result<std::unique_ptr<ContentSceneSource>> Open(const std::filesystem::path& directory = DefaultDirectory());
+    static Result<std::unique_ptr<ContentSceneSource>> Open(
+        const std::filesystem::path& directory = DefaultDirectory());
     // A source with a build list given in code (tests, tools).
     ContentSceneSource(std::filesystem::path directory, std::vector<std::string> buildList);
 

@@ -115,10 +115,10 @@ private:
 #define ENGINE_SCENE_CONCAT_INNER(a, b) a##b
 #define ENGINE_SCENE_CONCAT(a, b) ENGINE_SCENE_CONCAT_INNER(a, b)
 
-#define ENGINE_REGISTER_ENUM(E, ...)                                                    \
-    [[maybe_unused]] static const bool ENGINE_SCENE_CONCAT(engineEnumNames_, __COUNTER__) \
+#define ENGINE_REGISTER_ENUM(E, ...)                                                                                   \
+    [[maybe_unused]] static const bool ENGINE_SCENE_CONCAT(engineEnumNames_, __COUNTER__)                              \
         = ::engine::EnumTable<E>::Register(#E, { __VA_ARGS__ })
 
-#define ENGINE_REGISTER_ENUM_NAMES(E, names)                                            \
-    [[maybe_unused]] static const bool ENGINE_SCENE_CONCAT(engineEnumNames_, __COUNTER__) \
+#define ENGINE_REGISTER_ENUM_NAMES(E, names)                                                                           \
+    [[maybe_unused]] static const bool ENGINE_SCENE_CONCAT(engineEnumNames_, __COUNTER__)                              \
         = ::engine::EnumTable<E>::RegisterNames(#E, names)

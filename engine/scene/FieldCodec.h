@@ -39,7 +39,8 @@ namespace fields {
     bool ReadInteger(const nlohmann::json& value, int64_t& out, int64_t min, int64_t max, FieldContext& context);
     bool ReadNumber(const nlohmann::json& value, double& out, FieldContext& context);
     bool ReadFloat(const nlohmann::json& value, float& out, FieldContext& context);
-    bool ReadFloats(const nlohmann::json& value, float* out, size_t count, std::string_view kind, FieldContext& context);
+    bool ReadFloats(
+        const nlohmann::json& value, float* out, size_t count, std::string_view kind, FieldContext& context);
     bool ReadColor(const nlohmann::json& value, Color& out, FieldContext& context);
     bool CheckTemplate(const std::string& name, FieldContext& context);
     // A float written as the shortest decimal that reads back as the same float (0.1f as 0.1).
@@ -196,7 +197,7 @@ struct FieldCodec<Color> {
 
 // A registered enumeration, as its member name or its integer value.
 template <typename E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct FieldCodec<E> {
     static std::string Kind()
     {
@@ -213,8 +214,8 @@ struct FieldCodec<E> {
                 out = *e;
                 return true;
             }
-            return c.Fail("unknown member \"" + v.get<std::string>() + "\" of " + type + " (members: "
-                + EnumTable<E>::NameList() + ")");
+            return c.Fail("unknown member \"" + v.get<std::string>() + "\" of " + type
+                + " (members: " + EnumTable<E>::NameList() + ")");
         }
         if (v.is_number_integer()) {
             int64_t i = v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)
@@ -263,8 +264,8 @@ struct FieldCodec<Ref<T>> {
         return c.DeferReference(v.get_ref<const std::string&>(), [slot](const ReferenceTarget& t, FieldContext& ctx) {
             if constexpr (kIsObject) {
                 if (!t.typeName.empty())
-                    return ctx.Fail("this field holds an object, not a component: drop \":" + std::string(t.typeName)
-                        + "\"");
+                    return ctx.Fail(
+                        "this field holds an object, not a component: drop \":" + std::string(t.typeName) + "\"");
                 *slot = Ref<T>(&t.object);
                 return true;
             } else {
@@ -360,10 +361,13 @@ struct FieldCodec<std::vector<V>> {
 
 // A plain record (a struct of fields) with `static void Describe(engine::RecordType<R>& type)`.
 template <typename R>
-concept DescribedRecord = std::is_class_v<R> && requires(RecordType<R>& type) { R::Describe(type); };
+concept DescribedRecord = std::is_class_v<R> && requires(RecordType<R>& type)
+{
+    R::Describe(type);
+};
 
 template <typename R>
-    requires DescribedRecord<R>
+requires DescribedRecord<R>
 struct FieldCodec<R> {
     static std::string Kind() { return "an object of " + fields::TypeLabel(typeid(R)); }
     static bool Read(const nlohmann::json& v, R& out, FieldContext& c)
@@ -375,8 +379,8 @@ struct FieldCodec<R> {
             PathScope at(c, it.key());
             const FieldInfo* field = table.Find(it.key());
             if (field == nullptr)
-                return c.Fail("unknown field of " + fields::TypeLabel(typeid(R)) + " (fields: " + table.NameList()
-                    + ")");
+                return c.Fail(
+                    "unknown field of " + fields::TypeLabel(typeid(R)) + " (fields: " + table.NameList() + ")");
             if (!field->read(&out, it.value(), c))
                 return false;
         }
@@ -401,7 +405,8 @@ FieldInfo MakeField(std::string_view name, V Owner::*member)
     field.read = [member](void* owner, const nlohmann::json& value, FieldContext& context) {
         return FieldCodec<V>::Read(value, static_cast<Owner*>(owner)->*member, context);
     };
-    field.write = [member](const void* owner) { return FieldCodec<V>::Write(static_cast<const Owner*>(owner)->*member); };
+    field.write
+        = [member](const void* owner) { return FieldCodec<V>::Write(static_cast<const Owner*>(owner)->*member); };
     return field;
 }
 

@@ -133,8 +133,8 @@ void FieldContext::CancelReferences(const void* owner, const FieldInfo* field)
 bool FieldContext::DeferReference(std::string_view text, Resolver resolve)
 {
     if (text.size() < 2 || text[0] != '@')
-        return Fail("expected a reference \"@Path\", \"@Path:Type\", \"@.\" or \"@./Path\", not \"" + std::string(text)
-            + "\"");
+        return Fail(
+            "expected a reference \"@Path\", \"@Path:Type\", \"@.\" or \"@./Path\", not \"" + std::string(text) + "\"");
     std::string_view body = text.substr(1);
     std::string_view path = body.substr(0, body.rfind(':'));
     bool relative = path == "." || path.starts_with("./");

@@ -85,8 +85,8 @@ private:
     };
     struct Pending {
         std::string text;
-        std::string where;   // The message prefix of the place the reference was read.
-        std::string suffix;  // What follows a message: the object and the outer files.
+        std::string where;  // The message prefix of the place the reference was read.
+        std::string suffix; // What follows a message: the object and the outer files.
         Object* base = nullptr;
         const void* owner = nullptr;
         const FieldInfo* field = nullptr;

@@ -15,6 +15,8 @@ namespace {
 
     using nlohmann::json;
 
+    const std::string kDefaultName = "Object";
+
     constexpr std::array<std::string_view, 10> kObjectKeys { "name", "tag", "layer", "active", "position", "rotation",
         "scale", "visual", "components", "children" };
     constexpr std::array<std::string_view, 3> kInstanceKeys { "template", "fields", "childOverrides" };
@@ -106,7 +108,7 @@ Status SceneBuilder::BuildScene(const json& document, std::string_view fileName)
             return context.Fail("expected a list of objects");
         for (size_t i = 0; i < objects->size(); ++i) {
             PathScope item(context, i);
-            Object* root = BuildTree((*objects)[i], nullptr, Role::Plain);
+            Object* root = BuildTree((*objects)[i], nullptr, Role::Plain, kDefaultName);
             if (root == nullptr)
                 return false;
             sceneRoots.push_back(root);
@@ -166,15 +168,15 @@ void SceneBuilder::DestroyMade()
     sceneRoots.clear();
 }
 
-Object* SceneBuilder::BuildTree(const json& j, Object* parent, Role role)
+Object* SceneBuilder::BuildTree(const json& j, Object* parent, Role role, const std::string& defaultName)
 {
     if (!j.is_object()) {
         context.Fail("expected an object");
         return nullptr;
     }
     if (j.contains("template"))
-        return BuildInstance(j, parent, role);
-    std::string name = "Object";
+        return BuildInstance(j, parent, role, defaultName);
+    std::string name = defaultName;
     if (!ReadMember(j, "name", name, context))
         return nullptr;
     Object& o = Create(name, parent);
@@ -187,7 +189,7 @@ Object* SceneBuilder::BuildTree(const json& j, Object* parent, Role role)
     return ok ? &o : nullptr;
 }
 
-Object* SceneBuilder::BuildInstance(const json& j, Object* parent, Role role)
+Object* SceneBuilder::BuildInstance(const json& j, Object* parent, Role role, const std::string& defaultName)
 {
     const json& nameValue = j["template"];
     const SceneTemplate* source = nullptr;
@@ -224,8 +226,12 @@ Object* SceneBuilder::BuildInstance(const json& j, Object* parent, Role role)
     context.PopTemplateRoot();
     if (!ok)
         return nullptr;
-    if (role == Role::TemplateRoot)
+    if (role == Role::TemplateRoot) {
+        // A template made from another (a variant) is named after itself unless it says otherwise.
+        if (!j.contains("name"))
+            root->SetName(defaultName);
         context.PushTemplateRoot(*root);
+    }
     return root;
 }
 
@@ -233,11 +239,9 @@ Object* SceneBuilder::BuildFromTemplate(const SceneTemplate& source, Object* par
 {
     templateStack.push_back(source.name);
     context.PushFile(source.fileName);
-    Object* root = BuildTree(source.root, parent, Role::TemplateRoot);
+    Object* root = BuildTree(source.root, parent, Role::TemplateRoot, source.name);
     context.PopFile();
     templateStack.pop_back();
-    if (root != nullptr && !source.root.contains("name") && !source.root.contains("template"))
-        root->SetName(source.name);
     return root;
 }
 
@@ -245,8 +249,7 @@ bool SceneBuilder::ApplyKeys(const json& j, Object& o, Keys keys)
 {
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
-        bool allowed = Contains(kObjectKeys, key)
-            || (keys == Keys::Instance && Contains(kInstanceKeys, key))
+        bool allowed = Contains(kObjectKeys, key) || (keys == Keys::Instance && Contains(kInstanceKeys, key))
             || (keys == Keys::ChildOverride && key == "fields");
         if (!allowed) {
             PathScope at(context, key);
@@ -369,8 +372,8 @@ bool SceneBuilder::ReadComponents(const json& list, Object& o)
             }
             const FieldInfo* field = info->Fields().Find(it.key());
             if (field == nullptr)
-                return context.Fail("unknown field of " + info->Name() + " (fields: " + info->Fields().NameList()
-                    + ")");
+                return context.Fail(
+                    "unknown field of " + info->Name() + " (fields: " + info->Fields().NameList() + ")");
             if (!info->ReadField(component, *field, it.value(), context))
                 return false;
         }
@@ -410,8 +413,8 @@ bool SceneBuilder::ReadFieldOverrides(const json& overrides, Object& o)
             }
             const FieldInfo* field = info->Fields().Find(f.key());
             if (field == nullptr)
-                return context.Fail("unknown field of " + info->Name() + " (fields: " + info->Fields().NameList()
-                    + ")");
+                return context.Fail(
+                    "unknown field of " + info->Name() + " (fields: " + info->Fields().NameList() + ")");
             // The template's value may have left references waiting on this field; the override replaces them.
             context.CancelReferences(target, field);
             if (!info->ReadField(*target, *field, f.value(), context))
@@ -427,7 +430,7 @@ bool SceneBuilder::ReadChildren(const json& list, Object& o)
         return context.Fail("expected a list of objects");
     for (size_t i = 0; i < list.size(); ++i) {
         PathScope item(context, i);
-        if (BuildTree(list[i], &o, Role::Plain) == nullptr)
+        if (BuildTree(list[i], &o, Role::Plain, kDefaultName) == nullptr)
             return false;
     }
     return true;

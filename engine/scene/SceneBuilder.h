@@ -48,8 +48,9 @@ private:
 
     // Builds one object of the JSON (plain or a template instance) under `parent`. With Role::TemplateRoot the object
     // is left as the innermost template root, for the caller to pop once its overrides are read.
-    Object* BuildTree(const nlohmann::json& json, Object* parent, Role role);
-    Object* BuildInstance(const nlohmann::json& json, Object* parent, Role role);
+    // `defaultName` names an object whose JSON gives no name.
+    Object* BuildTree(const nlohmann::json& json, Object* parent, Role role, const std::string& defaultName);
+    Object* BuildInstance(const nlohmann::json& json, Object* parent, Role role, const std::string& defaultName);
     // The template's objects, read in the template's own file; its root is left as the innermost template root.
     Object* BuildFromTemplate(const SceneTemplate& source, Object* parent);
     Object& Create(const std::string& name, Object* parent);

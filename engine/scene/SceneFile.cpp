@@ -76,8 +76,8 @@ Result<nlohmann::json> ReadContentJson(const std::filesystem::path& path, std::s
 {
     Result<std::string> text = ReadTextFile(path, kMaxContentBytes);
     if (!text)
-        return Result<nlohmann::json>::Error(std::string(fileName) + ": cannot read the file (" + text.ErrorText()
-            + ")");
+        return Result<nlohmann::json>::Error(
+            std::string(fileName) + ": cannot read the file (" + text.ErrorText() + ")");
     return ParseContentJson(text.Value(), fileName);
 }
 

@@ -1,6 +1,10 @@
 #include "engine/tween/Easing.h"
 
 #include <cmath>
+#include <iterator>
+#include <string_view>
+
+#include "engine/scene/EnumTable.h"
 
 namespace engine {
 
@@ -53,46 +57,18 @@ float OutBounce(float t)
     return n * t * t + 0.984375f;
 }
 
-struct EaseName {
-    const char* name;
-    Ease ease;
-};
-
-constexpr EaseName kNames[] = {
-    { "linear", Ease::Linear },
-    { "inSine", Ease::InSine },
-    { "outSine", Ease::OutSine },
-    { "inOutSine", Ease::InOutSine },
-    { "inQuad", Ease::InQuad },
-    { "outQuad", Ease::OutQuad },
-    { "inOutQuad", Ease::InOutQuad },
-    { "inCubic", Ease::InCubic },
-    { "outCubic", Ease::OutCubic },
-    { "inOutCubic", Ease::InOutCubic },
-    { "inQuart", Ease::InQuart },
-    { "outQuart", Ease::OutQuart },
-    { "inOutQuart", Ease::InOutQuart },
-    { "inQuint", Ease::InQuint },
-    { "outQuint", Ease::OutQuint },
-    { "inOutQuint", Ease::InOutQuint },
-    { "inExpo", Ease::InExpo },
-    { "outExpo", Ease::OutExpo },
-    { "inOutExpo", Ease::InOutExpo },
-    { "inCirc", Ease::InCirc },
-    { "outCirc", Ease::OutCirc },
-    { "inOutCirc", Ease::InOutCirc },
-    { "inBack", Ease::InBack },
-    { "outBack", Ease::OutBack },
-    { "inOutBack", Ease::InOutBack },
-    { "inElastic", Ease::InElastic },
-    { "outElastic", Ease::OutElastic },
-    { "inOutElastic", Ease::InOutElastic },
-    { "inBounce", Ease::InBounce },
-    { "outBounce", Ease::OutBounce },
-    { "inOutBounce", Ease::InOutBounce },
-};
+// Scene data names eases and loop types by their member names; the order follows the enumerations.
+constexpr std::string_view kEaseNames[] = { "Linear", "InSine", "OutSine", "InOutSine", "InQuad", "OutQuad",
+    "InOutQuad", "InCubic", "OutCubic", "InOutCubic", "InQuart", "OutQuart", "InOutQuart", "InQuint", "OutQuint",
+    "InOutQuint", "InExpo", "OutExpo", "InOutExpo", "InCirc", "OutCirc", "InOutCirc", "InBack", "OutBack",
+    "InOutBack", "InElastic", "OutElastic", "InOutElastic", "InBounce", "OutBounce", "InOutBounce" };
+static_assert(std::size(kEaseNames) == static_cast<size_t>(Ease::InOutBounce) + 1);
+constexpr std::string_view kLoopTypeNames[] = { "Restart", "Yoyo", "Incremental" };
 
 } // namespace
+
+ENGINE_REGISTER_ENUM_NAMES(Ease, kEaseNames);
+ENGINE_REGISTER_ENUM_NAMES(LoopType, kLoopTypeNames);
 
 float Easing::Evaluate(Ease ease, float t)
 {
@@ -182,17 +158,6 @@ float Easing::Evaluate(Ease ease, float t)
         return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) / 2.0f : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
     }
     return t;
-}
-
-bool Easing::FromName(std::string_view name, Ease& out)
-{
-    for (const EaseName& n : kNames) {
-        if (name == n.name) {
-            out = n.ease;
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace engine

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/tween/TweenTypes.h"
 
 namespace engine {
@@ -11,8 +9,6 @@ class Easing final {
 public:
     // The eased progress at t in 0..1 (t is clamped). Exactly 0 at 0 and exactly 1 at 1 for every ease.
     static float Evaluate(Ease ease, float t);
-    // The lower-case name used in scene data ("outQuad", "linear"...); false when the name is unknown.
-    static bool FromName(std::string_view name, Ease& out);
 };
 
 } // namespace engine

@@ -13,7 +13,7 @@ Sequence Sequence::Create(World& world)
 {
     TweenEngine& engine = TweenEngine::Of(world);
     const uint32_t slot = engine.Create(TweenEngine::Kind::Sequence, TweenEngine::TargetKind::None, HandleId {});
-    engine.slots[slot].ease = Ease::Linear;
+    engine.At(slot).ease = Ease::Linear;
     return Sequence(engine.IdOf(slot));
 }
 
@@ -55,8 +55,8 @@ Sequence Sequence::PlaceCallback(int64_t atMicros, std::function<void()> callbac
     if (engine == nullptr || engine->Find(id) == nullptr)
         return *this;
     const uint32_t slot = engine->Create(TweenEngine::Kind::Callback, TweenEngine::TargetKind::None, HandleId {});
-    engine->slots[slot].onComplete = std::move(callback);
-    engine->slots[slot].inSequence = true;
+    engine->At(slot).onComplete = std::move(callback);
+    engine->At(slot).inSequence = true;
     TweenEngine::Record* seq = engine->Find(id);
     seq->entries.push_back(TweenEngine::Entry { slot, atMicros, TweenEngine::EntryState::Before });
     seq->lastEntryStart = atMicros;

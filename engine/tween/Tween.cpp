@@ -2,11 +2,15 @@
 
 #include <utility>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Assert.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenEngine.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
 
 namespace engine {
 
@@ -204,6 +208,59 @@ Tween Tween::AnchorPos(AnchoredPositionTweenTarget& target, Vec2 to, float durat
     };
     return Tween(TweenEngine::MakeCustom(owner.GetWorld(), TweenEngine::TargetKind::Component, owner.Handle(), 2, get,
         set, { { to.x, to.y, 0, 0 } }, duration));
+}
+
+namespace {
+// A tween of one property of a component, read and written through its accessors while the component lives.
+template <typename C, typename V>
+Tween PropertyTween(C& target, V (C::*get)() const, void (C::*set)(V), V to, float duration)
+{
+    Ref<C> ref(&target);
+    return Tween::To(
+        target, [ref, get] { return ref.Get() != nullptr ? (ref.Get()->*get)() : V {}; },
+        [ref, set](V v) {
+            if (C* c = ref.Get())
+                (c->*set)(v);
+        },
+        to, duration);
+}
+} // namespace
+
+Tween Tween::Fade(Graphic& target, float alpha, float duration)
+{
+    return PropertyTween<Graphic, float>(target, &Graphic::Alpha, &Graphic::SetAlpha, alpha, duration);
+}
+
+Tween Tween::ColorTo(Graphic& target, Color to, float duration)
+{
+    return PropertyTween<Graphic, Color>(target, &Graphic::GetColor, &Graphic::SetColor, to, duration);
+}
+
+Tween Tween::Fill(Image& target, float to, float duration)
+{
+    return PropertyTween<Image, float>(target, &Image::FillAmount, &Image::SetFillAmount, to, duration);
+}
+
+Tween Tween::AnchorPos(UIRect& target, Vec2 to, float duration)
+{
+    return PropertyTween<UIRect, Vec2>(target, &UIRect::AnchoredPosition, &UIRect::SetAnchoredPosition, to, duration);
+}
+
+Tween Tween::SizeDelta(UIRect& target, Vec2 to, float duration)
+{
+    return PropertyTween<UIRect, Vec2>(target, &UIRect::SizeDelta, &UIRect::SetSizeDelta, to, duration);
+}
+
+Tween Tween::FieldOfView(Camera& target, float to, float duration)
+{
+    Ref<Camera> ref(&target);
+    return To(
+        target, [ref] { return ref.Get() != nullptr ? ref->fieldOfView : 0.0f; },
+        [ref](float fov) {
+            if (Camera* camera = ref.Get())
+                camera->fieldOfView = fov;
+        },
+        to, duration);
 }
 
 Tween Tween::To(Component& owner, std::function<float()> get, std::function<void(float)> set, float to, float duration)

@@ -9,8 +9,12 @@
 
 namespace engine {
 
+class Camera;
 class Component;
+class Graphic;
+class Image;
 class Object;
+class UIRect;
 class World;
 
 // A handle to one running tween, and the functions that start them. A tween moves a value from where it is when
@@ -60,6 +64,15 @@ public:
     static Tween ColorTo(ColorTweenTarget& target, Color to, float duration);
     static Tween Fill(FillTweenTarget& target, float to, float duration);
     static Tween AnchorPos(AnchoredPositionTweenTarget& target, Vec2 to, float duration);
+
+    // The same for the UI's and the camera's own classes: images and texts (colour, alpha), an image's fill, a UI
+    // rectangle's anchored position and size delta, a camera's field of view (degrees).
+    static Tween Fade(Graphic& target, float alpha, float duration);
+    static Tween ColorTo(Graphic& target, Color to, float duration);
+    static Tween Fill(Image& target, float to, float duration);
+    static Tween AnchorPos(UIRect& target, Vec2 to, float duration);
+    static Tween SizeDelta(UIRect& target, Vec2 to, float duration);
+    static Tween FieldOfView(Camera& target, float to, float duration);
 
     // Any value through a getter and a setter (a camera's field of view, a meter, a light's intensity). With an
     // owner the tween ends silently when the owner is destroyed and Kill(owner) finds it; use the owner whose state

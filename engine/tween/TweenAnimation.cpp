@@ -2,10 +2,44 @@
 
 #include <cstdio>
 
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/EnumTable.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/TweenTargets.h"
 
 namespace engine {
+
+ENGINE_REGISTER_ENUM(TweenAnimationType, { "Move", TweenAnimationType::Move },
+    { "LocalMove", TweenAnimationType::LocalMove }, { "Rotate", TweenAnimationType::Rotate },
+    { "LocalRotate", TweenAnimationType::LocalRotate }, { "Scale", TweenAnimationType::Scale },
+    { "Jump", TweenAnimationType::Jump }, { "LocalJump", TweenAnimationType::LocalJump },
+    { "Fade", TweenAnimationType::Fade }, { "Color", TweenAnimationType::Color });
+ENGINE_REGISTER_COMPONENT(TweenAnimation);
+
+void TweenAnimation::Describe(ComponentType<TweenAnimation>& type)
+{
+    type.Field("animationType", &TweenAnimation::animationType)
+        .Field("target", &TweenAnimation::target)
+        .Field("duration", &TweenAnimation::duration)
+        .Field("delay", &TweenAnimation::delay)
+        .Field("ease", &TweenAnimation::ease)
+        .Field("loops", &TweenAnimation::loops)
+        .Field("loopType", &TweenAnimation::loopType)
+        .Field("endValue", &TweenAnimation::endValue)
+        .Field("endFloat", &TweenAnimation::endFloat)
+        .Field("endColor", &TweenAnimation::endColor)
+        .Field("jumpHeight", &TweenAnimation::jumpHeight)
+        .Field("jumps", &TweenAnimation::jumps)
+        .Field("isRelative", &TweenAnimation::isRelative)
+        .Field("isSpeedBased", &TweenAnimation::isSpeedBased)
+        .Field("autoPlay", &TweenAnimation::autoPlay)
+        .Field("autoKill", &TweenAnimation::autoKill)
+        .Field("unscaledTime", &TweenAnimation::unscaledTime);
+    type.Method("Play", &TweenAnimation::Play)
+        .Method("Pause", &TweenAnimation::Pause)
+        .Method("Restart", &TweenAnimation::Restart)
+        .Method("Kill", &TweenAnimation::Kill);
+}
 
 void TweenAnimation::Start()
 {

@@ -11,6 +11,8 @@
 namespace engine {
 
 class Object;
+template <typename T>
+class ComponentType;
 
 enum class TweenAnimationType : uint8_t {
     Move,        // endValue: world position.
@@ -29,6 +31,7 @@ enum class TweenAnimationType : uint8_t {
 // does nothing; Restart makes it again); without it the finished tween stays and Play or Restart replays it.
 class TweenAnimation final : public Component {
 public:
+    static void Describe(ComponentType<TweenAnimation>& type);
     void Start() override;
     void OnDestroy() override;
 

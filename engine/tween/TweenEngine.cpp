@@ -125,7 +125,7 @@ size_t TweenEngine::ActiveCount() const
 {
     size_t n = 0;
     for (uint32_t slot : order) {
-        const Record& r = slots[slot];
+        const Record& r = At(slot);
         if (r.inUse && !r.killed && !r.inSequence)
             ++n;
     }
@@ -145,10 +145,11 @@ uint32_t TweenEngine::Create(Kind kind, TargetKind targetKind, HandleId target)
         slot = freeSlots.back();
         freeSlots.pop_back();
     } else {
-        slots.emplace_back();
-        slot = static_cast<uint32_t>(slots.size() - 1);
+        if ((slotCount & kBlockMask) == 0)
+            blocks.push_back(std::make_unique<Record[]>(kBlockSize));
+        slot = slotCount++;
     }
-    Record& r = slots[slot];
+    Record& r = At(slot);
     r.inUse = true;
     r.serial = ++lastSerial;
     r.kind = kind;
@@ -174,7 +175,7 @@ TweenId TweenEngine::MakeObjectTween(Object& target, Kind kind, Value end, float
 {
     TweenEngine& engine = Of(target.GetWorld());
     const uint32_t slot = engine.Create(kind, TargetKind::Object, target.Handle());
-    Record& r = engine.slots[slot];
+    Record& r = engine.At(slot);
     r.end = end;
     r.axisMask = axisMask;
     r.duration = ToMicros(duration);
@@ -187,7 +188,7 @@ TweenId TweenEngine::MakeCustom(World& world, TargetKind targetKind, HandleId ow
 {
     TweenEngine& engine = Of(world);
     const uint32_t slot = engine.Create(Kind::Custom, targetKind, owner);
-    Record& r = engine.slots[slot];
+    Record& r = engine.At(slot);
     r.dims = dims;
     r.get = std::move(get);
     r.set = std::move(set);
@@ -199,17 +200,17 @@ TweenId TweenEngine::MakeCustom(World& world, TargetKind targetKind, HandleId ow
 
 TweenEngine::Record* TweenEngine::Find(TweenId id)
 {
-    if (!id || id.index >= slots.size())
+    if (!id || id.index >= slotCount)
         return nullptr;
-    Record& r = slots[id.index];
+    Record& r = At(id.index);
     return (r.inUse && !r.killed && r.serial == id.serial) ? &r : nullptr;
 }
 
 const TweenEngine::Record* TweenEngine::Find(TweenId id) const
 {
-    if (!id || id.index >= slots.size())
+    if (!id || id.index >= slotCount)
         return nullptr;
-    const Record& r = slots[id.index];
+    const Record& r = At(id.index);
     return (r.inUse && !r.killed && r.serial == id.serial) ? &r : nullptr;
 }
 
@@ -311,11 +312,18 @@ bool TweenEngine::Startup(Record& r)
 
 void TweenEngine::ApplyValue(Record& r, float eased, float raw, int64_t loopIndex)
 {
-    if (!TargetAlive(r)) {
+    // One look-up per update: the target object itself, or for other tweens whether their owner still lives.
+    Object* o = nullptr;
+    if (r.targetKind == TargetKind::Object) {
+        o = detail::ResolveObject(r.target);
+        if (o == nullptr) {
+            r.killed = true;
+            return;
+        }
+    } else if (!TargetAlive(r)) {
         r.killed = true;
         return;
     }
-    Object* o = TargetObject(r);
     const float* a = r.start.v;
     const float* b = r.end.v;
     float steps = static_cast<float>(loopIndex);
@@ -396,7 +404,7 @@ void TweenEngine::ApplyValue(Record& r, float eased, float raw, int64_t loopInde
 
 void TweenEngine::Evaluate(uint32_t slot, int64_t local)
 {
-    Record& r = slots[slot];
+    Record& r = At(slot);
     if (r.killed || local < r.delay)
         return;
     if (!r.started && !Startup(r))
@@ -438,7 +446,7 @@ void TweenEngine::Evaluate(uint32_t slot, int64_t local)
 
 void TweenEngine::EvaluateSequence(uint32_t slot, int64_t seqTime, int64_t loopIndex, bool forward)
 {
-    Record& s = slots[slot];
+    Record& s = At(slot);
     if (loopIndex != s.lastLoop) {
         // Close the loop we left, so every callback and nested tween of it has run to its end, then start the new
         // one the way the loop type asks.
@@ -470,7 +478,7 @@ void TweenEngine::EvaluateEntry(Record& seq, size_t entryIndex, int64_t seqTime,
 {
     Entry& e = seq.entries[entryIndex];
     const uint32_t childSlot = e.slot;
-    Record& c = slots[childSlot];
+    Record& c = At(childSlot);
     if (c.killed)
         return;
     const int64_t local = seqTime - e.start;
@@ -511,10 +519,10 @@ void TweenEngine::EvaluateEntry(Record& seq, size_t entryIndex, int64_t seqTime,
 
 void TweenEngine::RewindEntries(uint32_t slot)
 {
-    Record& s = slots[slot];
+    Record& s = At(slot);
     for (size_t i = s.entries.size(); i-- > 0;) {
         Entry& e = s.entries[i];
-        if (e.state != EntryState::Before && slots[e.slot].kind != Kind::Callback)
+        if (e.state != EntryState::Before && At(e.slot).kind != Kind::Callback)
             Rewind(e.slot);
         e.state = EntryState::Before;
     }
@@ -524,7 +532,7 @@ void TweenEngine::RewindEntries(uint32_t slot)
 
 void TweenEngine::Rewind(uint32_t slot)
 {
-    Record& r = slots[slot];
+    Record& r = At(slot);
     if (r.killed || !r.started)
         return;
     if (r.kind == Kind::Sequence) {
@@ -538,23 +546,23 @@ void TweenEngine::Rewind(uint32_t slot)
 
 void TweenEngine::Finish(uint32_t slot)
 {
-    Record& r = slots[slot];
+    Record& r = At(slot);
     r.complete = true;
     r.playing = false;
     if (r.onComplete) {
         // Moved out so that the callback may safely replace it or make other tweens.
         std::function<void()> fn = std::move(r.onComplete);
         fn();
-        if (!slots[slot].onComplete && slots[slot].autoKill == AutoKill::No)
-            slots[slot].onComplete = std::move(fn);
+        if (!At(slot).onComplete && At(slot).autoKill == AutoKill::No)
+            At(slot).onComplete = std::move(fn);
     }
-    if (slots[slot].autoKill == AutoKill::Yes)
-        slots[slot].killed = true;
+    if (At(slot).autoKill == AutoKill::Yes)
+        At(slot).killed = true;
 }
 
 void TweenEngine::CompleteNow(uint32_t slot)
 {
-    Record& r = slots[slot];
+    Record& r = At(slot);
     if (r.killed || r.complete)
         return;
     const int64_t full = FullDuration(r);
@@ -563,11 +571,11 @@ void TweenEngine::CompleteNow(uint32_t slot)
         return;
     r.elapsed = full;
     Evaluate(slot, full);
-    if (slots[slot].killed)
+    if (At(slot).killed)
         return;
-    if (slots[slot].onUpdate)
-        slots[slot].onUpdate();
-    if (!slots[slot].killed)
+    if (At(slot).onUpdate)
+        At(slot).onUpdate();
+    if (!At(slot).killed)
         Finish(slot);
 }
 
@@ -575,8 +583,8 @@ void TweenEngine::Kill(uint32_t slot, KillMode mode)
 {
     if (mode == KillMode::Complete)
         CompleteNow(slot);
-    slots[slot].killed = true;
-    slots[slot].playing = false;
+    At(slot).killed = true;
+    At(slot).playing = false;
 }
 
 int TweenEngine::KillByTarget(HandleId target, KillMode mode)
@@ -585,7 +593,7 @@ int TweenEngine::KillByTarget(HandleId target, KillMode mode)
     const size_t count = order.size();
     for (size_t i = 0; i < count; ++i) {
         const uint32_t slot = order[i];
-        const Record& r = slots[slot];
+        const Record& r = At(slot);
         if (r.inUse && !r.killed && !r.inSequence && r.targetKind != TargetKind::None && r.target == target) {
             Kill(slot, mode);
             ++killed;
@@ -596,7 +604,7 @@ int TweenEngine::KillByTarget(HandleId target, KillMode mode)
 
 void TweenEngine::Release(uint32_t slot)
 {
-    Record& r = slots[slot];
+    Record& r = At(slot);
     if (!r.inUse)
         return;
     // Nested records live exactly as long as their sequence.
@@ -614,7 +622,7 @@ void TweenEngine::Compact()
     size_t out = 0;
     for (size_t i = 0; i < order.size(); ++i) {
         const uint32_t slot = order[i];
-        Record& r = slots[slot];
+        Record& r = At(slot);
         if (r.inSequence)
             continue;
         if (r.killed) {
@@ -628,32 +636,40 @@ void TweenEngine::Compact()
 
 void TweenEngine::Step()
 {
+    const int64_t nowScaled = Now(TweenTime::Scaled);
+    const int64_t nowUnscaled = Now(TweenTime::Unscaled);
+    // Compaction walks every record, so it runs only after a pass that saw one end or join a sequence.
+    bool needsCompact = false;
     // Tweens made by callbacks during this pass wait for the next one.
     const size_t count = order.size();
     for (size_t i = 0; i < count; ++i) {
         const uint32_t slot = order[i];
-        Record& r = slots[slot];
-        if (!r.inUse || r.killed || r.inSequence)
+        Record& r = At(slot);
+        if (!r.inUse || r.killed || r.inSequence) {
+            needsCompact = true;
             continue;
-        const int64_t now = Now(r.time);
+        }
+        const int64_t now = r.time == TweenTime::Unscaled ? nowUnscaled : nowScaled;
         const int64_t delta = now - r.lastStamp;
         r.lastStamp = now;
         if (!r.playing)
             continue;
         r.elapsed += delta;
-        if (!r.started && r.elapsed >= r.delay && !Startup(r))
+        if (!r.started && r.elapsed >= r.delay && !Startup(r)) {
+            needsCompact = true;
             continue;
+        }
         const int64_t full = FullDuration(r);
         const bool done = full != kEndless && r.elapsed >= full;
         Evaluate(slot, done ? full : r.elapsed);
-        if (slots[slot].killed)
-            continue;
-        if (slots[slot].started && slots[slot].onUpdate)
-            slots[slot].onUpdate();
-        if (done && !slots[slot].killed)
+        if (!r.killed && r.started && r.onUpdate)
+            r.onUpdate();
+        if (done && !r.killed)
             Finish(slot);
+        needsCompact = needsCompact || r.killed;
     }
-    Compact();
+    if (needsCompact)
+        Compact();
 }
 
 } // namespace engine

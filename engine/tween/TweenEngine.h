@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "engine/math/Quat.h"
@@ -125,7 +125,7 @@ private:
     static int64_t ToMicros(float seconds);
     Record* Find(TweenId id);
     const Record* Find(TweenId id) const;
-    TweenId IdOf(uint32_t slot) const { return TweenId { slot, slots[slot].serial }; }
+    TweenId IdOf(uint32_t slot) const { return TweenId { slot, At(slot).serial }; }
     int64_t Now(TweenTime time) const;
     void Restamp(Record& r) { r.lastStamp = Now(r.time); }
 
@@ -150,7 +150,14 @@ private:
     void Release(uint32_t slot);
     void Compact();
 
-    std::deque<Record> slots;
+    // Records live in fixed blocks, so a reference to one stays valid while callbacks make new tweens.
+    static constexpr uint32_t kBlockSize = 64;
+    static constexpr uint32_t kBlockMask = kBlockSize - 1;
+    Record& At(uint32_t slot) { return blocks[slot / kBlockSize][slot & kBlockMask]; }
+    const Record& At(uint32_t slot) const { return blocks[slot / kBlockSize][slot & kBlockMask]; }
+
+    std::vector<std::unique_ptr<Record[]>> blocks;
+    uint32_t slotCount = 0;
     std::vector<uint32_t> freeSlots;
     std::vector<uint32_t> order; // Top-level records in creation order.
     HookId hook;

@@ -2,7 +2,18 @@
 
 #include <utility>
 
+#include "engine/scene/ComponentRegistry.h"
+
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Button);
+
+void Button::Describe(ComponentType<Button>& type)
+{
+    type.Inherit<Selectable>();
+    type.Field("onClick", &Button::onClickCalls);
+    type.Method("Click", &Button::Click);
+}
 
 SubscriptionId Button::AddListener(std::function<void()> listener, LivenessCheck listenerOwner)
 {
@@ -21,7 +32,7 @@ void Button::Click()
     if (!interactable || !IsActiveAndEnabled())
         return;
     onClick.Raise();
-    onClickBindings.Invoke();
+    onClickCalls.Invoke();
 }
 
 } // namespace engine

@@ -10,9 +10,8 @@ namespace engine {
 
 template <typename T>
 class ComponentType;
-
 // A button: a press and a lift over it (with the left button or a finger) while it is interactable runs every
-// listener once, in the order they were added, then the calls that scene data binds to it.
+// listener once, in the order they were added, then the calls scene data bound to it.
 class Button final : public Selectable, public PointerClickHandler {
 public:
     static void Describe(ComponentType<Button>& type);
@@ -26,8 +25,8 @@ public:
     void Click();
 
     Event<> onClick;
-    // Calls that scene data binds to a click ("onClick"); they run after the listeners added in code.
-    BindingList onClickBindings;
+    // Scene data's "onClick": object + method + optional argument, called after the listeners.
+    BindingList onClickCalls;
 };
 
 } // namespace engine

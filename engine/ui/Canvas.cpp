@@ -4,11 +4,20 @@
 #include <cmath>
 
 #include "engine/render/Screen.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Canvas);
+
+void Canvas::Describe(ComponentType<Canvas>& type)
+{
+    type.Field("renderMode", &Canvas::renderMode).Field("referenceResolution", &Canvas::referenceResolution);
+    type.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight).Field("sortingOrder", &Canvas::sortingOrder);
+}
 
 void Canvas::Awake()
 {

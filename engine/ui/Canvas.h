@@ -8,12 +8,12 @@ namespace engine {
 
 template <typename T>
 class ComponentType;
-
 // The root of a group of UI elements. A screen-space canvas covers the screen: it is laid out at its reference
 // resolution and scaled to the screen by a blend of the width and height ratios, so a portrait HUD authored at
 // 1080 x 1920 fills a 540 x 960 window at half scale. Its elements' world positions are screen pixels. A world-space
 // canvas stands where its object is (its scale turns canvas units into world units) and is seen through the main
-// camera. Canvases draw in sorting order, ties in hierarchy order; elements draw in hierarchy order.
+// camera. Canvases draw in sorting order, ties in hierarchy order; elements draw in hierarchy order. A screen-space
+// canvas takes its place on the screen when it wakes, so set the mode before then (scene data always does).
 class Canvas final : public Component {
 public:
     static void Describe(ComponentType<Canvas>& type);

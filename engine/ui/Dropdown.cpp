@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +12,18 @@
 #include "engine/ui/UIRect.h"
 
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Dropdown);
+
+void Dropdown::Describe(ComponentType<Dropdown>& type)
+{
+    type.Inherit<Selectable>();
+    type.Field("options", &Dropdown::options).Field("value", &Dropdown::value);
+    type.Field("captionText", &Dropdown::captionText).Field("itemHeight", &Dropdown::itemHeight);
+    type.Field("listColor", &Dropdown::listColor).Field("itemTextColor", &Dropdown::itemTextColor);
+    type.Field("chosenItemColor", &Dropdown::chosenItemColor);
+    type.Method("SetValue", &Dropdown::SetValue).Method("Show", &Dropdown::Show).Method("Hide", &Dropdown::Hide);
+}
 
 void Dropdown::Start()
 {

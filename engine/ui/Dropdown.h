@@ -10,6 +10,8 @@
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
 class Object;
 class Text;
 
@@ -18,6 +20,7 @@ class Text;
 // anywhere else closes it without a change.
 class Dropdown final : public Selectable, public PointerClickHandler {
 public:
+    static void Describe(ComponentType<Dropdown>& type);
     void Start() override;
     void OnDisable() override;
     void OnPointerClick(const PointerEventData& event) override;

@@ -1,9 +1,18 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/UIRect.h"
 
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Graphic);
+
+void Graphic::Describe(ComponentType<Graphic>& type)
+{
+    type.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+    type.Method("SetEnabled", &Graphic::SetEnabled).Method("SetAlpha", &Graphic::SetAlpha);
+}
 
 void Graphic::Awake()
 {

@@ -2,16 +2,20 @@
 
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/TweenTargets.h"
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
 class UIRect;
 
 // Something drawn in a UI element's rectangle (an image or a text), in its colour. A graphic that is a raycast
 // target catches pointers: the element under a finger is the topmost such graphic, even a fully transparent one.
 // A disabled graphic is neither drawn nor hit.
-class Graphic : public Component {
+class Graphic : public Component, public ColorTweenTarget {
 public:
+    static void Describe(ComponentType<Graphic>& type);
     void Awake() override;
 
     Color GetColor() const { return color; }
@@ -21,6 +25,8 @@ public:
     // The colour drawn: the colour times the tint a button gives it while pressed or switched off.
     Color DrawnColor() const;
     void SetTransitionTint(Color tint) { transitionTint = tint; }
+    Color TweenColor() const override { return color; }
+    void SetTweenColor(Color value) override { color = value; }
 
     UIRect& Rect() const;
 

@@ -5,11 +5,21 @@
 
 #include "engine/math/Quat.h"
 #include "engine/render/TopDownView.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/IndicatorTarget.h"
 
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(OffScreenIndicator);
+
+void OffScreenIndicator::Describe(ComponentType<OffScreenIndicator>& type)
+{
+    type.Field("edgeMargin", &OffScreenIndicator::edgeMargin).Field("boxSize", &OffScreenIndicator::boxSize);
+    type.Field("arrowSize", &OffScreenIndicator::arrowSize).Field("fontSize", &OffScreenIndicator::fontSize);
+    type.Field("distanceFrom", &OffScreenIndicator::distanceFrom);
+}
 
 std::string OffScreenIndicator::DistanceText(float distance)
 {

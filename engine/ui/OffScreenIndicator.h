@@ -9,6 +9,8 @@
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
 class IndicatorTarget;
 class Object;
 struct TopDownView;
@@ -18,12 +20,14 @@ struct TopDownView;
 // object leaves it. It holds no objects of its own; the renderer draws what Marks() gives.
 class OffScreenIndicator final : public Component {
 public:
+    static void Describe(ComponentType<OffScreenIndicator>& type);
+
     struct Mark {
         Ref<IndicatorTarget> target;
         bool isOnScreen = false;
         Vec2 targetScreen;     // The object's point on the (unclamped) screen.
         Vec2 position;         // Where the box stands: at the edge off screen, on the object on screen.
-        float arrowDegrees = 0; // Direction from the screen's centre to the object, counter-clockwise from screen-right.
+        float arrowDegrees = 0; // From the screen's centre to the object, counter-clockwise from screen-right.
         Vec2 arrowPosition;     // The arrow's centre, between the box and the edge.
         float distance = 0;     // World units from distanceFrom (or the view's centre) to the object.
         std::string distanceText;

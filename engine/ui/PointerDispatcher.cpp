@@ -99,7 +99,9 @@ void PointerDispatcher::Move(UISystem& ui, const InputSystem::Pointer& pointer, 
         return;
     if (!press.dragging) {
         bool usesThreshold = false;
-        Send<DragHandler>(press.dragTarget, [&](DragHandler& h) { usesThreshold = usesThreshold || h.UsesDragThreshold(); });
+        Send<DragHandler>(press.dragTarget, [&](DragHandler& h) {
+            usesThreshold = usesThreshold || h.UsesDragThreshold();
+        });
         if (usesThreshold && Vec2::Distance(pointer.position, press.pressPosition) < ui.dragThreshold)
             return;
         press.dragging = true;

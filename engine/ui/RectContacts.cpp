@@ -86,7 +86,8 @@ void RectContacts::Step(const std::vector<RectTrigger*>& triggers)
         entries[i].rank = static_cast<int>(i);
         byX.push_back(i);
     }
-    std::sort(byX.begin(), byX.end(), [&](size_t x, size_t y) { return entries[x].area.min.x < entries[y].area.min.x; });
+    std::sort(byX.begin(), byX.end(),
+        [&](size_t x, size_t y) { return entries[x].area.min.x < entries[y].area.min.x; });
 
     current.clear();
     for (size_t i = 0; i < byX.size(); ++i) {

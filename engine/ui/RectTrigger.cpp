@@ -1,11 +1,19 @@
 #include "engine/ui/RectTrigger.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(RectTrigger);
+
+void RectTrigger::Describe(ComponentType<RectTrigger>& type)
+{
+    type.Field("size", &RectTrigger::size).Field("offset", &RectTrigger::offset);
+}
 
 void RectTrigger::Awake()
 {

@@ -8,7 +8,6 @@ namespace engine {
 
 template <typename T>
 class ComponentType;
-
 class RectTrigger;
 
 // Implemented by components that react when their element's trigger rectangle touches another one (a flying coin

@@ -1,11 +1,23 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
 
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Selectable);
+
+void Selectable::Describe(ComponentType<Selectable>& type)
+{
+    type.Field("interactable", &Selectable::interactable).Field("transition", &Selectable::transition);
+    type.Field("targetGraphic", &Selectable::targetGraphic).Field("normalColor", &Selectable::normalColor);
+    type.Field("pressedColor", &Selectable::pressedColor).Field("disabledColor", &Selectable::disabledColor);
+    type.Field("pressedSprite", &Selectable::pressedSprite).Field("disabledSprite", &Selectable::disabledSprite);
+    type.Method("SetInteractable", &Selectable::SetInteractable);
+}
 
 void Selectable::Awake()
 {

@@ -10,12 +10,15 @@
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
 class Graphic;
 
 // The base of the controls a player presses (buttons, toggles, sliders, dropdowns): whether it reacts at all, and how
 // its graphic shows the pressed and switched-off states (a colour tint, or another sprite for an image).
 class Selectable : public Component, public PointerDownHandler, public PointerUpHandler {
 public:
+    static void Describe(ComponentType<Selectable>& type);
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -3,11 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Slider);
+
+void Slider::Describe(ComponentType<Slider>& type)
+{
+    type.Inherit<Selectable>();
+    type.Field("minValue", &Slider::minValue).Field("maxValue", &Slider::maxValue);
+    type.Field("wholeNumbers", &Slider::wholeNumbers).Field("value", &Slider::value);
+    type.Field("direction", &Slider::direction).Field("fillRect", &Slider::fillRect);
+    type.Field("handleRect", &Slider::handleRect);
+    type.Method("SetValue", &Slider::SetValue);
+}
 
 void Slider::Start()
 {

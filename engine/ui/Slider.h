@@ -7,6 +7,8 @@
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
 class UIRect;
 
 // A value between a minimum and a maximum that the player sets by pressing or dragging along the slider. The fill
@@ -14,6 +16,7 @@ class UIRect;
 // parent, so they follow the slider's size).
 class Slider final : public Selectable, public DragHandler {
 public:
+    static void Describe(ComponentType<Slider>& type);
     void Start() override;
     void OnPointerDown(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;

@@ -10,12 +10,12 @@ namespace engine {
 
 template <typename T>
 class ComponentType;
-
 // A text drawn in its element's rectangle with the engine's font (DejaVu Sans), aligned within the rectangle and
 // wrapped at its width.
 class Text final : public Graphic {
 public:
     static void Describe(ComponentType<Text>& type);
+
     const std::string& GetText() const { return text; }
     void SetText(std::string value) { text = std::move(value); }
 

@@ -1,8 +1,18 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Toggle);
+
+void Toggle::Describe(ComponentType<Toggle>& type)
+{
+    type.Inherit<Selectable>();
+    type.Field("isOn", &Toggle::isOn).Field("graphic", &Toggle::graphic);
+    type.Method("SetIsOn", &Toggle::SetIsOn);
+}
 
 void Toggle::Start()
 {

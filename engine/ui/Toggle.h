@@ -6,11 +6,14 @@
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
 class Graphic;
 
 // An on/off switch: a click flips it and tells the listeners the new state; its check graphic is shown while on.
 class Toggle final : public Selectable, public PointerClickHandler {
 public:
+    static void Describe(ComponentType<Toggle>& type);
     void Start() override;
     void OnPointerClick(const PointerEventData& event) override;
 

@@ -1,10 +1,19 @@
 #include "engine/ui/UIRect.h"
 
 #include "engine/render/TopDownView.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(UIRect);
+
+void UIRect::Describe(ComponentType<UIRect>& type)
+{
+    type.Field("anchorMin", &UIRect::anchorMin).Field("anchorMax", &UIRect::anchorMax).Field("pivot", &UIRect::pivot);
+    type.Field("anchoredPosition", &UIRect::anchoredPosition).Field("sizeDelta", &UIRect::sizeDelta);
+}
 
 UIRect& UIRect::Of(Object& object)
 {
@@ -39,7 +48,8 @@ Vec2 UIRect::ParentPivot() const
 Vec2 UIRect::Size() const
 {
     Vec2 parent = ParentSize();
-    return { sizeDelta.x + parent.x * (anchorMax.x - anchorMin.x), sizeDelta.y + parent.y * (anchorMax.y - anchorMin.y) };
+    return { sizeDelta.x + parent.x * (anchorMax.x - anchorMin.x),
+        sizeDelta.y + parent.y * (anchorMax.y - anchorMin.y) };
 }
 
 void UIRect::SetSize(Vec2 size)
@@ -99,6 +109,14 @@ void UIRect::Sync()
     Object& object = GetObject();
     Vec3 local = object.LocalPosition();
     Vec2 current { local.x, local.y };
+    // Outside a parent rectangle (a canvas root, a world-space canvas) there is nothing to anchor to: the object's
+    // own place is the rect's.
+    if (object.Parent() == nullptr || object.Parent()->GetComponent<UIRect>() == nullptr) {
+        anchoredPosition = current;
+        lastWritten = current;
+        hasWritten = true;
+        return;
+    }
     Vec2 reference = AnchorReference();
     // Someone moved the object itself since the last sync: that place wins.
     if (hasWritten && !(current == lastWritten))

@@ -2,13 +2,13 @@
 
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/TweenTargets.h"
 #include "engine/ui/UITypes.h"
 
 namespace engine {
 
 template <typename T>
 class ComponentType;
-
 class Canvas;
 class Object;
 struct TopDownView;
@@ -21,7 +21,7 @@ struct TopDownView;
 // The object's local position and the anchored position describe the same place. Moving the object (a tween, a
 // re-parent that keeps the world place) moves the anchored position with it; setting the anchored position moves the
 // object at once; a parent that changes size (the window resized) carries its anchored children along.
-class UIRect final : public Component {
+class UIRect final : public Component, public AnchoredPositionTweenTarget {
 public:
     static void Describe(ComponentType<UIRect>& type);
     // The rect of an object, added when missing.
@@ -31,6 +31,8 @@ public:
 
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 value);
+    Vec2 TweenAnchoredPosition() const override { return AnchoredPosition(); }
+    void SetTweenAnchoredPosition(Vec2 value) override { SetAnchoredPosition(value); }
     Vec2 SizeDelta() const { return sizeDelta; }
     void SetSizeDelta(Vec2 value) { sizeDelta = value; }
     // The laid-out size in canvas units.

@@ -100,7 +100,10 @@ bool UISystem::ComesBefore(const Object& a, const Object& b)
 
 void UISystem::CollectElements(Canvas& canvas, std::vector<Object*>& out)
 {
-    std::vector<Object*> stack { &canvas.GetObject() };
+    // Kept between calls: this runs for every canvas every frame.
+    static thread_local std::vector<Object*> stack;
+    stack.clear();
+    stack.push_back(&canvas.GetObject());
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
@@ -125,7 +128,8 @@ void UISystem::Layout()
         if (c != nullptr && c->IsActiveAndEnabled() && c->IsRoot())
             ordered.push_back(c);
     }
-    std::stable_sort(ordered.begin(), ordered.end(), [](const Canvas* a, const Canvas* b) {
+    // Hierarchy order makes the order total, so a plain sort (which needs no buffer) is stable enough.
+    std::sort(ordered.begin(), ordered.end(), [](const Canvas* a, const Canvas* b) {
         bool aWorld = a->renderMode == CanvasMode::WorldSpace;
         bool bWorld = b->renderMode == CanvasMode::WorldSpace;
         if (aWorld != bWorld)

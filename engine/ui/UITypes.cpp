@@ -1,9 +1,28 @@
 #include "engine/ui/UITypes.h"
 
+#include "engine/scene/EnumTable.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+ENGINE_REGISTER_ENUM(CanvasMode, { "ScreenSpace", CanvasMode::ScreenSpace }, { "WorldSpace", CanvasMode::WorldSpace });
+ENGINE_REGISTER_ENUM(TextAnchor, { "UpperLeft", TextAnchor::UpperLeft }, { "UpperCenter", TextAnchor::UpperCenter },
+    { "UpperRight", TextAnchor::UpperRight }, { "MiddleLeft", TextAnchor::MiddleLeft },
+    { "MiddleCenter", TextAnchor::MiddleCenter }, { "MiddleRight", TextAnchor::MiddleRight },
+    { "LowerLeft", TextAnchor::LowerLeft }, { "LowerCenter", TextAnchor::LowerCenter },
+    { "LowerRight", TextAnchor::LowerRight });
+ENGINE_REGISTER_ENUM(ImageType, { "Simple", ImageType::Simple }, { "Filled", ImageType::Filled });
+ENGINE_REGISTER_ENUM(FillMethod, { "Horizontal", FillMethod::Horizontal }, { "Vertical", FillMethod::Vertical },
+    { "Radial360", FillMethod::Radial360 });
+ENGINE_REGISTER_ENUM(FillOrigin, { "Left", FillOrigin::Left }, { "Right", FillOrigin::Right },
+    { "Bottom", FillOrigin::Bottom }, { "Top", FillOrigin::Top });
+ENGINE_REGISTER_ENUM(Transition, { "None", Transition::None }, { "ColorTint", Transition::ColorTint },
+    { "SpriteSwap", Transition::SpriteSwap });
+ENGINE_REGISTER_ENUM(SliderDirection, { "LeftToRight", SliderDirection::LeftToRight },
+    { "RightToLeft", SliderDirection::RightToLeft }, { "BottomToTop", SliderDirection::BottomToTop },
+    { "TopToBottom", SliderDirection::TopToBottom });
 
 namespace {
 float Cross(Vec2 a, Vec2 b)

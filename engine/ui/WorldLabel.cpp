@@ -1,10 +1,21 @@
 #include "engine/ui/WorldLabel.h"
 
 #include "engine/render/TopDownView.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
 namespace engine {
+
+ENGINE_REGISTER_COMPONENT(WorldLabel);
+
+void WorldLabel::Describe(ComponentType<WorldLabel>& type)
+{
+    type.Field("text", &WorldLabel::text).Field("offset", &WorldLabel::offset).Field("fontSize", &WorldLabel::fontSize);
+    type.Field("color", &WorldLabel::color).Field("background", &WorldLabel::background);
+    type.Field("target", &WorldLabel::target);
+    type.Method("SetText", &WorldLabel::SetText);
+}
 
 Vec3 WorldLabel::Anchor() const
 {

@@ -19,6 +19,7 @@ struct TopDownView;
 class WorldLabel final : public Component {
 public:
     static void Describe(ComponentType<WorldLabel>& type);
+
     const std::string& GetText() const { return text; }
     void SetText(std::string value) { text = std::move(value); }
     // The world point the label stands on.

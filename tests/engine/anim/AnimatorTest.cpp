@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
@@ -17,6 +18,15 @@ using engine::Animator;
 using engine::AnimatorParameter;
 using engine::AnimatorParameterType;
 using engine::AnimatorState;
+
+// A game-side receiver of animation events, registered the way scene components are.
+class Paymaster final : public engine::Component {
+public:
+    static void Describe(engine::ComponentType<Paymaster>& type) { type.Method("Shout", &Paymaster::Shout); }
+    void Shout(int times) { shouted += times; }
+    int shouted = 0;
+};
+ENGINE_REGISTER_COMPONENT_AS(Paymaster, "AnimatorTestPaymaster");
 
 class AnimatorTest : public testing_support::WorldTest {
 protected:
@@ -146,6 +156,15 @@ TEST_F(AnimatorTest, DisabledAnimatorKeepsParametersButDoesNotAdvance)
     a.SetEnabled(true);
     W().Step();
     EXPECT_EQ(a.CurrentState(), "Angry");
+}
+
+TEST_F(AnimatorTest, EventsReachRegisteredMethodsOfTheObjectsComponents)
+{
+    Animator& a = MakeAnimator();
+    Paymaster& pay = a.GetObject().AddComponent<Paymaster>();
+    a.SetTrigger("Angry");
+    RunFor(0.5);
+    EXPECT_EQ(pay.shouted, 3) << "the event's int argument";
 }
 
 TEST_F(AnimatorTest, AnEventWithoutAReceiverIsSkipped)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "tests/support/TestWorld.h"
 
@@ -77,6 +78,18 @@ TEST_F(CameraTest, FollowsItsObjectsPoseAndAspect)
     // An aspect set by hand wins over the pixel size.
     wide.aspect = 1.0f;
     ExpectNear(wide.WorldToScreenPoint({ 10, 0, 10 }), { 2000, 500, 10 });
+}
+
+TEST_F(CameraTest, FollowsTheScreenSizeUnlessGivenOne)
+{
+    engine::Screen::SetSize(2000, 1000);
+    engine::Camera& camera = MakeCamera();
+    camera.pixelWidth = 0;
+    camera.pixelHeight = 0;
+    EXPECT_FLOAT_EQ(camera.Aspect(), 2.0f);
+    ExpectNear(camera.WorldToScreenPoint({ 10, 0, 10 }), { 1500, 500, 10 });
+    engine::Screen::Reset();
+    EXPECT_FLOAT_EQ(camera.Aspect(), 1080.0f / 1920.0f);
 }
 
 TEST_F(CameraTest, OrthographicIgnoresDepth)

@@ -46,8 +46,8 @@ protected:
             engine::Touch t = engine::Input::GetTouch(i);
             if (!out.empty())
                 out += " ";
-            out += std::to_string(t.fingerId) + ":" + PhaseName(t.phase) + "@" + std::to_string(static_cast<int>(t.position.x))
-                + "," + std::to_string(static_cast<int>(t.position.y));
+            out += std::to_string(t.fingerId) + ":" + PhaseName(t.phase) + "@"
+                + std::to_string(static_cast<int>(t.position.x)) + "," + std::to_string(static_cast<int>(t.position.y));
         }
         return out;
     }

@@ -134,6 +134,34 @@ TEST_F(NavAgentTest, WalksAroundAnObstacleToItsDestination)
     EXPECT_NEAR(agent.GetObject().Position().z, 4.0f, 1e-4f);
 }
 
+TEST_F(NavAgentTest, AnObstacleThatAppearsOnThePathIsWalkedAround)
+{
+    NavAgent& agent = MakeAgent({ 2, 0, 4 });
+    ASSERT_TRUE(agent.SetDestination({ 10, 0, 4 }));
+    EXPECT_EQ(agent.PathCorners().size(), 2u) << "open ground: straight";
+    RunFor(0.5);
+    AddObstacle({ 6, 0, 4 }, { 1, 1, 6 });
+    bool touched = false;
+    ASSERT_TRUE(RunUntil(10.0, [&] {
+        const Vec3 p = agent.GetObject().Position();
+        touched = touched || (p.x >= 5.5f && p.x <= 6.5f && p.z >= 1.0f && p.z <= 7.0f);
+        return Arrived(agent);
+    }));
+    EXPECT_FALSE(touched);
+    EXPECT_GT(agent.PathCorners().size(), 2u);
+}
+
+TEST_F(NavAgentTest, AnAgentWalledInOnTheWayStands)
+{
+    NavAgent& agent = MakeAgent({ 2, 0, 2 });
+    ASSERT_TRUE(agent.SetDestination({ 10, 0, 2 }));
+    RunFor(0.2);
+    AddObstacle({ 6, 0, 10 }, { 1, 1, 20 });
+    W().Step();
+    EXPECT_FALSE(agent.HasPath());
+    EXPECT_EQ(agent.Velocity(), (Vec3 {}));
+}
+
 TEST_F(NavAgentTest, TurnsToFaceTheWayItWalks)
 {
     NavAgent& agent = MakeAgent();

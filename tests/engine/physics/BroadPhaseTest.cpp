@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 #include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -43,7 +44,7 @@ public:
     int* faults = nullptr;
 };
 
-class BroadPhaseTest : public testing_support::WorldTest {
+class BroadPhaseTest : public testing_support::WorldTest, public ::testing::WithParamInterface<float> {
 protected:
     engine::Collider& AddRandomCollider(engine::Object& o)
     {
@@ -122,8 +123,9 @@ std::string Listed(const std::set<Pair>& pairs)
 
 // A crowd of mixed shapes moving, teleporting, growing and switching between trigger and solid: the contacts the
 // callbacks describe must be exactly the overlapping pairs, step after step, and no callback may contradict them.
-TEST_F(BroadPhaseTest, ContactsMatchEveryOverlappingPairWhileThingsMove)
+TEST_P(BroadPhaseTest, ContactsMatchEveryOverlappingPairWhileThingsMove)
 {
+    engine::PhysicsWorld::Of(W()).SetCellSize(GetParam());
     for (int i = 0; i < 250; ++i) {
         engine::Object& o = W().CreateObject("Thing");
         o.SetPosition(RandomPoint());
@@ -173,5 +175,11 @@ TEST_F(BroadPhaseTest, ContactsMatchEveryOverlappingPairWhileThingsMove)
     }
     EXPECT_GT(open.size(), 50u) << "the scene should be crowded enough to mean something";
 }
+
+// Small cells put most colliders in many cells (and the large ones out of the grid); large cells crowd them together.
+INSTANTIATE_TEST_SUITE_P(CellSizes, BroadPhaseTest, ::testing::Values(2.0f, 0.5f, 10.0f),
+    [](const ::testing::TestParamInfo<float>& param) {
+        return "Cell" + std::to_string(static_cast<int>(param.param * 10.0f)) + "Tenths";
+    });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/EnumTable.h"
 #include "engine/tween/Easing.h"
 
 namespace {
@@ -61,16 +62,14 @@ TEST(Easing, CurvesHaveTheirShapeInBetween)
     }
 }
 
-TEST(Easing, NamesFromSceneData)
+TEST(Easing, SceneDataNamesEasesByTheirMembers)
 {
-    Ease e = Ease::Linear;
-    EXPECT_TRUE(Easing::FromName("outBack", e));
-    EXPECT_EQ(e, Ease::OutBack);
-    EXPECT_TRUE(Easing::FromName("inOutBounce", e));
-    EXPECT_EQ(e, Ease::InOutBounce);
-    EXPECT_FALSE(Easing::FromName("OutBack", e));
-    EXPECT_FALSE(Easing::FromName("", e));
-    EXPECT_EQ(e, Ease::InOutBounce) << "an unknown name leaves the value alone";
+    using Names = engine::EnumTable<Ease>;
+    EXPECT_EQ(Names::Parse("OutBack"), Ease::OutBack);
+    EXPECT_EQ(Names::Parse("InOutBounce"), Ease::InOutBounce);
+    EXPECT_EQ(Names::Parse("Linear"), Ease::Linear);
+    EXPECT_EQ(Names::Parse("outBack"), std::nullopt);
+    EXPECT_EQ(engine::EnumTable<engine::LoopType>::Parse("Yoyo"), engine::LoopType::Yoyo);
 }
 
 } // namespace

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/MeshRenderer.h"
+#include "engine/camera/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenEngine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -380,6 +383,33 @@ TEST_F(TweenTest, FillAndAnchoredPositionThroughTheirInterfaces)
     RunFor(0.3);
     EXPECT_EQ(image.fill, 1.0f);
     EXPECT_EQ(image.anchored, (engine::Vec2 { 100, -50 }));
+}
+
+TEST_F(TweenTest, UiImagesRectsAndCamerasHaveTheirOwnTweens)
+{
+    engine::Object& bar = Make("Bar");
+    engine::Image& image = bar.AddComponent<engine::Image>();
+    engine::UIRect& rect = engine::UIRect::Of(bar);
+    image.SetFillAmount(0.0f);
+    engine::Camera& camera = Make("Camera").AddComponent<engine::Camera>();
+    Tween::Fill(image, 1.0f, 0.2f).SetEase(Ease::Linear);
+    Tween::ColorTo(image, engine::Color { 1, 0, 0, 1 }, 0.4f).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
+    Tween::AnchorPos(rect, { 0, 200 }, 0.2f);
+    Tween::SizeDelta(rect, { 0, 0 }, 0.2f);
+    Tween::FieldOfView(camera, 55.0f, 0.5f).SetEase(Ease::Linear);
+    RunFor(0.1);
+    EXPECT_NEAR(image.FillAmount(), 0.5f, 1e-5f);
+    EXPECT_NEAR(camera.fieldOfView, 59.0f, 1e-4f);
+    RunFor(0.3);
+    EXPECT_EQ(image.GetColor(), (engine::Color { 1, 0, 0, 1 }));
+    EXPECT_EQ(rect.AnchoredPosition(), (engine::Vec2 { 0, 200 }));
+    EXPECT_EQ(rect.SizeDelta(), (engine::Vec2 { 0, 0 }));
+    RunFor(0.4);
+    EXPECT_EQ(image.GetColor(), (engine::Color { 1, 1, 1, 1 })) << "the flash comes back to the colour it had";
+    EXPECT_EQ(camera.fieldOfView, 55.0f);
+    Tween::Fade(image, 0.0f, 0.1f);
+    RunFor(0.1);
+    EXPECT_EQ(image.Alpha(), 0.0f);
 }
 
 TEST_F(TweenTest, ValueTweenEndsWithItsOwner)

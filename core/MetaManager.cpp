@@ -1,0 +1,526 @@
+#include "core/MetaManager.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "core/AdManager.h"
+#include "core/AudioManager.h"
+#include "core/GameManager.h"
+#include "core/PlayerPrefsManager.h"
+#include "core/RemoteConfigManager.h"
+#include "core/UIHelper.h"
+#include "core/UIManager.h"
+#include "cleaning/NightManager.h"
+#include "engine/core/Services.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/sdk/Analytics.h"
+#include "engine/sdk/RemoteVariables.h"
+#include "engine/sdk/Sdk.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/ui/Text.h"
+#include "floor/Builder.h"
+#include "floor/CharacterMovement.h"
+#include "floor/StackManager.h"
+#include "floor/ZoomManager.h"
+#include "upgrades/BoosterSuggestion.h"
+
+namespace game {
+
+namespace {
+
+// The night booster makes the player carry without limit.
+constexpr float kNightStackMultiplier = 1000.0f;
+constexpr float kLessTrashMultiplier = 2.0f;
+// Seconds left at which a booster's countdown sounds.
+constexpr int kCountDownAt = 4;
+// Free money is also offered, where tuning allows it, while the wallet holds less than this.
+constexpr float kLowCoins = 10.0f;
+
+void ItemObtained(std::string_view itemId)
+{
+    engine::Services::GetSdk().GetAnalytics().ItemObtained(itemId, 1, engine::FlowReason::Other);
+}
+
+void ItemConsumed(std::string_view itemId)
+{
+    engine::Services::GetSdk().GetAnalytics().ItemConsumed(itemId, 1, engine::FlowReason::Other);
+}
+
+void WriteTimer(const engine::Ref<engine::Text>& label, int seconds)
+{
+    if (engine::Text* text = label.Get())
+        text->SetText(UIHelper::GetTimeString(static_cast<float>(seconds), UIHelper::TimeFormat::MinSec));
+}
+
+void PlayEffect(std::string AudioManager::*clip)
+{
+    if (AudioManager* audio = AudioManager::Instance.Get())
+        audio->PlaySFX(audio->*clip);
+}
+
+void ShowBoosterTimer(BoosterType type, bool active)
+{
+    if (UIManager* ui = UIManager::Instance.Get())
+        ui->ShowBoosterTimer(type, active);
+}
+
+} // namespace
+
+void MetaManager::Describe(engine::ComponentType<MetaManager>& type)
+{
+    type.Field("freeMoneyPrefab", &MetaManager::freeMoneyPrefab)
+        .Field("speedBoosterPrefab", &MetaManager::speedBoosterPrefab)
+        .Field("stackBoosterPrefab", &MetaManager::stackBoosterPrefab);
+    type.Method("Init", &MetaManager::Init)
+        .Method("StartNewDay", &MetaManager::StartNewDay)
+        .Method("ResetFreeMoney", &MetaManager::ResetFreeMoney)
+        .Method("Active2xMoney", &MetaManager::Active2xMoney);
+}
+ENGINE_REGISTER_COMPONENT(MetaManager);
+
+void MetaManager::Awake()
+{
+    engine::ClaimOrDestroy(Instance, this, engine::Persist::Yes);
+}
+
+void MetaManager::Start()
+{
+    PlayerCurrentZone = ZoneName::Zone1;
+    if (const PlayerPrefsManager* saves = PlayerPrefsManager::Instance.Get()) {
+        isFreeMoneyFirstTime = saves->IsFreeMoneyFirstTime();
+        isSpeedBoosterFirstTime = saves->IsSpeedBoosterFirstTime();
+        isCapacityBoosterFirstTime = saves->IsCapacityBoosterFirstTime();
+    }
+    engine::RemoteVariables& remote = engine::Services::Remote();
+    if (remote.IsInitialized())
+        BeginOffers();
+    else
+        remote.onInitialized.Subscribe([this] { BeginOffers(); }, Liveness());
+}
+
+void MetaManager::OnDestroy()
+{
+    Instance.ClearIf(this);
+}
+
+void MetaManager::BeginOffers()
+{
+    if (isTimerStarted)
+        return;
+    isTimerStarted = true;
+    // A first offer waits for its first-introduction seconds counted over every session so far: the interval
+    // timer starts that far below the interval.
+    if (const PlayerPrefsManager* saves = PlayerPrefsManager::Instance.Get()) {
+        if (isFreeMoneyFirstTime) {
+            freeMoneyIntervalTimer = RemoteConfigManager::FreeMoneyInterval()
+                + saves->FreeMoneyFirstIntroductionTimer() - RemoteConfigManager::FreeMoneyFirstIntroduction();
+        }
+        if (isSpeedBoosterFirstTime) {
+            speedBoosterIntervalTimer = RemoteConfigManager::SpeedBoosterInterval()
+                + saves->SpeedBoosterFirstIntroductionTimer() - RemoteConfigManager::SpeedBoosterFirstIntroduction();
+        }
+        if (isCapacityBoosterFirstTime) {
+            capacityBoosterIntervalTimer = RemoteConfigManager::CapacityBoosterInterval()
+                + saves->CapacityBoosterFirstIntroductionTimer()
+                - RemoteConfigManager::CapacityBoosterFirstIntroduction();
+        }
+    }
+    timer = StartRoutine(Timer());
+}
+
+engine::Routine MetaManager::Timer()
+{
+    while (true) {
+        co_await engine::WaitSeconds(1.0);
+        Tick();
+    }
+}
+
+void MetaManager::Tick()
+{
+    // Nothing counts outside a restaurant or before its opening clean-up is done.
+    const GameManager* game = GameManager::Instance.Get();
+    if (game == nullptr || !game->CurrentAreaDirtyIsDone)
+        return;
+    TickFreeMoney(*game);
+    TickNight();
+    TickSpeed();
+    TickCapacity();
+}
+
+bool MetaManager::OffersAllowed()
+{
+    const StackManager* stack = StackManager::Instance();
+    if (stack != nullptr && stack->InCleaningMode)
+        return false;
+    // Every pickup is paid for with a rewarded video; without the ad service none can be.
+    const AdManager* ads = AdManager::Instance.Get();
+    return ads != nullptr && ads->RVCanShow();
+}
+
+void MetaManager::TickFreeMoney(const GameManager& game)
+{
+    PlayerPrefsManager* saves = PlayerPrefsManager::Instance.Get();
+    if (isFreeMoneyFirstTime && saves != nullptr)
+        saves->SetFreeMoneyFirstIntroductionTimer(saves->FreeMoneyFirstIntroductionTimer() + 1);
+    ++freeMoneyIntervalTimer;
+    const bool isDue = freeMoneyIntervalTimer > RemoteConfigManager::FreeMoneyInterval()
+        || (RemoteConfigManager::FreeMoneySpawanOnMoneySpent() && !FreeMoneyIsSuggesting
+            && game.coinAmount < kLowCoins);
+    if (!isDue || NightMode || !OffersAllowed())
+        return;
+    DestroyPickup(freeMoneySuggestion);
+    FreeMoneyIsSuggesting = true;
+    if (BoosterSuggestion* pickup = MakePickup(freeMoneyPrefab)) {
+        pickup->freeMoneyValue = CalculateFreeMoneyReward();
+        pickup->Init(RemoteConfigManager::FreeMoneySuggestedTime());
+        freeMoneySuggestion = pickup;
+    }
+    freeMoneyIntervalTimer = 0;
+    if (isFreeMoneyFirstTime) {
+        isFreeMoneyFirstTime = false;
+        if (saves != nullptr)
+            saves->SetIsFreeMoneyFirstTime(false);
+    }
+}
+
+void MetaManager::TickNight()
+{
+    // Night mode outlasts the booster: the day-finish popup sets it before the booster starts and the new day
+    // clears it after the booster ends. Only a running booster counts the night's time, so a night never ends
+    // again while one of those popups waits.
+    if (!isNightBoosterRunning || RemoteConfigManager::DaySystemV2Enabled())
+        return;
+    ++nightBoosterActiveTimer;
+    if (const NightManager* night = NightManager::Instance.Get())
+        WriteTimer(night->daylightTimerText, NightBoosterRemainingTime());
+    if (NightBoosterRemainingTime() == kCountDownAt)
+        PlayEffect(&AudioManager::countDown);
+    if (nightBoosterActiveTimer >= RemoteConfigManager::NightDuration())
+        ActiveBooster(BoosterType::NightBooster, false, true, true);
+}
+
+void MetaManager::TickSpeed()
+{
+    if (IsSpeedBoosterActive) {
+        ++speedBoosterActiveTimer;
+        if (const UIManager* ui = UIManager::Instance.Get())
+            WriteTimer(ui->speedBoosterTimerText, SpeedBoosterRemainingTime());
+        if (SpeedBoosterRemainingTime() == kCountDownAt)
+            PlayEffect(&AudioManager::countDown);
+        if (speedBoosterActiveTimer >= RemoteConfigManager::SpeedBoosterDuration())
+            ActiveBooster(BoosterType::Skateboard, false, true, true);
+        return;
+    }
+    if (isSpeedBoosterFirstTime) {
+        if (PlayerPrefsManager* saves = PlayerPrefsManager::Instance.Get())
+            saves->SetSpeedBoosterFirstIntroductionTimer(saves->SpeedBoosterFirstIntroductionTimer() + 1);
+    }
+    ++speedBoosterIntervalTimer;
+    if (speedBoosterIntervalTimer > RemoteConfigManager::SpeedBoosterInterval() && OffersAllowed())
+        SuggestBooster(BoosterType::Skateboard);
+}
+
+void MetaManager::TickCapacity()
+{
+    if (IsCapacityBoosterActive) {
+        ++capacityBoosterActiveTimer;
+        if (const UIManager* ui = UIManager::Instance.Get())
+            WriteTimer(ui->capacityBoosterTimerText, CapacityBoosterRemainingTime());
+        if (CapacityBoosterRemainingTime() == kCountDownAt)
+            PlayEffect(&AudioManager::countDown);
+        if (capacityBoosterActiveTimer >= RemoteConfigManager::CapacityBoosterDuration())
+            ActiveBooster(BoosterType::Stack2X, false, true, true);
+        return;
+    }
+    if (isCapacityBoosterFirstTime) {
+        if (PlayerPrefsManager* saves = PlayerPrefsManager::Instance.Get())
+            saves->SetCapacityBoosterFirstIntroductionTimer(saves->CapacityBoosterFirstIntroductionTimer() + 1);
+    }
+    ++capacityBoosterIntervalTimer;
+    if (capacityBoosterIntervalTimer > RemoteConfigManager::CapacityBoosterInterval() && OffersAllowed())
+        SuggestBooster(BoosterType::Stack2X);
+}
+
+void MetaManager::SuggestBooster(BoosterType boosterType)
+{
+    // The interval timer keeps its value, so the offer follows on the first tick after the night.
+    if (NightMode)
+        return;
+    PlayerPrefsManager* saves = PlayerPrefsManager::Instance.Get();
+    engine::Ref<BoosterSuggestion>* out = nullptr;
+    const engine::TemplateRef* pickupTemplate = nullptr;
+    int suggestedTime = 0;
+    if (boosterType == BoosterType::Skateboard) {
+        if (isSpeedBoosterFirstTime) {
+            isSpeedBoosterFirstTime = false;
+            if (saves != nullptr)
+                saves->SetIsSpeedBoosterFirstTime(false);
+        }
+        speedBoosterIntervalTimer = 0;
+        out = &speedBoosterSuggestion;
+        pickupTemplate = &speedBoosterPrefab;
+        suggestedTime = RemoteConfigManager::SpeedBoosterSuggestedTime();
+    } else if (boosterType == BoosterType::Stack2X) {
+        if (isCapacityBoosterFirstTime) {
+            isCapacityBoosterFirstTime = false;
+            if (saves != nullptr)
+                saves->SetIsCapacityBoosterFirstTime(false);
+        }
+        capacityBoosterIntervalTimer = 0;
+        out = &capacityBoosterSuggestion;
+        pickupTemplate = &stackBoosterPrefab;
+        suggestedTime = RemoteConfigManager::CapacityBoosterSuggestedTime();
+    } else {
+        return;
+    }
+    DestroyPickup(*out);
+    BoosterSuggestion* pickup = MakePickup(*pickupTemplate);
+    if (pickup == nullptr)
+        return;
+    pickup->Init(suggestedTime);
+    pickup->Transform().SetLocalPosition({});
+    *out = pickup;
+    // The camera flies to the very first booster pickup, once per installation.
+    if (saves != nullptr && !saves->RewardZoomDone()) {
+        saves->SetRewardZoomDone(true);
+        if (ZoomManager* zoom = ZoomManager::Instance())
+            zoom->zoomArray.emplace_back(pickup->GetObject());
+    }
+}
+
+BoosterSuggestion* MetaManager::MakePickup(const engine::TemplateRef& pickupTemplate)
+{
+    GameManager* game = GameManager::Instance.Get();
+    engine::Object* spot = game != nullptr ? game->GetNearestRewardPosition() : nullptr;
+    if (!pickupTemplate.IsSet() || spot == nullptr)
+        return nullptr;
+    engine::Object* made = engine::Instantiate(GetWorld(), pickupTemplate, spot);
+    if (made == nullptr)
+        return nullptr;
+    made->SetLocalPosition({});
+    BoosterSuggestion* pickup = made->GetComponent<BoosterSuggestion>();
+    // A template without the pickup's behaviour would lie there for ever.
+    if (pickup == nullptr)
+        GetWorld().Destroy(*made);
+    return pickup;
+}
+
+void MetaManager::DestroyPickup(engine::Ref<BoosterSuggestion>& pickup)
+{
+    if (BoosterSuggestion* out = pickup.Get())
+        GetWorld().Destroy(out->GetObject());
+    pickup = nullptr;
+}
+
+void MetaManager::ShowSkate(bool shown) const
+{
+    const CharacterMovement* player = CharacterMovement::Instance.Get();
+    if (player == nullptr)
+        return;
+    if (engine::Object* skate = player->skate.Get())
+        skate->SetActive(shown);
+}
+
+void MetaManager::ShowDumbbell(bool shown) const
+{
+    const CharacterMovement* player = CharacterMovement::Instance.Get();
+    if (player == nullptr)
+        return;
+    engine::ParticleSystem* effect = player->dumbellVFX.Get();
+    if (effect == nullptr)
+        return;
+    if (shown)
+        effect->Play();
+    else
+        effect->Stop();
+}
+
+void MetaManager::ActiveBooster(BoosterType boosterType, bool active, bool resetTimer, bool saveEvent)
+{
+    PlayerPrefsManager* saves = PlayerPrefsManager::Instance.Get();
+    switch (boosterType) {
+    case BoosterType::Skateboard:
+        IsSpeedBoosterActive = active;
+        speedBoosterIntervalTimer = 0;
+        if (resetTimer)
+            speedBoosterActiveTimer = 0;
+        PlayerSpeedMultiplier = active ? SpeedBoosterMultiplier() : 1.0f;
+        ShowSkate(active);
+        if (active) {
+            if (saves != nullptr)
+                saves->SetIsFreeSpeedBoosterTook(true);
+            ItemConsumed("Skateboard");
+            ItemObtained("Skateboard");
+        } else if (saveEvent) {
+            ItemConsumed("Skateboard");
+        }
+        ShowBoosterTimer(boosterType, active);
+        break;
+    case BoosterType::Stack2X:
+        IsCapacityBoosterActive = active;
+        capacityBoosterIntervalTimer = 0;
+        if (resetTimer)
+            capacityBoosterActiveTimer = 0;
+        StackMultiplier = active ? CapacityBoosterMultiplier() : 1.0f;
+        if (active) {
+            if (saves != nullptr)
+                saves->SetIsFreeCapacityBoosterTook(true);
+            ItemConsumed("DoubleStack");
+            ShowDumbbell(true);
+            ItemObtained("Stack2X");
+        } else {
+            ShowDumbbell(false);
+            if (saveEvent)
+                ItemConsumed("Stack2X");
+        }
+        ShowBoosterTimer(boosterType, active);
+        break;
+    case BoosterType::LessTrash:
+        TrashGeneratorMultiplier = active ? kLessTrashMultiplier : 1.0f;
+        if (active) {
+            ItemConsumed("LessTrash");
+            ItemObtained("LessTrash");
+        } else if (saveEvent) {
+            ItemConsumed("LessTrash");
+        }
+        break;
+    case BoosterType::NightBooster:
+        if (resetTimer)
+            nightBoosterActiveTimer = 0;
+        isNightBoosterRunning = active;
+        if (active) {
+            PlayerSpeedMultiplier = SpeedBoosterMultiplier();
+            ShowSkate(true);
+            StackMultiplier = kNightStackMultiplier;
+            NightMode = true;
+            ItemConsumed("NightBooster");
+            DestroyPickup(speedBoosterSuggestion);
+            DestroyPickup(capacityBoosterSuggestion);
+            if (freeMoneySuggestion.Get() != nullptr) {
+                DestroyPickup(freeMoneySuggestion);
+                freeMoneyIntervalTimer = 0;
+                FreeMoneyIsSuggesting = false;
+            }
+            ItemObtained("NightBooster");
+        } else {
+            PlayerSpeedMultiplier = 1.0f;
+            ShowSkate(false);
+            StackMultiplier = 1.0f;
+            // Night mode stays on: the night code clears it when the new day begins.
+            if (NightMode) {
+                PlayEffect(&AudioManager::newItem2);
+                if (UIManager* ui = UIManager::Instance.Get())
+                    ui->ShowDayStartPanel();
+            }
+            if (saveEvent)
+                ItemConsumed("NightBooster");
+        }
+        ShowBoosterTimer(boosterType, active);
+        break;
+    case BoosterType::AssistantSpeed:
+    case BoosterType::Money2X:
+    case BoosterType::FreeMoney:
+        if (active)
+            ItemObtained(MemberName(boosterType));
+        else if (saveEvent)
+            ItemConsumed(MemberName(boosterType));
+        break;
+    case BoosterType::None:
+        break;
+    }
+}
+
+void MetaManager::Init()
+{
+    const bool isFirstSystemNight = NightMode && !RemoteConfigManager::DaySystemV2Enabled();
+    if (!isFirstSystemNight) {
+        // A running booster is applied to the new scene's player and HUD with its time kept; one that does not
+        // run is switched off again, which restarts its offer interval.
+        if (!isSpeedBoosterFirstTime)
+            ActiveBooster(BoosterType::Skateboard, IsSpeedBoosterActive, false, false);
+        if (!isCapacityBoosterFirstTime)
+            ActiveBooster(BoosterType::Stack2X, IsCapacityBoosterActive, false, false);
+    } else {
+        // A night of the first day system ends with the scene it ran in.
+        ActiveBooster(BoosterType::NightBooster, false, true, false);
+    }
+    const GameManager* game = GameManager::Instance.Get();
+    if (game == nullptr || !game->CurrentAreaDirtyIsDone) {
+        if (!isSpeedBoosterFirstTime)
+            ActiveBooster(BoosterType::Skateboard, false, true, false);
+        if (!isCapacityBoosterFirstTime)
+            ActiveBooster(BoosterType::Stack2X, false, true, false);
+    }
+}
+
+int MetaManager::CalculateFreeMoneyReward() const
+{
+    const std::vector<int> values = RemoteConfigManager::GetFreeMoneyValues();
+    if (values.empty())
+        return 0;
+    const GameManager* game = GameManager::Instance.Get();
+    const PlayerPrefsManager* saves = PlayerPrefsManager::Instance.Get();
+    const RestaurantName area = game != nullptr ? game->CurrentArea : RestaurantName::Restaurant1;
+    const float progress = saves != nullptr ? saves->GetAreaProgressAmount01(area) : 0.0f;
+    return values[static_cast<size_t>(RemoteConfigManager::FreeMoneyValueIndex(progress, values.size()))];
+}
+
+void MetaManager::StartNewDay()
+{
+    nightBoosterActiveTimer = RemoteConfigManager::NightDuration();
+}
+
+void MetaManager::ResetFreeMoney()
+{
+    freeMoneyIntervalTimer = 0;
+    FreeMoneyIsSuggesting = false;
+}
+
+void MetaManager::Active2xMoney(bool active)
+{
+    Money2x = active ? 2 : 1;
+}
+
+int MetaManager::GetMinBuilderCost() const
+{
+    int cheapest = INT_MAX;
+    for (const Builder* builder : GetWorld().FindAll<Builder>(false)) {
+        if (builder->currency != CurrencyType::Money || builder->cost == 0
+            || builder->buildingType == BuildingType::Assistant || builder->buildingType == BuildingType::Other)
+            continue;
+        cheapest = std::min(cheapest, builder->cost);
+    }
+    return cheapest;
+}
+
+float MetaManager::SpeedBoosterMultiplier() const
+{
+    return static_cast<float>(RemoteConfigManager::SpeedBoosterAmount()) / 100.0f;
+}
+
+float MetaManager::CapacityBoosterMultiplier() const
+{
+    return static_cast<float>(RemoteConfigManager::CapacityBoosterAmount()) / 100.0f;
+}
+
+int MetaManager::SpeedBoosterRemainingTime() const
+{
+    return RemoteConfigManager::SpeedBoosterDuration() - speedBoosterActiveTimer;
+}
+
+int MetaManager::CapacityBoosterRemainingTime() const
+{
+    return RemoteConfigManager::CapacityBoosterDuration() - capacityBoosterActiveTimer;
+}
+
+int MetaManager::NightBoosterRemainingTime() const
+{
+    return RemoteConfigManager::NightDuration() - nightBoosterActiveTimer;
+}
+
+} // namespace game

@@ -1,0 +1,329 @@
+#include "engine/render/ScreenPainter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <SDL.h>
+
+#include "engine/math/Quat.h"
+#include "engine/render/SpriteCache.h"
+
+namespace engine {
+
+namespace {
+Uint8 Channel(float v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+// Keeps the part of a convex polygon where n . p <= d.
+void ClipPolygon(const std::vector<Vec2>& in, Vec2 n, float d, std::vector<Vec2>& out)
+{
+    out.clear();
+    size_t count = in.size();
+    for (size_t i = 0; i < count; ++i) {
+        Vec2 a = in[i];
+        Vec2 b = in[(i + 1) % count];
+        float da = Vec2::Dot(n, a) - d;
+        float db = Vec2::Dot(n, b) - d;
+        if (da <= 0.0f)
+            out.push_back(a);
+        if ((da < 0.0f && db > 0.0f) || (da > 0.0f && db < 0.0f)) {
+            float t = da / (da - db);
+            out.push_back(a + (b - a) * t);
+        }
+    }
+}
+
+struct HalfPlane {
+    Vec2 n;
+    float d;
+};
+
+Vec2 Dir(float degrees)
+{
+    float r = degrees * math::kDeg2Rad;
+    return { std::cos(r), std::sin(r) };
+}
+
+float StartAngle(FillOrigin origin)
+{
+    switch (origin) {
+    case FillOrigin::Right:
+        return 0.0f;
+    case FillOrigin::Top:
+        return 90.0f;
+    case FillOrigin::Left:
+        return 180.0f;
+    case FillOrigin::Bottom:
+        return 270.0f;
+    }
+    return 90.0f;
+}
+} // namespace
+
+ShapeKind ShapeFromName(std::string_view name)
+{
+    if (name == "circle" || name == "sphere" || name == "cylinder" || name == "disc" || name == "ellipse")
+        return ShapeKind::Ellipse;
+    if (name == "ring")
+        return ShapeKind::Ring;
+    if (name == "rounded")
+        return ShapeKind::Rounded;
+    if (name == "capsule")
+        return ShapeKind::Capsule;
+    if (name == "arrow")
+        return ShapeKind::Arrow;
+    return ShapeKind::Rect;
+}
+
+ScreenPainter::ScreenPainter(SDL_Renderer* target, int w, int h, FontCache& fontCache, SpriteCache& spriteCache)
+    : renderer(target)
+    , width(w)
+    , height(h)
+    , fonts(fontCache)
+    , sprites(spriteCache)
+{
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+ScreenPainter::~ScreenPainter() = default;
+
+ScreenQuad ScreenPainter::Box(Vec2 min, Vec2 size)
+{
+    ScreenQuad q;
+    q.corners = { min, { min.x, min.y + size.y }, min + size, { min.x + size.x, min.y } };
+    return q;
+}
+
+void ScreenPainter::Clear(Color color)
+{
+    SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    SDL_RenderClear(renderer);
+}
+
+void ScreenPainter::ShapeTriangles(ShapeKind shape, const ScreenQuad& quad, std::vector<Vec2>& out) const
+{
+    out.clear();
+    float widthPx = Vec2::Distance(quad.corners[0], quad.corners[3]);
+    float heightPx = Vec2::Distance(quad.corners[0], quad.corners[1]);
+    const Vec2 c { 0.5f, 0.5f };
+    auto fan = [&](const std::vector<Vec2>& ring) {
+        for (size_t i = 0; i < ring.size(); ++i) {
+            out.push_back(c);
+            out.push_back(ring[i]);
+            out.push_back(ring[(i + 1) % ring.size()]);
+        }
+    };
+    int segments = std::clamp(static_cast<int>((widthPx + heightPx) * 1.6f / 6.0f), 12, 96);
+    switch (shape) {
+    case ShapeKind::Rect:
+        out = { { 0, 0 }, { 1, 0 }, { 1, 1 }, { 0, 0 }, { 1, 1 }, { 0, 1 } };
+        return;
+    case ShapeKind::Ellipse: {
+        std::vector<Vec2> ring;
+        for (int i = 0; i < segments; ++i)
+            ring.push_back(c + Dir(360.0f * static_cast<float>(i) / static_cast<float>(segments)) * 0.5f);
+        fan(ring);
+        return;
+    }
+    case ShapeKind::Ring: {
+        const float inner = 0.32f;
+        for (int i = 0; i < segments; ++i) {
+            Vec2 d0 = Dir(360.0f * static_cast<float>(i) / static_cast<float>(segments));
+            Vec2 d1 = Dir(360.0f * static_cast<float>(i + 1) / static_cast<float>(segments));
+            Vec2 a = c + d0 * 0.5f, b = c + d1 * 0.5f, a2 = c + d0 * inner, b2 = c + d1 * inner;
+            out.insert(out.end(), { a2, a, b, a2, b, b2 });
+        }
+        return;
+    }
+    case ShapeKind::Rounded:
+    case ShapeKind::Capsule: {
+        float radiusPx = (shape == ShapeKind::Capsule ? 0.5f : 0.2f) * std::min(widthPx, heightPx);
+        float ru = widthPx > 0.0f ? radiusPx / widthPx : 0.0f;
+        float rv = heightPx > 0.0f ? radiusPx / heightPx : 0.0f;
+        const std::array<Vec2, 4> centres { Vec2 { 1 - ru, rv }, Vec2 { 1 - ru, 1 - rv }, Vec2 { ru, 1 - rv },
+            Vec2 { ru, rv } };
+        const std::array<float, 4> starts { 270.0f, 0.0f, 90.0f, 180.0f };
+        std::vector<Vec2> ring;
+        for (size_t k = 0; k < 4; ++k) {
+            for (int i = 0; i <= 6; ++i) {
+                Vec2 d = Dir(starts[k] + 90.0f * static_cast<float>(i) / 6.0f);
+                ring.push_back({ centres[k].x + d.x * ru, centres[k].y + d.y * rv });
+            }
+        }
+        fan(ring);
+        return;
+    }
+    case ShapeKind::Arrow:
+        // Pointing up its own height: a head over a shaft.
+        out = { { 0.5f, 1.0f }, { 0.0f, 0.4f }, { 1.0f, 0.4f }, { 0.32f, 0.0f }, { 0.68f, 0.0f }, { 0.68f, 0.4f },
+            { 0.32f, 0.0f }, { 0.68f, 0.4f }, { 0.32f, 0.4f } };
+        return;
+    }
+}
+
+void ScreenPainter::ClipToFill(const FillSpec& fill, std::vector<Vec2>& triangles)
+{
+    if (!fill.isFilled)
+        return;
+    float f = std::isfinite(fill.amount) ? std::clamp(fill.amount, 0.0f, 1.0f) : 0.0f;
+    if (f >= 1.0f)
+        return;
+    if (f <= 0.0f) {
+        triangles.clear();
+        return;
+    }
+    // Each kept region is an intersection of half-planes; radial fills are cut into wedges of at most 90 degrees so
+    // that every region is convex.
+    std::vector<std::vector<HalfPlane>> regions;
+    if (fill.method == FillMethod::Horizontal) {
+        regions.push_back(fill.origin == FillOrigin::Right ? std::vector<HalfPlane> { { { -1, 0 }, -(1 - f) } }
+                                                           : std::vector<HalfPlane> { { { 1, 0 }, f } });
+    } else if (fill.method == FillMethod::Vertical) {
+        regions.push_back(fill.origin == FillOrigin::Top ? std::vector<HalfPlane> { { { 0, -1 }, -(1 - f) } }
+                                                         : std::vector<HalfPlane> { { { 0, 1 }, f } });
+    } else {
+        float start = StartAngle(fill.origin);
+        float sweep = f * 360.0f;
+        float from = fill.clockwise ? start - sweep : start;
+        float to = fill.clockwise ? start : start + sweep;
+        const Vec2 c { 0.5f, 0.5f };
+        for (float a0 = from; a0 < to - 1e-4f; a0 += 90.0f) {
+            float a1 = std::min(to, a0 + 90.0f);
+            Vec2 d0 = Dir(a0);
+            Vec2 d1 = Dir(a1);
+            Vec2 n0 { d0.y, -d0.x };
+            Vec2 n1 { -d1.y, d1.x };
+            regions.push_back({ { n0, Vec2::Dot(n0, c) }, { n1, Vec2::Dot(n1, c) } });
+        }
+    }
+    std::vector<Vec2> source = triangles;
+    triangles.clear();
+    std::vector<Vec2> poly;
+    for (size_t t = 0; t + 2 < source.size(); t += 3) {
+        for (const std::vector<HalfPlane>& region : regions) {
+            poly = { source[t], source[t + 1], source[t + 2] };
+            for (const HalfPlane& h : region) {
+                ClipPolygon(poly, h.n, h.d, scratchClip);
+                poly = scratchClip;
+                if (poly.size() < 3)
+                    break;
+            }
+            for (size_t i = 1; i + 1 < poly.size(); ++i)
+                triangles.insert(triangles.end(), { poly[0], poly[i], poly[i + 1] });
+        }
+    }
+}
+
+void ScreenPainter::Submit(
+    const ScreenQuad& quad, const std::vector<Vec2>& uvTriangles, Color color, SDL_Texture* texture, Rect2 texRect)
+{
+    if (uvTriangles.empty() || color.a <= 0.0f)
+        return;
+    Vec2 origin = quad.corners[0];
+    Vec2 across = quad.corners[3] - quad.corners[0];
+    Vec2 up = quad.corners[1] - quad.corners[0];
+    SDL_Color c { Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a) };
+    float tw = texRect.size.x != 0.0f ? texRect.size.x : 1.0f;
+    float th = texRect.size.y != 0.0f ? texRect.size.y : 1.0f;
+    vertices.clear();
+    for (Vec2 uv : uvTriangles) {
+        Vec2 p = origin + across * uv.x + up * uv.y;
+        SDL_Vertex v;
+        v.position = { p.x, static_cast<float>(height) - p.y };
+        v.color = c;
+        // SDL refuses the whole call if a coordinate strays past 0..1 by a rounding error.
+        v.tex_coord = { std::clamp((uv.x - texRect.min.x) / tw, 0.0f, 1.0f),
+            std::clamp(1.0f - (uv.y - texRect.min.y) / th, 0.0f, 1.0f) };
+        vertices.push_back(v);
+    }
+    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+void ScreenPainter::DrawShape(
+    ShapeKind shape, const ScreenQuad& quad, Color color, const FillSpec& fill, SDL_Texture* texture)
+{
+    // A picture replaces the shape: it is drawn over the whole quad.
+    ShapeTriangles(texture != nullptr ? ShapeKind::Rect : shape, quad, scratchTriangles);
+    ClipToFill(fill, scratchTriangles);
+    Submit(quad, scratchTriangles, color, texture);
+}
+
+void ScreenPainter::FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color)
+{
+    ScreenQuad unit = Box({ 0, 0 }, { 1, 1 });
+    scratchTriangles = { a, b, c };
+    Submit(unit, scratchTriangles, color, nullptr);
+}
+
+void ScreenPainter::StrokeQuad(const ScreenQuad& quad, Color color, float thickness)
+{
+    for (size_t i = 0; i < 4; ++i) {
+        Vec2 a = quad.corners[i];
+        Vec2 b = quad.corners[(i + 1) % 4];
+        Vec2 along = b - a;
+        Vec2 n = Vec2 { -along.y, along.x }.Normalized() * (thickness * 0.5f);
+        FillTriangle(a - n, b - n, b + n, color);
+        FillTriangle(a - n, b + n, a + n, color);
+    }
+}
+
+void ScreenPainter::FillCircle(Vec2 center, float radius, Color color)
+{
+    DrawShape(ShapeKind::Ellipse, BoxAround(center, { radius * 2.0f, radius * 2.0f }), color);
+}
+
+void ScreenPainter::DrawText(std::string_view text, int pixelSize, bool bold, Color color, const ScreenQuad& box,
+    TextAnchor align, bool wrap)
+{
+    if (text.empty() || color.a <= 0.0f)
+        return;
+    float boxWidth = Vec2::Distance(box.corners[0], box.corners[3]);
+    float boxHeight = Vec2::Distance(box.corners[0], box.corners[1]);
+    int column = static_cast<int>(align) % 3;
+    int row = static_cast<int>(align) / 3;
+    FontCache::Align lineAlign = column == 0 ? FontCache::Align::Left
+        : column == 1                        ? FontCache::Align::Center
+                                             : FontCache::Align::Right;
+    int wrapWidth = wrap && boxWidth >= 1.0f ? static_cast<int>(boxWidth) : 0;
+    FontCache::TextImage image = fonts.Get(text, pixelSize, bold, wrapWidth, lineAlign);
+    if (image.texture == nullptr)
+        return;
+    float w = static_cast<float>(image.width);
+    float h = static_cast<float>(image.height);
+    ScreenQuad frame = box;
+    if (boxWidth < 1.0f || boxHeight < 1.0f) {
+        // No room given: centre the text on the element's point.
+        frame = BoxAround(box.Center(), { w, h });
+        boxWidth = w;
+        boxHeight = h;
+    }
+    float x = column == 0 ? 0.0f : (column == 1 ? (boxWidth - w) * 0.5f : boxWidth - w);
+    float y = row == 0 ? boxHeight - h : (row == 1 ? (boxHeight - h) * 0.5f : 0.0f);
+    Rect2 uv { { x / boxWidth, y / boxHeight }, { w / boxWidth, h / boxHeight } };
+    Vec2 lo = uv.min;
+    Vec2 hi = uv.Max();
+    scratchTriangles = { lo, { hi.x, lo.y }, hi, lo, hi, { lo.x, hi.y } };
+    Submit(frame, scratchTriangles, color, image.texture, uv);
+}
+
+void ScreenPainter::DrawLabel(std::string_view text, int pixelSize, bool bold, Color color, Vec2 center, Color plate)
+{
+    if (text.empty())
+        return;
+    FontCache::TextImage image = fonts.Get(text, pixelSize, bold);
+    if (image.texture == nullptr)
+        return;
+    Vec2 size { static_cast<float>(image.width), static_cast<float>(image.height) };
+    if (plate.a > 0.0f) {
+        float pad = static_cast<float>(pixelSize) * 0.35f;
+        DrawShape(ShapeKind::Rounded, BoxAround(center, size + Vec2 { pad * 2.0f, pad }), plate);
+    }
+    DrawText(text, pixelSize, bold, color, BoxAround(center, size), TextAnchor::MiddleCenter, false);
+}
+
+} // namespace engine

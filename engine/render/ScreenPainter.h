@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "engine/render/FontCache.h"
+#include "engine/ui/UITypes.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+class SpriteCache;
+
+// The shapes the renderer draws for world objects and for images without a picture.
+enum class ShapeKind { Rect, Ellipse, Ring, Rounded, Capsule, Arrow };
+// "circle", "ring", "rounded", "capsule", "arrow" (and their world-object synonyms); anything else is a rectangle.
+ShapeKind ShapeFromName(std::string_view name);
+
+// Which part of a shape shows (an image's fill).
+struct FillSpec final {
+    bool isFilled = false;
+    FillMethod method = FillMethod::Horizontal;
+    FillOrigin origin = FillOrigin::Left;
+    bool clockwise = true;
+    float amount = 1.0f;
+};
+
+// Drawing on one SDL renderer in screen pixels with the origin at the bottom-left, y up (the engine's screen
+// convention; SDL's own is flipped). Every shape is laid into a quad (a parallelogram), so rotated and scaled
+// elements draw the same way as plain ones.
+class ScreenPainter final {
+public:
+    ScreenPainter(SDL_Renderer* renderer, int width, int height, FontCache& fonts, SpriteCache& sprites);
+    ~ScreenPainter();
+    ScreenPainter(const ScreenPainter&) = delete;
+    ScreenPainter& operator=(const ScreenPainter&) = delete;
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    FontCache& Fonts() { return fonts; }
+    SpriteCache& Sprites() { return sprites; }
+
+    void Clear(Color color);
+    // A shape filling the quad, optionally only in part, optionally with a picture mapped over it.
+    void DrawShape(ShapeKind shape, const ScreenQuad& quad, Color color, const FillSpec& fill = {},
+        SDL_Texture* texture = nullptr);
+    void FillQuad(const ScreenQuad& quad, Color color) { DrawShape(ShapeKind::Rect, quad, color); }
+    void FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color);
+    void StrokeQuad(const ScreenQuad& quad, Color color, float thickness);
+    void FillCircle(Vec2 center, float radius, Color color);
+
+    // A text laid into the quad (its box) with that alignment, at pixelSize, wrapped at the box's width if asked.
+    void DrawText(std::string_view text, int pixelSize, bool bold, Color color, const ScreenQuad& box, TextAnchor align,
+        bool wrap);
+    // A text centred on a point (labels), optionally on a plate.
+    void DrawLabel(
+        std::string_view text, int pixelSize, bool bold, Color color, Vec2 center, Color plate = { 0, 0, 0, 0 });
+
+    // An axis-aligned quad.
+    static ScreenQuad Box(Vec2 min, Vec2 size);
+    static ScreenQuad BoxAround(Vec2 center, Vec2 size) { return Box(center - size * 0.5f, size); }
+
+private:
+    void ShapeTriangles(ShapeKind shape, const ScreenQuad& quad, std::vector<Vec2>& out) const;
+    void ClipToFill(const FillSpec& fill, std::vector<Vec2>& triangles);
+    // Triangles given in the quad's own coordinates (0..1 across, 0..1 up); a texture is spread over texRect of them.
+    void Submit(const ScreenQuad& quad, const std::vector<Vec2>& uvTriangles, Color color, SDL_Texture* texture,
+        Rect2 texRect = { { 0, 0 }, { 1, 1 } });
+
+    SDL_Renderer* renderer = nullptr;
+    int width = 0;
+    int height = 0;
+    FontCache& fonts;
+    SpriteCache& sprites;
+    std::vector<Vec2> scratchTriangles;
+    std::vector<Vec2> scratchClip;
+    std::vector<SDL_Vertex> vertices;
+};
+
+} // namespace engine

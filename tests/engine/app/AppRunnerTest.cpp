@@ -1,0 +1,166 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/AppRunner.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/World.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class StepCounter final : public engine::Component {
+public:
+    void Update() override { ++updates; }
+    void OnApplicationPause(bool paused) override { pauses += paused ? 1 : 0; }
+    int updates = 0;
+    int pauses = 0;
+};
+
+// Keeps an environment variable away for one test and puts it back after.
+class ScopedUnset final {
+public:
+    explicit ScopedUnset(const char* variable)
+        : name(variable)
+    {
+        if (const char* v = std::getenv(name))
+            saved = v;
+        unsetenv(name);
+    }
+    ~ScopedUnset()
+    {
+        if (saved)
+            setenv(name, saved->c_str(), 1);
+    }
+
+private:
+    const char* name;
+    std::optional<std::string> saved;
+};
+
+bool IsPng(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    char head[8] = {};
+    in.read(head, 8);
+    return in.gcount() == 8 && std::string(head + 1, 3) == "PNG";
+}
+
+class AppRunnerTest : public testing_support::WorldTest {
+protected:
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        dir = fs::temp_directory_path() / ("tidytables-runner-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        counter = &W().CreateObject("Counter").AddComponent<StepCounter>();
+    }
+    void TearDown() override
+    {
+        fs::remove_all(dir);
+        engine::Screen::Reset();
+        WorldTest::TearDown();
+    }
+    fs::path dir;
+    StepCounter* counter = nullptr;
+};
+
+TEST_F(AppRunnerTest, HeadlessRunStepsTheSimulatedSecondsAndWritesTheScreenshot)
+{
+    engine::AppRunOptions options;
+    options.mode = engine::AppRunOptions::Mode::Headless;
+    options.seconds = 1.0;
+    options.screenshotPath = (dir / "shots" / "half.png").string();
+    options.screenshotAt = 0.5;
+    options.frameWidth = 108;
+    options.frameHeight = 192;
+    engine::AppRunResult result = engine::AppRunner::Run(W(), options);
+    EXPECT_EQ(result.exitCode, 0) << result.error;
+    EXPECT_TRUE(result.ranHeadless);
+    EXPECT_EQ(result.steps, 100);
+    EXPECT_EQ(counter->updates, 100);
+    EXPECT_EQ(result.screenshots, (std::vector<std::string> { *options.screenshotPath }));
+    EXPECT_TRUE(IsPng(*options.screenshotPath)) << "the directory on the way is made";
+    EXPECT_EQ(engine::Screen::Width(), 108);
+}
+
+TEST_F(AppRunnerTest, ScreenshotTimePastTheRunLengthensIt)
+{
+    engine::AppRunOptions options;
+    options.mode = engine::AppRunOptions::Mode::Headless;
+    options.seconds = 0.2;
+    options.screenshotPath = (dir / "late.png").string();
+    options.screenshotAt = 0.75;
+    options.frameWidth = 54;
+    options.frameHeight = 96;
+    engine::AppRunResult result = engine::AppRunner::Run(W(), options);
+    EXPECT_EQ(result.steps, 75);
+    EXPECT_TRUE(IsPng(*options.screenshotPath));
+}
+
+TEST_F(AppRunnerTest, WithoutATimeTheLastFrameIsWritten)
+{
+    engine::AppRunOptions options;
+    options.mode = engine::AppRunOptions::Mode::Headless;
+    options.seconds = 0.3;
+    options.screenshotPath = (dir / "last.png").string();
+    options.frameWidth = 54;
+    options.frameHeight = 96;
+    engine::AppRunResult result = engine::AppRunner::Run(W(), options);
+    EXPECT_EQ(result.steps, 30);
+    EXPECT_EQ(result.screenshots.size(), 1u);
+}
+
+TEST_F(AppRunnerTest, UnwritableScreenshotIsReportedAndTheRunStillEnds)
+{
+    fs::create_directories(dir);
+    std::ofstream(dir / "file") << "not a directory";
+    engine::AppRunOptions options;
+    options.mode = engine::AppRunOptions::Mode::Headless;
+    options.seconds = 0.1;
+    options.screenshotPath = (dir / "file" / "shot.png").string();
+    options.frameWidth = 54;
+    options.frameHeight = 96;
+    engine::AppRunResult result = engine::AppRunner::Run(W(), options);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.error.find("file"), std::string::npos) << result.error;
+    EXPECT_EQ(result.steps, 10);
+    EXPECT_TRUE(result.screenshots.empty());
+}
+
+TEST_F(AppRunnerTest, AutoModeWithoutADisplayRunsHeadless)
+{
+    ScopedUnset display("DISPLAY");
+    ScopedUnset wayland("WAYLAND_DISPLAY");
+    ScopedUnset driver("SDL_VIDEODRIVER");
+    EXPECT_FALSE(engine::AppRunner::HasDisplay());
+    engine::AppRunOptions options;
+    options.seconds = 0.05;
+    engine::AppRunResult result = engine::AppRunner::Run(W(), options);
+    EXPECT_TRUE(result.ranHeadless);
+    EXPECT_EQ(result.steps, 5);
+    EXPECT_EQ(counter->pauses, 0);
+}
+
+TEST_F(AppRunnerTest, WindowModeWithoutADisplayFailsWithOneLine)
+{
+    ScopedUnset display("DISPLAY");
+    ScopedUnset wayland("WAYLAND_DISPLAY");
+    ScopedUnset driver("SDL_VIDEODRIVER");
+    engine::AppRunOptions options;
+    options.mode = engine::AppRunOptions::Mode::Window;
+    engine::AppRunResult result = engine::AppRunner::Run(W(), options);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_FALSE(result.error.empty());
+    EXPECT_EQ(result.error.find('\n'), std::string::npos);
+    EXPECT_EQ(result.steps, 0);
+}
+
+} // namespace

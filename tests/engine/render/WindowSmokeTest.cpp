@@ -1,0 +1,142 @@
+#include <cstdlib>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/app/AppRunner.h"
+#include "engine/app/WindowEvents.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Window.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+constexpr const char* kInnerFlag = "TIDYTABLES_WINDOW_SMOKE_INNER";
+
+bool HasXvfbRun()
+{
+    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
+
+class WindowSmoke : public testing_support::WorldTest { };
+
+// The part that runs inside the virtual display: a real window, ten frames, closed as the close button would.
+TEST_F(WindowSmoke, InsideVirtualDisplay)
+{
+    if (std::getenv(kInnerFlag) == nullptr)
+        GTEST_SKIP() << "runs only under xvfb-run, started by OpensDrawsTenFramesAndCloses";
+    engine::Screen::Reset();
+    engine::Object& box = W().CreateObject("Box");
+    box.visual.shape = "box";
+    box.visual.color = { 0.9f, 0.3f, 0.2f, 1 };
+    engine::Object& canvas = W().CreateObject("HUD");
+    canvas.AddComponent<engine::Canvas>();
+    engine::Object& bar = W().CreateObject("Bar", &canvas);
+    engine::UIRect::Of(bar).sizeDelta = { 600, 60 };
+    bar.AddComponent<engine::Image>();
+    int quits = 0;
+    W().applicationQuitting.Subscribe([&] { ++quits; });
+
+    engine::AppRunOptions options;
+    options.mode = engine::AppRunOptions::Mode::Window;
+    options.maxFrames = 10;
+    options.maxRealSeconds = 20.0; // A safety net if the display never shows a frame.
+    options.pauseWhenInactive = false;
+    engine::AppRunResult result = engine::AppRunner::Run(W(), options);
+    EXPECT_EQ(result.exitCode, 0) << result.error;
+    EXPECT_FALSE(result.ranHeadless);
+    EXPECT_EQ(result.framesShown, 10);
+    EXPECT_EQ(quits, 1) << "closing the window quits the world once";
+    EXPECT_GT(engine::Screen::Width(), 0);
+}
+
+// Window events as SDL delivers them: focus and minimising make the window inactive, keys and buttons reach the
+// input system in screen pixels with the origin at the bottom-left.
+TEST_F(WindowSmoke, EventsInsideVirtualDisplay)
+{
+    if (std::getenv(kInnerFlag) == nullptr)
+        GTEST_SKIP() << "runs only under xvfb-run, started by OpensDrawsTenFramesAndCloses";
+    engine::WindowOptions options;
+    options.width = 400;
+    options.height = 600;
+    engine::Window window(options);
+    ASSERT_TRUE(window.IsOpen()) << window.Error();
+    engine::InputSystem& input = engine::InputSystem::Of(W());
+    engine::WindowEvents events(window, input);
+
+    auto windowEvent = [&](Uint8 kind) {
+        SDL_Event e {};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = window.Id();
+        e.window.event = kind;
+        return events.Handle(e);
+    };
+    EXPECT_FALSE(events.IsInactive()) << "a window that never had focus is not held paused";
+    windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_TRUE(events.IsInactive());
+    windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_FALSE(events.IsInactive());
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_TRUE(events.IsInactive());
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_FALSE(events.IsInactive());
+    EXPECT_TRUE(windowEvent(SDL_WINDOWEVENT_CLOSE).isQuit);
+
+    SDL_Event key {};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_w;
+    events.Handle(key);
+    SDL_Event press {};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.which = 0;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 100;
+    press.button.y = 50;
+    events.Handle(press);
+    W().Step();
+    EXPECT_TRUE(input.GetKey(engine::Key::W));
+    EXPECT_TRUE(input.GetMouseButtonDown(0));
+    engine::Vec2 scale = window.PixelsPerPoint();
+    EXPECT_EQ(input.MousePosition(), (engine::Vec2 { 100 * scale.x, window.PixelHeight() - 50 * scale.y }));
+}
+
+TEST(WindowSmokeOuter, OpensDrawsTenFramesAndCloses)
+{
+    if (std::getenv(kInnerFlag) != nullptr)
+        GTEST_SKIP() << "already inside the virtual display";
+    if (!HasXvfbRun())
+        GTEST_SKIP() << "xvfb-run is not installed";
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    // The display's own libraries (D-Bus, Mesa) keep allocations to the end of the process; in the sanitizer build
+    // that would read as our leak, so the window process does not check leaks (every other test still does).
+    std::string log = (std::filesystem::temp_directory_path() / ("window-smoke-" + std::to_string(getpid()) + ".log")).string();
+    std::string command = std::string("env ") + kInnerFlag + "=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0"
+        + " xvfb-run -a -s '-screen 0 800x1100x24' '" + self + "' --gtest_filter='WindowSmoke.*' >'" + log + "' 2>&1";
+    // Starting a virtual display races with other displays starting on a loaded machine (xvfb-run -a picks its
+    // number before the server binds it), so a start that fails is tried again; a window that fails every time is
+    // still a failure.
+    int status = -1;
+    for (int attempt = 0; attempt < 3 && status != 0; ++attempt)
+        status = std::system(command.c_str());
+    std::string output;
+    if (status != 0) {
+        std::ifstream in(log);
+        output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::filesystem::remove(log);
+    EXPECT_EQ(status, 0) << "the window run inside xvfb-run failed: " << command << "\n" << output;
+}
+
+} // namespace
