@@ -10,7 +10,6 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
-#include "engine/ui/Canvas.h"
 
 namespace game {
 
@@ -31,12 +30,8 @@ std::string TwoDigits(double value)
 
 void UIHelper::Init()
 {
-    engine::Object* parent = nullptr;
-    if (const UIManager* hud = UIManager::Instance.Get()) {
-        if (engine::Canvas* canvas = hud->notifyCanvas.Get())
-            parent = &canvas->GetObject();
-    }
-    Init(parent, kNotifyTemplate);
+    const UIManager* hud = UIManager::Instance.Get();
+    Init(hud != nullptr ? hud->notifyCanvas.Get() : nullptr, kNotifyTemplate);
 }
 
 void UIHelper::Init(engine::Object* parent, std::string_view prefabName)

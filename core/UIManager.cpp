@@ -906,7 +906,7 @@ void UIManager::AddStarBoxEffect()
 
 engine::Object* UIManager::GameCanvasObject() const
 {
-    return ObjectOfRef(gameCanvas);
+    return gameCanvas.Get();
 }
 
 engine::Object* UIManager::ObjectOf(engine::Component* component)
@@ -926,20 +926,20 @@ engine::Object* UIManager::MakeIcon(const engine::TemplateRef& prefab, engine::O
 
 void UIManager::UIMoneyEffect(int count)
 {
-    UICollectEffect(GameCanvasObject(), moneyPrefab, ObjectOfRef(moneyIcon), count, false);
+    UICollectEffect(gameCanvas, moneyPrefab, moneyIcon, count, false);
 }
 
 void UIManager::UISkipitEffect(int count)
 {
-    UICollectEffect(GameCanvasObject(), ticketUIPrefab, ObjectOfRef(ticketIcon), count, false);
+    UICollectEffect(gameCanvas, ticketUIPrefab, ticketIcon, count, false);
 }
 
-void UIManager::UICollectEffect(
-    engine::Object* canvasTransform, const engine::TemplateRef& prefab, engine::Object* icon, int count, bool moveUp)
+void UIManager::UICollectEffect(engine::Ref<engine::Object> canvasTransform, const engine::TemplateRef& iconTemplate,
+    engine::Ref<engine::Image> icon, int count, bool moveUp)
 {
-    const engine::Ref<engine::Object> destination(icon);
+    const engine::Ref<engine::Object> destination(ObjectOfRef(icon));
     for (int i = 0; i < count; ++i) {
-        engine::Object* coin = MakeIcon(prefab, canvasTransform);
+        engine::Object* coin = MakeIcon(iconTemplate, canvasTransform.Get());
         if (coin == nullptr)
             return;
         const engine::Ref<engine::Object> ref(coin);

@@ -150,8 +150,8 @@ public:
     void UIMoneyEffect(int count);
     void UISkipitEffect(int count);
     // Icons burst from the middle of canvasTransform (or rise 200, with moveUp) and then fly into icon.
-    void UICollectEffect(engine::Object* canvasTransform, const engine::TemplateRef& prefab, engine::Object* icon,
-        int count, bool moveUp);
+    void UICollectEffect(engine::Ref<engine::Object> canvasTransform, const engine::TemplateRef& iconTemplate,
+        engine::Ref<engine::Image> icon, int count, bool moveUp);
     void UIGemEffect(int count);
     // One big ticket, whatever count is.
     void UITicketEffect(int count);
@@ -200,8 +200,8 @@ public:
     engine::Ref<engine::Object> ticketBox;
     engine::Ref<engine::Object> starIconBox;
     // Canvases and templates.
-    engine::Ref<engine::Canvas> gameCanvas;   // Parent of flying icons and of panels made from templates.
-    engine::Ref<engine::Canvas> notifyCanvas; // Parent of notices.
+    engine::Ref<engine::Object> gameCanvas;   // The HUD canvas: parent of flying icons and of panels from templates.
+    engine::Ref<engine::Object> notifyCanvas; // The canvas of notices.
     engine::Ref<engine::Object> panels;       // Parent of the character selection.
     engine::TemplateRef characterSelectionPanel; // Shown once, at the first start of the game; may be unset.
     engine::TemplateRef ticketPanel;             // Copied under gameCanvas by ShowTicketPanel.

@@ -54,7 +54,8 @@ protected:
         ui.ISAdNotifyText = W().CreateObject("ISAdNotifyText", &hud).AddComponent<engine::Text>();
         ui.ISAdNotifyFillImage = W().CreateObject("ISAdNotifyFill", &hud).AddComponent<engine::Image>();
         engine::Object& notices = W().CreateObject("NotifyCanvas", &hud);
-        ui.notifyCanvas = notices.AddComponent<engine::Canvas>();
+        notices.AddComponent<engine::Canvas>();
+        ui.notifyCanvas = notices;
         // Notices go after a second or two; keep every one seen at the end of a frame.
         W().AddHook(engine::FramePhase::End, [this] { RecordNotices(); });
 

@@ -46,8 +46,8 @@ protected:
         engine::Object& root = W().CreateObject("HUD");
         game::UIManager& ui = root.AddComponent<game::UIManager>();
         engine::Object& canvas = MakeCanvas("GameCanvas", root, 0);
-        ui.gameCanvas = engine::Ref<engine::Canvas>(canvas.GetComponent<engine::Canvas>());
-        ui.notifyCanvas = engine::Ref<engine::Canvas>(MakeCanvas("NotifyCanvas", root, 10).GetComponent<engine::Canvas>());
+        ui.gameCanvas = engine::Ref<engine::Object>(canvas);
+        ui.notifyCanvas = engine::Ref<engine::Object>(MakeCanvas("NotifyCanvas", root, 10));
 
         engine::Object& money = MakeBox("MoneyBox", "Money", canvas, { -340, 860 });
         engine::Object& gem = MakeBox("GemBox", "Gem", canvas, { 0, 860 });
@@ -102,7 +102,7 @@ protected:
     // A panel of the scene, authored inactive, under the game canvas.
     engine::Object& MakePanel(const std::string& name, bool active = false)
     {
-        engine::Object& panel = W().CreateObject(name, Hud().gameCanvas.Get() != nullptr ? &Hud().gameCanvas.Get()->GetObject() : nullptr);
+        engine::Object& panel = W().CreateObject(name, Hud().gameCanvas.Get());
         panel.SetActive(active);
         return panel;
     }

@@ -134,7 +134,7 @@ TEST_F(RestaurantHud, GrantedCoinsFlyIntoItsCoinBox)
 TEST_F(RestaurantHud, ShowsNoticesOnItsNotifyCanvas)
 {
     ASSERT_NE(game::UIHelper::NotifyMoney(1500), nullptr);
-    engine::Object& canvas = Hud().notifyCanvas.Get()->GetObject();
+    engine::Object& canvas = *Hud().notifyCanvas.Get();
     ASSERT_EQ(canvas.ChildCount(), 1u);
     EXPECT_EQ(canvas.Child(0)->GetComponent<engine::Text>()->GetText(), "+$1.5K");
 }

@@ -68,7 +68,7 @@ TEST_F(Notices, GrantNoticesAreGreenAndUseTheirNumberDisplay)
     EXPECT_FLOAT_EQ(green.g, 0.8f);
     EXPECT_FLOAT_EQ(green.b, 0.0f);
     EXPECT_FLOAT_EQ(money->GetObject().LocalScale().x, 0.8f);
-    EXPECT_EQ(money->GetObject().Parent(), &Hud().notifyCanvas.Get()->GetObject());
+    EXPECT_EQ(money->GetObject().Parent(), Hud().notifyCanvas.Get());
     EXPECT_EQ(TextOf(game::UIHelper::NotifySkipit(12)), "+12");
 }
 

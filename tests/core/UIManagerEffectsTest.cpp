@@ -121,7 +121,7 @@ TEST_F(RewardEffects, GemsSpreadOnACircleInWholeDegrees)
         gems.push_back(&icon->GetObject());
     ASSERT_EQ(gems.size(), 7u);
     RunFor(0.35); // The second gem's spread ends at 0.35 s; both now wait in their box for the flight.
-    const engine::Object& canvas = Hud().gameCanvas.Get()->GetObject();
+    const engine::Object& canvas = *Hud().gameCanvas.Get();
     const engine::Vec3 second = canvas.InverseTransformPoint(gems[1]->Position());
     EXPECT_NEAR(second.x, 100.0f * std::cos(51.0f * 3.14159265f / 180.0f), 0.01f) << "51 degrees, not 360 / 7";
     EXPECT_NEAR(second.y, 100.0f * std::sin(51.0f * 3.14159265f / 180.0f), 0.01f);
@@ -133,7 +133,7 @@ TEST_F(RewardEffects, GemsSpreadOnACircleInWholeDegrees)
 TEST_F(RewardEffects, AnIconWithoutDestinationTagGoesAtItsFirstContactWithoutPulse)
 {
     StartedHud();
-    engine::Object* coin = engine::Instantiate(W(), "MoneyIcon", &Hud().gameCanvas.Get()->GetObject());
+    engine::Object* coin = engine::Instantiate(W(), "MoneyIcon", Hud().gameCanvas.Get());
     ASSERT_NE(coin, nullptr);
     coin->GetComponent<game::DestroyOnTrigger>()->destinationTag.clear();
     engine::Ref<engine::Object> ref(coin);
