@@ -12,7 +12,8 @@ ENGINE_REGISTER_COMPONENT(DestroyOnTrigger);
 
 void DestroyOnTrigger::Describe(engine::ComponentType<DestroyOnTrigger>& type)
 {
-    type.Field("destroyTime", &DestroyOnTrigger::destroyTime).Field("destinationTag", &DestroyOnTrigger::destinationTag);
+    type.Field("destroyTime", &DestroyOnTrigger::destroyTime)
+        .Field("destinationTag", &DestroyOnTrigger::destinationTag);
 }
 
 void DestroyOnTrigger::OnRectTriggerEnter(engine::RectTrigger& other)

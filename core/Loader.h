@@ -8,7 +8,8 @@
 namespace game {
 
 // Opens the game and carries it between restaurants; counts the seconds played over all runs.
-// FIXME: only the play clock and the current restaurant exist so far; scene loading, fades and saving the count come with the start-up work.
+// FIXME: only the play clock and the current restaurant exist so far; scene loading, fades and saving the count
+// come with the start-up work.
 class Loader final : public engine::Component {
 public:
     static inline engine::StaticInstance<Loader> Instance;

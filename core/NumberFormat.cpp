@@ -128,7 +128,11 @@ std::string NumberFormat::Abbreviated(double value, int smallDecimals, int large
         const char* suffix;
     };
     static constexpr Range kRanges[] = {
-        { 1e15, "Qd" }, { 1e12, "T" }, { 1e9, "B" }, { 1e6, "M" }, { 1e3, "K" },
+        { 1e15, "Qd" },
+        { 1e12, "T" },
+        { 1e9, "B" },
+        { 1e6, "M" },
+        { 1e3, "K" },
     };
     if (value >= 1e18)
         return Pattern(value, 1, largeDecimals) + "Zil";

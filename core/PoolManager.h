@@ -53,13 +53,13 @@ public:
     engine::TemplateRef addGemEffectPrefab;     // Gem label carrying a GemIncomeEffect.
 
     // The pools (made on creation). Trash and collectable money return inactive, without a parent and at scale 1.
-    std::optional<Pool<Trash>> TrashPoolFood1;         // 200 / 1000 idle at most.
-    std::optional<Pool<Trash>> TrashPoolFood2;         // 200 / 1000
-    std::optional<Pool<Trash>> TrashPoolVIPFood1;      // 200 / 1000
-    std::optional<Pool<Trash>> TrashPoolVIPFood2;      // 200 / 1000
-    std::optional<Pool<engine::Object>> CollectableMoneyPool; // 50 / 50
-    std::optional<Pool<engine::Object>> MoneyPool;     // 100 / 100
-    std::optional<Pool<engine::Object>> GemPool;       // 20 / 20
+    std::optional<Pool<Trash>> TrashPoolFood1;                 // 200 / 1000 idle at most.
+    std::optional<Pool<Trash>> TrashPoolFood2;                 // 200 / 1000
+    std::optional<Pool<Trash>> TrashPoolVIPFood1;              // 200 / 1000
+    std::optional<Pool<Trash>> TrashPoolVIPFood2;              // 200 / 1000
+    std::optional<Pool<engine::Object>> CollectableMoneyPool;  // 50 / 50
+    std::optional<Pool<engine::Object>> MoneyPool;             // 100 / 100
+    std::optional<Pool<engine::Object>> GemPool;               // 20 / 20
     std::optional<Pool<MoneyIncomeEffect>> AddMoneyEffectPool; // 100 / 100
     std::optional<Pool<engine::Object>> AddGemEffectPool;      // 10 / 20
 

@@ -38,9 +38,9 @@ public:
     // A uniform local scale of the notice's object.
     void SetScale(float scale);
 
-    engine::Ref<engine::Text> m_text;                   // The notice's text; taken on creation, may read null.
-    float m_fadeDuration = 0.2f;                        // Seconds of the fade-out.
-    float m_delay = 0.3f;                               // Seconds before the fade (MoveUp, Normal) or of the first rise.
+    engine::Ref<engine::Text> m_text; // The notice's text; taken on creation, may read null.
+    float m_fadeDuration = 0.2f;      // Seconds of the fade-out.
+    float m_delay = 0.3f;             // Seconds before the fade (MoveUp, Normal) or of the first rise.
     UIHelper::PopupMode m_mode = UIHelper::PopupMode::Normal; // The animation played on start.
 
 private:

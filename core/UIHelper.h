@@ -43,8 +43,8 @@ public:
     static game::PopupText* NotifyMoney(int value);
     static game::PopupText* NotifySkipit(int value);
     // A text from the popup template in that mode, moved to a world position. The colour is not applied.
-    static game::PopupText* PopupText(std::string_view text, engine::Vec3 worldPosition, std::optional<engine::Color> color,
-        PopupMode mode);
+    static game::PopupText* PopupText(
+        std::string_view text, engine::Vec3 worldPosition, std::optional<engine::Color> color, PopupMode mode);
 
     // Splits at the delimiter (empty pieces kept) and keeps, in order, the pieces that read as 32-bit integers.
     static std::vector<int> ConvertStrToIntArray(std::string_view text, char delimiter);
@@ -58,8 +58,8 @@ public:
     // "T" or "Qd", and from 1e18 the whole number with "Zil" (999.6 shows 1000, 1250 shows 1.25K).
     static std::string NumberToDisplayText(double num);
 
-    static inline engine::TemplateRef notifyTextPrefab; // Template of the Notify notices.
-    static inline engine::TemplateRef popupTextPrefab;  // Template of the PopupText texts.
+    static inline engine::TemplateRef notifyTextPrefab;        // Template of the Notify notices.
+    static inline engine::TemplateRef popupTextPrefab;         // Template of the PopupText texts.
     static inline engine::Ref<engine::Object> parentTransform; // Parent of every notice; null before Init.
 
 private:

@@ -825,8 +825,8 @@ void UIManager::UpdateHints()
     bool canUpgrade = false;
     const UpgradePanel* rows = upgradePanelManager.Get();
     if (const UpgradeManager* player = rows != nullptr ? rows->playerUpgradeManager.Get() : nullptr) {
-        canUpgrade = affordable(player->StackCost()) || affordable(player->SpeedCost())
-            || affordable(player->ProfitCost());
+        canUpgrade
+            = affordable(player->StackCost()) || affordable(player->SpeedCost()) || affordable(player->ProfitCost());
     }
     if (const CleanersUpgradeManager* cleaners = CleanersUpgradeManager::Instance.Get(); cleaners != nullptr) {
         canUpgrade = canUpgrade || affordable(cleaners->StackCost()) || affordable(cleaners->SpeedCost())
@@ -998,8 +998,8 @@ void UIManager::UIGetStarEffect(int count)
     UIStarEffect(starUIPrefab, progressLevelBox.Get(), count, 1.0f, 1.5f, 0.0f);
 }
 
-void UIManager::UIStarEffect(const engine::TemplateRef& prefab, engine::Object* destination, int count, float scale,
-    float duration, float delay)
+void UIManager::UIStarEffect(
+    const engine::TemplateRef& prefab, engine::Object* destination, int count, float scale, float duration, float delay)
 {
     // The stars always end in the level bar's box, whatever destination and scale say.
     (void)destination;
@@ -1101,9 +1101,8 @@ engine::Routine UIManager::_IncrementalTextAdd(float firstAmount, float lastAmou
 void UIManager::MoneyIncomeEffect(engine::Vec3 position, float value)
 {
     PoolManager* pools = PoolManager::Instance.Get();
-    game::MoneyIncomeEffect* label = pools != nullptr && pools->AddMoneyEffectPool
-        ? PoolManager::Take(*pools->AddMoneyEffectPool)
-        : nullptr;
+    game::MoneyIncomeEffect* label
+        = pools != nullptr && pools->AddMoneyEffectPool ? PoolManager::Take(*pools->AddMoneyEffectPool) : nullptr;
     if (label == nullptr)
         return;
     if (engine::WorldLabel* text = label->incomeText.Get())
@@ -1125,9 +1124,8 @@ void UIManager::MoneyIncomeEffect(engine::Vec3 position, float value)
 void UIManager::MoneyIncomeEffect2(engine::Vec3 position, float value)
 {
     PoolManager* pools = PoolManager::Instance.Get();
-    game::MoneyIncomeEffect* label = pools != nullptr && pools->AddMoneyEffectPool
-        ? PoolManager::Take(*pools->AddMoneyEffectPool)
-        : nullptr;
+    game::MoneyIncomeEffect* label
+        = pools != nullptr && pools->AddMoneyEffectPool ? PoolManager::Take(*pools->AddMoneyEffectPool) : nullptr;
     if (label == nullptr)
         return;
     if (engine::WorldLabel* text = label->incomeText.Get())
@@ -1178,8 +1176,8 @@ void UIManager::CollectEffect(
     engine::Object* icon = MakeIcon(uiTemplate, GameCanvasObject());
     if (icon == nullptr)
         return;
-    icon->SetPosition({ static_cast<float>(engine::Screen::Width() / 2), static_cast<float>(engine::Screen::Height() / 2),
-        0.0f });
+    icon->SetPosition(
+        { static_cast<float>(engine::Screen::Width() / 2), static_cast<float>(engine::Screen::Height() / 2), 0.0f });
     icon->SetLocalScale(icon->LocalScale() * 2.0f);
     engine::Tween::Scale(*icon, 1.0f, 0.5f).SetDelay(1.0f);
     if (destination != nullptr)

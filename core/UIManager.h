@@ -166,8 +166,8 @@ public:
     // Counts a text from one amount to another: after delay seconds, ten steps 0.05 s apart, then the last amount,
     // each as extraSign and the value in the number display or as a general number. A count whose text is
     // destroyed ends silently; stopping it leaves the text where it stands.
-    engine::RoutineHandle IncrementalTextAdd(float firstAmount, float lastAmount, engine::Ref<engine::Text> textComponent,
-        std::string extraSign, float delay, bool numberToDisplay);
+    engine::RoutineHandle IncrementalTextAdd(float firstAmount, float lastAmount,
+        engine::Ref<engine::Text> textComponent, std::string extraSign, float delay, bool numberToDisplay);
     // Pooled world labels: "+" and the value above a payment, or "+" and the value in the number display above binned
     // trash.
     void MoneyIncomeEffect(engine::Vec3 position, float value);
@@ -200,9 +200,9 @@ public:
     engine::Ref<engine::Object> ticketBox;
     engine::Ref<engine::Object> starIconBox;
     // Canvases and templates.
-    engine::Ref<engine::Object> gameCanvas;   // The HUD canvas: parent of flying icons and of panels from templates.
-    engine::Ref<engine::Object> notifyCanvas; // The canvas of notices.
-    engine::Ref<engine::Object> panels;       // Parent of the character selection.
+    engine::Ref<engine::Object> gameCanvas;      // The HUD canvas: parent of flying icons and of panels from templates.
+    engine::Ref<engine::Object> notifyCanvas;    // The canvas of notices.
+    engine::Ref<engine::Object> panels;          // Parent of the character selection.
     engine::TemplateRef characterSelectionPanel; // Shown once, at the first start of the game; may be unset.
     engine::TemplateRef ticketPanel;             // Copied under gameCanvas by ShowTicketPanel.
     engine::TemplateRef rateUsPanel;             // Copied under gameCanvas by ShowRateUsPopup.
@@ -246,9 +246,9 @@ public:
     engine::Ref<engine::Object> upgradeHintImage;
     bool updateHint = true; // Refreshes the upgrade badge at every HUD tick.
     // Level progress.
-    engine::Ref<engine::Image> levelProgressImage; // Filled 0..1 with the star share.
-    engine::Ref<engine::Text> levelProgressText;   // Stars, "/" and the stars needed.
-    engine::Ref<engine::Text> PlayerLevelText;     // Shown only where level system V2 applies.
+    engine::Ref<engine::Image> levelProgressImage;  // Filled 0..1 with the star share.
+    engine::Ref<engine::Text> levelProgressText;    // Stars, "/" and the stars needed.
+    engine::Ref<engine::Text> PlayerLevelText;      // Shown only where level system V2 applies.
     engine::Ref<engine::Image> nextRestaurantImage; // Shown only where it does not.
     engine::Ref<engine::Object> progressLevelBox;   // The level bar's box that stars fly into.
     // Timer boxes and texts written by other parts.
@@ -271,8 +271,8 @@ public:
     engine::Ref<engine::Object> dustyFloorAlert;
     engine::Ref<engine::ParticleSystem> money2xParticle;
     engine::Ref<engine::Object> mapTutBox; // The map hint.
-    std::string skipItSprite;             // Sprite of a buy point's free box.
-    std::string btnGray;                  // Sprite of a disabled button.
+    std::string skipItSprite;              // Sprite of a buy point's free box.
+    std::string btnGray;                   // Sprite of a disabled button.
     // Other.
     engine::Ref<engine::Text> dailyRewardTimer;
     engine::Ref<engine::Object> underWaterProgress;
@@ -289,8 +289,8 @@ public:
     std::vector<engine::TemplateRef> moneyPrefabs; // Coins of the money rain, one picked at random per icon.
     engine::TemplateRef starUIPrefab;
     engine::TemplateRef gemUIPreafab;
-    engine::TemplateRef ticketUIPrefab; // Also the skip-it icon.
-    engine::Ref<engine::Image> moneyIcon;  // The icons of the boxes that flying icons end in.
+    engine::TemplateRef ticketUIPrefab;   // Also the skip-it icon.
+    engine::Ref<engine::Image> moneyIcon; // The icons of the boxes that flying icons end in.
     engine::Ref<engine::Image> gemIcon;
     engine::Ref<engine::Image> ticketIcon;
 

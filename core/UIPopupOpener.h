@@ -28,7 +28,7 @@ public:
 
     static constexpr float kTweenSeconds = 0.2f;
 
-    engine::Ref<engine::Object> ui; // The panel; may be null.
+    engine::Ref<engine::Object> ui;         // The panel; may be null.
     engine::Vec3 originalScale { 1, 1, 1 }; // The scale it opens to.
 
 private:

@@ -16,8 +16,6 @@ void BlockManager::OnDestroy()
     Instance.ClearIf(this);
 }
 
-void BlockManager::UnlockAllBlocks()
-{
-}
+void BlockManager::UnlockAllBlocks() { }
 
 } // namespace game

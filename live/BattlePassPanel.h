@@ -5,7 +5,6 @@
 namespace game {
 
 // The reward-track window. Only the window exists so far.
-class BattlePassPanel final : public engine::Component {
-};
+class BattlePassPanel final : public engine::Component { };
 
 } // namespace game

@@ -5,7 +5,6 @@
 namespace game {
 
 // The level-up popup. Only the popup exists so far; the HUD queues it.
-class LevelUpPanel final : public engine::Component {
-};
+class LevelUpPanel final : public engine::Component { };
 
 } // namespace game

@@ -16,9 +16,7 @@ void ShopManager::OnDestroy()
     instance.ClearIf(this);
 }
 
-void ShopManager::UnlockCurrentAreaSkins()
-{
-}
+void ShopManager::UnlockCurrentAreaSkins() { }
 
 bool ShopManager::ShopHasBuyableItems() const
 {

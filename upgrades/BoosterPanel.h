@@ -5,7 +5,6 @@
 namespace game {
 
 // The booster offer popup. Only the popup exists so far.
-class BoosterPanel final : public engine::Component {
-};
+class BoosterPanel final : public engine::Component { };
 
 } // namespace game

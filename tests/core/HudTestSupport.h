@@ -55,12 +55,18 @@ protected:
         ui.moneyBox = engine::Ref<engine::Object>(money);
         ui.gemBox = engine::Ref<engine::Object>(gem);
         ui.ticketBox = engine::Ref<engine::Object>(ticket);
-        ui.moneyIcon = engine::Ref<engine::Image>(MakeElement("MoneyIcon", money, { -110, 0 }, { 70, 70 }).AddComponent<engine::Image>());
-        ui.gemIcon = engine::Ref<engine::Image>(MakeElement("GemIcon", gem, { -110, 0 }, { 70, 70 }).AddComponent<engine::Image>());
-        ui.ticketIcon = engine::Ref<engine::Image>(MakeElement("TicketIcon", ticket, { -110, 0 }, { 70, 70 }).AddComponent<engine::Image>());
-        ui.coinAmountText = engine::Ref<engine::Text>(MakeElement("CoinText", money, { 40, 0 }, { 200, 80 }).AddComponent<engine::Text>());
-        ui.gemAmountText = engine::Ref<engine::Text>(MakeElement("GemText", gem, { 40, 0 }, { 200, 80 }).AddComponent<engine::Text>());
-        ui.skipItAmountText = engine::Ref<engine::Text>(MakeElement("SkipItText", ticket, { 40, 0 }, { 200, 80 }).AddComponent<engine::Text>());
+        ui.moneyIcon = engine::Ref<engine::Image>(
+            MakeElement("MoneyIcon", money, { -110, 0 }, { 70, 70 }).AddComponent<engine::Image>());
+        ui.gemIcon = engine::Ref<engine::Image>(
+            MakeElement("GemIcon", gem, { -110, 0 }, { 70, 70 }).AddComponent<engine::Image>());
+        ui.ticketIcon = engine::Ref<engine::Image>(
+            MakeElement("TicketIcon", ticket, { -110, 0 }, { 70, 70 }).AddComponent<engine::Image>());
+        ui.coinAmountText = engine::Ref<engine::Text>(
+            MakeElement("CoinText", money, { 40, 0 }, { 200, 80 }).AddComponent<engine::Text>());
+        ui.gemAmountText = engine::Ref<engine::Text>(
+            MakeElement("GemText", gem, { 40, 0 }, { 200, 80 }).AddComponent<engine::Text>());
+        ui.skipItAmountText = engine::Ref<engine::Text>(
+            MakeElement("SkipItText", ticket, { 40, 0 }, { 200, 80 }).AddComponent<engine::Text>());
 
         engine::Object& level = MakeBox("LevelBox", "Star", canvas, { 0, 740 });
         ui.progressLevelBox = engine::Ref<engine::Object>(level);
@@ -68,8 +74,10 @@ protected:
         engine::Object& bar = MakeElement("LevelFill", level, { 30, 0 }, { 480, 40 });
         ui.levelProgressImage = engine::Ref<engine::Image>(bar.AddComponent<engine::Image>());
         ui.levelProgressImage.Get()->fillAmount = 0.0f;
-        ui.levelProgressText = engine::Ref<engine::Text>(MakeElement("LevelText", level, { 30, 0 }, { 480, 60 }).AddComponent<engine::Text>());
-        ui.PlayerLevelText = engine::Ref<engine::Text>(MakeElement("PlayerLevelText", level, { -270, 0 }, { 80, 80 }).AddComponent<engine::Text>());
+        ui.levelProgressText = engine::Ref<engine::Text>(
+            MakeElement("LevelText", level, { 30, 0 }, { 480, 60 }).AddComponent<engine::Text>());
+        ui.PlayerLevelText = engine::Ref<engine::Text>(
+            MakeElement("PlayerLevelText", level, { -270, 0 }, { 80, 80 }).AddComponent<engine::Text>());
 
         ui.moneyPrefab = engine::TemplateRef("MoneyIcon");
         ui.moneyPrefabs = { engine::TemplateRef("MoneyIcon") };
@@ -118,7 +126,10 @@ protected:
         return W().FindAll<T>(true).size();
     }
 
-    static int Pulses(engine::Animator* animator) { return animator != nullptr ? animator->TimesTriggered("Scale") : -1; }
+    static int Pulses(engine::Animator* animator)
+    {
+        return animator != nullptr ? animator->TimesTriggered("Scale") : -1;
+    }
 
     engine::Ref<game::UIManager> hud;
     int64_t startFrame = 0;

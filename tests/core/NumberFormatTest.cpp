@@ -59,7 +59,7 @@ TEST(NumberDisplay, DurationsShowEachUnitWithinTheNextLarger)
         const char* text;
     };
     const Case cases[] = {
-        { 3725.0f, Format::MinSec, "02:05" }, // The hour is not shown.
+        { 3725.0f, Format::MinSec, "02:05" },         // The hour is not shown.
         { 90061.0f, Format::HourMinSec, "01:01:01" }, // Nor the day.
         { 90061.0f, Format::DayHour, "01d 01h" },
         { 59.9f, Format::MinSec, "00:59" },

@@ -57,8 +57,10 @@ TEST_F(Pools, KeepAtMostTheirMaximumOfIdleItems)
     const Case cases[] = {
         { "MoneyPool", [](PoolManager& p) -> PoolManager::Pool<engine::Object>& { return *p.MoneyPool; }, 100 },
         { "GemPool", [](PoolManager& p) -> PoolManager::Pool<engine::Object>& { return *p.GemPool; }, 20 },
-        { "CollectableMoneyPool", [](PoolManager& p) -> PoolManager::Pool<engine::Object>& { return *p.CollectableMoneyPool; }, 50 },
-        { "AddGemEffectPool", [](PoolManager& p) -> PoolManager::Pool<engine::Object>& { return *p.AddGemEffectPool; }, 20 },
+        { "CollectableMoneyPool",
+            [](PoolManager& p) -> PoolManager::Pool<engine::Object>& { return *p.CollectableMoneyPool; }, 50 },
+        { "AddGemEffectPool", [](PoolManager& p) -> PoolManager::Pool<engine::Object>& { return *p.AddGemEffectPool; },
+            20 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

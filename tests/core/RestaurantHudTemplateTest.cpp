@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/DestroyOnTrigger.h"
-#include "core/RewardedISPanel.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/RewardedISPanel.h"
+#include "core/UIHelper.h"
 #include "core/UIManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Screen.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UISystem.h"
-#include "core/UIHelper.h"
 #include "live/LevelUpPanel.h"
 #include "live/ShopPopup.h"
 #include "tests/support/TestWorld.h"

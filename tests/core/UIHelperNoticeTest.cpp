@@ -44,12 +44,14 @@ TEST_F(Notices, LastAsLongAsTheirModeAndDelaySay)
         int frames;
     };
     const Case cases[] = {
-        { "Notify: 0.8 s before a 0.2 s fade", [] { return game::UIHelper::Notify("AdNotAvailable", Mode::MoveUp); }, 100 },
+        { "Notify: 0.8 s before a 0.2 s fade", [] { return game::UIHelper::Notify("AdNotAvailable", Mode::MoveUp); },
+            100 },
         { "NotifyMoney: 1.5 s before the fade", [] { return game::UIHelper::NotifyMoney(2500); }, 170 },
         { "NotifySkipit: as NotifyMoney", [] { return game::UIHelper::NotifySkipit(3); }, 170 },
         { "Normal", [] { return game::UIHelper::Notify("x", 0.3f, 1.0f, Mode::Normal); }, 50 },
         { "ZoomOutIn: out and back in", [] { return game::UIHelper::Notify("x", Mode::ZoomOutIn); }, 30 },
-        { "WithSlideUp: the rise, then the fade", [] { return game::UIHelper::Notify("x", 0.4f, 1.0f, Mode::WithSlideUp); }, 60 },
+        { "WithSlideUp: the rise, then the fade",
+            [] { return game::UIHelper::Notify("x", 0.4f, 1.0f, Mode::WithSlideUp); }, 60 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -40,8 +40,8 @@ protected:
 TEST_F(RewardEffects, CountingTextWritesTenStepsThenTheLastAmount)
 {
     StartedHud();
-    const std::vector<std::string> display = { "+960", "+1K", "+1.1K", "+1.1K", "+1.2K", "+1.3K", "+1.3K", "+1.4K",
-        "+1.4K", "+1.5K", "+1.5K" };
+    const std::vector<std::string> display
+        = { "+960", "+1K", "+1.1K", "+1.1K", "+1.2K", "+1.3K", "+1.3K", "+1.4K", "+1.4K", "+1.5K", "+1.5K" };
     EXPECT_EQ(CountWrites(900, 1500, true), display);
     // The steps add 0.1 in single precision, as the count does; from the sixth the sum drifts below the tenth
     // (3.5999994...), which seven significant digits still show. The last write is the exact amount.
@@ -156,8 +156,16 @@ TEST_F(RewardEffects, IncomeLabelsRiseFromThePoolAndGoBack)
         double life;
     };
     const Case cases[] = {
-        { "a payment", [](game::UIManager& h) { h.MoneyIncomeEffect({ 2, 0, 5 }, 1.5f); }, "+1.5", 3.0f, 1.0 },
-        { "binned trash", [](game::UIManager& h) { h.MoneyIncomeEffect2({ 2, 0, 5 }, 2500.0f); }, "+2.5K", 1.0f, 0.7 },
+        { "a payment",
+            [](game::UIManager& h) {
+                h.MoneyIncomeEffect({ 2, 0, 5 }, 1.5f);
+            },
+            "+1.5", 3.0f, 1.0 },
+        { "binned trash",
+            [](game::UIManager& h) {
+                h.MoneyIncomeEffect2({ 2, 0, 5 }, 2500.0f);
+            },
+            "+2.5K", 1.0f, 0.7 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -72,51 +72,86 @@ TEST_F(HudPanels, EachOpenerQueuesItsPanelAsTheTableSays)
         bool stops;
     };
     const Case cases[] = {
-        { "ShowShop", [](UIManager& h, engine::Object& p) { h.shopPopup = engine::Ref<game::ShopPopup>(p.AddComponent<game::ShopPopup>()); },
+        { "ShowShop",
+            [](UIManager& h, engine::Object& p) {
+                h.shopPopup = engine::Ref<game::ShopPopup>(p.AddComponent<game::ShopPopup>());
+            },
             [](UIManager& h) { h.ShowShop(); }, true, true, true, true },
         { "ShowUpgradePopup", [](UIManager& h, engine::Object& p) { h.upgradePanel = engine::Ref<engine::Object>(p); },
             [](UIManager& h) { h.ShowUpgradePopup(); }, true, true, true, true },
-        { "HideUpgradePopup", [](UIManager& h, engine::Object& p) { h.upgradePanel = engine::Ref<engine::Object>(p); p.SetActive(true); },
+        { "HideUpgradePopup",
+            [](UIManager& h, engine::Object& p) {
+                h.upgradePanel = engine::Ref<engine::Object>(p);
+                p.SetActive(true);
+            },
             [](UIManager& h) { h.HideUpgradePopup(); }, false, false, false, false },
         { "ShowQuestPanel", [](UIManager& h, engine::Object& p) { h.questPanel = engine::Ref<engine::Object>(p); },
             [](UIManager& h) { h.ShowQuestPanel(); }, true, true, true, true },
-        { "OpenMap true opens the 3D map by default", [](UIManager& h, engine::Object& p) { h.map3DPanel = engine::Ref<engine::Object>(p); },
+        { "OpenMap true opens the 3D map by default",
+            [](UIManager& h, engine::Object& p) { h.map3DPanel = engine::Ref<engine::Object>(p); },
             [](UIManager& h) { h.OpenMap(true); }, true, true, true, true },
-        { "OpenMap false still queues a shown record", [](UIManager& h, engine::Object& p) { h.map3DPanel = engine::Ref<engine::Object>(p); p.SetActive(true); },
+        { "OpenMap false still queues a shown record",
+            [](UIManager& h, engine::Object& p) {
+                h.map3DPanel = engine::Ref<engine::Object>(p);
+                p.SetActive(true);
+            },
             [](UIManager& h) { h.OpenMap(false); }, false, true, true, true },
-        { "OnSettingsButtonClicked", [](UIManager& h, engine::Object& p) { h.settingsPanel = engine::Ref<engine::Object>(p); },
+        { "OnSettingsButtonClicked",
+            [](UIManager& h, engine::Object& p) { h.settingsPanel = engine::Ref<engine::Object>(p); },
             [](UIManager& h) { h.OnSettingsButtonClicked(); }, true, true, true, true },
-        { "OpenAreaCompleteRewardPanel", [](UIManager& h, engine::Object& p) { h.freeRewardPanel = engine::Ref<game::FreeRewardPanel>(p.AddComponent<game::FreeRewardPanel>()); },
+        { "OpenAreaCompleteRewardPanel",
+            [](UIManager& h, engine::Object& p) {
+                h.freeRewardPanel = engine::Ref<game::FreeRewardPanel>(p.AddComponent<game::FreeRewardPanel>());
+            },
             [](UIManager& h) { h.OpenAreaCompleteRewardPanel(500); }, false, true, false, true },
-        { "ShowNightClubPanel", [](UIManager& h, engine::Object& p) { h.nightClubPanel = engine::Ref<engine::Object>(p); },
+        { "ShowNightClubPanel",
+            [](UIManager& h, engine::Object& p) { h.nightClubPanel = engine::Ref<engine::Object>(p); },
             [](UIManager& h) { h.ShowNightClubPanel(); }, true, false, false, false },
-        { "OnAllSceneButtonClicked", [](UIManager& h, engine::Object& p) { h.allScenesPanel = engine::Ref<engine::Object>(p); },
+        { "OnAllSceneButtonClicked",
+            [](UIManager& h, engine::Object& p) { h.allScenesPanel = engine::Ref<engine::Object>(p); },
             [](UIManager& h) { h.OnAllSceneButtonClicked(); }, true, false, false, false },
         { "ShowDebugPanel", [](UIManager& h, engine::Object& p) { h.denugPanel = engine::Ref<engine::Object>(p); },
             [](UIManager& h) { h.ShowDebugPanel(); }, true, false, false, false },
-        { "ShowDayFinishPanel", [](UIManager& h, engine::Object& p) { h.dayFinishPanel = engine::Ref<engine::Object>(p); },
+        { "ShowDayFinishPanel",
+            [](UIManager& h, engine::Object& p) { h.dayFinishPanel = engine::Ref<engine::Object>(p); },
             [](UIManager& h) { h.ShowDayFinishPanel(); }, false, true, false, true },
-        { "ShowNightInstantCleanPanel", [](UIManager& h, engine::Object& p) { h.nightInstantCleanPanel = engine::Ref<engine::Object>(p); },
+        { "ShowNightInstantCleanPanel",
+            [](UIManager& h, engine::Object& p) { h.nightInstantCleanPanel = engine::Ref<engine::Object>(p); },
             [](UIManager& h) { h.ShowNightInstantCleanPanel(); }, false, true, false, true },
-        { "ShowDayStartPanel", [](UIManager& h, engine::Object& p) { h.dayStartPanel = engine::Ref<engine::Object>(p); },
+        { "ShowDayStartPanel",
+            [](UIManager& h, engine::Object& p) { h.dayStartPanel = engine::Ref<engine::Object>(p); },
             [](UIManager& h) { h.ShowDayStartPanel(); }, false, true, false, true },
-        { "ShowOfflineEarningPanel", [](UIManager& h, engine::Object& p) { h.offlineEarningPanel = engine::Ref<engine::Object>(p); },
+        { "ShowOfflineEarningPanel",
+            [](UIManager& h, engine::Object& p) { h.offlineEarningPanel = engine::Ref<engine::Object>(p); },
             [](UIManager& h) { h.ShowOfflineEarningPanel(); }, false, true, false, true },
-        { "ShowCleanBotPanel", [](UIManager& h, engine::Object& p) { h.cleanBotPanel = engine::Ref<engine::Object>(p); },
+        { "ShowCleanBotPanel",
+            [](UIManager& h, engine::Object& p) { h.cleanBotPanel = engine::Ref<engine::Object>(p); },
             [](UIManager& h) { h.ShowCleanBotPanel(); }, false, true, false, true },
-        { "ShowDeliveryCustomerPanel true does not hold the player", [](UIManager& h, engine::Object& p) { h.deliveryCustomerPanel = engine::Ref<engine::Object>(p); },
+        { "ShowDeliveryCustomerPanel true does not hold the player",
+            [](UIManager& h, engine::Object& p) { h.deliveryCustomerPanel = engine::Ref<engine::Object>(p); },
             [](UIManager& h) { h.ShowDeliveryCustomerPanel(true); }, true, true, true, false },
-        { "ShowDeliveryCustomerPanel false only hides", [](UIManager& h, engine::Object& p) { h.deliveryCustomerPanel = engine::Ref<engine::Object>(p); p.SetActive(true); },
+        { "ShowDeliveryCustomerPanel false only hides",
+            [](UIManager& h, engine::Object& p) {
+                h.deliveryCustomerPanel = engine::Ref<engine::Object>(p);
+                p.SetActive(true);
+            },
             [](UIManager& h) { h.ShowDeliveryCustomerPanel(false); }, false, false, false, false },
-        { "ShowDeliveryTimeSkipPanel", [](UIManager& h, engine::Object& p) { h.skipDeliveryTimePanel = engine::Ref<engine::Object>(p); },
+        { "ShowDeliveryTimeSkipPanel",
+            [](UIManager& h, engine::Object& p) { h.skipDeliveryTimePanel = engine::Ref<engine::Object>(p); },
             [](UIManager& h) { h.ShowDeliveryTimeSkipPanel(); }, true, true, true, true },
-        { "ShowEndlessPanel", [](UIManager& h, engine::Object& p) { h.endlessRewardPanel = engine::Ref<engine::Object>(p); },
+        { "ShowEndlessPanel",
+            [](UIManager& h, engine::Object& p) { h.endlessRewardPanel = engine::Ref<engine::Object>(p); },
             [](UIManager& h) { h.ShowEndlessPanel(); }, true, true, true, true },
-        { "ShowRewardedIsPanel", [](UIManager& h, engine::Object& p) { h.rewardedISPanel = engine::Ref<game::RewardedISPanel>(p.AddComponent<game::RewardedISPanel>()); },
+        { "ShowRewardedIsPanel",
+            [](UIManager& h, engine::Object& p) {
+                h.rewardedISPanel = engine::Ref<game::RewardedISPanel>(p.AddComponent<game::RewardedISPanel>());
+            },
             [](UIManager& h) { h.ShowRewardedIsPanel(); }, true, true, true, true },
-        { "ShowHalloweenIntroPanel", [](UIManager& h, engine::Object& p) { h.halloweenIntroPanel = engine::Ref<engine::Object>(p); },
+        { "ShowHalloweenIntroPanel",
+            [](UIManager& h, engine::Object& p) { h.halloweenIntroPanel = engine::Ref<engine::Object>(p); },
             [](UIManager& h) { h.ShowHalloweenIntroPanel(); }, false, true, false, true },
-        { "ShowHalloweenScorePanel", [](UIManager& h, engine::Object& p) { h.halloweenScorePanel = engine::Ref<engine::Object>(p); },
+        { "ShowHalloweenScorePanel",
+            [](UIManager& h, engine::Object& p) { h.halloweenScorePanel = engine::Ref<engine::Object>(p); },
             [](UIManager& h) { h.ShowHalloweenScorePanel(); }, true, true, true, true },
     };
     StartedHud();
