@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "core/UIHelper.h"
 #include "core/UIManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/OffscreenTarget.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Object.h"
@@ -137,6 +140,44 @@ TEST_F(RestaurantHud, ShowsNoticesOnItsNotifyCanvas)
     engine::Object& canvas = *Hud().notifyCanvas.Get();
     ASSERT_EQ(canvas.ChildCount(), 1u);
     EXPECT_EQ(canvas.Child(0)->GetComponent<engine::Text>()->GetText(), "+$1.5K");
+}
+
+// The frame a player sees on a portrait phone, as a PNG in the build directory for a reviewer, and checked at a few
+// points (origin bottom-left): the HUD itself draws no background, so where nothing stands the ground shows.
+TEST_F(RestaurantHud, DrawsAUsableHudOnAPortraitFrame)
+{
+    struct Rgb {
+        int r, g, b;
+    };
+    engine::OffscreenTarget frame;
+    ASSERT_TRUE(frame.IsReady());
+    auto colourAt = [&frame](int x, int y, Rgb expected) {
+        const engine::OffscreenTarget::Pixel p = frame.PixelAt(x, y);
+        const bool close = std::abs(p.r - expected.r) <= 3 && std::abs(p.g - expected.g) <= 3
+            && std::abs(p.b - expected.b) <= 3;
+        return close ? testing::AssertionSuccess()
+                     : testing::AssertionFailure() << "(" << x << ", " << y << ") is " << int(p.r) << "," << int(p.g)
+                                                   << "," << int(p.b);
+    };
+    frame.Draw(W());
+    EXPECT_TRUE(colourAt(90, 1834, { 242, 194, 48 })) << "the coin in the top-left wallet box";
+    EXPECT_TRUE(colourAt(962, 560, { 67, 160, 71 })) << "the upgrade button, bottom right";
+    EXPECT_TRUE(colourAt(540, 960, { 41, 46, 56 })) << "no panel over the floor";
+
+    const std::string directory = std::string(TIDYTABLES_BINARY_DIR) + "/screenshots";
+    std::filesystem::create_directories(directory);
+    Hud().UIMoneyEffect(5);
+    RunFor(0.7); // The coins on their way to the wallet box.
+    frame.Draw(W());
+    engine::Status written = frame.SavePng(directory + "/restaurant_hud.png");
+    EXPECT_TRUE(written.IsOk()) << written.ErrorText();
+
+    Click("GameCanvas/LeftButtons/SettingsButton");
+    RunFor(0.6);
+    frame.Draw(W());
+    written = frame.SavePng(directory + "/restaurant_hud_settings.png");
+    EXPECT_TRUE(written.IsOk()) << written.ErrorText();
+    EXPECT_TRUE(colourAt(300, 1210, { 244, 239, 230 })) << "the settings window over the middle";
 }
 
 } // namespace
