@@ -41,6 +41,8 @@ protected:
 
     void Launch(game::RestaurantName restaurant = game::RestaurantName::Restaurant1)
     {
+        // The hub reports a restaurant's first visit; these tests look at what comes after it.
+        prefs->SetInt(std::string(game::MemberName(restaurant)) + "_Started_AN", 1);
         engine::Object& services = W().CreateObject("Services");
         services.AddComponent<game::PlayerPrefsManager>();
         services.AddComponent<game::RemoteConfigManager>();
@@ -119,11 +121,14 @@ protected:
     }
 
     // Every analytics event sent so far, one line each: kind, name and the parameter values in order
-    // ("design Decorations Rest_3 OptionShown_1").
+    // ("design Decorations Rest_3 OptionShown_1"). The gameplay reports of the loader's and the hub's start are left
+    // out.
     std::vector<std::string> Events() const
     {
         std::vector<std::string> lines;
         for (const engine::AnalyticsRecord& r : sdk->GetAnalytics().Records()) {
+            if (r.kind == engine::AnalyticsKind::GameplayStarted)
+                continue;
             std::string line(engine::AnalyticsKindName(r.kind));
             if (!r.name.empty())
                 line += " " + r.name;

@@ -23,8 +23,10 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+#include "floor/Block.h"
 #include "floor/Builder.h"
 #include "floor/CharacterMovement.h"
+#include "floor/RewardPosition.h"
 #include "floor/StackManager.h"
 #include "floor/ZoomManager.h"
 #include "tests/support/TestWorld.h"
@@ -55,14 +57,24 @@ public:
             world.CreateObject("Audio").AddComponent<game::AudioManager>();
             world.CreateObject("Meta").AddComponent<MetaManager>();
         }
+        // The hub takes its restaurant and the opening clean-up from the save when it wakes, and loads its wallets
+        // from the store at start.
+        engine::Prefs& store = engine::Services::GetPrefs();
+        store.SetInt("CurrentLevelIndex", buildIndex == 0 ? 0 : 1);
+        const char* zone1Done = buildIndex == 0 ? "Restaurant1_Z1_Done" : "Restaurant2_Z1_Done";
+        if (isCleanUpDone)
+            store.SetInt(zone1Done, 1);
+        else
+            store.DeleteKey(zone1Done);
+        store.SetInt("CoinAmount", 1000);
         game::GameManager& hub = world.CreateObject("Game").AddComponent<game::GameManager>();
-        hub.CurrentArea = buildIndex == 0 ? game::RestaurantName::Restaurant1 : game::RestaurantName::Restaurant2;
-        hub.CurrentAreaDirtyIsDone = isCleanUpDone;
-        hub.coinAmount = 1000.0f;
+        game::Block& zone = world.CreateObject("MetaTestZone1").AddComponent<game::Block>();
+        zone.SetIsBuildingUnlocked(true);
         for (int i = 0; i < 3; ++i) {
             engine::Object& spot = world.CreateObject("RewardSpot" + std::to_string(i));
             spot.SetPosition({ 2.0f + 3.0f * static_cast<float>(i), 0.0f, 0.0f });
-            hub.rewardLocations.emplace_back(spot);
+            spot.AddComponent<game::RewardPosition>().zoneBlock = zone;
+            hub.rewardLocations.emplace_back(spot.GetComponent<game::RewardPosition>());
         }
         engine::Object& player = world.CreateObject("Player");
         game::CharacterMovement& movement = player.AddComponent<game::CharacterMovement>();
@@ -379,10 +391,8 @@ TEST_F(MetaManagerTest, SceneChangeReappliesRunningBoostersWithTheirTimeKept)
     RunFor(20.5);
     Meta().capacityBoosterIntervalTimer = 50;
     ASSERT_TRUE(W().LoadScene(1).IsOk());
-    W().Step();
+    W().Step(); // The new scene's hub re-applies the boosters at its start.
     ASSERT_EQ(Hub().CurrentArea, game::RestaurantName::Restaurant2);
-    ASSERT_FALSE(Player().skate->ActiveSelf()) << "a new scene's player";
-    Meta().Init();
     EXPECT_TRUE(Meta().IsSpeedBoosterActive);
     EXPECT_EQ(Meta().speedBoosterActiveTimer, 20);
     EXPECT_FLOAT_EQ(Meta().PlayerSpeedMultiplier, 1.8f);
@@ -402,8 +412,7 @@ TEST_F(MetaManagerTest, SceneWithoutItsOpeningCleanUpSwitchesTheBoostersOff)
     Meta().ActiveBooster(BoosterType::Stack2X, true, true, false);
     scenes->isCleanUpDone = false;
     ASSERT_TRUE(W().LoadScene(1).IsOk());
-    W().Step();
-    Meta().Init();
+    W().Step(); // The new scene's hub re-applies the boosters at its start.
     EXPECT_FALSE(Meta().IsSpeedBoosterActive);
     EXPECT_FALSE(Meta().IsCapacityBoosterActive);
     EXPECT_FLOAT_EQ(Meta().PlayerSpeedMultiplier, 1.0f);
@@ -436,8 +445,8 @@ TEST_F(MetaManagerTest, NightBoosterLiftsTheLimitsAndRemovesEveryPickup)
     EXPECT_FALSE(Meta().FreeMoneyIsSuggesting);
     EXPECT_EQ(Meta().freeMoneyIntervalTimer, 0);
     size_t placed = 0;
-    for (const engine::Ref<engine::Object>& spot : Hub().rewardLocations)
-        placed += spot->ChildCount();
+    for (const engine::Ref<game::RewardPosition>& spot : Hub().rewardLocations)
+        placed += spot->GetObject().ChildCount();
     EXPECT_EQ(placed, 0u);
 }
 
@@ -502,8 +511,7 @@ TEST_F(MetaManagerTest, SceneChangeDuringAFirstSystemNightEndsIt)
     Launch();
     Meta().ActiveBooster(BoosterType::NightBooster, true, true, false);
     ASSERT_TRUE(W().LoadScene(1).IsOk());
-    W().Step();
-    Meta().Init();
+    W().Step(); // The new scene's hub re-applies the boosters at its start.
     EXPECT_FALSE(Meta().IsNightBoosterRunning());
     EXPECT_FLOAT_EQ(Meta().StackMultiplier, 1.0f);
     EXPECT_EQ(Hud().popupQ.size(), 1u) << "the new scene offers the new day";

@@ -100,10 +100,10 @@ TEST_F(RestaurantHud, SetsEveryReferenceTheHudUses)
 
 TEST_F(RestaurantHud, KeepsItsBoxesAndButtonsOnAPortraitScreen)
 {
-    for (const char* path : { "GameCanvas/MoneyBox", "GameCanvas/GemBox", "GameCanvas/TicketBox", "GameCanvas/LevelBox",
-             "GameCanvas/LeftButtons/SettingsButton", "GameCanvas/LeftButtons/QuestButton",
-             "GameCanvas/RightButtons/SkinButton", "GameCanvas/RightButtons/BattlePassButton",
-             "GameCanvas/UpgradeButton", "GameCanvas/ZoomButton" }) {
+    for (const char* path : { "MoneyBox", "GemBox", "TicketBox", "LevelBox",
+             "LeftButtons/SettingsButton", "LeftButtons/QuestButton",
+             "RightButtons/SkinButton", "RightButtons/BattlePassButton",
+             "UpgradeButton", "ZoomButton" }) {
         engine::Object* element = root->Find(path);
         ASSERT_NE(element, nullptr) << path;
         EXPECT_TRUE(OnScreen(*element)) << path;
@@ -113,12 +113,12 @@ TEST_F(RestaurantHud, KeepsItsBoxesAndButtonsOnAPortraitScreen)
 TEST_F(RestaurantHud, AButtonOpensItsPanelThroughTheQueueAndItsCloseButtonClosesIt)
 {
     engine::Object& settings = *Hud().settingsPanel.Get();
-    Click("GameCanvas/LeftButtons/SettingsButton");
+    Click("LeftButtons/SettingsButton");
     EXPECT_TRUE(settings.ActiveInHierarchy());
     ASSERT_EQ(Hud().popupQ.size(), 1u);
     RunFor(0.5);
     EXPECT_TRUE(Hud().StopPlayerMovement()) << "the open panel holds the player";
-    Click("GameCanvas/Panels/SettingsPanel/Window/CloseButton");
+    Click("Panels/SettingsPanel/Window/CloseButton");
     EXPECT_FALSE(settings.ActiveSelf());
     RunFor(1.0);
     EXPECT_TRUE(Hud().popupQ.empty());
@@ -172,7 +172,7 @@ TEST_F(RestaurantHud, DrawsAUsableHudOnAPortraitFrame)
     engine::Status written = frame.SavePng(directory + "/restaurant_hud.png");
     EXPECT_TRUE(written.IsOk()) << written.ErrorText();
 
-    Click("GameCanvas/LeftButtons/SettingsButton");
+    Click("LeftButtons/SettingsButton");
     RunFor(0.6);
     frame.Draw(W());
     written = frame.SavePng(directory + "/restaurant_hud_settings.png");
