@@ -675,8 +675,9 @@ void UIManager::UpdateLevelProgress()
         progressText = std::to_string(stars) + "/" + std::to_string(maximum);
     }
     SetLabel(levelProgressText, progressText);
+    // No kill of the bar's running tweens: the star pulse tweens its colour meanwhile, and of two fills the one made
+    // last wins anyway.
     if (engine::Image* bar = levelProgressImage.Get()) {
-        engine::Tween::Kill(*bar);
         engine::Image* fill = bar;
         engine::Tween::To(
             *bar, [fill] { return fill->FillAmount(); }, [fill](float v) { fill->SetFillAmount(v); }, target, 0.5f)
