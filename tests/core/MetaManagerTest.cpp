@@ -492,6 +492,36 @@ TEST_F(MetaManagerTest, NightTimeRunsOnlyWhileTheNightBoosterRuns)
         (std::vector<std::string> { "consumed NightBooster", "obtained NightBooster", "consumed NightBooster" }));
 }
 
+// The new day is offered only while night mode is still on; the booster's end never switches night mode itself.
+TEST_F(MetaManagerTest, EndingTheNightOffersTheNewDayOnlyInNightMode)
+{
+    struct Case {
+        const char* name;
+        bool isNightModeOnAtEnd;
+        size_t queued;
+        int newDaySounds;
+    };
+    const Case cases[] = {
+        { "night mode on", true, 1, 1 },
+        { "night mode already cleared", false, 0, 0 },
+    };
+    NoFirstOffersLeft();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        audio->ClearTrace();
+        Meta().ActiveBooster(BoosterType::NightBooster, true, true, false);
+        Meta().NightMode = c.isNightModeOnAtEnd;
+        Meta().ActiveBooster(BoosterType::NightBooster, false, true, true);
+        EXPECT_EQ(Hud().popupQ.size(), c.queued);
+        EXPECT_EQ(Clips("newItem2"), c.newDaySounds);
+        EXPECT_EQ(Meta().NightMode, c.isNightModeOnAtEnd);
+        EXPECT_FLOAT_EQ(Meta().PlayerSpeedMultiplier, 1.0f);
+        EXPECT_FLOAT_EQ(Meta().StackMultiplier, 1.0f);
+        Meta().NightMode = false;
+    }
+}
+
 TEST_F(MetaManagerTest, CleanRestaurantEndsTheNightOnTheNextTick)
 {
     NoFirstOffersLeft();
@@ -532,6 +562,14 @@ TEST_F(MetaManagerTest, OtherBoostersOnlyReportThemselves)
     EXPECT_EQ(ItemEvents(),
         (std::vector<std::string> { "consumed LessTrash", "obtained LessTrash", "consumed LessTrash",
             "obtained Money2X", "consumed AssistantSpeed" }));
+    // Every booster item counts as level 1, obtained and consumed for no reason of the progression.
+    for (const engine::AnalyticsRecord& r : sdk->GetAnalytics().Records()) {
+        if (r.kind != engine::AnalyticsKind::ItemObtained && r.kind != engine::AnalyticsKind::ItemConsumed)
+            continue;
+        SCOPED_TRACE(std::string(r.Parameter("item_id")));
+        EXPECT_EQ(r.Parameter("item_level"), "1");
+        EXPECT_EQ(r.Parameter("reason"), "other");
+    }
 }
 
 TEST_F(MetaManagerTest, LaterCopyRemovesItsObject)
