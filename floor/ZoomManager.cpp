@@ -6,4 +6,6 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(ZoomManager);
 
+void ZoomManager::ToggleZoom() { }
+
 } // namespace game

@@ -16,8 +16,20 @@ void ShopManager::OnDestroy()
     instance.ClearIf(this);
 }
 
-void ShopManager::UnlockCurrentAreaSkins()
+void ShopManager::UnlockCurrentAreaSkins() { }
+
+bool ShopManager::ShopHasBuyableItems() const
 {
+    return false;
+}
+
+const ShopItem* ShopManager::GetItem(VersionName version) const
+{
+    for (const ShopItem& item : items) {
+        if (item.version == version)
+            return &item;
+    }
+    return nullptr;
 }
 
 } // namespace game

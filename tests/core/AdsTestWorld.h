@@ -15,11 +15,13 @@
 #include "core/Loader.h"
 #include "core/LocalizationManager.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/PopupText.h"
 #include "core/RemoteConfigManager.h"
 #include "core/UIManager.h"
 #include "engine/localization/LocalizationService.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/support/TestWorld.h"
@@ -53,6 +55,11 @@ protected:
         game::UIManager& ui = hud.AddComponent<game::UIManager>();
         ui.ISAdNotifyText = W().CreateObject("ISAdNotifyText", &hud).AddComponent<engine::Text>();
         ui.ISAdNotifyFillImage = W().CreateObject("ISAdNotifyFill", &hud).AddComponent<engine::Image>();
+        engine::Object& notices = W().CreateObject("NotifyCanvas", &hud);
+        notices.AddComponent<engine::Canvas>();
+        ui.notifyCanvas = notices;
+        // Notices go after a second or two; keep every one seen at the end of a frame.
+        W().AddHook(engine::FramePhase::End, [this] { RecordNotices(); });
 
         engine::Object& hub = W().CreateObject("GameManager");
         hub.AddComponent<game::GameManager>().CurrentArea = restaurant;
@@ -92,15 +99,25 @@ protected:
         RunFor(engine::Ads::kDefaultShowSeconds + 0.05);
     }
 
-    // The floating notices shown so far, oldest first.
-    std::vector<std::string> Notices() const
+    // The floating notices shown so far, oldest first, also those already gone.
+    std::vector<std::string> Notices()
     {
+        RecordNotices();
         std::vector<std::string> texts;
-        for (const engine::Object* root : world->Roots()) {
-            if (root->Name() == "NotifyText")
-                texts.push_back(root->visual.label);
-        }
+        for (const SeenNotice& n : seenNotices)
+            texts.push_back(n.text);
         return texts;
+    }
+    void RecordNotices()
+    {
+        for (game::PopupText* notice : world->FindAll<game::PopupText>(true)) {
+            const engine::Ref<game::PopupText> ref(notice);
+            bool known = false;
+            for (const SeenNotice& n : seenNotices)
+                known = known || n.notice == ref;
+            if (!known && notice->m_text.Get() != nullptr)
+                seenNotices.push_back({ ref, notice->m_text.Get()->GetText() });
+        }
     }
 
     // Every analytics event sent so far, one line each: kind, name and the parameter values in order
@@ -140,6 +157,12 @@ private:
         texts.CompleteInitialization();
         (void)texts.SelectLocale("en");
     }
+
+    struct SeenNotice {
+        engine::Ref<game::PopupText> notice;
+        std::string text;
+    };
+    std::vector<SeenNotice> seenNotices;
 };
 
 } // namespace ads_test

@@ -478,7 +478,8 @@ TEST_F(MetaManagerTest, NightTimeRunsOnlyWhileTheNightBoosterRuns)
     EXPECT_FALSE(game::NightManager::Instance->daylightTimerText->GetObject().ActiveSelf());
     ASSERT_EQ(Hud().popupQ.size(), 1u);
     EXPECT_EQ(Hud().popupQ.front().gameObject.Get(), Hud().dayStartPanel.Get());
-    EXPECT_FALSE(Hud().popupQ.front().isShown);
+    EXPECT_TRUE(Hud().popupQ.front().isShown) << "queued for the queue to open, which it has";
+    EXPECT_TRUE(Hud().dayStartPanel->ActiveSelf());
     EXPECT_TRUE(Hud().popupQ.front().stopPlayerMovement);
     EXPECT_EQ(Clips("newItem2"), 1);
 
@@ -489,6 +490,36 @@ TEST_F(MetaManagerTest, NightTimeRunsOnlyWhileTheNightBoosterRuns)
     EXPECT_EQ(Clips("countDown"), 1);
     EXPECT_EQ(ItemEvents(),
         (std::vector<std::string> { "consumed NightBooster", "obtained NightBooster", "consumed NightBooster" }));
+}
+
+// The new day is offered only while night mode is still on; the booster's end never switches night mode itself.
+TEST_F(MetaManagerTest, EndingTheNightOffersTheNewDayOnlyInNightMode)
+{
+    struct Case {
+        const char* name;
+        bool isNightModeOnAtEnd;
+        size_t queued;
+        int newDaySounds;
+    };
+    const Case cases[] = {
+        { "night mode on", true, 1, 1 },
+        { "night mode already cleared", false, 0, 0 },
+    };
+    NoFirstOffersLeft();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        audio->ClearTrace();
+        Meta().ActiveBooster(BoosterType::NightBooster, true, true, false);
+        Meta().NightMode = c.isNightModeOnAtEnd;
+        Meta().ActiveBooster(BoosterType::NightBooster, false, true, true);
+        EXPECT_EQ(Hud().popupQ.size(), c.queued);
+        EXPECT_EQ(Clips("newItem2"), c.newDaySounds);
+        EXPECT_EQ(Meta().NightMode, c.isNightModeOnAtEnd);
+        EXPECT_FLOAT_EQ(Meta().PlayerSpeedMultiplier, 1.0f);
+        EXPECT_FLOAT_EQ(Meta().StackMultiplier, 1.0f);
+        Meta().NightMode = false;
+    }
 }
 
 TEST_F(MetaManagerTest, CleanRestaurantEndsTheNightOnTheNextTick)
@@ -531,6 +562,14 @@ TEST_F(MetaManagerTest, OtherBoostersOnlyReportThemselves)
     EXPECT_EQ(ItemEvents(),
         (std::vector<std::string> { "consumed LessTrash", "obtained LessTrash", "consumed LessTrash",
             "obtained Money2X", "consumed AssistantSpeed" }));
+    // Every booster item counts as level 1, obtained and consumed for no reason of the progression.
+    for (const engine::AnalyticsRecord& r : sdk->GetAnalytics().Records()) {
+        if (r.kind != engine::AnalyticsKind::ItemObtained && r.kind != engine::AnalyticsKind::ItemConsumed)
+            continue;
+        SCOPED_TRACE(std::string(r.Parameter("item_id")));
+        EXPECT_EQ(r.Parameter("item_level"), "1");
+        EXPECT_EQ(r.Parameter("reason"), "other");
+    }
 }
 
 TEST_F(MetaManagerTest, LaterCopyRemovesItsObject)
