@@ -120,15 +120,6 @@ engine::Prefs& Store()
     return engine::Services::GetPrefs();
 }
 
-// The save-data facade of the run. A restaurant scene opened on its own (a test, a developer start) may lack one;
-// it is then made here, as the first scene would have.
-PlayerPrefsManager& Facade()
-{
-    if (PlayerPrefsManager* facade = PlayerPrefsManager::Instance.Get())
-        return *facade;
-    engine::Object& holder = engine::World::Current()->CreateObject("PlayerPrefsManager");
-    return holder.AddComponent<PlayerPrefsManager>();
-}
 
 // The whole coins of the wallet, as the label and the store show them.
 int WholeCoins(float coins)
@@ -214,7 +205,7 @@ void GameManager::Start()
         shop->UnlockCurrentAreaSkins();
     if (OfflineEarningManager* offline = OfflineEarningManager::Instance.Get())
         offline->StartRoutine(offline->_ShowOfflineEarningPanel());
-    PlayerPrefsManager& saves = Facade();
+    PlayerPrefsManager& saves = PlayerPrefsManager::OfRun();
     if (!saves.GetRestaurantStarted(CurrentArea))
         saves.SetRestaurantStarted(CurrentArea);
     engine::Sdk& sdk = engine::Services::GetSdk();
@@ -549,7 +540,7 @@ float GameManager::NextAreaUnlockPercent() const
 
 int GameManager::CurrentAreaProgress() const
 {
-    return Facade().GetRestaurantCurrentProgress(CurrentArea);
+    return PlayerPrefsManager::OfRun().GetRestaurantCurrentProgress(CurrentArea);
 }
 
 void GameManager::OnRemoteConfigInitialized()
@@ -570,7 +561,7 @@ void GameManager::OnRemoteConfigInitialized()
 
 void GameManager::OnPirnVantuInitialized()
 {
-    PlayerPrefsManager& saves = Facade();
+    PlayerPrefsManager& saves = PlayerPrefsManager::OfRun();
     engine::Analytics& analytics = engine::Services::GetSdk().GetAnalytics();
     if (!saves.GetRestaurantStartedForAnalytics(CurrentArea)) {
         if (CurrentArea == RestaurantName::Restaurant1)
@@ -590,7 +581,7 @@ void GameManager::OnPirnVantuInitialized()
 
 void GameManager::CheckRestaurantUnlocked()
 {
-    PlayerPrefsManager& saves = Facade();
+    PlayerPrefsManager& saves = PlayerPrefsManager::OfRun();
     const float share = NextAreaUnlockPercent();
     for (int i = 0; i + 1 < kRestaurantNameCount; ++i) {
         const auto restaurant = static_cast<RestaurantName>(i);
@@ -604,7 +595,7 @@ void GameManager::CheckRestaurantUnlocked()
 
 void GameManager::IncreaseAreaProgress(int progressAmount)
 {
-    PlayerPrefsManager& saves = Facade();
+    PlayerPrefsManager& saves = PlayerPrefsManager::OfRun();
     const int stars = SaturatingAdd(saves.GetRestaurantCurrentProgress(CurrentArea), progressAmount);
     saves.SetRestaurantCurrentProgress(CurrentArea, stars);
 
@@ -646,7 +637,7 @@ void GameManager::IncreaseAreaProgress(int progressAmount)
 
 void GameManager::ShowMapTut()
 {
-    Facade().SetMapTutDone(true);
+    PlayerPrefsManager::OfRun().SetMapTutDone(true);
     if (UIManager* hud = Hud()) {
         if (engine::Object* box = hud->mapTutBox.Get())
             box->SetActive(true);

@@ -37,15 +37,6 @@ engine::Prefs& Store()
     return engine::Services::GetPrefs();
 }
 
-// The save-data facade of the run. A scene opened on its own (a test, a developer start) may lack one; it is then
-// made here, as the first scene would have.
-PlayerPrefsManager& Facade()
-{
-    if (PlayerPrefsManager* facade = PlayerPrefsManager::Instance.Get())
-        return *facade;
-    engine::Object& holder = engine::World::Current()->CreateObject("PlayerPrefsManager");
-    return holder.AddComponent<PlayerPrefsManager>();
-}
 
 } // namespace
 
@@ -81,7 +72,7 @@ void Loader::Start()
     if (autoLoadScene)
         StartRoutine(OpenWhenRemoteReady());
     (void)engine::Services::GetSdk().GetAnalytics().GameplayStarted();
-    gamePlayCounter = Facade().GamePlayCounter();
+    gamePlayCounter = PlayerPrefsManager::OfRun().GamePlayCounter();
     StartRoutine(PlayClock());
 }
 
@@ -95,7 +86,7 @@ void Loader::OnApplicationPause(bool paused)
     if (!paused)
         return;
     SavePlayCounter();
-    Facade().SetGamePausedTimestamp(UIHelper::GetCurrentTimestamp());
+    PlayerPrefsManager::OfRun().SetGamePausedTimestamp(UIHelper::GetCurrentTimestamp());
 }
 
 void Loader::OnApplicationQuit()
@@ -137,14 +128,14 @@ RestaurantName Loader::CurrentArea()
 
 bool Loader::CurrentAreaDirtyIsDone()
 {
-    return Facade().GetRestaurantDirtyPartDone(CurrentArea(), 1);
+    return PlayerPrefsManager::OfRun().GetRestaurantDirtyPartDone(CurrentArea(), 1);
 }
 
 void Loader::SetCurrentAreaDirtyIsDone(bool value)
 {
     // Any write marks the zone done: nothing ever takes the opening clean-up back.
     (void)value;
-    Facade().SetRestaurantDirtyPartDone(CurrentArea(), 1);
+    PlayerPrefsManager::OfRun().SetRestaurantDirtyPartDone(CurrentArea(), 1);
 }
 
 int Loader::CurrentLevelIndex()
@@ -266,7 +257,7 @@ void Loader::OnSceneLoaded(const engine::SceneInfo& scene)
 
 void Loader::SavePlayCounter()
 {
-    Facade().SetGamePlayCounter(gamePlayCounter);
+    PlayerPrefsManager::OfRun().SetGamePlayCounter(gamePlayCounter);
 }
 
 void Loader::SetFadeAlpha(float alpha)

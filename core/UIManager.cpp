@@ -1101,44 +1101,31 @@ engine::Routine UIManager::_IncrementalTextAdd(float firstAmount, float lastAmou
 
 void UIManager::MoneyIncomeEffect(engine::Vec3 position, float value)
 {
-    PoolManager* pools = PoolManager::Instance.Get();
-    game::MoneyIncomeEffect* label
-        = pools != nullptr && pools->AddMoneyEffectPool ? PoolManager::Take(*pools->AddMoneyEffectPool) : nullptr;
-    if (label == nullptr)
-        return;
-    if (engine::WorldLabel* text = label->incomeText.Get())
-        text->SetText("+" + NumberFormat::General(value));
-    engine::Object& o = label->GetObject();
-    o.SetPosition(position + engine::Vec3 { 0, 3, 0 });
-    const engine::Ref<game::MoneyIncomeEffect> ref(label);
-    const engine::Ref<PoolManager> pool(pools);
-    engine::Sequence::Create(GetWorld())
-        .Append(engine::Tween::MoveY(o, o.Position().y + 1.0f, 0.5f))
-        .AppendInterval(0.3f)
-        .Append(engine::Tween::Scale(o, 0.0f, 0.2f))
-        .OnComplete([ref, pool] {
-            if (PoolManager* p = pool.Get(); p != nullptr && p->AddMoneyEffectPool)
-                PoolManager::Return(*p->AddMoneyEffectPool, ref.Get());
-        });
+    ShowIncomeLabel(position, "+" + NumberFormat::General(value), IncomeLabelMotion { 3.0f, 1.0f, 0.3f, 0.2f });
 }
 
 void UIManager::MoneyIncomeEffect2(engine::Vec3 position, float value)
+{
+    ShowIncomeLabel(position, "+" + NumberToDisplayText(value), IncomeLabelMotion { 1.0f, 3.0f, 0.1f, 0.1f });
+}
+
+void UIManager::ShowIncomeLabel(engine::Vec3 position, const std::string& text, IncomeLabelMotion motion)
 {
     PoolManager* pools = PoolManager::Instance.Get();
     game::MoneyIncomeEffect* label
         = pools != nullptr && pools->AddMoneyEffectPool ? PoolManager::Take(*pools->AddMoneyEffectPool) : nullptr;
     if (label == nullptr)
         return;
-    if (engine::WorldLabel* text = label->incomeText.Get())
-        text->SetText("+" + NumberToDisplayText(value));
+    if (engine::WorldLabel* income = label->incomeText.Get())
+        income->SetText(text);
     engine::Object& o = label->GetObject();
-    o.SetPosition(position + engine::Vec3 { 0, 1, 0 });
+    o.SetPosition(position + engine::Vec3 { 0, motion.startHeight, 0 });
     const engine::Ref<game::MoneyIncomeEffect> ref(label);
     const engine::Ref<PoolManager> pool(pools);
     engine::Sequence::Create(GetWorld())
-        .Append(engine::Tween::MoveY(o, o.Position().y + 3.0f, 0.5f))
-        .AppendInterval(0.1f)
-        .Append(engine::Tween::Scale(o, 0.0f, 0.1f))
+        .Append(engine::Tween::MoveY(o, o.Position().y + motion.rise, 0.5f))
+        .AppendInterval(motion.pause)
+        .Append(engine::Tween::Scale(o, 0.0f, motion.shrink))
         .OnComplete([ref, pool] {
             if (PoolManager* p = pool.Get(); p != nullptr && p->AddMoneyEffectPool)
                 PoolManager::Return(*p->AddMoneyEffectPool, ref.Get());

@@ -295,6 +295,15 @@ public:
     engine::Ref<engine::Image> ticketIcon;
 
 private:
+    // How a pooled income label rises: height above the position it starts at, how far it rises in 0.5 s, how long it
+    // then stands, and how long it takes to shrink away.
+    struct IncomeLabelMotion {
+        float startHeight = 0.0f;
+        float rise = 0.0f;
+        float pause = 0.0f;
+        float shrink = 0.0f;
+    };
+    void ShowIncomeLabel(engine::Vec3 position, const std::string& text, IncomeLabelMotion motion);
     engine::Routine _ProcessPopupQ();
     engine::Routine _UpdateUI();
     engine::Routine _MoveMoneyToUI();

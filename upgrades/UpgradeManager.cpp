@@ -5,18 +5,6 @@
 
 namespace game {
 
-namespace {
-
-// The price of the step from `level` to the next one; -10 where the list has no such step.
-int NextLevelCost(const RemoteConfigManager::PriceList& prices, int level)
-{
-    if (!prices || level < 1 || static_cast<size_t>(level) > prices->size())
-        return -10;
-    return (*prices)[static_cast<size_t>(level - 1)];
-}
-
-} // namespace
-
 ENGINE_REGISTER_COMPONENT(UpgradeManager);
 
 void UpgradeManager::Describe(engine::ComponentType<UpgradeManager>& type)
@@ -29,19 +17,19 @@ void UpgradeManager::Describe(engine::ComponentType<UpgradeManager>& type)
 int UpgradeManager::StackCost() const
 {
     using Kind = RemoteConfigManager::UpgradeTypeEnum;
-    return NextLevelCost(RemoteConfigManager::GetPlayerUpgradeCost(Kind::Capacity), stackLevel);
+    return RemoteConfigManager::NextLevelCost(RemoteConfigManager::GetPlayerUpgradeCost(Kind::Capacity), stackLevel);
 }
 
 int UpgradeManager::SpeedCost() const
 {
     using Kind = RemoteConfigManager::UpgradeTypeEnum;
-    return NextLevelCost(RemoteConfigManager::GetPlayerUpgradeCost(Kind::Speed), speedLevel);
+    return RemoteConfigManager::NextLevelCost(RemoteConfigManager::GetPlayerUpgradeCost(Kind::Speed), speedLevel);
 }
 
 int UpgradeManager::ProfitCost() const
 {
     using Kind = RemoteConfigManager::UpgradeTypeEnum;
-    return NextLevelCost(RemoteConfigManager::GetPlayerUpgradeCost(Kind::Profit), profitLevel);
+    return RemoteConfigManager::NextLevelCost(RemoteConfigManager::GetPlayerUpgradeCost(Kind::Profit), profitLevel);
 }
 
 } // namespace game
