@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -21,6 +22,10 @@ struct RoutineHandle final {
 // A timed routine: a coroutine started on a component with Component::StartRoutine, which owns it. It runs to its
 // first wait at once, then resumes once per frame at most, after Update. A routine can also await another routine,
 // which then runs as part of it and finishes before it continues.
+//
+// With g++ 12, an aggregate or lambda temporary that owns memory (`Holder { name }`, `[name] { ... }`) written inside
+// a co_await operand is destroyed twice, so `co_await Child([name] { ... })` frees `name` twice. Make such
+// arguments named locals first; strings, vectors and handles passed straight (`co_await Child(name)`) are fine.
 class [[nodiscard]] Routine final {
 public:
     struct promise_type;
@@ -123,12 +128,26 @@ struct NextFrame final {
     void await_resume() const noexcept { }
 };
 
+namespace detail {
+// g++ 12 destroys an aggregate or closure temporary of a co_await operand twice (once when the full expression
+// ends and again with the frame), so a condition lambda that captures a string, a vector or a function by value
+// frees it twice. Closures that capture only `this`, references, handles and numbers have nothing to free; a
+// named std::function is copied, not a temporary.
+template <typename Condition>
+constexpr bool kSafeCondition
+    = std::is_trivially_destructible_v<Condition> || std::is_same_v<Condition, std::function<bool()>>;
+} // namespace detail
+
 // Waits until the condition holds; it is tested once per routine pass, from the next frame on (never in the frame
-// the wait begins), and the routine goes on in the pass that finds it true.
+// the wait begins), and the routine goes on in the pass that finds it true. The condition captures `this`,
+// references or handles; put anything that owns memory in a member or a local and capture it by reference.
 struct WaitUntil final {
-    explicit WaitUntil(std::function<bool()> condition_)
+    template <typename Condition>
+    explicit WaitUntil(Condition condition_)
         : condition(std::move(condition_))
     {
+        static_assert(detail::kSafeCondition<Condition>,
+            "capture only this, references or handles: g++ 12 frees a by-value capture twice in a co_await");
     }
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h);
@@ -136,11 +155,14 @@ struct WaitUntil final {
     std::function<bool()> condition;
 };
 
-// Waits while the condition holds.
+// Waits while the condition holds (the same rules as WaitUntil).
 struct WaitWhile final {
-    explicit WaitWhile(std::function<bool()> condition_)
-        : until([c = std::move(condition_)] { return !c(); })
+    template <typename Condition>
+    explicit WaitWhile(Condition condition_)
+        : until(std::function<bool()>([c = std::move(condition_)] { return !c(); }))
     {
+        static_assert(detail::kSafeCondition<Condition>,
+            "capture only this, references or handles: g++ 12 frees a by-value capture twice in a co_await");
     }
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) { until.await_suspend(h); }

@@ -47,8 +47,47 @@ void RoutineScheduler::SetClock(int64_t gameMicros, int64_t realMicros, int64_t 
     nowReal = realMicros;
     frame = frameIndex;
     step = stepMicros;
-    scale = timeScale;
     current = this;
+    if (timeScale != scale) {
+        scale = timeScale;
+        RepackGameWaits();
+    }
+}
+
+int64_t RoutineScheduler::GameMicrosPerFrame() const
+{
+    // The same rounding as the world's step, so a wait lands on the frame that actually reaches it.
+    return static_cast<int64_t>(std::llround(static_cast<double>(step) * static_cast<double>(scale)));
+}
+
+bool RoutineScheduler::IsStale(uint32_t record, uint32_t waitSerial) const
+{
+    if (record >= records.size())
+        return true;
+    const RoutineRecord& r = records[record];
+    return r.serial == 0 || r.waitSerial != waitSerial || r.stopRequested;
+}
+
+void RoutineScheduler::RepackGameWaits()
+{
+    // Game waits were placed for the old scale: place them again for the new one. Time scale changes are rare,
+    // so walking the whole wheel here is cheap next to doing it every frame.
+    repack.clear();
+    for (std::vector<TimedEntry>& slot : wheel) {
+        std::erase_if(slot, [&](const TimedEntry& e) {
+            if (e.kind != WaitKind::Game)
+                return false;
+            repack.push_back(e);
+            return true;
+        });
+    }
+    repack.insert(repack.end(), frozen.begin(), frozen.end());
+    frozen.clear();
+    for (const TimedEntry& e : repack) {
+        if (!IsStale(e.record, e.waitSerial))
+            Park(e, 0);
+    }
+    repack.clear();
 }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner)
@@ -71,7 +110,8 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner)
     r.serial = ++lastSerial;
     if (r.serial == 0)
         r.serial = ++lastSerial;
-    r.waitSerial = 0;
+    // waitSerial carries on from the record's last user: entries that routine left in the wheel or the condition
+    // list must never match a wait of this one.
     r.running = false;
     r.stopRequested = false;
     top.promise().recordIndex = index;
@@ -135,19 +175,26 @@ RoutineRecord* RoutineScheduler::RecordOf(Routine::Handle h)
     return &records[index];
 }
 
-void RoutineScheduler::Park(TimedEntry entry)
+void RoutineScheduler::Park(TimedEntry entry, int64_t minFrames)
 {
-    int64_t frames = 1;
+    int64_t frames = 0;
     if (entry.kind == WaitKind::Game) {
         int64_t left = entry.wakeMicros - nowGame;
-        double perFrame = static_cast<double>(step) * scale;
-        if (left > 0 && perFrame > 0.0)
-            frames = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(static_cast<double>(left) / perFrame)));
+        if (left > 0) {
+            int64_t perFrame = GameMicrosPerFrame();
+            if (perFrame <= 0) {
+                // Game time stands still: nothing to look at until the scale changes.
+                frozen.push_back(entry);
+                return;
+            }
+            frames = (left + perFrame - 1) / perFrame;
+        }
     } else if (entry.kind == WaitKind::Real) {
         int64_t left = entry.wakeMicros - nowReal;
         if (left > 0)
-            frames = std::max<int64_t>(1, (left + step - 1) / step);
+            frames = (left + step - 1) / step;
     }
+    frames = std::max(frames, minFrames);
     // Far waits park a whole number of turns away and are looked at again when the wheel comes round.
     if (frames >= static_cast<int64_t>(kWheelSize))
         frames = kWheelSize - 1;
@@ -172,7 +219,7 @@ void RoutineScheduler::WaitGame(Routine::Handle h, int64_t micros)
     RoutineRecord* r = RecordOf(h);
     r->resumeAt = h;
     uint32_t index = h.promise().recordIndex;
-    Park({ index, ++r->waitSerial, nowGame + micros, WaitKind::Game });
+    Park({ index, ++r->waitSerial, nowGame + micros, WaitKind::Game }, 1);
 }
 
 void RoutineScheduler::WaitReal(Routine::Handle h, int64_t micros)
@@ -180,7 +227,7 @@ void RoutineScheduler::WaitReal(Routine::Handle h, int64_t micros)
     RoutineRecord* r = RecordOf(h);
     r->resumeAt = h;
     uint32_t index = h.promise().recordIndex;
-    Park({ index, ++r->waitSerial, nowReal + micros, WaitKind::Real });
+    Park({ index, ++r->waitSerial, nowReal + micros, WaitKind::Real }, 1);
 }
 
 void RoutineScheduler::WaitFrame(Routine::Handle h)
@@ -188,7 +235,7 @@ void RoutineScheduler::WaitFrame(Routine::Handle h)
     RoutineRecord* r = RecordOf(h);
     r->resumeAt = h;
     uint32_t index = h.promise().recordIndex;
-    Park({ index, ++r->waitSerial, 0, WaitKind::Frame });
+    Park({ index, ++r->waitSerial, 0, WaitKind::Frame }, 1);
 }
 
 void RoutineScheduler::WaitCondition(Routine::Handle h, const std::function<bool()>* condition)
@@ -207,11 +254,10 @@ void RoutineScheduler::ResumeDue()
     for (const TimedEntry& e : scratch) {
         if (e.record >= records.size())
             continue;
-        RoutineRecord& r = records[e.record];
-        if (r.serial == 0 || r.waitSerial != e.waitSerial || r.stopRequested)
+        if (IsStale(e.record, e.waitSerial))
             continue;
         if (!IsDue(e)) {
-            Park(e);
+            Park(e, 1);
             continue;
         }
         Resume(e.record);
@@ -222,12 +268,21 @@ void RoutineScheduler::ResumeDue()
         conditionScratch.swap(conditions);
         for (size_t i = 0; i < conditionScratch.size(); ++i) {
             ConditionEntry e = conditionScratch[i];
-            if (e.record >= records.size())
+            if (IsStale(e.record, e.waitSerial))
                 continue;
-            RoutineRecord& r = records[e.record];
-            if (r.serial == 0 || r.waitSerial != e.waitSerial || r.stopRequested)
+            if (e.sinceFrame >= frame) {
+                conditions.push_back(e);
                 continue;
-            if (e.sinceFrame < frame && (*e.condition)())
+            }
+            // The condition lives in the routine's frame: while it runs, a stop (say, the condition destroying
+            // the routine's object) must wait, or the frame would be freed under the running condition.
+            records[e.record].running = true;
+            bool holds = (*e.condition)();
+            RoutineRecord& after = records[e.record];
+            after.running = false;
+            if (after.stopRequested)
+                Free(e.record);
+            else if (holds)
                 Resume(e.record);
             else
                 conditions.push_back(e);

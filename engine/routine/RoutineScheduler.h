@@ -23,7 +23,8 @@ struct RoutineRecord {
 };
 
 // Keeps waiting routines in a timing wheel keyed by frame, so each frame touches only the routines due in it (and
-// the rare ones parked a whole turn of the wheel away), plus a short list of condition waits.
+// the rare ones parked a whole turn of the wheel away), plus a short list of condition waits. Game waits are placed
+// for the current time scale and placed again when it changes; while it is zero they sit aside.
 class RoutineScheduler final {
 public:
     RoutineScheduler();
@@ -70,7 +71,12 @@ private:
     };
 
     RoutineRecord* RecordOf(Routine::Handle h);
-    void Park(TimedEntry entry);
+    // Puts a timed wait in the wheel slot of the frame that reaches it, at least minFrames away (0 only while the
+    // current frame's slot has not been walked yet).
+    void Park(TimedEntry entry, int64_t minFrames);
+    void RepackGameWaits();
+    int64_t GameMicrosPerFrame() const;
+    bool IsStale(uint32_t record, uint32_t waitSerial) const;
     bool IsDue(const TimedEntry& e) const;
     void Resume(uint32_t index);
     void Free(uint32_t index);
@@ -79,6 +85,8 @@ private:
     std::vector<uint32_t> freeRecords;
     std::array<std::vector<TimedEntry>, kWheelSize> wheel;
     std::vector<TimedEntry> scratch;
+    std::vector<TimedEntry> frozen; // Game waits while the time scale is zero.
+    std::vector<TimedEntry> repack;
     std::vector<ConditionEntry> conditions;
     std::vector<ConditionEntry> conditionScratch;
     size_t liveCount = 0;

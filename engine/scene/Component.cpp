@@ -49,9 +49,18 @@ RoutineHandle Component::StartRoutine(Routine routine)
         RoutineScheduler& s = owner->GetWorld().Routines();
         std::erase_if(routines, [&](RoutineHandle h) { return !s.IsRunning(h); });
     }
-    RoutineHandle begun = owner->GetWorld().Routines().Start(std::move(routine), this);
-    if (begun)
-        routines.push_back(begun);
+    RoutineScheduler& scheduler = owner->GetWorld().Routines();
+    const uint32_t stopsBefore = routineStops;
+    RoutineHandle begun = scheduler.Start(std::move(routine), this);
+    if (!begun)
+        return {};
+    // The first stretch may have deactivated or destroyed the object, or stopped every routine here: this one
+    // stops at the wait it has reached, like the others.
+    if (routineStops != stopsBefore || destroyed || !owner->ActiveInHierarchy()) {
+        scheduler.Stop(begun);
+        return {};
+    }
+    routines.push_back(begun);
     return begun;
 }
 
@@ -67,6 +76,7 @@ void Component::StopAllRoutines()
     if (owner == nullptr)
         return;
     RoutineScheduler& s = owner->GetWorld().Routines();
+    ++routineStops;
     std::vector<RoutineHandle> all;
     all.swap(routines);
     for (RoutineHandle h : all)

@@ -100,6 +100,9 @@ private:
     int lateUpdateSlot = -1;
     int fixedUpdateSlot = -1;
     std::vector<RoutineHandle> routines;
+    // Bumped whenever every routine of the component is stopped (deactivation, destroy, StopAllRoutines), so a
+    // routine whose first stretch caused that can be stopped too: its handle was not in the list yet.
+    uint32_t routineStops = 0;
 };
 
 } // namespace engine

@@ -161,6 +161,7 @@ void World::DisableComponent(Component& c, bool stopRoutines)
 
 void World::StopRoutinesOf(Component& c)
 {
+    ++c.routineStops;
     std::vector<RoutineHandle> all;
     all.swap(c.routines);
     for (RoutineHandle h : all)
