@@ -484,24 +484,42 @@ std::vector<Object*> World::FindAllWithTag(std::string_view tag) const
 
 HookId World::AddHook(FramePhase phase, std::function<void()> hook)
 {
-    hooks.push_back(Hook { ++lastHookId, phase, std::move(hook) });
+    hooks.push_back(std::make_unique<Hook>(Hook { ++lastHookId, phase, std::move(hook), false }));
     return HookId { lastHookId };
 }
 
 void World::RemoveHook(HookId id)
 {
-    for (Hook& h : hooks) {
-        if (h.id == id.value)
-            h.fn = nullptr;
+    for (const std::unique_ptr<Hook>& h : hooks) {
+        if (h->id == id.value && !h->removed) {
+            // Only marked: the hook may be the one running.
+            h->removed = true;
+            hooksRemoved = true;
+        }
     }
+    DropRemovedHooks();
+}
+
+void World::DropRemovedHooks()
+{
+    if (hookPassDepth > 0 || !hooksRemoved)
+        return;
+    std::erase_if(hooks, [](const std::unique_ptr<Hook>& h) { return h->removed; });
+    hooksRemoved = false;
 }
 
 void World::RunHooks(FramePhase phase)
 {
-    for (size_t i = 0; i < hooks.size(); ++i) {
-        if (hooks[i].phase == phase && hooks[i].fn)
-            hooks[i].fn();
+    // Hooks added during the pass sit past the count and run from the next one.
+    const size_t count = hooks.size();
+    ++hookPassDepth;
+    for (size_t i = 0; i < count; ++i) {
+        Hook& h = *hooks[i];
+        if (h.phase == phase && !h.removed && h.fn)
+            h.fn();
     }
+    --hookPassDepth;
+    DropRemovedHooks();
 }
 
 void World::AddInvoke(Component& owner, std::string_view name, int64_t delayMicros, int64_t repeatMicros,

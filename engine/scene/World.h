@@ -140,6 +140,7 @@ private:
         uint64_t id;
         FramePhase phase;
         std::function<void()> fn;
+        bool removed = false;
     };
     struct InvokeEntry {
         HandleId owner;
@@ -170,6 +171,7 @@ private:
     void MarkDestroyed(Component& component);
     void RunPendingStarts();
     void RunHooks(FramePhase phase);
+    void DropRemovedHooks();
     void RunInvokes();
     void FlushDestroyed();
     void DetachFromParent(Object& object);
@@ -210,8 +212,12 @@ private:
     std::vector<Component*> destroyedComponents;
     std::vector<Object*> buildBatch;
     int buildDepth = 0;
-    std::vector<Hook> hooks;
+    // Each hook on its own, so a hook that adds hooks never moves the one running; removed ones are dropped
+    // once no pass is running.
+    std::vector<std::unique_ptr<Hook>> hooks;
     uint64_t lastHookId = 0;
+    int hookPassDepth = 0;
+    bool hooksRemoved = false;
     std::vector<InvokeEntry> invokes;
     RoutineScheduler scheduler;
     SceneSource* sceneSource = nullptr;
