@@ -23,8 +23,9 @@ struct LivenessCheck final {
 };
 
 // A multicast event. Handlers run in subscription order; a handler whose owner has been destroyed is skipped and
-// dropped. Subscribing or unsubscribing during a raise is safe: a handler added during the raise first runs at the
-// next raise, a handler removed during the raise does not run if it had not run yet.
+// dropped. Subscribing or unsubscribing during a raise is safe: a handler added during a raise first runs at the
+// next raise once that raise (and any raise inside it) is over, a handler removed during the raise does not run if
+// it had not run yet.
 template <typename... Args>
 class Event final {
 public:
@@ -33,15 +34,20 @@ public:
     SubscriptionId Subscribe(Handler handler, LivenessCheck owner = {})
     {
         SubscriptionId id { ++lastId };
-        entries.push_back(Entry { id, owner, std::move(handler), false });
+        // While a raise walks the list nothing may move in it (a handler running is one of its entries), so new
+        // handlers wait aside until the raise is over.
+        std::vector<Entry>& into = raiseDepth > 0 ? added : entries;
+        into.push_back(Entry { id, owner, std::move(handler), false });
         return id;
     }
 
     void Unsubscribe(SubscriptionId id)
     {
-        for (Entry& e : entries) {
-            if (e.id == id)
-                e.removed = true;
+        for (std::vector<Entry>* list : { &entries, &added }) {
+            for (Entry& e : *list) {
+                if (e.id == id)
+                    e.removed = true;
+            }
         }
         if (raiseDepth == 0)
             Compact();
@@ -53,15 +59,16 @@ public:
         const size_t count = entries.size();
         ++raiseDepth;
         for (size_t i = 0; i < count; ++i) {
-            if (entries[i].removed)
+            Entry& e = entries[i];
+            if (e.removed)
                 continue;
-            if (!entries[i].owner.Alive()) {
-                entries[i].removed = true;
+            if (!e.owner.Alive()) {
+                e.removed = true;
                 continue;
             }
-            // Copy: the handler may subscribe and grow the vector under us.
-            Handler handler = entries[i].handler;
-            handler(args...);
+            // Called in place: the list neither grows nor shrinks while a raise runs, and a handler removed
+            // meanwhile is only marked, so the one running stays alive until it returns.
+            e.handler(args...);
         }
         --raiseDepth;
         if (raiseDepth == 0)
@@ -70,8 +77,10 @@ public:
 
     void Clear()
     {
-        for (Entry& e : entries)
-            e.removed = true;
+        for (std::vector<Entry>* list : { &entries, &added }) {
+            for (Entry& e : *list)
+                e.removed = true;
+        }
         if (raiseDepth == 0)
             Compact();
     }
@@ -79,8 +88,10 @@ public:
     size_t Count() const
     {
         size_t n = 0;
-        for (const Entry& e : entries)
-            n += (!e.removed && e.owner.Alive()) ? 1 : 0;
+        for (const std::vector<Entry>* list : { &entries, &added }) {
+            for (const Entry& e : *list)
+                n += (!e.removed && e.owner.Alive()) ? 1 : 0;
+        }
         return n;
     }
     bool Empty() const { return Count() == 0; }
@@ -96,9 +107,15 @@ private:
     void Compact()
     {
         std::erase_if(entries, [](const Entry& e) { return e.removed; });
+        for (Entry& e : added) {
+            if (!e.removed)
+                entries.push_back(std::move(e));
+        }
+        added.clear();
     }
 
     std::vector<Entry> entries;
+    std::vector<Entry> added; // Subscribed during a raise.
     uint64_t lastId = 0;
     int raiseDepth = 0;
 };

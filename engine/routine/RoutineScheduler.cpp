@@ -248,12 +248,13 @@ void RoutineScheduler::WaitCondition(Routine::Handle h, const std::function<bool
 
 void RoutineScheduler::ResumeDue()
 {
+    // Walked in place: every wait begun during the pass is parked at least one frame and less than a turn ahead, so
+    // none lands in this slot, and each slot keeps its own buffer (swapping buffers would hand every slot the
+    // largest one in turn).
     std::vector<TimedEntry>& slot = wheel[static_cast<size_t>(frame % kWheelSize)];
-    // Waits begun during this pass land in the live slot vectors, never in the one being walked.
-    scratch.swap(slot);
-    for (const TimedEntry& e : scratch) {
-        if (e.record >= records.size())
-            continue;
+    const size_t count = slot.size();
+    for (size_t i = 0; i < count; ++i) {
+        const TimedEntry e = slot[i];
         if (IsStale(e.record, e.waitSerial))
             continue;
         if (!IsDue(e)) {
@@ -262,7 +263,7 @@ void RoutineScheduler::ResumeDue()
         }
         Resume(e.record);
     }
-    scratch.clear();
+    slot.erase(slot.begin(), slot.begin() + static_cast<std::ptrdiff_t>(count));
 
     if (!conditions.empty()) {
         conditionScratch.swap(conditions);

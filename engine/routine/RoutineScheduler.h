@@ -55,7 +55,9 @@ public:
     static RoutineScheduler* Current();
 
 private:
-    static constexpr size_t kWheelSize = 512;
+    // 0.64 s of frames: the common waits fit in one turn, longer ones are looked at once a turn. Each slot's buffer
+    // grows to the most waits it ever held, so a longer wheel costs memory with every routine.
+    static constexpr size_t kWheelSize = 64;
     enum class WaitKind : uint8_t { Game, Real, Frame };
     struct TimedEntry {
         uint32_t record;
@@ -84,7 +86,6 @@ private:
     std::vector<RoutineRecord> records;
     std::vector<uint32_t> freeRecords;
     std::array<std::vector<TimedEntry>, kWheelSize> wheel;
-    std::vector<TimedEntry> scratch;
     std::vector<TimedEntry> frozen; // Game waits while the time scale is zero.
     std::vector<TimedEntry> repack;
     std::vector<ConditionEntry> conditions;

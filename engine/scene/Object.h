@@ -139,6 +139,7 @@ private:
     bool destroyed = false;
     bool awoken = false;
     bool buildPending = false; // Made inside a build batch that has not ended yet.
+    bool freeing = false;      // Its OnDisable and OnDestroy have run; freed at the end of this flush.
     int sceneId = 0;
     Vec3 localPosition;
     Quat localRotation;

@@ -29,9 +29,7 @@ World::~World()
 {
     currentWorld = this;
     // Tear down like a quit: every object goes, OnDisable and OnDestroy run, then the routines' frames are freed.
-    std::vector<Object*> all = roots;
-    for (Object* o : all)
-        Destroy(*o);
+    DestroyRoots(RootsToDestroy::All);
     FlushDestroyed();
     invokes.clear();
     if (currentWorld == this)
@@ -348,6 +346,22 @@ void World::Destroy(Object& object)
     destroyedObjects.push_back(&object);
 }
 
+void World::DestroyRoots(RootsToDestroy which)
+{
+    // Like Destroy on each root, but the roots leave the list in one pass: one by one, each would be searched for
+    // and erased from the front of a long list.
+    std::vector<Object*> doomed;
+    for (Object* r : roots) {
+        if (which == RootsToDestroy::All || r->sceneId != kKeptSceneId)
+            doomed.push_back(r);
+    }
+    for (Object* r : doomed) {
+        MarkDestroyed(*r);
+        destroyedObjects.push_back(r);
+    }
+    std::erase_if(roots, [](const Object* r) { return r->destroyed; });
+}
+
 void World::Destroy(Component& component)
 {
     if (component.destroyed)
@@ -411,12 +425,13 @@ void World::FlushDestroyed()
                     c->OnDestroy();
             }
         }
-        // Free: remove from storage.
-        for (Object* o : all)
+        // Free: remove from storage in one pass. Only what went through the callbacks above goes; objects
+        // destroyed by those callbacks wait for the next round.
+        for (Object* o : all) {
             o->children.clear();
-        std::erase_if(storage, [&](const std::unique_ptr<Object>& p) {
-            return p->destroyed && std::find(all.begin(), all.end(), p.get()) != all.end();
-        });
+            o->freeing = true;
+        }
+        std::erase_if(storage, [](const std::unique_ptr<Object>& p) { return p->freeing; });
     }
 }
 
@@ -558,12 +573,17 @@ void World::RunInvokes()
             invokes[i].cancelled = true;
             continue;
         }
-        std::function<void()> call = invokes[i].call;
-        if (invokes[i].repeatMicros > 0)
+        // Moved out, not copied (a copy may allocate): the call may add invokes and move the vector, so nothing
+        // of it is held across the call. A repeating call goes back unless it was cancelled meanwhile.
+        std::function<void()> call = std::move(invokes[i].call);
+        const bool repeats = invokes[i].repeatMicros > 0;
+        if (repeats)
             invokes[i].dueMicros += invokes[i].repeatMicros;
         else
             invokes[i].cancelled = true;
-        call(); // May add invokes: the vector may move, so nothing above is held across the call.
+        call();
+        if (repeats && !invokes[i].cancelled)
+            invokes[i].call = std::move(call);
     }
     std::erase_if(invokes, [](const InvokeEntry& e) { return e.cancelled; });
 }
@@ -737,13 +757,7 @@ Status World::SwitchScene(int buildIndex)
         lastSceneError = "no scene has build index " + std::to_string(buildIndex);
         return Status::Error(lastSceneError);
     }
-    std::vector<Object*> old;
-    for (Object* r : roots) {
-        if (r->sceneId != kKeptSceneId)
-            old.push_back(r);
-    }
-    for (Object* r : old)
-        Destroy(*r);
+    DestroyRoots(RootsToDestroy::NotKept);
     FlushDestroyed();
     Services::CommitNow();
 

@@ -167,6 +167,8 @@ private:
     void AddToLists(Component& component);
     void RemoveFromLists(Component& component);
     void StopRoutinesOf(Component& component);
+    enum class RootsToDestroy { All, NotKept };
+    void DestroyRoots(RootsToDestroy which);
     void MarkDestroyed(Object& object);
     void MarkDestroyed(Component& component);
     void RunPendingStarts();

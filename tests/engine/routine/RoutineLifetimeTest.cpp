@@ -445,6 +445,34 @@ TEST_F(RoutineLifetimeTest, DelayedCallsByName)
     }
 }
 
+TEST_F(RoutineLifetimeTest, LongWaitsLandOnTheirExactFrame)
+{
+    struct Case {
+        double seconds;
+        int64_t frame;
+    };
+    // Around and past one turn of the engine's wait wheel, and far beyond.
+    const Case cases[] = { { 0.63, 63 }, { 0.64, 64 }, { 0.65, 65 }, { 1.28, 128 }, { 1.29, 129 }, { 12.34, 1234 } };
+    Worker& w = MakeWorker();
+    for (const Case& c : cases)
+        w.StartRoutine(w.WaitOnce(c.seconds));
+    W().RunFor(13.0);
+    std::vector<std::string> expected;
+    for (const Case& c : cases)
+        expected.push_back("woke " + std::to_string(c.frame));
+    EXPECT_EQ(w.log, expected);
+}
+
+TEST_F(RoutineLifetimeTest, RepeatingCallKeepsItsCapturesFromCallToCall)
+{
+    Caller& caller = W().CreateObject("C").AddComponent<Caller>();
+    const std::string word = "a word long enough that the string keeps it on the heap";
+    std::vector<std::string> heard;
+    caller.InvokeRepeating("Say", 0.01f, 0.02f, [&heard, word] { heard.push_back(word.substr(0, 6)); });
+    W().RunFor(0.1);
+    EXPECT_EQ(heard, (std::vector<std::string>(5, "a word")));
+}
+
 TEST_F(RoutineLifetimeTest, DelayedCallCancelledFromInsideItselfDoesNotRepeat)
 {
     Caller& caller = W().CreateObject("C").AddComponent<Caller>();
