@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/AppRunner.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/Services.h"
@@ -103,7 +104,8 @@ int RunGame(const Options& options)
     engine::Services::Install(&localization);
 
     engine::Random::Seed(options.seed ? *options.seed : static_cast<uint64_t>(std::time(nullptr)));
-    bool headless = true; // The window runner takes over here once a display is available and asked for.
+    // A headless run lives on simulated time: its wall clock starts now and moves with the frames.
+    bool headless = options.headless || !engine::AppRunner::HasDisplay();
     if (headless)
         engine::Clock::Set(engine::Clock::Now());
 
@@ -117,12 +119,29 @@ int RunGame(const Options& options)
             Fail(loaded.ErrorText());
             exitCode = 1;
         } else {
-            world.RunFor(options.seconds);
-            world.SetPaused(true);
-            world.Quit();
-            std::printf("tidytables: ran %.1f simulated seconds headless (%lld frames); scene '%s', %zu objects\n",
-                options.seconds, static_cast<long long>(world.FrameCount()), world.ActiveScene().name.c_str(),
-                world.ObjectCount());
+            engine::AppRunOptions run;
+            run.mode = headless ? engine::AppRunOptions::Mode::Headless : engine::AppRunOptions::Mode::Auto;
+            run.seconds = options.seconds;
+            run.screenshotPath = options.screenshot;
+            run.screenshotAt = options.screenshotAt;
+            // Without a display a person can still look at how the run ended.
+            if (headless && !run.screenshotPath)
+                run.screenshotPath = (dataDir / "last-frame.png").string();
+            engine::AppRunResult result = engine::AppRunner::Run(world, run);
+            if (!result.hasQuit) {
+                world.SetPaused(true);
+                world.Quit();
+            }
+            if (!result.error.empty())
+                Fail(result.error);
+            exitCode = result.exitCode;
+            if (result.ranHeadless) {
+                std::printf("tidytables: ran %.1f simulated seconds headless (%lld frames); scene '%s', %zu objects\n",
+                    static_cast<double>(result.steps) / 100.0, static_cast<long long>(world.FrameCount()),
+                    world.ActiveScene().name.c_str(), world.ObjectCount());
+            }
+            for (const std::string& shot : result.screenshots)
+                std::printf("tidytables: wrote %s\n", shot.c_str());
         }
     }
     engine::Services::CommitNow();

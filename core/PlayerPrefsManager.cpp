@@ -8,6 +8,7 @@
 #include "core/UIHelper.h"
 #include "engine/core/Services.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/World.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace game {
@@ -102,6 +103,14 @@ void PlayerPrefsManager::Awake()
     MakeSingleton();
     // Written on every run: restaurant 1 is always open.
     SetRestaurantUnlocked(RestaurantName::Restaurant1);
+}
+
+PlayerPrefsManager& PlayerPrefsManager::OfRun()
+{
+    if (PlayerPrefsManager* facade = Instance.Get())
+        return *facade;
+    engine::Object& holder = engine::World::Current()->CreateObject("PlayerPrefsManager");
+    return holder.AddComponent<PlayerPrefsManager>();
 }
 
 bool PlayerPrefsManager::MakeSingleton()

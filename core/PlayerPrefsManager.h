@@ -90,6 +90,9 @@ public:
 
     // Claims the instance and keeps the object across scene loads, or destroys this later copy's object.
     bool MakeSingleton();
+    // The facade of the run. A scene opened on its own (a test, a developer start) may lack one; it is then made
+    // here, as the first scene would have.
+    static PlayerPrefsManager& OfRun();
 
 #define TT_DECLARE_INT(Name, Key, Default)                                                                             \
     int Name() const;                                                                                                  \

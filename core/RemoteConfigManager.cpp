@@ -419,6 +419,13 @@ int MaxLevelOf(const Self::PriceList& list)
 
 } // namespace
 
+int RemoteConfigManager::NextLevelCost(const PriceList& prices, int level)
+{
+    if (!prices || level < 1 || static_cast<size_t>(level) > prices->size())
+        return -10;
+    return (*prices)[static_cast<size_t>(level - 1)];
+}
+
 RemoteConfigManager::PriceList RemoteConfigManager::GetPlayerUpgradeCost(UpgradeTypeEnum upgradeType)
 {
     switch (upgradeType) {

@@ -91,6 +91,8 @@ public:
     int GetAreaMaxStars(int currentAreaIndex) const;
 
     // Prices of the current restaurant's upgrade tracks, and their highest levels (entries + 1; 0 without a list).
+    // The price of the step from `level` to the next one in a list; -10 (shown as "Max") where there is none.
+    static int NextLevelCost(const PriceList& prices, int level);
     static PriceList GetPlayerUpgradeCost(UpgradeTypeEnum upgradeType);
     static PriceList GetCleanerUpgradeCost(UpgradeTypeEnum upgradeType);
     static PriceList GetCustomerUpgradeCost(UpgradeTypeEnum upgradeType);

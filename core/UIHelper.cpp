@@ -1,11 +1,13 @@
 #include "core/UIHelper.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <string>
 
-#include <fmt/format.h>
-
+#include "core/NumberFormat.h"
+#include "core/PopupText.h"
+#include "core/RemoteConfigManager.h"
+#include "core/UIManager.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 
@@ -13,29 +15,107 @@ namespace game {
 
 namespace {
 
-// At least two digits, the sign in front of them.
+constexpr std::string_view kNotifyTemplate = "NotifyText";
+constexpr float kNotifyDelay = 0.8f;
+constexpr float kGrantDelay = 1.5f;
+constexpr float kGrantScale = 0.8f;
+constexpr engine::Color kGrantColor { 0.16f, 0.8f, 0.0f, 1.0f };
+
 std::string TwoDigits(double value)
 {
-    const long long whole = static_cast<long long>(value);
-    return fmt::format("{}{:02d}", whole < 0 ? "-" : "", std::llabs(whole));
+    return NumberFormat::Pattern(value, 2, 0);
 }
 
 } // namespace
 
+void UIHelper::Init()
+{
+    const UIManager* hud = UIManager::Instance.Get();
+    Init(hud != nullptr ? hud->notifyCanvas.Get() : nullptr, kNotifyTemplate);
+}
+
+void UIHelper::Init(engine::Object* parent, std::string_view prefabName)
+{
+    notifyTextPrefab = engine::TemplateRef(prefabName);
+    popupTextPrefab = engine::TemplateRef(prefabName);
+    parentTransform = engine::Ref<engine::Object>(parent);
+}
+
+game::PopupText* UIHelper::MakeNotice(const engine::TemplateRef& prefab)
+{
+    // The parent is of the scene that ran Init; in any other scene the handle reads null and nothing is shown.
+    engine::Object* parent = parentTransform.Get();
+    if (!prefab.IsSet() || parent == nullptr)
+        return nullptr;
+    engine::Object* notice = engine::Instantiate(parent->GetWorld(), prefab, parent);
+    if (notice == nullptr)
+        return nullptr;
+    game::PopupText* popup = notice->GetComponent<game::PopupText>();
+    if (popup == nullptr)
+        parent->GetWorld().Destroy(*notice);
+    return popup;
+}
+
+game::PopupText* UIHelper::Notify(std::string_view text, PopupMode mode)
+{
+    game::PopupText* notice = MakeNotice(notifyTextPrefab);
+    if (notice == nullptr)
+        return nullptr;
+    notice->m_mode = mode;
+    notice->m_delay = kNotifyDelay;
+    notice->SetText(std::string(text));
+    return notice;
+}
+
+game::PopupText* UIHelper::Notify(std::string_view text, float delay, float scale, PopupMode mode)
+{
+    game::PopupText* notice = Notify(text, mode);
+    if (notice == nullptr)
+        return nullptr;
+    notice->m_delay = delay;
+    notice->SetScale(scale);
+    return notice;
+}
+
+game::PopupText* UIHelper::NotifyMoney(int value)
+{
+    game::PopupText* notice
+        = Notify("+$" + UIManager::NumberToDisplayText(value), kGrantDelay, kGrantScale, PopupMode::MoveUp);
+    if (notice != nullptr)
+        notice->SetColor(kGrantColor);
+    return notice;
+}
+
+game::PopupText* UIHelper::NotifySkipit(int value)
+{
+    game::PopupText* notice = Notify("+" + std::to_string(value), kGrantDelay, kGrantScale, PopupMode::MoveUp);
+    if (notice != nullptr)
+        notice->SetColor(kGrantColor);
+    return notice;
+}
+
+game::PopupText* UIHelper::PopupText(
+    std::string_view text, engine::Vec3 worldPosition, std::optional<engine::Color> color, PopupMode mode)
+{
+    // No caller passes a colour that should show; the notice keeps its template's.
+    (void)color;
+    game::PopupText* notice = MakeNotice(popupTextPrefab);
+    if (notice == nullptr)
+        return nullptr;
+    notice->m_mode = mode;
+    notice->SetText(std::string(text));
+    notice->GetObject().SetPosition(worldPosition);
+    return notice;
+}
+
+std::vector<int> UIHelper::ConvertStrToIntArray(std::string_view text, char delimiter)
+{
+    return RemoteConfigManager::ConvertStrToIntArray(text, delimiter);
+}
+
 int64_t UIHelper::GetCurrentTimestamp()
 {
     return engine::Clock::Now();
-}
-
-void UIHelper::Notify(std::string_view text, PopupMode mode)
-{
-    (void)mode;
-    engine::World* world = engine::World::Current();
-    if (world == nullptr)
-        return;
-    engine::Object& notice = world->CreateObject("NotifyText");
-    notice.visual.shape = "label";
-    notice.visual.label = std::string(text);
 }
 
 std::string UIHelper::GetTimeString(float seconds, TimeFormat format)
@@ -59,6 +139,11 @@ std::string UIHelper::GetTimeString(float seconds, TimeFormat format)
         break;
     }
     return TwoDigits(hours) + ":" + TwoDigits(minutes) + ":" + TwoDigits(secs);
+}
+
+std::string UIHelper::NumberToDisplayText(double num)
+{
+    return NumberFormat::Abbreviated(num, 0, 2);
 }
 
 } // namespace game

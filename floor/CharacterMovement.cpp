@@ -1,6 +1,10 @@
 #include "floor/CharacterMovement.h"
 
+#include "engine/scene/ComponentRegistry.h"
+
 namespace game {
+
+ENGINE_REGISTER_COMPONENT(CharacterMovement);
 
 void CharacterMovement::Awake()
 {

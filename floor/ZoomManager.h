@@ -2,21 +2,23 @@
 
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Singleton.h"
 
-namespace engine {
-class Object;
-}
-
 namespace game {
 
-// The scene's camera and its tours: callers append a scene object to zoomArray and the camera flies to each in turn.
-// FIXME: only the tour queue exists so far; nothing flies yet.
+// The main camera's tour: any part of the game appends a scene object to zoomArray and the camera visits it.
+// The camera does not fly yet; the queue and its event are what callers use.
 class ZoomManager final : public engine::Singleton<ZoomManager> {
 public:
-    // The tour queue; the head is the object being shown. Entries read null once their object is gone.
+    // Zooms the camera out, or back in. Nothing zooms yet.
+    void ToggleZoom();
+
+    // The tour queue; the head is the object being shown.
     std::vector<engine::Ref<engine::Object>> zoomArray;
+    // Raised when the camera arrives at a tour object, then cleared: subscribe before appending.
+    engine::OneShotEvent<> ZoomEndEvent;
 };
 
 } // namespace game

@@ -62,13 +62,14 @@ TEST_F(AdPacing, ScriptedRunFollowsEveryRule)
     }
     EXPECT_EQ(shown, Seconds({ 1205 }));
 
-    // Next one 57 s after the last sequence began (1259 + 3). Then a popup queued from 1300.5 to 1330.5 holds back
-    // the one due at 1316 until the first tick without it.
+    // Next one 57 s after the last sequence began (1259 + 3). Then a panel open from 1300.5 to 1329.5 holds back the
+    // one due at 1316 until the first tick after the queue has seen it closed (HasPopup lags the queue by a pass).
     RunUntilTime(1300.5);
-    Hud().SetHasPopup(true);
-    RunUntilTime(1330.5);
+    engine::Object& panel = W().CreateObject("SettingsPanel");
+    Hud().AddToPopupQ(game::Popup(engine::Ref<engine::Object>(panel), true, true));
+    RunUntilTime(1329.5);
     EXPECT_EQ(shown, Seconds({ 1205, 1262 }));
-    Hud().SetHasPopup(false);
+    panel.SetActive(false);
 
     // A rewarded video ending at 1382.5 restarts the 30-s minimum delay: the one due at 1388 waits until 1412.
     RunUntilTime(1380.5);
@@ -108,16 +109,34 @@ TEST_F(AdPacing, FirstTriggerPhaseSumsPlayOverSessions)
     EXPECT_EQ(prefs->GetInt("Ad_IS_FTGC", 0), 1200);
 }
 
-TEST_F(AdPacing, EverySessionWaitsForItsStartDelay)
+// Over the first 360 s of a session past the first-trigger phase: the cooldown (less the countdown) counts from the
+// moment a sequence begins, the 30-s minimum delays from the sequence and from the session start; each interstitial
+// shows 3 s after its sequence begins.
+TEST_F(AdPacing, TimedInterstitialsWaitForTheCooldownAndTheDelays)
 {
-    SaveFirstTriggerDone();
-    SetRemote("I_INTERSTITIAL_COOLDOWN", 3); // No cooldown: the delays decide.
-    SetRemote("I_MIN_INTERSTITIAL_AFTER_SESSION_START", 60);
-    Launch();
-    RecordInterstitials();
-    RunUntilTime(100.5);
-    // The 60th tick (61 s) passes the session delay; the next needs 30 s since that sequence began.
-    EXPECT_EQ(shown, Seconds({ 64, 94 }));
+    struct Case {
+        const char* name;
+        int cooldown;
+        int sessionStartDelay;
+        Seconds shown;
+    };
+    const Case cases[] = {
+        { "default tuning: 177 s between sequences", 180, 30, { 181, 358 } },
+        { "no cooldown: none in the first 30 s, then one per 30 s", 3, 30,
+            { 34, 64, 94, 124, 154, 184, 214, 244, 274, 304, 334 } },
+        { "longer session-start delay", 3, 60, { 64, 94, 124, 154, 184, 214, 244, 274, 304, 334 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveFirstTriggerDone();
+        SetRemote("I_INTERSTITIAL_COOLDOWN", c.cooldown);
+        SetRemote("I_MIN_INTERSTITIAL_AFTER_SESSION_START", c.sessionStartDelay);
+        Restart();
+        shown.clear();
+        RecordInterstitials();
+        RunUntilTime(360.5);
+        EXPECT_EQ(shown, c.shown);
+    }
 }
 
 TEST_F(AdPacing, FailedInterstitialShortensTheNextWait)
@@ -203,6 +222,24 @@ TEST_F(RewardedVideos, LimitStopsUnforcedOffersUntilTheCooldownPasses)
     ASSERT_TRUE(RunUntil(130.0, [this] { return Ads().RVCanShow(); }));
     EXPECT_GT(Now() - lastVideo, 120.0);
     EXPECT_LE(Now() - lastVideo, 121.05);
+}
+
+TEST_F(RewardedVideos, RefusedOfferKeepsNoCallback)
+{
+    LimitTo3();
+    Launch();
+    for (int i = 0; i < 3; ++i)
+        WatchRewardedVideo();
+    ASSERT_FALSE(Ads().RVCanShow());
+    EXPECT_EQ(Offer(false), 0);
+
+    // A reward the SDK reports late finds nothing of the refused offer to grant.
+    int granted = 0;
+    Ads().ShowRewardedAd([&granted](const engine::AdReward&, const engine::AdInfo&) { ++granted; }, "Decoration",
+        false);
+    SdkAds().onRewarded.Raise(engine::AdReward {}, engine::AdInfo {});
+    EXPECT_EQ(granted, 0);
+    EXPECT_EQ(Notices(), std::vector<std::string>(2, "No ad available right now"));
 }
 
 TEST_F(RewardedVideos, RunOfVideosLapsesWhenNoneFollowsInTime)

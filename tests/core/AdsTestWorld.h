@@ -15,11 +15,13 @@
 #include "core/Loader.h"
 #include "core/LocalizationManager.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/PopupText.h"
 #include "core/RemoteConfigManager.h"
 #include "core/UIManager.h"
 #include "engine/localization/LocalizationService.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/support/TestWorld.h"
@@ -39,6 +41,8 @@ protected:
 
     void Launch(game::RestaurantName restaurant = game::RestaurantName::Restaurant1)
     {
+        // The hub reports a restaurant's first visit; these tests look at what comes after it.
+        prefs->SetInt(std::string(game::MemberName(restaurant)) + "_Started_AN", 1);
         engine::Object& services = W().CreateObject("Services");
         services.AddComponent<game::PlayerPrefsManager>();
         services.AddComponent<game::RemoteConfigManager>();
@@ -51,6 +55,11 @@ protected:
         game::UIManager& ui = hud.AddComponent<game::UIManager>();
         ui.ISAdNotifyText = W().CreateObject("ISAdNotifyText", &hud).AddComponent<engine::Text>();
         ui.ISAdNotifyFillImage = W().CreateObject("ISAdNotifyFill", &hud).AddComponent<engine::Image>();
+        engine::Object& notices = W().CreateObject("NotifyCanvas", &hud);
+        notices.AddComponent<engine::Canvas>();
+        ui.notifyCanvas = notices;
+        // Notices go after a second or two; keep every one seen at the end of a frame.
+        W().AddHook(engine::FramePhase::End, [this] { RecordNotices(); });
 
         engine::Object& hub = W().CreateObject("GameManager");
         hub.AddComponent<game::GameManager>().CurrentArea = restaurant;
@@ -90,23 +99,36 @@ protected:
         RunFor(engine::Ads::kDefaultShowSeconds + 0.05);
     }
 
-    // The floating notices shown so far, oldest first.
-    std::vector<std::string> Notices() const
+    // The floating notices shown so far, oldest first, also those already gone.
+    std::vector<std::string> Notices()
     {
+        RecordNotices();
         std::vector<std::string> texts;
-        for (const engine::Object* root : world->Roots()) {
-            if (root->Name() == "NotifyText")
-                texts.push_back(root->visual.label);
-        }
+        for (const SeenNotice& n : seenNotices)
+            texts.push_back(n.text);
         return texts;
+    }
+    void RecordNotices()
+    {
+        for (game::PopupText* notice : world->FindAll<game::PopupText>(true)) {
+            const engine::Ref<game::PopupText> ref(notice);
+            bool known = false;
+            for (const SeenNotice& n : seenNotices)
+                known = known || n.notice == ref;
+            if (!known && notice->m_text.Get() != nullptr)
+                seenNotices.push_back({ ref, notice->m_text.Get()->GetText() });
+        }
     }
 
     // Every analytics event sent so far, one line each: kind, name and the parameter values in order
-    // ("design Decorations Rest_3 OptionShown_1").
+    // ("design Decorations Rest_3 OptionShown_1"). The gameplay reports of the loader's and the hub's start are left
+    // out.
     std::vector<std::string> Events() const
     {
         std::vector<std::string> lines;
         for (const engine::AnalyticsRecord& r : sdk->GetAnalytics().Records()) {
+            if (r.kind == engine::AnalyticsKind::GameplayStarted)
+                continue;
             std::string line(engine::AnalyticsKindName(r.kind));
             if (!r.name.empty())
                 line += " " + r.name;
@@ -135,6 +157,12 @@ private:
         texts.CompleteInitialization();
         (void)texts.SelectLocale("en");
     }
+
+    struct SeenNotice {
+        engine::Ref<game::PopupText> notice;
+        std::string text;
+    };
+    std::vector<SeenNotice> seenNotices;
 };
 
 } // namespace ads_test

@@ -84,6 +84,20 @@ TEST_F(AnalyticsEvents, FixedNameEventsMatchTheGoldenSequence)
     EXPECT_EQ(Saves().LevelID(), 2);
 }
 
+// The names of the values are as fixed as the event names: the shortage report is read by its keys.
+TEST_F(AnalyticsEvents, AdShortageCarriesItsNamedValues)
+{
+    Launch();
+    ClearEvents();
+    EventManager::RVNotAvailable("SkipDeliveryTimer");
+    const std::vector<engine::AnalyticsRecord>& records = sdk->GetAnalytics().Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].kind, AnalyticsKind::Custom);
+    EXPECT_EQ(records[0].name, "ad_not_ready");
+    EXPECT_EQ(records[0].parameters,
+        (std::vector<engine::AnalyticsParameter> { { "ad_unit_id", "SkipDeliveryTimer" }, { "ad_type", "rv" } }));
+}
+
 TEST_F(AnalyticsEvents, RewardedAdSuggestionIsSilentWhileTheLimitHolds)
 {
     SetRemote("B_LIMIT_RV", true);

@@ -23,8 +23,10 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+#include "floor/Block.h"
 #include "floor/Builder.h"
 #include "floor/CharacterMovement.h"
+#include "floor/RewardPosition.h"
 #include "floor/StackManager.h"
 #include "floor/ZoomManager.h"
 #include "tests/support/TestWorld.h"
@@ -55,14 +57,24 @@ public:
             world.CreateObject("Audio").AddComponent<game::AudioManager>();
             world.CreateObject("Meta").AddComponent<MetaManager>();
         }
+        // The hub takes its restaurant and the opening clean-up from the save when it wakes, and loads its wallets
+        // from the store at start.
+        engine::Prefs& store = engine::Services::GetPrefs();
+        store.SetInt("CurrentLevelIndex", buildIndex == 0 ? 0 : 1);
+        const char* zone1Done = buildIndex == 0 ? "Restaurant1_Z1_Done" : "Restaurant2_Z1_Done";
+        if (isCleanUpDone)
+            store.SetInt(zone1Done, 1);
+        else
+            store.DeleteKey(zone1Done);
+        store.SetInt("CoinAmount", 1000);
         game::GameManager& hub = world.CreateObject("Game").AddComponent<game::GameManager>();
-        hub.CurrentArea = buildIndex == 0 ? game::RestaurantName::Restaurant1 : game::RestaurantName::Restaurant2;
-        hub.CurrentAreaDirtyIsDone = isCleanUpDone;
-        hub.coinAmount = 1000.0f;
+        game::Block& zone = world.CreateObject("MetaTestZone1").AddComponent<game::Block>();
+        zone.SetIsBuildingUnlocked(true);
         for (int i = 0; i < 3; ++i) {
             engine::Object& spot = world.CreateObject("RewardSpot" + std::to_string(i));
             spot.SetPosition({ 2.0f + 3.0f * static_cast<float>(i), 0.0f, 0.0f });
-            hub.rewardLocations.emplace_back(spot);
+            spot.AddComponent<game::RewardPosition>().zoneBlock = zone;
+            hub.rewardLocations.emplace_back(spot.GetComponent<game::RewardPosition>());
         }
         engine::Object& player = world.CreateObject("Player");
         game::CharacterMovement& movement = player.AddComponent<game::CharacterMovement>();
@@ -379,10 +391,8 @@ TEST_F(MetaManagerTest, SceneChangeReappliesRunningBoostersWithTheirTimeKept)
     RunFor(20.5);
     Meta().capacityBoosterIntervalTimer = 50;
     ASSERT_TRUE(W().LoadScene(1).IsOk());
-    W().Step();
+    W().Step(); // The new scene's hub re-applies the boosters at its start.
     ASSERT_EQ(Hub().CurrentArea, game::RestaurantName::Restaurant2);
-    ASSERT_FALSE(Player().skate->ActiveSelf()) << "a new scene's player";
-    Meta().Init();
     EXPECT_TRUE(Meta().IsSpeedBoosterActive);
     EXPECT_EQ(Meta().speedBoosterActiveTimer, 20);
     EXPECT_FLOAT_EQ(Meta().PlayerSpeedMultiplier, 1.8f);
@@ -402,8 +412,7 @@ TEST_F(MetaManagerTest, SceneWithoutItsOpeningCleanUpSwitchesTheBoostersOff)
     Meta().ActiveBooster(BoosterType::Stack2X, true, true, false);
     scenes->isCleanUpDone = false;
     ASSERT_TRUE(W().LoadScene(1).IsOk());
-    W().Step();
-    Meta().Init();
+    W().Step(); // The new scene's hub re-applies the boosters at its start.
     EXPECT_FALSE(Meta().IsSpeedBoosterActive);
     EXPECT_FALSE(Meta().IsCapacityBoosterActive);
     EXPECT_FLOAT_EQ(Meta().PlayerSpeedMultiplier, 1.0f);
@@ -436,8 +445,8 @@ TEST_F(MetaManagerTest, NightBoosterLiftsTheLimitsAndRemovesEveryPickup)
     EXPECT_FALSE(Meta().FreeMoneyIsSuggesting);
     EXPECT_EQ(Meta().freeMoneyIntervalTimer, 0);
     size_t placed = 0;
-    for (const engine::Ref<engine::Object>& spot : Hub().rewardLocations)
-        placed += spot->ChildCount();
+    for (const engine::Ref<game::RewardPosition>& spot : Hub().rewardLocations)
+        placed += spot->GetObject().ChildCount();
     EXPECT_EQ(placed, 0u);
 }
 
@@ -469,7 +478,8 @@ TEST_F(MetaManagerTest, NightTimeRunsOnlyWhileTheNightBoosterRuns)
     EXPECT_FALSE(game::NightManager::Instance->daylightTimerText->GetObject().ActiveSelf());
     ASSERT_EQ(Hud().popupQ.size(), 1u);
     EXPECT_EQ(Hud().popupQ.front().gameObject.Get(), Hud().dayStartPanel.Get());
-    EXPECT_FALSE(Hud().popupQ.front().isShown);
+    EXPECT_TRUE(Hud().popupQ.front().isShown) << "queued for the queue to open, which it has";
+    EXPECT_TRUE(Hud().dayStartPanel->ActiveSelf());
     EXPECT_TRUE(Hud().popupQ.front().stopPlayerMovement);
     EXPECT_EQ(Clips("newItem2"), 1);
 
@@ -480,6 +490,36 @@ TEST_F(MetaManagerTest, NightTimeRunsOnlyWhileTheNightBoosterRuns)
     EXPECT_EQ(Clips("countDown"), 1);
     EXPECT_EQ(ItemEvents(),
         (std::vector<std::string> { "consumed NightBooster", "obtained NightBooster", "consumed NightBooster" }));
+}
+
+// The new day is offered only while night mode is still on; the booster's end never switches night mode itself.
+TEST_F(MetaManagerTest, EndingTheNightOffersTheNewDayOnlyInNightMode)
+{
+    struct Case {
+        const char* name;
+        bool isNightModeOnAtEnd;
+        size_t queued;
+        int newDaySounds;
+    };
+    const Case cases[] = {
+        { "night mode on", true, 1, 1 },
+        { "night mode already cleared", false, 0, 0 },
+    };
+    NoFirstOffersLeft();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        audio->ClearTrace();
+        Meta().ActiveBooster(BoosterType::NightBooster, true, true, false);
+        Meta().NightMode = c.isNightModeOnAtEnd;
+        Meta().ActiveBooster(BoosterType::NightBooster, false, true, true);
+        EXPECT_EQ(Hud().popupQ.size(), c.queued);
+        EXPECT_EQ(Clips("newItem2"), c.newDaySounds);
+        EXPECT_EQ(Meta().NightMode, c.isNightModeOnAtEnd);
+        EXPECT_FLOAT_EQ(Meta().PlayerSpeedMultiplier, 1.0f);
+        EXPECT_FLOAT_EQ(Meta().StackMultiplier, 1.0f);
+        Meta().NightMode = false;
+    }
 }
 
 TEST_F(MetaManagerTest, CleanRestaurantEndsTheNightOnTheNextTick)
@@ -501,8 +541,7 @@ TEST_F(MetaManagerTest, SceneChangeDuringAFirstSystemNightEndsIt)
     Launch();
     Meta().ActiveBooster(BoosterType::NightBooster, true, true, false);
     ASSERT_TRUE(W().LoadScene(1).IsOk());
-    W().Step();
-    Meta().Init();
+    W().Step(); // The new scene's hub re-applies the boosters at its start.
     EXPECT_FALSE(Meta().IsNightBoosterRunning());
     EXPECT_FLOAT_EQ(Meta().StackMultiplier, 1.0f);
     EXPECT_EQ(Hud().popupQ.size(), 1u) << "the new scene offers the new day";
@@ -523,6 +562,14 @@ TEST_F(MetaManagerTest, OtherBoostersOnlyReportThemselves)
     EXPECT_EQ(ItemEvents(),
         (std::vector<std::string> { "consumed LessTrash", "obtained LessTrash", "consumed LessTrash",
             "obtained Money2X", "consumed AssistantSpeed" }));
+    // Every booster item counts as level 1, obtained and consumed for no reason of the progression.
+    for (const engine::AnalyticsRecord& r : sdk->GetAnalytics().Records()) {
+        if (r.kind != engine::AnalyticsKind::ItemObtained && r.kind != engine::AnalyticsKind::ItemConsumed)
+            continue;
+        SCOPED_TRACE(std::string(r.Parameter("item_id")));
+        EXPECT_EQ(r.Parameter("item_level"), "1");
+        EXPECT_EQ(r.Parameter("reason"), "other");
+    }
 }
 
 TEST_F(MetaManagerTest, LaterCopyRemovesItsObject)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/RewardedISPanel.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -27,6 +29,14 @@ protected:
         Hud().rewardedISPanel = panel;
         return panel;
     }
+    // Times the menu-opening clip was played on the effects source.
+    static int OpeningSounds()
+    {
+        int n = 0;
+        for (const engine::AudioPlayRecord& r : engine::Services::Audio().Trace())
+            n += r.source == "lowAudioSource" && r.clip == "openMenu" ? 1 : 0;
+        return n;
+    }
     static bool IsShown(const RewardedISPanel& panel) { return panel.GetObject().ActiveSelf(); }
     static bool IsGetButtonShown(const RewardedISPanel& panel) { return panel.getButton->GetObject().ActiveSelf(); }
 };
@@ -42,6 +52,7 @@ TEST_F(RewardedInterstitialPanel, GiftStandsBeforeTheInterstitialAndIsCollectedB
     ASSERT_TRUE(IsShown(panel));
     EXPECT_EQ(panel.txtRewardAmount->GetText(), "200") << "40 times restaurant 2's income multiplier";
     EXPECT_FALSE(IsGetButtonShown(panel));
+    EXPECT_EQ(OpeningSounds(), 1) << "the panel opens with the menu sound";
     EXPECT_EQ(SdkAds().ShowCount(AdKind::Interstitial), 0) << "asked for 0.9 s after the panel";
     RunUntilTime(182.0);
     EXPECT_EQ(SdkAds().ShowCount(AdKind::Interstitial), 1);

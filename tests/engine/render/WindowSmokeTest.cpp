@@ -1,5 +1,9 @@
 #include <cstdlib>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <SDL2/SDL.h>
@@ -117,10 +121,22 @@ TEST(WindowSmokeOuter, OpensDrawsTenFramesAndCloses)
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     // The display's own libraries (D-Bus, Mesa) keep allocations to the end of the process; in the sanitizer build
     // that would read as our leak, so the window process does not check leaks (every other test still does).
+    std::string log = (std::filesystem::temp_directory_path() / ("window-smoke-" + std::to_string(getpid()) + ".log")).string();
     std::string command = std::string("env ") + kInnerFlag + "=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0"
-        + " xvfb-run -a -s '-screen 0 800x1100x24' '" + self + "' --gtest_filter='WindowSmoke.*' >/dev/null 2>&1";
-    int status = std::system(command.c_str());
-    EXPECT_EQ(status, 0) << "the window run inside xvfb-run failed: " << command;
+        + " xvfb-run -a -s '-screen 0 800x1100x24' '" + self + "' --gtest_filter='WindowSmoke.*' >'" + log + "' 2>&1";
+    // Starting a virtual display races with other displays starting on a loaded machine (xvfb-run -a picks its
+    // number before the server binds it), so a start that fails is tried again; a window that fails every time is
+    // still a failure.
+    int status = -1;
+    for (int attempt = 0; attempt < 3 && status != 0; ++attempt)
+        status = std::system(command.c_str());
+    std::string output;
+    if (status != 0) {
+        std::ifstream in(log);
+        output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::filesystem::remove(log);
+    EXPECT_EQ(status, 0) << "the window run inside xvfb-run failed: " << command << "\n" << output;
 }
 
 } // namespace

@@ -1,0 +1,161 @@
+#include "core/PoolManager.h"
+
+#include "core/GemIncomeEffect.h"
+#include "core/MoneyIncomeEffect.h"
+#include "engine/core/Random.h"
+#include "engine/math/Quat.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "floor/Trash.h"
+
+namespace game {
+
+namespace {
+
+void SetActive(engine::Object* o, bool active)
+{
+    if (o != nullptr)
+        o->SetActive(active);
+}
+
+// Back to an idle state that owes nothing to its last user: inactive, at the scene's root, at scale 1.
+void Detach(engine::Object* o)
+{
+    if (o == nullptr)
+        return;
+    o->SetActive(false);
+    o->SetParent(nullptr, engine::Object::Keep::World);
+    o->SetLocalScale({ 1, 1, 1 });
+}
+
+void DestroyObject(engine::Object* o)
+{
+    if (o != nullptr)
+        o->GetWorld().Destroy(*o);
+}
+
+engine::Object* ObjectOf(engine::Component* c)
+{
+    return c != nullptr ? &c->GetObject() : nullptr;
+}
+
+template <typename T>
+T& ComponentOn(engine::Object& o)
+{
+    if (T* found = o.GetComponent<T>())
+        return *found;
+    return o.AddComponent<T>();
+}
+
+} // namespace
+
+ENGINE_REGISTER_COMPONENT(PoolManager);
+
+void PoolManager::Describe(engine::ComponentType<PoolManager>& type)
+{
+    type.Field("trashPrefabsFood1", &PoolManager::trashPrefabsFood1)
+        .Field("trashPrefabsFood2", &PoolManager::trashPrefabsFood2)
+        .Field("trashPrefabsVIPFood1", &PoolManager::trashPrefabsVIPFood1)
+        .Field("trashPrefabsVIPFood2", &PoolManager::trashPrefabsVIPFood2)
+        .Field("collectableMoneyPrefab", &PoolManager::collectableMoneyPrefab)
+        .Field("moneyPrefab", &PoolManager::moneyPrefab)
+        .Field("gemPrefab", &PoolManager::gemPrefab)
+        .Field("addMoneyEffectPrefab", &PoolManager::addMoneyEffectPrefab)
+        .Field("addGemEffectPrefab", &PoolManager::addGemEffectPrefab);
+}
+
+void PoolManager::Awake()
+{
+    engine::ClaimIfEmpty(Instance, this);
+    TrashPoolFood1.emplace(TrashActions(&trashPrefabsFood1), 200, 1000);
+    TrashPoolFood2.emplace(TrashActions(&trashPrefabsFood2), 200, 1000);
+    TrashPoolVIPFood1.emplace(TrashActions(&trashPrefabsVIPFood1), 200, 1000);
+    TrashPoolVIPFood2.emplace(TrashActions(&trashPrefabsVIPFood2), 200, 1000);
+
+    Pool<engine::Object>::Actions collectable;
+    collectable.create = [this] {
+        engine::Object& o = MakeCopy(collectableMoneyPrefab, "CollectableMoney");
+        o.SetPosition({ 0, 0, 0 });
+        o.SetRotation(engine::Quat::Euler({ 0, engine::Random::Range(0.0f, 360.0f), 0 }));
+        return engine::Ref<engine::Object>(o);
+    };
+    collectable.onGet = [](engine::Ref<engine::Object>& o) { SetActive(o.Get(), true); };
+    collectable.onRelease = [](engine::Ref<engine::Object>& o) { Detach(o.Get()); };
+    collectable.onDestroy = [](engine::Ref<engine::Object>& o) { DestroyObject(o.Get()); };
+    CollectableMoneyPool.emplace(std::move(collectable), 50, 50);
+
+    MoneyPool.emplace(ObjectActions(&moneyPrefab), 100, 100);
+    GemPool.emplace(ObjectActions(&gemPrefab), 20, 20);
+
+    Pool<game::MoneyIncomeEffect>::Actions moneyLabel;
+    moneyLabel.create = [this] {
+        engine::Object& o = MakeCopy(addMoneyEffectPrefab, "AddMoneyEffect");
+        return engine::Ref<game::MoneyIncomeEffect>(ComponentOn<game::MoneyIncomeEffect>(o));
+    };
+    moneyLabel.onGet = [](engine::Ref<game::MoneyIncomeEffect>& label) {
+        if (engine::Object* o = ObjectOf(label.Get())) {
+            o->SetLocalScale({ 1, 1, 1 });
+            o->SetActive(true);
+        }
+    };
+    moneyLabel.onRelease = [](engine::Ref<game::MoneyIncomeEffect>& label) { SetActive(ObjectOf(label.Get()), false); };
+    moneyLabel.onDestroy = [](engine::Ref<game::MoneyIncomeEffect>& label) { DestroyObject(ObjectOf(label.Get())); };
+    AddMoneyEffectPool.emplace(std::move(moneyLabel), 100, 100);
+
+    Pool<engine::Object>::Actions gemLabel = ObjectActions(&addGemEffectPrefab);
+    gemLabel.onGet = [](engine::Ref<engine::Object>& ref) {
+        engine::Object* o = ref.Get();
+        if (o == nullptr)
+            return;
+        if (GemIncomeEffect* label = o->GetComponent<GemIncomeEffect>())
+            label->RefreshText();
+        o->SetLocalScale({ 1, 1, 1 });
+        o->SetActive(true);
+    };
+    AddGemEffectPool.emplace(std::move(gemLabel), 10, 20);
+}
+
+void PoolManager::OnDestroy()
+{
+    Instance.ClearIf(this);
+}
+
+PoolManager::Pool<Trash>::Actions PoolManager::TrashActions(const std::vector<engine::TemplateRef>* prefabs)
+{
+    Pool<Trash>::Actions actions;
+    actions.create = [this, prefabs] {
+        engine::TemplateRef prefab;
+        if (!prefabs->empty())
+            prefab = (*prefabs)[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(prefabs->size())))];
+        engine::Object& o = MakeCopy(prefab, "Trash");
+        return engine::Ref<Trash>(ComponentOn<Trash>(o));
+    };
+    actions.onGet = [](engine::Ref<Trash>& piece) { SetActive(ObjectOf(piece.Get()), true); };
+    actions.onRelease = [](engine::Ref<Trash>& piece) { Detach(ObjectOf(piece.Get())); };
+    actions.onDestroy = [](engine::Ref<Trash>& piece) { DestroyObject(ObjectOf(piece.Get())); };
+    return actions;
+}
+
+PoolManager::Pool<engine::Object>::Actions PoolManager::ObjectActions(const engine::TemplateRef* prefab)
+{
+    Pool<engine::Object>::Actions actions;
+    actions.create = [this, prefab] { return engine::Ref<engine::Object>(MakeCopy(*prefab, "PooledObject")); };
+    actions.onGet = [](engine::Ref<engine::Object>& o) { SetActive(o.Get(), true); };
+    actions.onRelease = [](engine::Ref<engine::Object>& o) { SetActive(o.Get(), false); };
+    actions.onDestroy = [](engine::Ref<engine::Object>& o) { DestroyObject(o.Get()); };
+    return actions;
+}
+
+engine::Object& PoolManager::MakeCopy(const engine::TemplateRef& prefab, const char* bareName)
+{
+    engine::World& world = GetWorld();
+    if (prefab.IsSet()) {
+        if (engine::Object* copy = engine::Instantiate(world, prefab))
+            return *copy;
+    }
+    return world.CreateObject(bareName);
+}
+
+} // namespace game

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/pool/ObjectPool.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Singleton.h"
+#include "engine/scene/TemplateRef.h"
+
+namespace engine {
+class Object;
+}
+
+namespace game {
+
+class MoneyIncomeEffect;
+class Trash;
+
+// The pools of the things that come and go in large numbers in a restaurant scene: trash pieces, collectable money,
+// the coins and gems that fly into buy points, and the floating income labels. Nothing is made in advance; a take
+// reuses an idle item or makes one from its template, a return keeps the item idle up to the pool's maximum and
+// destroys it beyond that. Items destroyed while idle are skipped when taken. The pools end with the scene; a later
+// copy keeps its own pools but is not the instance.
+class PoolManager final : public engine::Component {
+public:
+    static void Describe(engine::ComponentType<PoolManager>& type);
+    static inline engine::StaticInstance<PoolManager> Instance;
+
+    template <typename T>
+    using Pool = engine::ObjectPool<engine::Ref<T>>;
+
+    // Claims the instance and makes the nine pools.
+    void Awake() override;
+    void OnDestroy() override;
+
+    // A live item of the pool (taken idle or new); null only when no item can be made.
+    template <typename T>
+    static T* Take(Pool<T>& pool);
+    template <typename T>
+    static void Return(Pool<T>& pool, T* item);
+
+    // Trash templates, each carrying a Trash; a piece is a copy of a random entry. An empty list makes bare pieces.
+    std::vector<engine::TemplateRef> trashPrefabsFood1;
+    std::vector<engine::TemplateRef> trashPrefabsFood2;
+    std::vector<engine::TemplateRef> trashPrefabsVIPFood1;
+    std::vector<engine::TemplateRef> trashPrefabsVIPFood2;
+    engine::TemplateRef collectableMoneyPrefab; // Money a VIP table drops.
+    engine::TemplateRef moneyPrefab;            // Coins that fly into buy points and the cash desk.
+    engine::TemplateRef gemPrefab;              // Gems that fly into gem buy points.
+    engine::TemplateRef addMoneyEffectPrefab;   // Income label carrying a MoneyIncomeEffect.
+    engine::TemplateRef addGemEffectPrefab;     // Gem label carrying a GemIncomeEffect.
+
+    // The pools (made on creation). Trash and collectable money return inactive, without a parent and at scale 1.
+    std::optional<Pool<Trash>> TrashPoolFood1;                 // 200 / 1000 idle at most.
+    std::optional<Pool<Trash>> TrashPoolFood2;                 // 200 / 1000
+    std::optional<Pool<Trash>> TrashPoolVIPFood1;              // 200 / 1000
+    std::optional<Pool<Trash>> TrashPoolVIPFood2;              // 200 / 1000
+    std::optional<Pool<engine::Object>> CollectableMoneyPool;  // 50 / 50
+    std::optional<Pool<engine::Object>> MoneyPool;             // 100 / 100
+    std::optional<Pool<engine::Object>> GemPool;               // 20 / 20
+    std::optional<Pool<MoneyIncomeEffect>> AddMoneyEffectPool; // 100 / 100
+    std::optional<Pool<engine::Object>> AddGemEffectPool;      // 10 / 20
+
+private:
+    Pool<Trash>::Actions TrashActions(const std::vector<engine::TemplateRef>* prefabs);
+    Pool<engine::Object>::Actions ObjectActions(const engine::TemplateRef* prefab);
+    // A copy of the template at the scene's root; a bare object named after the kind when the template is unset.
+    engine::Object& MakeCopy(const engine::TemplateRef& prefab, const char* bareName);
+};
+
+template <typename T>
+T* PoolManager::Take(Pool<T>& pool)
+{
+    // An idle item can have been destroyed with its parent or by other code; such items are dropped.
+    for (size_t tries = pool.CountInactive() + 1; tries > 0; --tries) {
+        if (T* item = pool.Get().Get())
+            return item;
+    }
+    return nullptr;
+}
+
+template <typename T>
+void PoolManager::Return(Pool<T>& pool, T* item)
+{
+    if (item != nullptr)
+        pool.Release(engine::Ref<T>(item));
+}
+
+} // namespace game

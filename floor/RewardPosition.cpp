@@ -1,0 +1,15 @@
+#include "floor/RewardPosition.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "floor/Block.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(RewardPosition);
+
+void RewardPosition::Describe(engine::ComponentType<RewardPosition>& type)
+{
+    type.Field("zoneBlock", &RewardPosition::zoneBlock);
+}
+
+} // namespace game

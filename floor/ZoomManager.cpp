@@ -1,0 +1,11 @@
+#include "floor/ZoomManager.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(ZoomManager);
+
+void ZoomManager::ToggleZoom() { }
+
+} // namespace game

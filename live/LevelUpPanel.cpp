@@ -1,0 +1,9 @@
+#include "live/LevelUpPanel.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(LevelUpPanel);
+
+} // namespace game

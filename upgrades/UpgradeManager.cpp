@@ -1,0 +1,35 @@
+#include "upgrades/UpgradeManager.h"
+
+#include "core/RemoteConfigManager.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(UpgradeManager);
+
+void UpgradeManager::Describe(engine::ComponentType<UpgradeManager>& type)
+{
+    type.Field("stackLevel", &UpgradeManager::stackLevel)
+        .Field("speedLevel", &UpgradeManager::speedLevel)
+        .Field("profitLevel", &UpgradeManager::profitLevel);
+}
+
+int UpgradeManager::StackCost() const
+{
+    using Kind = RemoteConfigManager::UpgradeTypeEnum;
+    return RemoteConfigManager::NextLevelCost(RemoteConfigManager::GetPlayerUpgradeCost(Kind::Capacity), stackLevel);
+}
+
+int UpgradeManager::SpeedCost() const
+{
+    using Kind = RemoteConfigManager::UpgradeTypeEnum;
+    return RemoteConfigManager::NextLevelCost(RemoteConfigManager::GetPlayerUpgradeCost(Kind::Speed), speedLevel);
+}
+
+int UpgradeManager::ProfitCost() const
+{
+    using Kind = RemoteConfigManager::UpgradeTypeEnum;
+    return RemoteConfigManager::NextLevelCost(RemoteConfigManager::GetPlayerUpgradeCost(Kind::Profit), profitLevel);
+}
+
+} // namespace game
