@@ -1,5 +1,6 @@
 #include "engine/routine/RoutineScheduler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Assert.h"
@@ -219,7 +220,7 @@ void RoutineScheduler::WaitGame(Routine::Handle h, int64_t micros)
     RoutineRecord* r = RecordOf(h);
     r->resumeAt = h;
     uint32_t index = h.promise().recordIndex;
-    Park({ index, ++r->waitSerial, nowGame + micros, WaitKind::Game }, 1);
+    Park({ index, ++r->waitSerial, nowGame + micros, ++lastBegun, WaitKind::Game }, 1);
 }
 
 void RoutineScheduler::WaitReal(Routine::Handle h, int64_t micros)
@@ -227,7 +228,7 @@ void RoutineScheduler::WaitReal(Routine::Handle h, int64_t micros)
     RoutineRecord* r = RecordOf(h);
     r->resumeAt = h;
     uint32_t index = h.promise().recordIndex;
-    Park({ index, ++r->waitSerial, nowReal + micros, WaitKind::Real }, 1);
+    Park({ index, ++r->waitSerial, nowReal + micros, ++lastBegun, WaitKind::Real }, 1);
 }
 
 void RoutineScheduler::WaitFrame(Routine::Handle h)
@@ -235,7 +236,7 @@ void RoutineScheduler::WaitFrame(Routine::Handle h)
     RoutineRecord* r = RecordOf(h);
     r->resumeAt = h;
     uint32_t index = h.promise().recordIndex;
-    Park({ index, ++r->waitSerial, 0, WaitKind::Frame }, 1);
+    Park({ index, ++r->waitSerial, 0, ++lastBegun, WaitKind::Frame }, 1);
 }
 
 void RoutineScheduler::WaitCondition(Routine::Handle h, const std::function<bool()>* condition)
@@ -252,6 +253,11 @@ void RoutineScheduler::ResumeDue()
     // none lands in this slot, and each slot keeps its own buffer (swapping buffers would hand every slot the
     // largest one in turn).
     std::vector<TimedEntry>& slot = wheel[static_cast<size_t>(frame % kWheelSize)];
+    // A slot is filled in the order waits begin, except for long waits placed again on their way: put those back
+    // in their place (std::sort works in place; the slot is nearly always sorted already).
+    auto earlier = [](const TimedEntry& a, const TimedEntry& b) { return a.begun < b.begun; };
+    if (!std::is_sorted(slot.begin(), slot.end(), earlier))
+        std::sort(slot.begin(), slot.end(), earlier);
     const size_t count = slot.size();
     for (size_t i = 0; i < count; ++i) {
         const TimedEntry e = slot[i];

@@ -24,7 +24,9 @@ struct RoutineRecord {
 
 // Keeps waiting routines in a timing wheel keyed by frame, so each frame touches only the routines due in it (and
 // the rare ones parked a whole turn of the wheel away), plus a short list of condition waits. Game waits are placed
-// for the current time scale and placed again when it changes; while it is zero they sit aside.
+// for the current time scale and placed again when it changes; while it is zero they sit aside. Routines due in the
+// same frame resume in the order their waits began (then those waiting on conditions, in the same order), however
+// often a long wait was placed again on its way.
 class RoutineScheduler final {
 public:
     RoutineScheduler();
@@ -63,6 +65,7 @@ private:
         uint32_t record;
         uint32_t waitSerial;
         int64_t wakeMicros;
+        uint64_t begun; // Order in which the waits began: routines due in one frame resume in this order.
         WaitKind kind;
     };
     struct ConditionEntry {
@@ -92,6 +95,7 @@ private:
     std::vector<ConditionEntry> conditionScratch;
     size_t liveCount = 0;
     uint32_t lastSerial = 0;
+    uint64_t lastBegun = 0;
     int64_t nowGame = 0;
     int64_t nowReal = 0;
     int64_t frame = 0;

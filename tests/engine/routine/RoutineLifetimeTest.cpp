@@ -50,6 +50,15 @@ public:
         FrameGuard guard;
         co_await engine::WaitUntil([this] { return log.size() > 1000; });
     }
+    engine::Routine Labelled(double seconds, const char* label)
+    {
+        FrameGuard guard;
+        if (seconds > 0)
+            co_await engine::WaitSeconds(seconds);
+        else
+            co_await engine::NextFrame();
+        log.push_back(std::string(label) + " " + std::to_string(Frame()));
+    }
     // Stops itself through its own handle on the second pass; the rest of that stretch still runs.
     engine::Routine StopsItself()
     {
@@ -460,6 +469,29 @@ TEST_F(RoutineLifetimeTest, LongWaitsLandOnTheirExactFrame)
     std::vector<std::string> expected;
     for (const Case& c : cases)
         expected.push_back("woke " + std::to_string(c.frame));
+    EXPECT_EQ(w.log, expected);
+}
+
+TEST_F(RoutineLifetimeTest, RoutinesDueInOneFrameResumeInTheOrderTheirWaitsBegan)
+{
+    struct Start {
+        int64_t atFrame;
+        double wait; // 0 is the next frame.
+        const char* label;
+    };
+    // All are due at frame 100 (or 1000), whatever the length of their wait; long ones are placed again on their
+    // way, short ones land straight in their frame.
+    const Start starts[] = {
+        { 0, 1.0, "A" }, { 0, 10.0, "far" }, { 36, 0.64, "B" }, { 50, 0.5, "C" }, { 99, 0, "D" }, { 990, 0.1, "E" },
+    };
+    Worker& w = MakeWorker();
+    for (const Start& s : starts) {
+        W().RunFor(static_cast<double>(s.atFrame - w.Frame()) / 100.0);
+        ASSERT_EQ(w.Frame(), s.atFrame);
+        w.StartRoutine(w.Labelled(s.wait, s.label));
+    }
+    W().RunFor(0.2);
+    std::vector<std::string> expected { "A 100", "B 100", "C 100", "D 100", "far 1000", "E 1000" };
     EXPECT_EQ(w.log, expected);
 }
 
