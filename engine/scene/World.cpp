@@ -29,8 +29,15 @@ World::~World()
 {
     currentWorld = this;
     // Tear down like a quit: every object goes, OnDisable and OnDestroy run, then the routines' frames are freed.
-    DestroyRoots(RootsToDestroy::All);
-    FlushDestroyed();
+    // An OnDestroy may make new objects (a singleton looked up once more): they go too, in a few more rounds.
+    for (int round = 0; round < 8 && !storage.empty(); ++round) {
+        DestroyRoots(RootsToDestroy::All);
+        FlushDestroyed();
+    }
+    // Whatever still stands is freed without callbacks, but its handles are released first: the handle table
+    // outlives the world, and a stale handle (a static instance) must read null, not freed memory.
+    for (size_t i = 0; i < storage.size(); ++i)
+        MarkDestroyed(*storage[i]);
     invokes.clear();
     if (currentWorld == this)
         currentWorld = nullptr;
@@ -127,6 +134,7 @@ void World::WakeComponent(Component& c)
     if (c.awoken || c.destroyed)
         return;
     c.awoken = true;
+    CallbackScope scope(*this);
     c.Awake();
 }
 
@@ -135,7 +143,10 @@ void World::EnableComponent(Component& c)
     if (c.destroyed || c.enableCalled)
         return;
     c.enableCalled = true;
-    c.OnEnable();
+    {
+        CallbackScope scope(*this);
+        c.OnEnable();
+    }
     if (c.destroyed || !c.enableCalled)
         return;
     if (c.started) {
@@ -154,6 +165,7 @@ void World::DisableComponent(Component& c, bool stopRoutines)
         return;
     c.enableCalled = false;
     RemoveFromLists(c);
+    CallbackScope scope(*this);
     c.OnDisable();
 }
 
@@ -378,6 +390,7 @@ void World::KeepAcrossScenes(Object& object)
 
 void World::FlushDestroyed()
 {
+    CallbackScope scope(*this);
     // Callbacks may destroy more; keep going until nothing is left.
     while (!destroyedObjects.empty() || !destroyedComponents.empty()) {
         std::vector<Component*> comps;
@@ -660,6 +673,7 @@ void World::ForEachLiveComponent(const std::function<void(Component&)>& fn)
                 ids.push_back(c->Handle());
         }
     });
+    CallbackScope scope(*this);
     for (HandleId id : ids) {
         if (Component* c = detail::ResolveComponent(id))
             fn(*c);
@@ -690,7 +704,9 @@ Status World::LoadScene(int buildIndex)
         return Status::Error("no scene source is set");
     if (sceneSource->SceneName(buildIndex).empty())
         return Status::Error("no scene has build index " + std::to_string(buildIndex));
-    if (inFrame) {
+    // Inside a frame, or from a callback (an Awake of the scene being loaded, an OnApplicationPause...), switching
+    // now would free objects whose code is still running: the switch waits for the start of the next frame.
+    if (inFrame || callbackDepth > 0) {
         requestedScene = buildIndex;
         return Status::Ok();
     }
@@ -757,6 +773,7 @@ Status World::SwitchScene(int buildIndex)
         lastSceneError = "no scene has build index " + std::to_string(buildIndex);
         return Status::Error(lastSceneError);
     }
+    CallbackScope scope(*this);
     DestroyRoots(RootsToDestroy::NotKept);
     FlushDestroyed();
     Services::CommitNow();

@@ -101,8 +101,8 @@ public:
     // Scenes.
     void SetSceneSource(SceneSource* source) { sceneSource = source; }
     SceneSource* GetSceneSource() const { return sceneSource; }
-    // Loads at once when called outside a frame, else at the start of the next frame. Single mode: everything not
-    // kept across scenes goes first.
+    // Loads at once when called outside a frame and outside any component callback, else at the start of the next
+    // frame. Single mode: everything not kept across scenes goes first.
     Status LoadScene(int buildIndex);
     Status LoadScene(std::string_view sceneName);
     const AsyncLoad* LoadSceneAsync(int buildIndex);
@@ -121,7 +121,9 @@ public:
     int64_t RealMicros() const { return realMicros; }
     int64_t FrameCount() const { return frameCount; }
     float TimeScale() const { return timeScale; }
-    void SetTimeScale(float scale) { timeScale = scale < 0 ? 0 : scale; }
+    // Clamped to [0, 100]; anything that is not a number stops time.
+    void SetTimeScale(float scale) { timeScale = scale > 0 ? (scale < kMaxTimeScale ? scale : kMaxTimeScale) : 0; }
+    static constexpr float kMaxTimeScale = 100.0f;
     float DeltaTime() const { return deltaTime; }
     // When set, each step also moves the simulated wall clock by 0.01 s.
     bool advanceWallClock = false;
@@ -231,6 +233,19 @@ private:
     std::vector<std::unique_ptr<AsyncLoad>> finishedLoads;
     bool inFrame = false;
     bool paused = false;
+    // Component callbacks running now (outside frames too), so a scene load asked for by one of them waits.
+    int callbackDepth = 0;
+    struct CallbackScope {
+        explicit CallbackScope(World& w)
+            : world(w)
+        {
+            ++world.callbackDepth;
+        }
+        ~CallbackScope() { --world.callbackDepth; }
+        CallbackScope(const CallbackScope&) = delete;
+        CallbackScope& operator=(const CallbackScope&) = delete;
+        World& world;
+    };
 
     int64_t gameMicros = 0;
     int64_t realMicros = 0;

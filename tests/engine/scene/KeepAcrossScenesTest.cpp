@@ -90,6 +90,26 @@ namespace {
         int target = -1;
     };
 
+    // Asks for another scene while its own scene is being woken.
+    class LoadsFromAwake final : public TraceProbe {
+    public:
+        void Awake() override
+        {
+            TraceProbe::Awake();
+            Log(GetWorld().LoadScene("Second") ? "asked for Second" : "refused");
+        }
+    };
+
+    // Asks for another scene when the application pauses, then goes on using itself.
+    class LoadsOnPause final : public TraceProbe {
+    public:
+        void OnApplicationPause(bool paused) override
+        {
+            if (paused && GetWorld().LoadScene("Second"))
+                Log("asked for Second");
+        }
+    };
+
     class Claimer final : public TraceProbe {
     public:
         static inline engine::StaticInstance<Claimer> Instance;
@@ -123,6 +143,13 @@ namespace {
 
     class Service final : public engine::Singleton<Service> { };
 
+    // Looks its service up once more when it goes, as a component unregistering itself would.
+    engine::Ref<Service> seenInOnDestroy;
+    class ServiceUser final : public engine::Component {
+    public:
+        void OnDestroy() override { seenInOnDestroy = engine::Ref<Service>(Service::Instance()); }
+    };
+
     class KeepAcrossScenesTest : public testing_support::WorldTest {
     protected:
         void SetUp() override
@@ -145,8 +172,14 @@ namespace {
                         w.CreateObject("Sharer").AddComponent<Sharer>();
                         w.CreateObject("Sharer2").AddComponent<Sharer>();
                     } },
+                { "Redirect",
+                    [](engine::World& w) {
+                        w.CreateObject("Redirector").AddComponent<LoadsFromAwake>();
+                        w.CreateObject("After").AddComponent<TraceProbe>();
+                    } },
             };
             W().SetSceneSource(&scenes);
+            W().sceneLoaded.Subscribe([](const engine::SceneInfo& scene) { Trace().push_back("loaded " + scene.name); });
         }
         std::vector<std::string> RootNames()
         {
@@ -187,7 +220,7 @@ namespace {
             ping.Raise();
 
             std::vector<std::string> expected { "Local.OnDisable", "Local.OnDestroy", "Fresh.Awake", "Fresh.OnEnable",
-                "Keeper.saw Second", "Fresh.Start" };
+                "loaded Second", "Keeper.saw Second", "Fresh.Start" };
             EXPECT_EQ(Trace(), expected) << "only the scene's own objects go; the kept ones start nothing again";
             ASSERT_EQ(keeperRef.Get(), keeper);
             EXPECT_NE(child.Get(), nullptr) << "the kept object's children stay with it";
@@ -203,6 +236,34 @@ namespace {
             ping.Raise();
             EXPECT_EQ(ping.Count(), 0u);
         }
+    }
+
+    TEST_F(KeepAcrossScenesTest, LoadAskedForWhileASceneWakesWaitsForTheNextFrame)
+    {
+        ASSERT_TRUE(W().LoadScene("Redirect"));
+        EXPECT_EQ(W().ActiveScene().name, "Redirect") << "the scene being loaded finishes first";
+        W().Step();
+        W().Step();
+        std::vector<std::string> expected { "Redirector.Awake", "Redirector.asked for Second", "Redirector.OnEnable",
+            "After.Awake", "After.OnEnable", "loaded Redirect", "Redirector.OnDisable", "After.OnDisable",
+            "Redirector.OnDestroy", "After.OnDestroy", "Fresh.Awake", "Fresh.OnEnable", "loaded Second",
+            "Fresh.Start" };
+        EXPECT_EQ(Trace(), expected) << "each scene is announced once, the second after the first is whole";
+        EXPECT_EQ(W().ActiveScene().name, "Second");
+    }
+
+    TEST_F(KeepAcrossScenesTest, LoadAskedForFromAPauseCallbackWaitsForTheNextFrame)
+    {
+        ASSERT_TRUE(W().LoadScene("Second"));
+        W().CreateObject("Pauser").AddComponent<LoadsOnPause>();
+        W().Step();
+        Trace().clear();
+        W().SetPaused(true);
+        EXPECT_EQ(Trace(), std::vector<std::string> { "Pauser.asked for Second" });
+        EXPECT_NE(W().FindByName("Pauser"), nullptr) << "nothing is destroyed under the running callback";
+        W().Step();
+        EXPECT_EQ(W().FindByName("Pauser"), nullptr);
+        EXPECT_EQ(W().ActiveScene().id, 2);
     }
 
     TEST_F(KeepAcrossScenesTest, KeepingAChildKeepsItsRoot)
@@ -239,8 +300,21 @@ namespace {
         EXPECT_EQ(Sharer::Instance->GetObject().Name(), "Sharer");
         std::vector<std::string> expected { "Sharer.OnDisable", "Sharer2.OnDisable", "Sharer.OnDestroy",
             "Sharer2.OnDestroy", "Claimer.Awake", "Sharer.Awake", "Sharer.OnEnable", "Sharer2.Awake",
-            "Sharer2.OnEnable", "Sharer.Start", "Sharer2.Start", "Claimer.OnDestroy" };
+            "Sharer2.OnEnable", "loaded Managers", "Sharer.Start", "Sharer2.Start", "Claimer.OnDestroy" };
         EXPECT_EQ(Trace(), expected);
+    }
+
+    TEST_F(KeepAcrossScenesTest, ObjectsMadeWhileTheWorldEndsDoNotOutliveIt)
+    {
+        W().CreateObject("User").AddComponent<ServiceUser>();
+        seenInOnDestroy.Reset();
+        world.reset();
+        EXPECT_EQ(seenInOnDestroy.Get(), nullptr) << "a handle to an object made during the teardown reads null";
+        world = std::make_unique<engine::World>();
+        Service* fresh = Service::Instance();
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_EQ(&fresh->GetWorld(), world.get());
+        EXPECT_EQ(world->ObjectCount(), 1u);
     }
 
     TEST_F(KeepAcrossScenesTest, NewWorldStartsWithEveryStaticInstanceNull)

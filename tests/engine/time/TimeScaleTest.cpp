@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/time/Clock.h"
@@ -38,8 +40,31 @@ TEST_F(TimeScaleTest, TimeValuesAfterTenFramesAtEachScale)
         EXPECT_FLOAT_EQ(engine::Time::unscaledDeltaTime(), 0.01f);
         EXPECT_EQ(engine::Clock::Now(), wall) << "a tenth of a second does not reach the next wall-clock second";
     }
-    engine::Time::SetTimeScale(-3.0f);
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f) << "a negative scale stops time rather than running it back";
+}
+
+TEST_F(TimeScaleTest, ScalesOutsideTheRangeAreClamped)
+{
+    struct Case {
+        const char* name;
+        float scale;
+        float clamped;
+        int64_t gameMicrosPerFrame;
+    };
+    const Case cases[] = {
+        { "negative stops time rather than running it back", -3.0f, 0.0f, 0 },
+        { "not a number stops time", std::numeric_limits<float>::quiet_NaN(), 0.0f, 0 },
+        { "huge is held at a hundred", 1e9f, 100.0f, 1'000'000 },
+        { "infinite is held at a hundred", std::numeric_limits<float>::infinity(), 100.0f, 1'000'000 },
+        { "a hundred itself", 100.0f, 100.0f, 1'000'000 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Time::SetTimeScale(c.scale);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.clamped);
+        int64_t before = engine::Time::timeMicros();
+        W().Step();
+        EXPECT_EQ(engine::Time::timeMicros() - before, c.gameMicrosPerFrame);
+    }
 }
 
 TEST_F(TimeScaleTest, WaitsOfCommonLengthsAreWholeFrames)
