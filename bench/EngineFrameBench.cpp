@@ -92,7 +92,7 @@ void BM_FrameOf10000Objects(benchmark::State& state)
         }
         world.Step();
     }
-    world.RunFor(1.0); // Past every first-time growth of the engine's lists.
+    world.RunFor(6.0); // Past every first-time growth of the engine's lists, a whole turn of the wait wheel included.
 
     int64_t pulsesBefore = 0;
     for (Spinner* s : spinners)
