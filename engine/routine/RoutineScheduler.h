@@ -57,11 +57,10 @@ public:
     static RoutineScheduler* Current();
 
 private:
-    // 5.12 s of frames: the game's cadences (0.04 s to a few seconds) fit in one turn, longer waits are looked at
-    // once a turn. Routines due in the same frame resume in the order they were parked in its slot, and a long wait
-    // parks again at every turn, so a shorter wheel would reorder routines that fall due together (the ad pacing's
-    // one-second ticks against its rewarded-video timers, for one).
-    static constexpr size_t kWheelSize = 512;
+    // 0.64 s of frames: the common waits fit in one turn, longer ones are placed again once a turn. The order of
+    // routines due together does not depend on it (see TimedEntry::begun). Each slot's buffer grows to the most
+    // waits it ever held, so every slot of a longer wheel costs memory with every routine.
+    static constexpr size_t kWheelSize = 64;
     enum class WaitKind : uint8_t { Game, Real, Frame };
     struct TimedEntry {
         uint32_t record;
