@@ -84,44 +84,37 @@ RemoteVariables::Slot& RemoteVariables::SlotFor(std::string_view key)
     return slots.emplace(std::string(key), Slot {}).first->second;
 }
 
-bool RemoteVariables::GetBool(std::string_view key, bool defaultValue)
+template <typename T, typename D>
+T RemoteVariables::Read(std::string_view key, const D& defaultValue, std::optional<T> Slot::*created,
+    std::optional<T> Slot::*remote)
 {
     Slot& slot = SlotFor(key);
-    if (!slot.boolDefault)
-        slot.boolDefault = defaultValue;
-    if (initialized && slot.remoteBool)
-        return *slot.remoteBool;
-    return *slot.boolDefault;
+    // The first request creates the variable with its default; later requests read the same variable.
+    if (!(slot.*created))
+        (slot.*created).emplace(defaultValue);
+    if (initialized && (slot.*remote))
+        return *(slot.*remote);
+    return *(slot.*created);
+}
+
+bool RemoteVariables::GetBool(std::string_view key, bool defaultValue)
+{
+    return Read(key, defaultValue, &Slot::boolDefault, &Slot::remoteBool);
 }
 
 int RemoteVariables::GetInt(std::string_view key, int defaultValue)
 {
-    Slot& slot = SlotFor(key);
-    if (!slot.intDefault)
-        slot.intDefault = defaultValue;
-    if (initialized && slot.remoteInt)
-        return *slot.remoteInt;
-    return *slot.intDefault;
+    return Read(key, defaultValue, &Slot::intDefault, &Slot::remoteInt);
 }
 
 double RemoteVariables::GetDouble(std::string_view key, double defaultValue)
 {
-    Slot& slot = SlotFor(key);
-    if (!slot.doubleDefault)
-        slot.doubleDefault = defaultValue;
-    if (initialized && slot.remoteDouble)
-        return *slot.remoteDouble;
-    return *slot.doubleDefault;
+    return Read(key, defaultValue, &Slot::doubleDefault, &Slot::remoteDouble);
 }
 
 std::string RemoteVariables::GetString(std::string_view key, std::string_view defaultValue)
 {
-    Slot& slot = SlotFor(key);
-    if (!slot.textDefault)
-        slot.textDefault.emplace(defaultValue);
-    if (initialized && slot.remoteText)
-        return *slot.remoteText;
-    return *slot.textDefault;
+    return Read(key, defaultValue, &Slot::textDefault, &Slot::remoteText);
 }
 
 void RemoteVariables::ClearValues()

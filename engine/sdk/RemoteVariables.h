@@ -90,6 +90,9 @@ private:
     };
 
     Slot& SlotFor(std::string_view key);
+    template <typename T, typename D>
+    T Read(std::string_view key, const D& defaultValue, std::optional<T> Slot::*created,
+        std::optional<T> Slot::*remote);
 
     std::unordered_map<std::string, Slot, KeyHash, std::equal_to<>> slots;
     Readiness readiness;
