@@ -33,6 +33,8 @@ std::string UsageText()
            "  --remote-values FILE  JSON object of remote tuning values\n"
            "  --screenshot FILE     write a PNG of the frame at --at seconds (default: the last frame)\n"
            "  --at SECONDS          when to take the screenshot\n"
+           "  --fetch-remote URL    fetch the remote configuration from https://HOST[:PORT] into the save,\n"
+           "                        print what was stored and exit\n"
            "  --help                this text\n";
 }
 
@@ -98,6 +100,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
             if (!value(v))
                 break;
             o.remoteValues = v;
+        } else if (a == "--fetch-remote") {
+            if (!value(v))
+                break;
+            o.fetchRemote = v;
         } else if (a == "--screenshot") {
             if (!value(v))
                 break;

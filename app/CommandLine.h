@@ -18,6 +18,7 @@ struct Options {
     std::optional<std::string> remoteValues; // JSON file of remote tuning values.
     std::optional<std::string> screenshot;   // PNG written at screenshotAt (headless) or at the end.
     std::optional<double> screenshotAt;
+    std::optional<std::string> fetchRemote; // https://HOST[:PORT]: fetch the remote configuration into the save, exit.
 };
 
 struct ParseResult {

@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
+#include "app/RemoteFetchRun.h"
 
 int main(int argc, char** argv)
 {
@@ -21,5 +22,7 @@ int main(int argc, char** argv)
         std::fputs(app::UsageText().c_str(), stdout);
         return 0;
     }
+    if (parsed.options.fetchRemote)
+        return app::RunRemoteFetch(parsed.options);
     return app::RunGame(parsed.options);
 }
