@@ -84,7 +84,7 @@ TEST_F(FetchWorld, ALaterCopyDestroysItselfAndSendsNothing)
 TEST_F(FetchWorld, TwoRequestsInFlightKeepTheirOwnUrlsAndStoreInTheOrderTheyEnd)
 {
     // The first-time reply is slow, the device reply quick: the device's value lands first and the other one last.
-    Serve({ { .path = "/pirnappfirsttime", .body = Reply(R"({"i_night_duration": 11})"), .delaySeconds = 0.4 },
+    Serve({ { .path = "/pirnappfirsttime", .body = Reply(R"({"i_night_duration": 11})"), .delaySeconds = 1.5 },
         { .path = "/pirnappeverytime", .body = Reply(R"({"i_night_duration": 22})") } });
     M& fetcher = Launch();
     W().Step(); // Start sends the first-time request.
