@@ -42,7 +42,7 @@ struct ListSetting {
     const char* builtIn; // As stored.
 };
 
-// Every saved setting with its saved key and built-in default, as the settings table gives them.
+// Every saved setting with its saved key and built-in default, written out apart from the code's own table.
 const BoolSetting kBoolSettings[] = {
     { "Rest1HasOnly2Zones", &M::Rest1HasOnly2Zones, &M::SetRest1HasOnly2Zones, "RC__R1HOTZnz", false },
     { "ShowTutorialVersion2", &M::ShowTutorialVersion2, &M::SetShowTutorialVersion2, "RC__TutV2", true },
