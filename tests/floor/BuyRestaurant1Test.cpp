@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,52 @@ TEST_F(BuyRestaurant1, AFreshInstallBuysItsFirstTenBlocksAndTheSaveKeepsThem)
         next.push_back(p.block);
     EXPECT_EQ(next, (std::vector<std::string> { "R1_Zone2" }));
     EXPECT_EQ(Person().TextOf("HUD/LevelBox/LevelProgressText").substr(0, 3), "10/");
+}
+
+} // namespace
+
+namespace {
+
+// A screenshot tells a covered block, a buy point (its ring filling as coins go in, its remaining cost) and a bought
+// building apart.
+TEST_F(BuyRestaurant1, AScreenshotShowsCoverBuyPointAndBuildingApart)
+{
+    prefs->SetInt("CoinAmount", 15);
+    prefs->SetInt("Building_R1_CashDesk_Unlocked", 1);
+    prefs->SetInt("Builder_R1_CashDesk_Unlocked", 1);
+    prefs->SetInt("Builder_R1_Z1_Table1_Unlocked", 1);
+    prefs->SetInt("R1_Z1_Table1_Builder_Cost", 10); // Half of its 20 coins paid in.
+    ASSERT_TRUE(OpenRestaurant());
+    engine::OffscreenTarget screen;
+    if (!screen.IsReady())
+        GTEST_SKIP() << "no software renderer";
+    screen.Draw(W());
+    auto pixel = [&](engine::Vec3 at) {
+        const engine::Vec2 p = Person().OnScreen(at);
+        return screen.PixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    // The cash desk's building is its own blue; the table's buy point ring is yellow where paid, its face green with
+    // the remaining cost; the table itself, still to buy, and a covered table show the pale cover or nothing solid.
+    const engine::OffscreenTarget::Pixel desk = pixel({ -6, 0, -3 });
+    EXPECT_LT(desk.r, 100);
+    EXPECT_GT(desk.b, 150) << "the bought cash desk";
+    const engine::OffscreenTarget::Pixel face = pixel({ -2, 0, -4.7f });
+    EXPECT_GT(face.g, face.r) << "the buy point's green face";
+    EXPECT_EQ(Person().TextOf("Zones/Zone1/R1_Z1_Table1/BuyPoint/Sign/Face/Cost"), "10");
+    // Paid half: the ring's yellow shows on one side of the sign and not on the other.
+    int yellow = 0;
+    for (float dx = -0.75f; dx <= 0.75f; dx += 0.05f) {
+        for (float dz = -0.75f; dz <= 0.75f; dz += 0.05f) {
+            const engine::OffscreenTarget::Pixel p = pixel({ -2 + dx, 0, -4.7f + dz });
+            yellow += (p.r > 200 && p.g > 170 && p.b < 120) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(yellow, 20) << "the paid half of the ring";
+    const engine::OffscreenTarget::Pixel cover = pixel({ 2, 0, -3 });
+    const engine::OffscreenTarget::Pixel table = pixel({ -2, 0, -3 });
+    EXPECT_NE(cover.r, desk.r);
+    EXPECT_LT(std::abs(int(cover.r) - int(cover.b)), 40) << "the cover is grey";
+    EXPECT_LT(std::abs(int(table.r) - int(cover.r)), 40) << "a table on sale shows no building yet";
 }
 
 } // namespace
