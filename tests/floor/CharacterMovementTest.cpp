@@ -427,3 +427,35 @@ TEST_F(PlayerInRestaurant1, TheWornSkinReplacesTheBodyAndTheChosenPetFollows)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PlayerInRestaurant1, AtTheEndOfTheAreaInputChangesNothingButTheWalkSpeed)
+{
+    game::GameManager::Instance->EndArea = true;
+    const Vec3 from = Where();
+    Push({ 150, 0 });
+    Frames(30);
+    EXPECT_EQ(Where(), from);
+    EXPECT_NEAR(Anim().GetFloat("WalkSpeed"), 1.5f, 1e-5f);
+    EXPECT_FALSE(Anim().GetBool("Walk")) << "no pose changes";
+    EXPECT_FALSE(Player().foam->ActiveSelf());
+    Script().Release(0);
+    Frames(1);
+}
+
+TEST_F(PlayerInRestaurant1, FeverSwapsTheSmokeTrailForTheMoneyTrail)
+{
+    engine::Object& smoke = Player().smokeTrail->GetObject();
+    engine::Object& money = Player().moneyTrail->GetObject();
+    EXPECT_TRUE(smoke.ActiveSelf());
+    EXPECT_FALSE(money.ActiveSelf());
+    Player().ActiveMoneyTrail(true);
+    EXPECT_FALSE(smoke.ActiveSelf());
+    EXPECT_TRUE(money.ActiveSelf());
+    Player().ActiveMoneyTrail(false);
+    EXPECT_TRUE(smoke.ActiveSelf());
+    EXPECT_FALSE(money.ActiveSelf());
+}
+
+} // namespace
