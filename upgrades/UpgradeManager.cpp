@@ -1,6 +1,7 @@
 #include "upgrades/UpgradeManager.h"
 
 #include "core/RemoteConfigManager.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace game {
@@ -11,7 +12,8 @@ void UpgradeManager::Describe(engine::ComponentType<UpgradeManager>& type)
 {
     type.Field("stackLevel", &UpgradeManager::stackLevel)
         .Field("speedLevel", &UpgradeManager::speedLevel)
-        .Field("profitLevel", &UpgradeManager::profitLevel);
+        .Field("profitLevel", &UpgradeManager::profitLevel)
+        .Field("upgradeVFX", &UpgradeManager::upgradeVFX);
 }
 
 int UpgradeManager::StackCost() const
@@ -30,6 +32,12 @@ int UpgradeManager::ProfitCost() const
 {
     using Kind = RemoteConfigManager::UpgradeTypeEnum;
     return RemoteConfigManager::NextLevelCost(RemoteConfigManager::GetPlayerUpgradeCost(Kind::Profit), profitLevel);
+}
+
+float UpgradeManager::Speed() const
+{
+    return RemoteConfigManager::PlayerBaseSpeed()
+        + RemoteConfigManager::PlayerUpgradeSpeedFactor() * static_cast<float>(speedLevel);
 }
 
 } // namespace game

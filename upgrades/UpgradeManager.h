@@ -1,6 +1,11 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class ParticleSystem;
+}
 
 namespace game {
 
@@ -16,10 +21,15 @@ public:
     int StackCost() const;
     int SpeedCost() const;
     int ProfitCost() const;
+    // The player's walk speed: remote base speed + remote speed factor x speed level (4.1 at level 1 by default).
+    float Speed() const;
 
     int stackLevel = 1;  // Capacity level, from 1.
     int speedLevel = 1;  // Speed level, from 1.
     int profitLevel = 1; // Profit level, from 1.
+    // Set whenever a level is bought; the player controller clears it when it plays the upgrade celebration.
+    bool IsUpgraded = false;
+    engine::Ref<engine::ParticleSystem> upgradeVFX; // The upgrade effect on the character; may be null.
 };
 
 } // namespace game
