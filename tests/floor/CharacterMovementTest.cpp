@@ -459,3 +459,20 @@ TEST_F(PlayerInRestaurant1, FeverSwapsTheSmokeTrailForTheMoneyTrail)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PlayerInRestaurant1, AMouseDragWorksTheJoystickAsAFingerDoes)
+{
+    const Vec3 from = Where();
+    Script().Press(engine::kMouseLeft, Anchor());
+    Frames(1);
+    Script().MoveTo(engine::kMouseLeft, Anchor() + Vec2 { 0, -150 });
+    Frames(50);
+    EXPECT_NEAR(Where().z - from.z, -2.05f, 0.05f);
+    Script().Release(engine::kMouseLeft);
+    Frames(2);
+    EXPECT_TRUE(Player().IsPointerUp());
+}
+
+} // namespace
