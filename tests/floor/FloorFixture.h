@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "cleaning/TrashBinManager.h"
 #include "core/EventManager.h"
@@ -11,6 +13,7 @@
 #include "floor/FrontStackManager.h"
 #include "floor/Item.h"
 #include "floor/StackManager.h"
+#include "floor/TakerGiver.h"
 #include "floor/Trash.h"
 #include "live/QuestManager.h"
 #include "live/ShopManager.h"
@@ -21,7 +24,8 @@ namespace floor_tests {
 
 // A restaurant made in code for the carriers: the hub (first clean-up done), the run-long meta and shop services, a
 // mission manager, and helpers for a player with its two stacks, bins and racks. Everything sits on the ground far
-// apart; Place moves the player into a volume (the contact fires at the next step).
+// apart; Place moves the player into a volume (the contact fires at the next step). Every volume is a sphere of
+// radius 0.5, so two of them touch while their centres are less than 1 apart.
 class FloorTest : public core_tests::HubTest {
 protected:
     void SetUp() override
@@ -55,7 +59,6 @@ protected:
         column.stackParent = engine::Ref<engine::Object>(back);
         engine::Object& front = W().CreateObject("FrontStack", &player);
         front.SetTag("StackFront");
-        front.SetLocalPosition({ 0, 0, 0.5f });
         front.AddComponent<engine::SphereCollider>().isTrigger = true;
         front.AddComponent<game::FrontStackManager>();
         playerObject = &player;
@@ -99,6 +102,53 @@ protected:
         game::Item& made = o.AddComponent<game::Item>();
         made.serviceType = kind;
         return made;
+    }
+
+    // A rack with its slot objects and a trigger tagged by its kind ("Taker" or "Giver").
+    game::TakerGiver& MakeRack(const char* name, engine::Vec3 position, game::TakerGiverType kind,
+        game::ServiceType serves, int slots, int capacity)
+    {
+        engine::Object& o = W().CreateObject(name);
+        o.SetTag(kind == game::TakerGiverType::Giver ? "Giver" : "Taker");
+        o.SetPosition(position);
+        o.AddComponent<engine::SphereCollider>().isTrigger = true;
+        engine::Object& holder = W().CreateObject("Items", &o);
+        for (int i = 0; i < slots; ++i)
+            W().CreateObject("Slot" + std::to_string(i), &holder).SetLocalPosition({ 0, 0.3f * i, 0 });
+        game::TakerGiver& rack = o.AddComponent<game::TakerGiver>();
+        rack.type = kind;
+        rack.serviceType = serves;
+        rack.itemsParent = engine::Ref<engine::Object>(holder);
+        rack.capacity = capacity;
+        return rack;
+    }
+
+    // The kinds carried in front, bottom first.
+    std::vector<game::ServiceType> FrontKinds()
+    {
+        std::vector<game::ServiceType> kinds;
+        for (const engine::Ref<game::Item>& ref : Front().Items()) {
+            if (const game::Item* carried = ref.Get())
+                kinds.push_back(carried->serviceType);
+        }
+        return kinds;
+    }
+
+    // Puts items straight on the front pile, as if taken from a giver.
+    void CarryInFront(std::initializer_list<game::ServiceType> kinds)
+    {
+        game::TakerGiver& source = MakeRack("Source", { -30, 0, 0 }, game::TakerGiverType::Giver,
+            game::ServiceType::Hamber, static_cast<int>(kinds.size()), static_cast<int>(kinds.size()));
+        // Filled top first, so the pile takes them back bottom first.
+        std::vector<game::ServiceType> order(kinds);
+        for (auto it = order.rbegin(); it != order.rend(); ++it)
+            source.Take(MakeItem(*it));
+        RunFor(0.3);
+        Place({ -30, 0, 0 });
+        RunFor(0.1 * static_cast<double>(kinds.size()) + 0.05);
+        Away();
+        RunFor(0.3);
+        W().Destroy(source.GetObject());
     }
 
     engine::Object* playerObject = nullptr;
