@@ -18,6 +18,11 @@ void QuestManager::OnDestroy()
     Instance.ClearIf(this);
 }
 
+void QuestManager::UnlockAndActive()
+{
+    isUnlocked = true;
+}
+
 void QuestManager::CompleteQuest(Quest::QuestType type, int num)
 {
     const auto index = static_cast<size_t>(type);
