@@ -12,8 +12,8 @@
 namespace {
 
 // Restaurant 1 after the first purchases: the cash desk, the first burger table and the first bin are bought, the
-// opening clean-up is done and the wallet holds 100 coins. The person carries a table's trash to the bin.
-class CarryTrashInRestaurant1 : public testing_support::RestaurantTest {
+// opening clean-up is done and the wallet holds 100 coins. The person carries trash to the bin and burgers in front.
+class CarryInRestaurant1 : public testing_support::RestaurantTest {
 protected:
     void SetUp() override
     {
@@ -39,7 +39,7 @@ protected:
     std::string Coins() { return Person().TextOf("HUD/MoneyBox/CoinText"); }
 };
 
-TEST_F(CarryTrashInRestaurant1, AFullBackStackBinnedPaysOneCoinPerPiece)
+TEST_F(CarryInRestaurant1, AFullBackStackBinnedPaysOneCoinPerPiece)
 {
     ASSERT_TRUE(OpenRestaurant());
     CustomersEatAt("R1_Z1_Table1", 8.0); // Eight pieces lie around the table.
@@ -62,6 +62,22 @@ TEST_F(CarryTrashInRestaurant1, AFullBackStackBinnedPaysOneCoinPerPiece)
     ASSERT_TRUE(Person().WalkTo({ -6, 0, 4.5f }, 15.0));
     Person().StandStill(1.0);
     EXPECT_EQ(Coins(), "108");
+}
+
+TEST_F(CarryInRestaurant1, BurgersFromTheDeliveryCounterAreCarriedInFront)
+{
+    prefs->SetInt("Building_R1_Z1_BigTable1_Unlocked", 1);
+    prefs->SetInt("Building_R1_Z1_Delivery_Unlocked", 1);
+    ASSERT_TRUE(OpenRestaurant());
+    Person().StandStill(6.0); // The counter makes a burger every 2.9 s.
+    EXPECT_TRUE(Person().IsShown("Zones/Zone1/R1_Z1_Delivery/Building/Rack/Slots/Slot0/BurgerItem(Clone)"));
+    EXPECT_FALSE(Person().IsShown("Player/FrontStack/BurgerItem(Clone)"));
+
+    // The counter's rack is in front of it; the pile takes what lies there.
+    ASSERT_TRUE(Person().WalkTo({ 5.5f, 0, 3.4f }, 15.0)) << "at " << Person().PlayerPosition().x;
+    Person().StandStill(0.5);
+    EXPECT_TRUE(Person().IsShown("Player/FrontStack/BurgerItem(Clone)"));
+    EXPECT_FALSE(Person().IsShown("Zones/Zone1/R1_Z1_Delivery/Building/Rack/Slots/Slot0/BurgerItem(Clone)"));
 }
 
 } // namespace
