@@ -69,6 +69,8 @@ struct ShopItem final {
     VersionName version = VersionName::None;
     engine::TemplateRef model;    // Made on the player (skin) or behind it (pet); unset makes nothing.
     float speedMultiplier = 1.0f; // Factor on the player's run speed while the skin is worn.
+    int stackCount = 0;            // Extra carry capacity while the skin is worn.
+    float profitMultiplier = 1.0f; // Factor on the coins per trash piece the player bins while the skin is worn.
 };
 
 } // namespace game
