@@ -6,6 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
+#include "floor/Station.h"
 
 namespace game {
 
@@ -24,7 +25,10 @@ ENGINE_REGISTER_COMPONENT(Block);
 
 void Block::Describe(engine::ComponentType<Block>& type)
 {
-    type.Field("zoneName", &Block::zoneName);
+    type.Field("zoneName", &Block::zoneName)
+        .Field("foodType", &Block::foodType)
+        .Field("isRelaxPosition", &Block::isRelaxPosition)
+        .Field("isVIPTable", &Block::isVIPTable);
     type.Method("InitBlock", &Block::InitBlock);
 }
 
@@ -46,6 +50,17 @@ bool Block::IsBuilderUnlocked() const
 void Block::SetIsBuilderUnlocked(bool value)
 {
     engine::Services::GetPrefs().SetInt(FlagKey("Builder_", GetObject()), value ? 1 : 0);
+}
+
+Station* Block::GetStation() const
+{
+    return GetComponent<Station>();
+}
+
+int Block::CustomerCapacity() const
+{
+    const Station* station = GetStation();
+    return station == nullptr ? 0 : static_cast<int>(station->customerDestinations.size());
 }
 
 void Block::InitBlock(bool newBlock)
