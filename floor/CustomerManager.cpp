@@ -151,7 +151,8 @@ void CustomerManager::InitCustomers(bool isFirstInit)
     if (blocks == nullptr)
         return;
     for (FoodType type : foodTypes) {
-        const int seats = blocks->CustomerCapacityByFoodType(type);
+        auto found = blocks->CustomerCapacityByFoodType().find(type);
+        const int seats = found == blocks->CustomerCapacityByFoodType().end() ? 0 : found->second;
         while (static_cast<int>(customersByFoodType[type].size()) < seats) {
             if (CreateNewCustomer(type) == nullptr)
                 break;
@@ -381,7 +382,11 @@ void CustomerManager::ReseatSavedTables(FoodType foodType)
     const BlockManager* blocks = BlockManager::Instance.Get();
     if (blocks == nullptr)
         return;
-    for (const engine::Ref<Block>& ref : blocks->UnlockedBlocksByFoodType(foodType)) {
+    auto tables = blocks->UnlockedBlocksByFoodType().find(foodType);
+    if (tables == blocks->UnlockedBlocksByFoodType().end())
+        return;
+    // Copied: seating customers changes no list, but the registry may recount while we walk it.
+    for (const engine::Ref<Block>& ref : std::vector<engine::Ref<Block>>(tables->second)) {
         Block* block = ref.Get();
         Station* station = block != nullptr ? block->GetStation() : nullptr;
         if (block == nullptr || !block->isRelaxPosition || station == nullptr || !station->HasCustomer())

@@ -1,5 +1,6 @@
 #include "floor/GeneralCustomerIntract.h"
 
+#include "cleaning/TrashGenerator.h"
 #include "engine/core/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
@@ -89,8 +90,11 @@ void GeneralCustomerIntract::OnTriggerEnter(engine::Collider& other)
         return;
 
     Block* b = block.Get();
-    if (b != nullptr)
+    if (b != nullptr) {
         b->IsBusy = true;
+        if (TrashGenerator* trash = b->trashGenerator.Get())
+            trash->IsWashed = false;
+    }
     targetedCustomer = engine::Ref<engine::Collider>(other);
     if (b != nullptr)
         arriving->CurrentZone = b->zoneName;
@@ -119,7 +123,12 @@ void GeneralCustomerIntract::OnTriggerEnter(engine::Collider& other)
 
 void GeneralCustomerIntract::Active()
 {
-    // FIXME: the table's trash generator starts here once tables make trash.
+    const Block* b = block.Get();
+    TrashGenerator* trash = b != nullptr ? b->trashGenerator.Get() : nullptr;
+    if (trash == nullptr)
+        return;
+    const Customer* seated = customer.Get();
+    trash->Active(true, seated != nullptr && seated->IsVIP);
 }
 
 void GeneralCustomerIntract::OnTriggerExit(engine::Collider& other)
@@ -132,9 +141,14 @@ void GeneralCustomerIntract::OnTriggerExit(engine::Collider& other)
         if (engine::Object* parent = manager->customersParent.Get())
             other.GetObject().SetParent(parent, engine::Object::Keep::World);
     }
-    if (Block* b = block.Get(); b != nullptr && SeatedAt(*b) <= 0) {
+    CancelInvoke("Active");
+    Block* b = block.Get();
+    if (TrashGenerator* trash = b != nullptr ? b->trashGenerator.Get() : nullptr)
+        trash->Active(false, false);
+    if (b != nullptr && SeatedAt(*b) <= 0) {
         b->IsBusy = false;
         b->IsTargeted = false;
+        // FIXME: a table left without trash and washer waits to be washed once washing exists.
     }
     onCustomerExit.Invoke();
     if (engine::Object* c = chair.Get()) {
