@@ -392,11 +392,13 @@ void CustomerManager::ReseatSavedTables(FoodType foodType)
         if (block == nullptr || !block->isRelaxPosition || station == nullptr || !station->HasCustomer())
             continue;
         block->IsTargeted = true;
+        int reseated = 0;
         for (int j = 0; j < block->CustomerCapacity(); ++j) {
             Customer* c = GetFreeCustomer(foodType);
             // The pool is used up: the rest of this table stays empty.
             if (c == nullptr)
                 break;
+            ++reseated;
             GeneralCustomerIntract* seat = station->customerDestinations[static_cast<size_t>(j)].Get();
             if (seat == nullptr)
                 continue;
@@ -412,6 +414,9 @@ void CustomerManager::ReseatSavedTables(FoodType foodType)
             // Standing inside the seat's volume, the customer is seated by it at the next physics step.
             c->EnableAgent(true);
         }
+        // Nobody could be seated: the table must not stay reserved for customers that never come.
+        if (reseated == 0)
+            block->IsTargeted = false;
     }
 }
 
