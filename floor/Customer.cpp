@@ -190,6 +190,8 @@ void Customer::Update()
             ring->SetActive(eating);
     }
 
+    DrawState();
+
     // Stuck on the way to the table: give up after 5 s standing still.
     const bool standing = a == nullptr || !a->IsActiveAndEnabled() || a->Velocity() == engine::Vec3 {};
     if (currentStatus == Status::IsGoingToTable && standing) {
@@ -497,6 +499,26 @@ void Customer::SetBodyColour(bool special)
     engine::Animator* a = anim.Get();
     if (manager != nullptr && a != nullptr)
         a->GetObject().visual.color = special ? manager->specialCustomerMat : manager->normalCustomerMat;
+}
+
+void Customer::DrawState()
+{
+    const NormalCustomerRequestHandler* order = requestHandler.Get();
+    const int ordered = order != nullptr && order->HasRequest ? order->OrderCount : 0;
+    const int state = static_cast<int>(currentStatus) * 1000 + ordered;
+    engine::Animator* a = anim.Get();
+    if (state == drawnState || a == nullptr)
+        return;
+    drawnState = state;
+    static constexpr const char* kStatusText[] = { "", "to line", "waiting", "to table", "eating", "leaving",
+        "toilet" };
+    std::string label(kFoodTypeNames.Of(foodType));
+    const char* status = kStatusText[static_cast<int>(currentStatus)];
+    if (*status != '\0')
+        label.append(" ").append(status);
+    if (ordered > 0)
+        label.append(" +").append(std::to_string(ordered));
+    a->GetObject().visual.label = std::move(label);
 }
 
 void Customer::ConvertToQSpecialCustomer()

@@ -153,6 +153,8 @@ private:
     void ReturnToPool();
     void SetAnimBool(std::string_view name, bool v);
     void SetBodyColour(bool special);
+    // Writes the food type, status and order on the model's label when they changed.
+    void DrawState();
     void ShowTray(bool show);
     void SetEatTime(int seconds);
 
@@ -162,7 +164,8 @@ private:
     int eatTime = OriginalCustomerEatTime;
     int profit = 0;
     engine::RoutineHandle stay;
-    bool endingMealAtTable = false; // Set while the checkout that ends a meal at a table runs.
+    bool endingMealAtTable = false;
+    int drawnState = -1; // Status and order last written on the model's label. // Set while the checkout that ends a meal at a table runs.
     engine::SubscriptionId speedSubscription;
 };
 
