@@ -13,6 +13,7 @@
 #include "engine/core/Services.h"
 #include "engine/json/SafeJson.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/EnumTable.h"
 #include "engine/sdk/RemoteVariables.h"
 
 namespace game {
@@ -201,6 +202,13 @@ TT_TUNING_RECORD_ITEMS(TT_DEFINE_ITEM)
 
 // Scene data sets nothing on it; it only has to be placeable in the first scene.
 ENGINE_REGISTER_COMPONENT(RemoteConfigManager);
+// Producers name their price list in scene data.
+ENGINE_REGISTER_ENUM(RemoteConfigManager::ProducerName, { "SpecialFood", RemoteConfigManager::ProducerName::SpecialFood },
+    { "BarCleaner", RemoteConfigManager::ProducerName::BarCleaner },
+    { "SodaMachine", RemoteConfigManager::ProducerName::SodaMachine },
+    { "DonutMachine", RemoteConfigManager::ProducerName::DonutMachine },
+    { "FrenchFriesMachine", RemoteConfigManager::ProducerName::FrenchFriesMachine },
+    { "SaladMachine", RemoteConfigManager::ProducerName::SaladMachine });
 
 void RemoteConfigManager::Awake()
 {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Singleton.h"
+#include "live/Quest.h"
 
 namespace game {
 
-// The chain missions.
-// FIXME: only the unlock that a zone opening asks for exists so far; it is remembered for the run, not saved.
+// The chain missions: deeds of the player are reported here as progress.
+// FIXME: missions, goals, rewards and the HUD box come with the missions work. So far the unlock a zone opening
+// asks for is remembered for the run, not saved, and the reports are only summed per kind for the scene.
 class QuestManager final : public engine::Component {
 public:
     static inline engine::StaticInstance<QuestManager> Instance;
@@ -18,8 +22,14 @@ public:
     void UnlockAndActive();
     bool IsUnlocked() const { return isUnlocked; }
 
+    // Adds num to the progress of missions of that kind.
+    void CompleteQuest(Quest::QuestType type, int num);
+    // Everything reported for that kind since the scene started.
+    int ReportedCount(Quest::QuestType type) const;
+
 private:
     bool isUnlocked = false;
+    std::array<int, 6> reported {};
 };
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "live/ShopManager.h"
 
+#include "engine/core/Services.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace game {
@@ -27,6 +29,17 @@ const ShopItem* ShopManager::GetItem(VersionName version) const
 {
     for (const ShopItem& item : items) {
         if (item.version == version)
+            return &item;
+    }
+    return nullptr;
+}
+
+const ShopItem* ShopManager::SelectedSkinItem() const
+{
+    constexpr std::string_view kSelectedSkin = "SelectedSkin";
+    const int saved = engine::Services::GetPrefs().GetInt(kSelectedSkin, 0);
+    for (const ShopItem& item : items) {
+        if (item.type == ShopItemType::Skin && static_cast<int>(item.version) == saved)
             return &item;
     }
     return nullptr;

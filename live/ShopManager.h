@@ -24,6 +24,8 @@ public:
     bool ShopHasBuyableItems() const;
     // The skin of that version; null when the shop has none.
     const ShopItem* GetItem(VersionName version) const;
+    // The worn skin: the first skin whose version is the saved "SelectedSkin" (default 0); null when there is none.
+    const ShopItem* SelectedSkinItem() const;
 
     std::vector<ShopItem> items; // The shop's skins and pets.
 };

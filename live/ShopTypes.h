@@ -57,10 +57,17 @@ enum class VersionName {
     Version50
 };
 
-// A skin or a pet of the shop.
-// FIXME: only the version exists so far; the model, prices and bonuses come with the shop work.
+enum class ShopItemType { Skin = 0, Pet };
+
+// A skin or a pet of the shop. The worn skin's bonuses raise the player's run speed, carry capacity and the coins
+// paid per trash piece binned.
+// FIXME: the model, prices and saved state come with the shop work.
 struct ShopItem final {
+    ShopItemType type = ShopItemType::Skin;
     VersionName version = VersionName::None;
+    float speedMultiplier = 1.0f;  // Factor on the run speed; 1 = no bonus.
+    int stackCount = 0;            // Extra carry capacity.
+    float profitMultiplier = 1.0f; // Factor on the coins per trash piece binned; 1 = no bonus.
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "upgrades/UpgradeManager.h"
 
+#include "core/MetaManager.h"
 #include "core/RemoteConfigManager.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -11,7 +12,8 @@ void UpgradeManager::Describe(engine::ComponentType<UpgradeManager>& type)
 {
     type.Field("stackLevel", &UpgradeManager::stackLevel)
         .Field("speedLevel", &UpgradeManager::speedLevel)
-        .Field("profitLevel", &UpgradeManager::profitLevel);
+        .Field("profitLevel", &UpgradeManager::profitLevel)
+        .Field("washLevel", &UpgradeManager::washLevel);
 }
 
 int UpgradeManager::StackCost() const
@@ -30,6 +32,32 @@ int UpgradeManager::ProfitCost() const
 {
     using Kind = RemoteConfigManager::UpgradeTypeEnum;
     return RemoteConfigManager::NextLevelCost(RemoteConfigManager::GetPlayerUpgradeCost(Kind::Profit), profitLevel);
+}
+
+int UpgradeManager::StackCount() const
+{
+    return RemoteConfigManager::PlayerBaseStack() + stackLevel * RemoteConfigManager::PlayerUpgradeStackFactor();
+}
+
+float UpgradeManager::Speed() const
+{
+    return RemoteConfigManager::PlayerBaseSpeed()
+        + RemoteConfigManager::PlayerUpgradeSpeedFactor() * static_cast<float>(speedLevel);
+}
+
+float UpgradeManager::Profit() const
+{
+    const MetaManager* meta = MetaManager::Instance.Get();
+    const int money2x = meta != nullptr ? meta->Money2x : 1;
+    const float perLevel = static_cast<float>(RemoteConfigManager::GetPlayerUpgradeProfitFactor());
+    return (static_cast<float>(RemoteConfigManager::GetPlayerBaseProfit()) + perLevel * static_cast<float>(profitLevel))
+        * static_cast<float>(money2x);
+}
+
+float UpgradeManager::WashingTime() const
+{
+    return RemoteConfigManager::PlayerBaseWashTime()
+        - RemoteConfigManager::PlayerUpgradeWashTimeFactor() * static_cast<float>(washLevel);
 }
 
 } // namespace game

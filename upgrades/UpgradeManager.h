@@ -17,9 +17,20 @@ public:
     int SpeedCost() const;
     int ProfitCost() const;
 
+    // Stats of the levels, read from the remote tuning at every call.
+    // Pieces carried on the back: base + level x factor.
+    int StackCount() const;
+    // Walking speed: base + factor x level.
+    float Speed() const;
+    // Coins per binned trash piece: (base + factor x level) x the fever-mode money factor.
+    float Profit() const;
+    // Seconds to wash a table: base - factor x level.
+    float WashingTime() const;
+
     int stackLevel = 1;  // Capacity level, from 1.
     int speedLevel = 1;  // Speed level, from 1.
     int profitLevel = 1; // Profit level, from 1.
+    int washLevel = 1;   // Washing level, from 1.
 };
 
 } // namespace game
