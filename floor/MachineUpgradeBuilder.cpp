@@ -46,6 +46,11 @@ IProducer* MachineUpgradeBuilder::Producer() const
     return parent != nullptr ? parent->GetComponentInParent<IProducer>() : nullptr;
 }
 
+Block* MachineUpgradeBuilder::OwnBlock() const
+{
+    return block.Get();
+}
+
 Builder* MachineUpgradeBuilder::BuyPoint() const
 {
     const Block* own = block.Get();

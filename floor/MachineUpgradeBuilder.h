@@ -37,7 +37,7 @@ public:
     engine::Ref<engine::Text> levelText; // "Level" + the level the purchase reaches. May be null.
 
     IProducer* Producer() const;
-    Block* OwnBlock() const { return block.Get(); }
+    Block* OwnBlock() const;
     Builder* BuyPoint() const;
     // The module's block was bought: re-open it for the next level, raise the producer's level, hide the module.
     void OnModuleBought();
