@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/scene/TemplateRef.h"
+
 namespace game {
+
+enum class ShopItemType { Skin = 0, Pet = 1 };
 
 // The skins and pets of the shop, by version; None is no pet.
 enum class VersionName {
@@ -57,17 +61,16 @@ enum class VersionName {
     Version50
 };
 
-enum class ShopItemType { Skin = 0, Pet };
-
-// A skin or a pet of the shop. The worn skin's bonuses raise the player's run speed, carry capacity and the coins
-// paid per trash piece binned.
-// FIXME: the model, prices and saved state come with the shop work.
+// A skin or a pet of the shop.
+// FIXME: only what the player controller reads exists so far; prices, pictures and the other bonuses come with the
+// shop work.
 struct ShopItem final {
     ShopItemType type = ShopItemType::Skin;
     VersionName version = VersionName::None;
-    float speedMultiplier = 1.0f;  // Factor on the run speed; 1 = no bonus.
-    int stackCount = 0;            // Extra carry capacity.
-    float profitMultiplier = 1.0f; // Factor on the coins per trash piece binned; 1 = no bonus.
+    engine::TemplateRef model;    // Made on the player (skin) or behind it (pet); unset makes nothing.
+    float speedMultiplier = 1.0f; // Factor on the player's run speed while the skin is worn.
+    int stackCount = 0;            // Extra carry capacity while the skin is worn.
+    float profitMultiplier = 1.0f; // Factor on the coins per trash piece the player bins while the skin is worn.
 };
 
 } // namespace game

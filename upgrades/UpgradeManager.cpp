@@ -2,6 +2,7 @@
 
 #include "core/MetaManager.h"
 #include "core/RemoteConfigManager.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace game {
@@ -13,7 +14,8 @@ void UpgradeManager::Describe(engine::ComponentType<UpgradeManager>& type)
     type.Field("stackLevel", &UpgradeManager::stackLevel)
         .Field("speedLevel", &UpgradeManager::speedLevel)
         .Field("profitLevel", &UpgradeManager::profitLevel)
-        .Field("washLevel", &UpgradeManager::washLevel);
+        .Field("washLevel", &UpgradeManager::washLevel)
+        .Field("upgradeVFX", &UpgradeManager::upgradeVFX);
 }
 
 int UpgradeManager::StackCost() const
@@ -34,15 +36,15 @@ int UpgradeManager::ProfitCost() const
     return RemoteConfigManager::NextLevelCost(RemoteConfigManager::GetPlayerUpgradeCost(Kind::Profit), profitLevel);
 }
 
-int UpgradeManager::StackCount() const
-{
-    return RemoteConfigManager::PlayerBaseStack() + stackLevel * RemoteConfigManager::PlayerUpgradeStackFactor();
-}
-
 float UpgradeManager::Speed() const
 {
     return RemoteConfigManager::PlayerBaseSpeed()
         + RemoteConfigManager::PlayerUpgradeSpeedFactor() * static_cast<float>(speedLevel);
+}
+
+int UpgradeManager::StackCount() const
+{
+    return RemoteConfigManager::PlayerBaseStack() + stackLevel * RemoteConfigManager::PlayerUpgradeStackFactor();
 }
 
 float UpgradeManager::Profit() const

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class ParticleSystem;
+}
 
 namespace game {
 
@@ -16,21 +21,22 @@ public:
     int StackCost() const;
     int SpeedCost() const;
     int ProfitCost() const;
-
-    // Stats of the levels, read from the remote tuning at every call.
-    // Pieces carried on the back: base + level x factor.
-    int StackCount() const;
-    // Walking speed: base + factor x level.
+    // The player's walk speed: remote base speed + remote speed factor x speed level (4.1 at level 1 by default).
     float Speed() const;
-    // Coins per binned trash piece: (base + factor x level) x the fever-mode money factor.
+    // Pieces carried on the back: remote base + capacity level x remote factor (5 at level 1 by default).
+    int StackCount() const;
+    // Coins per binned trash piece: (base + factor x profit level) x the fever-mode money factor.
     float Profit() const;
-    // Seconds to wash a table: base - factor x level.
+    // Seconds to wash a table: remote base - remote factor x washing level.
     float WashingTime() const;
 
     int stackLevel = 1;  // Capacity level, from 1.
     int speedLevel = 1;  // Speed level, from 1.
     int profitLevel = 1; // Profit level, from 1.
     int washLevel = 1;   // Washing level, from 1.
+    // Set whenever a level is bought; the player controller clears it when it plays the upgrade celebration.
+    bool IsUpgraded = false;
+    engine::Ref<engine::ParticleSystem> upgradeVFX; // The upgrade effect on the character; may be null.
 };
 
 } // namespace game

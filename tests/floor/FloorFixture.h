@@ -45,6 +45,15 @@ protected:
     game::ShopManager& Shop() { return *game::ShopManager::instance.Get(); }
     game::QuestManager& Quests() { return *game::QuestManager::Instance.Get(); }
 
+    // The shop's only skin, worn (version None is the saved default).
+    void WearSkin(int stackBonus, float profitFactor)
+    {
+        game::ShopItem skin;
+        skin.stackCount = stackBonus;
+        skin.profitMultiplier = profitFactor;
+        Shop().items = { skin };
+    }
+
     // The player: a root with its upgrade levels, the back column and the front pile, each with its own trigger.
     engine::Object& MakePlayer()
     {

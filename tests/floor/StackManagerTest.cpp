@@ -51,7 +51,7 @@ TEST_F(StackManagerTest, CapacityAddsTheSkinBonusToTheTruncatedBoostedStackCount
         SCOPED_TRACE(c.name);
         upgrades->stackLevel = c.stackLevel;
         Meta().StackMultiplier = c.booster;
-        Shop().items = { game::ShopItem { game::ShopItemType::Skin, game::VersionName::None, 1.0f, c.skinBonus, 1.0f } };
+        WearSkin(c.skinBonus, 1.0f);
         EXPECT_EQ(Back().GetCapacity(), c.capacity);
     }
 }
@@ -88,7 +88,7 @@ TEST_F(StackManagerTest, PiecesBeforeTheFirstCleanUpAreDestroyed)
 TEST_F(StackManagerTest, VipPieceWithSkinFactorPaysOneAndAHalfTimesTheSkinProfit)
 {
     upgrades->profitLevel = 4; // Profit 0 + 1 x 4 = 4 coins per piece.
-    Shop().items = { game::ShopItem { game::ShopItemType::Skin, game::VersionName::None, 1.0f, 0, 1.25f } };
+    WearSkin(0, 1.25f);
     Hub().SetCoinAmount(10.0f);
     GiveTrash(1, true);
     GiveTrash(1, false);
