@@ -106,7 +106,7 @@ std::string ScriptedPlayer::TextOf(std::string_view path) const
 
 engine::Vec2 ScriptedPlayer::JoystickAnchor() const
 {
-    return { static_cast<float>(engine::Screen::Width()) * 0.5f, static_cast<float>(engine::Screen::Height()) * 0.3f };
+    return { static_cast<float>(engine::Screen::Width()) * 0.5f, static_cast<float>(engine::Screen::Height()) * 0.15f };
 }
 
 float ScriptedPlayer::RingRadiusPixels() const
