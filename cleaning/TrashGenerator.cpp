@@ -13,6 +13,7 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Object.h"
 #include "floor/Block.h"
+#include "floor/Station.h"
 #include "floor/Trash.h"
 
 namespace game {
@@ -142,6 +143,11 @@ void TrashGenerator::Active(bool active, bool isVip)
 {
     (void)isVip;
     isActive = active;
+    // Whether customers eat here is kept across a restart, so they can be seated again.
+    if (const Block* holder = block.Get()) {
+        if (Station* station = holder->GetStation())
+            station->SetHasCustomer(active);
+    }
 }
 
 void TrashGenerator::CalculateIntervalValue()

@@ -16,6 +16,7 @@
 #include "engine/scene/World.h"
 #include "engine/sdk/RemoteVariables.h"
 #include "floor/Block.h"
+#include "floor/CustomerManager.h"
 #include "floor/Builder.h"
 #include "floor/DecorationHandler.h"
 #include "floor/SystemBlock.h"
@@ -107,8 +108,9 @@ void BlockManager::OnDestroy()
 
 std::vector<FoodType> BlockManager::FoodTypes() const
 {
-    // FIXME: the customer manager's own list of food types, once it exists; until then the food types of the
-    // scene's seating blocks, in FoodType order.
+    if (const CustomerManager* customers = CustomerManager::Instance.Get())
+        return customers->foodTypes;
+    // A scene without customers: the food types of its seating blocks, in FoodType order.
     std::set<FoodType> types;
     for (const engine::Ref<Block>& ref : allBlockes) {
         if (const Block* block = ref.Get(); block != nullptr && block->isRelaxPosition)
@@ -155,6 +157,8 @@ void BlockManager::CalculateUnlockedBlocks(bool isFirstCall)
         }
         customerCapacityByFoodType[type] = seats;
     }
+    if (CustomerManager* customers = CustomerManager::Instance.Get())
+        customers->InitCustomers(isFirstCall);
     OnBlocksCounted.Raise(isFirstCall);
 }
 
@@ -165,6 +169,8 @@ void BlockManager::OnRemoteConfigInitialized()
     if (remoteHandled)
         return;
     remoteHandled = true;
+    if (CustomerManager* customers = CustomerManager::Instance.Get())
+        customers->StartCustomerProcess(true);
     OnCustomersReady.Raise();
     UnlockChildStationsBuilder();
     StartRoutine(_randomizeBlocksList());

@@ -1,7 +1,10 @@
 #include "floor/Station.h"
 
+#include "engine/core/Services.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/ComponentType.h"
+#include "engine/scene/Object.h"
+#include "floor/GeneralCustomerIntract.h"
 
 namespace game {
 
@@ -12,6 +15,21 @@ void Station::Describe(engine::ComponentType<Station>& type)
     type.Field("stationType", &Station::stationType)
         .Field("customerDestinations", &Station::customerDestinations)
         .Field("assistantDestination", &Station::assistantDestination);
+}
+
+std::string Station::HasCustomerKey() const
+{
+    return GetObject().Name() + "_HasCustomer";
+}
+
+bool Station::HasCustomer() const
+{
+    return engine::Services::GetPrefs().GetInt(HasCustomerKey(), 0) == 1;
+}
+
+void Station::SetHasCustomer(bool value)
+{
+    engine::Services::GetPrefs().SetInt(HasCustomerKey(), value ? 1 : 0);
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/GameTypes.h"
@@ -8,17 +9,27 @@
 
 namespace game {
 
-// The service point of a block: its kind, the seats customers take and where a cleaner worker stands.
-// FIXME: only what the block registry reads (the kind and the number of seats) exists so far; seating comes with
-// the customers.
+class GeneralCustomerIntract;
+
+// The service point of a block: what kind of point it is, the seats customers are sent to, and where a cleaner
+// stands to wash it. Whether customers were eating here when the game was left is saved under the object's name
+// + "_HasCustomer", so the customer manager can seat them again at the next start.
 class Station final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<Station>& type);
 
-    StationType stationType = StationType::Table;              // A Zone station marks a zone opening.
-    std::vector<engine::Ref<engine::Object>> customerDestinations; // The seats in seat order; their number is the
-                                                                   // block's seat count.
-    engine::Ref<engine::Object> assistantDestination;          // Where a cleaner worker stands; may be null.
+    // Saved flag (1/0, absent reads 0); the block's trash generator writes it whenever it is switched on or off.
+    bool HasCustomer() const;
+    void SetHasCustomer(bool value);
+
+    StationType stationType = StationType::Table; // Customers stay at Table and SunBed stations.
+    // The seats in seat order; their number is the block's seat count. For a line (CustomerQ) the end point of the
+    // first seat is place 0 of the line.
+    std::vector<engine::Ref<GeneralCustomerIntract>> customerDestinations;
+    engine::Ref<engine::Object> assistantDestination; // Where a cleaner stands to wash the block; may be null.
+
+private:
+    std::string HasCustomerKey() const;
 };
 
 } // namespace game

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "floor/Block.h"
+#include "floor/GeneralCustomerIntract.h"
 #include "floor/BlockManager.h"
 #include "floor/Builder.h"
 #include "floor/CharacterMovement.h"
@@ -119,7 +120,8 @@ protected:
         engine::Object& cover = W().CreateObject("Cover", &o);
         game::Station& station = o.AddComponent<game::Station>();
         for (int i = 0; i < spec.seats; ++i)
-            station.customerDestinations.emplace_back(W().CreateObject("Seat" + std::to_string(i), &building));
+            station.customerDestinations.emplace_back(
+                &W().CreateObject("Seat" + std::to_string(i), &building).AddComponent<game::GeneralCustomerIntract>());
         game::Block& block = o.AddComponent<game::Block>();
         block.blockName = spec.name;
         block.zoneName = static_cast<ZoneName>(spec.zone);

@@ -19,6 +19,9 @@
 #include "engine/ui/IndicatorTarget.h"
 #include "floor/DirectionIndicator.h"
 #include "floor/FrontStackManager.h"
+#include "floor/Item.h"
+#include "floor/TakerGiver.h"
+#include "engine/physics/SphereCollider.h"
 #include "floor/StackManager.h"
 #include "live/ShopManager.h"
 #include "tests/support/RestaurantWorld.h"
@@ -177,8 +180,22 @@ TEST_F(PlayerInRestaurant1, ArrowKeysWalkThePlayerWhileNoFingerIsDown)
 
 TEST_F(PlayerInRestaurant1, CarryingInFrontOrBoostedChangesTheWalk)
 {
-    game::FrontStackManager& front = W().CreateObject("Front").AddComponent<game::FrontStackManager>();
-    front.objectStack.emplace_back(W().CreateObject("Burger"));
+    // A burger handed into the player's front pile by a giver rack standing in its volume.
+    ASSERT_NE(game::FrontStackManager::Instance.Get(), nullptr);
+    game::FrontStackManager& front = *game::FrontStackManager::Instance.Get();
+    engine::Object& grill = W().CreateObject("Grill");
+    grill.SetTag("Giver");
+    grill.SetPosition(front.GetObject().Position());
+    grill.AddComponent<engine::SphereCollider>().isTrigger = true;
+    engine::Object& slot = W().CreateObject("Slot0", &W().CreateObject("Items", &grill));
+    game::TakerGiver& rack = grill.AddComponent<game::TakerGiver>();
+    rack.type = game::TakerGiverType::Giver;
+    rack.itemsParent = engine::Ref<engine::Object>(*slot.Parent());
+    rack.capacity = 1;
+    rack.Take(W().CreateObject("Burger").AddComponent<game::Item>());
+    Frames(30);
+    ASSERT_EQ(front.GetCurrentStackCount(), 1);
+    W().Destroy(grill);
     Push({ 150, 0 });
     Frames(5);
     EXPECT_TRUE(Anim().GetBool("FrontCarryRun"));
@@ -188,7 +205,7 @@ TEST_F(PlayerInRestaurant1, CarryingInFrontOrBoostedChangesTheWalk)
     EXPECT_TRUE(Anim().GetBool("FrontCarryIdle"));
     EXPECT_FALSE(Anim().GetBool("FrontCarryRun"));
 
-    front.objectStack.clear();
+    front.ClearStack();
     game::MetaManager::Instance->PlayerSpeedMultiplier = 1.5f;
     Push({ 150, 0 });
     Frames(5);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Singleton.h"
+
+namespace game {
+
+// The dusty floor of a restaurant scene. While the floor counts as dusty, customers are not seated.
+// FIXME: only the dusty flag exists so far; the dust itself comes with the cleaning work.
+class DustyFloorManager final : public engine::Component {
+public:
+    static inline engine::StaticInstance<DustyFloorManager> Instance;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    bool FloorIsDirty = false; // True while the floor counts as dusty.
+};
+
+} // namespace game

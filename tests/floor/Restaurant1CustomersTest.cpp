@@ -1,0 +1,114 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "floor/Trash.h"
+#include "tests/support/CustomerPayments.h"
+#include "tests/support/RestaurantWorld.h"
+
+// A fresh restaurant 1 as a new player meets it: with the install's coin grant the player walks onto the buy
+// points it sees, cheapest first, until the cash desk, the first two tables and the bin beside them stand; then it
+// walks back to where it started and watches. Customers come in, pay as they leave the line and eat at the tables
+// for five minutes; the coins rise by what they paid and the tables are left with trash.
+namespace {
+
+using testing_support::RestaurantTest;
+
+class Restaurant1Customers : public RestaurantTest {
+protected:
+    struct SeenBuyPoint {
+        std::string block;
+        engine::Vec3 position;
+        int cost = 0;
+    };
+
+    // The buy points drawn in zone 1 with their cost signs.
+    std::vector<SeenBuyPoint> ShownBuyPoints()
+    {
+        std::vector<SeenBuyPoint> seen;
+        engine::Object* zone = world->FindByName("Zones/Zone1");
+        if (zone == nullptr)
+            return seen;
+        for (engine::Object* block : zone->Children()) {
+            engine::Object* point = block->Find("BuyPoint");
+            if (point == nullptr || !point->ActiveInHierarchy())
+                continue;
+            const std::string label = Person().TextOf("Zones/Zone1/" + block->Name() + "/BuyPoint/Sign/Face/Cost");
+            if (label.empty() || label.find_first_not_of("0123456789") != std::string::npos)
+                continue;
+            seen.push_back({ block->Name(), point->Position(), std::stoi(label) });
+        }
+        return seen;
+    }
+
+    std::string BuyCheapest()
+    {
+        std::vector<SeenBuyPoint> seen = ShownBuyPoints();
+        if (seen.empty())
+            return "(no buy point in view)";
+        const SeenBuyPoint target
+            = *std::min_element(seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.cost < b.cost; });
+        if (!Person().WalkTo(target.position, 20.0))
+            return "(could not reach " + target.block + ")";
+        for (int i = 0; i < 40; ++i) {
+            Person().StandStill(0.1);
+            std::vector<SeenBuyPoint> now = ShownBuyPoints();
+            if (std::none_of(now.begin(), now.end(), [&](const auto& p) { return p.block == target.block; }))
+                return target.block;
+        }
+        return "(" + target.block + " was not bought)";
+    }
+
+    int Coins() { return std::stoi(Person().TextOf("HUD/MoneyBox/CoinText")); }
+
+    // Trash pieces drawn at a table (the pieces it threw around itself).
+    int TrashShownAt(const std::string& table)
+    {
+        engine::Object* block = world->FindByName("Zones/Zone1/" + table);
+        int shown = 0;
+        for (const game::Trash* piece : W().FindAll<game::Trash>(false)) {
+            if (block != nullptr && piece->GetObject().ActiveInHierarchy() && piece->GetObject().IsChildOf(*block))
+                ++shown;
+        }
+        return shown;
+    }
+};
+
+TEST_F(Restaurant1Customers, TheFirstTablesBoughtByThePlayerServeCustomersForFiveMinutes)
+{
+    prefs->SetInt("CoinAmount", 1000);
+    ASSERT_TRUE(OpenRestaurant());
+    const engine::Vec3 start = Person().PlayerPosition();
+    testing_support::CustomerPayments paid(W());
+    // The most trash seen lying at each table at once; the player's back stack picks up what lies in its reach.
+    int mostTrash[2] = { 0, 0 };
+    W().AddHook(engine::FramePhase::End, [&] {
+        mostTrash[0] = std::max(mostTrash[0], TrashShownAt("R1_Z1_Table1"));
+        mostTrash[1] = std::max(mostTrash[1], TrashShownAt("R1_Z1_Table2"));
+    });
+
+    std::vector<std::string> bought;
+    for (int i = 0; i < 4; ++i)
+        bought.push_back(BuyCheapest());
+    ASSERT_EQ(bought, (std::vector<std::string> { "R1_CashDesk", "R1_Z1_Table1", "R1_Z1_Bin1", "R1_Z1_Table2" }));
+    // Back out of the tables' way.
+    ASSERT_TRUE(Person().WalkTo(start, 20.0));
+    const int coinsBefore = Coins();
+    const int paidBefore = paid.Total();
+
+    Person().StandStill(300.0);
+    EXPECT_GE(paid.Count(), 4) << "both tables seat their pair";
+    EXPECT_GT(paid.Total(), paidBefore);
+    EXPECT_EQ(Coins(), coinsBefore + paid.Total() - paidBefore) << "the coins rise by what the customers paid";
+    EXPECT_GT(mostTrash[0], 0) << "the first table's guests left trash";
+    EXPECT_GT(mostTrash[1], 0) << "the second table's guests left trash";
+    EXPECT_GT(TrashShownAt("R1_Z1_Table1") + TrashShownAt("R1_Z1_Table2"), 0) << "and it waits there to be cleared";
+    EXPECT_EQ(prefs->GetInt("CoinAmount", -1), Coins()) << "payments are saved at once";
+}
+
+} // namespace
