@@ -170,6 +170,7 @@ TEST_F(UpgradeTracks, LevelsAreSavedUnderTheirKeysAtLoadAndAtEveryChange)
     SetCoins(1e6f);
     Player().UpgradeSpeedWithMoney();
     Cleaners().UpgradeStackWithMoney();
+    Customers().UpgradeProfitWithMoney();
     Bins().UpgradeDisposeTimeWithMoney();
     Bot().UpgradeRangeWithMoney();
     EXPECT_EQ(SavedInt("Restaurant1Player-SPD"), 2);
