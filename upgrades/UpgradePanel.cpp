@@ -232,10 +232,11 @@ void UpgradePanel::OnEnable()
         cleaners->IsUpgraded = false;
     OnTabOneClicked();
     // FIXME: the tutorial's trash-bin tab marker waits for the tutorial; without one the marker stays hidden.
-    if (!RemoteConfigManager::IsLimitedTrashBinActive()) {
-        Show(btnTabTrashBin, false);
+    // The trash-bin tab exists only where bins have a limited capacity; it follows the switch at every opening.
+    const bool limitedBins = RemoteConfigManager::IsLimitedTrashBinActive();
+    Show(btnTabTrashBin, limitedBins);
+    if (!limitedBins)
         Show(tabTrashBin, false);
-    }
 }
 
 void UpgradePanel::Update()
