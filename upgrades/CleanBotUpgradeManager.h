@@ -83,12 +83,14 @@ public:
 
     engine::Ref<engine::Object> upgradePos; // The bot's upgrade stand in the restaurant; may be null.
 
-private:
-    void ApplyLevel(int& level, const std::string& key, std::string_view itemSuffix, engine::Event<>& event);
-
+    // The levels, from 1. Change them through the setters above, which save; a plain write is not saved.
     int rangeLevel = 1;
     int speedLevel = 1;
     int activeTimeLevel = 1;
+
+private:
+    void ApplyLevel(int& level, const std::string& key, std::string_view itemSuffix, engine::Event<>& event);
+
     std::string rangeKey;
     std::string speedKey;
     std::string activeTimeKey;

@@ -99,15 +99,17 @@ public:
 
     int maxTotalLevel = 10; // Highest shared total level.
 
-private:
-    void SaveUnder(std::string_view suffix, int level) const;
-    void ApplyLevel(int& level, std::string_view keySuffix, std::string_view itemSuffix, engine::Event<>& event);
-
+    // The levels, from 1. Change them through the setters above, which save; a plain write is not saved.
     int stackLevel = 1;
     int speedLevel = 1;
     int totalLevel = 1;
     int profitLevel = 1;
     int washLevel = 1;
+
+private:
+    void SaveUnder(std::string_view suffix, int level) const;
+    void ApplyLevel(int& level, std::string_view keySuffix, std::string_view itemSuffix, engine::Event<>& event);
+
 };
 
 } // namespace game

@@ -60,11 +60,13 @@ public:
     engine::Event<> UpgradeProfitEvent;
     engine::Event<> CheckUpgradeStatusEvent;
 
+    // The levels, from 1. Change them through the setters above, which save; a plain write is not saved.
+    int speedLevel = 1;
+    int profitLevel = 1;
+
 private:
     void ApplyLevel(int& level, std::string_view keySuffix, std::string_view itemSuffix, engine::Event<>& event);
 
-    int speedLevel = 1;
-    int profitLevel = 1;
 };
 
 } // namespace game

@@ -58,11 +58,13 @@ public:
     engine::Event<> UpgradeDisposeTimeEvent;
     engine::Event<> CheckUpgradeStatusEvent;
 
+    // The levels, from 1. Change them through the setters above, which save; a plain write is not saved.
+    int capacityLevel = 1;
+    int disposeTimeLevel = 1;
+
 private:
     void ApplyLevel(int& level, std::string_view keySuffix, std::string_view itemSuffix, engine::Event<>& event);
 
-    int capacityLevel = 1;
-    int disposeTimeLevel = 1;
 };
 
 } // namespace game

@@ -110,15 +110,17 @@ public:
     engine::Ref<engine::Object> movingObject;     // Where the camera flies for the level-up; null skips the tour.
     bool isMainCharacter = false;                 // True on the player, false on a cleaner position.
 
-private:
-    void ApplyLevel(int& level, const std::string& key, std::string_view itemSuffix, engine::Event<>& event);
-    void OnZoomEnd();
-
+    // The levels, from 1. Change them through the setters above, which save; a plain write is not saved.
     int stackLevel = 1;
     int speedLevel = 1;
     int totalLevel = 1;
     int profitLevel = 1;
     int washLevel = 1;
+
+private:
+    void ApplyLevel(int& level, const std::string& key, std::string_view itemSuffix, engine::Event<>& event);
+    void OnZoomEnd();
+
     std::string stackKey;
     std::string speedKey;
     std::string totalKey;

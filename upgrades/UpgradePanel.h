@@ -55,9 +55,6 @@ public:
     void OnCloseButtonClicked();
     void OnFreeButtonClicked();
 
-    // How often the rows were made (once per HUD start).
-    int RowsMade() const { return rowsMade; }
-
     engine::Ref<engine::Button> closeButton; // Switched off while the free-upgrade tutorial shows; may be null.
     std::string btnEnable;                  // Sprite of a coin button that can be pressed.
     std::string btnDisable;                 // Sprite of one that cannot.
@@ -99,6 +96,7 @@ public:
     UICleanersUpgradeRow cleanersUpgradeRow;
     UICustomersUpgradeRow customersUpgradeRow;
     UITrashBinsUpgradeRow TrashBinUpgradeRow;
+    int rowsMade = 0; // How often the rows were made (once per HUD start).
 
 private:
     enum class Tab { Player = 0, Cleaner, Customer, TrashBin };
@@ -109,7 +107,6 @@ private:
     std::array<bool, 4> tabClicked {};
     std::string maxLocalizedStr;
     bool buttonsBound = false;
-    int rowsMade = 0;
 };
 
 } // namespace game

@@ -95,7 +95,7 @@ TEST_F(RestaurantHud, SetsEveryReferenceTheHudUses)
         EXPECT_TRUE(set) << name;
     EXPECT_NE(hud.MoneyBoxAnim(), nullptr);
     EXPECT_FALSE(hud.shopPopup.Get()->GetObject().ActiveSelf());
-    EXPECT_EQ(hud.upgradePanel.Get()->GetComponent<game::UpgradePanel>()->RowsMade(), 1);
+    EXPECT_EQ(hud.upgradePanel.Get()->GetComponent<game::UpgradePanel>()->rowsMade, 1);
 }
 
 TEST_F(RestaurantHud, KeepsItsBoxesAndButtonsOnAPortraitScreen)

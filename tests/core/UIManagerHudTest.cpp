@@ -362,7 +362,7 @@ TEST_F(HudPanels, TheTickShowsTheUpgradeBadgeWhenCoinsReachAPrice)
     Hud().upgradeHintImage = engine::Ref<engine::Object>(badge);
     Hud().upgradePanel = engine::Ref<engine::Object>(panel);
     W().Step();
-    EXPECT_EQ(rows.RowsMade(), 1) << "the start makes the rows once";
+    EXPECT_EQ(rows.rowsMade, 1) << "the start makes the rows once";
 
     const float wallets[] = { 99.0f, 100.0f };
     const bool shown[] = { false, true };
@@ -372,9 +372,9 @@ TEST_F(HudPanels, TheTickShowsTheUpgradeBadgeWhenCoinsReachAPrice)
         EXPECT_EQ(badge.ActiveSelf(), shown[i]) << wallets[i] << " coins";
     }
     // Past the last price of each list: the highest levels.
-    player.SetStackLevel(3);
-    player.SetSpeedLevel(2);
-    player.SetProfitLevel(2);
+    player.stackLevel = 3;
+    player.speedLevel = 2;
+    player.profitLevel = 2;
     Hub().SetCoinAmount(1e6f);
     RunFor(1.0);
     EXPECT_FALSE(badge.ActiveSelf()) << "a track at its highest level costs -10 and never counts";
