@@ -167,8 +167,10 @@ void GameManager::Describe(engine::ComponentType<GameManager>& type)
         .Field("petParent", &GameManager::petParent)
         .Field("dynamicJoystick", &GameManager::dynamicJoystick)
         .Field("floatingJoystick", &GameManager::floatingJoystick);
-    type.Method("Add10KButton", &GameManager::Add10KButton)
-        .Method("BringInvestorZone3", &GameManager::BringInvestorZone3)
+#ifdef TIDYTABLES_DEVELOPER
+    type.Method("Add10KButton", &GameManager::Add10KButton);
+#endif
+    type.Method("BringInvestorZone3", &GameManager::BringInvestorZone3)
         .Method("DecreaseGem", &GameManager::DecreaseGem)
         .Method("PlayHapticVacuum", &GameManager::PlayHapticVacuum)
         .Method("MoneyTextScaleAnimation", &GameManager::MoneyTextScaleAnimation)
@@ -518,10 +520,12 @@ std::string GameManager::GetItemIcon(ServiceType resturantItem) const
     return {};
 }
 
+#ifdef TIDYTABLES_DEVELOPER
 void GameManager::Add10KButton()
 {
     AddToCoin(50000, true, 0.0f);
 }
+#endif
 
 void GameManager::BringInvestorZone3()
 {

@@ -109,8 +109,10 @@ public:
     void PlayHapticSoft();
     void PlayHapticLight();
     void PlayHapticVacuum();
-    // Bound in the scene: adds 50,000 coins, saved.
+#ifdef TIDYTABLES_DEVELOPER
+    // Developer build only, bound to its cheat button: adds 50,000 coins, saved.
     void Add10KButton();
+#endif
     // Bound in the scene: shows the investor of zone 3 unless restaurant 1 is tuned to two zones.
     void BringInvestorZone3();
 

@@ -236,6 +236,9 @@ void UIManager::Describe(engine::ComponentType<UIManager>& type)
         .Field("gemIcon", &UIManager::gemIcon)
         .Field("ticketIcon", &UIManager::ticketIcon);
     // What the HUD's buttons and other scene data may call.
+#ifdef TIDYTABLES_DEVELOPER
+    type.Method("OpenAllRelaxPos", &UIManager::OpenAllRelaxPos);
+#endif
     type.Method("ShowShop", &UIManager::ShowShop)
         .Method("ShowUpgradePopup", &UIManager::ShowUpgradePopup)
         .Method("HideUpgradePopup", &UIManager::HideUpgradePopup)
@@ -252,7 +255,6 @@ void UIManager::Describe(engine::ComponentType<UIManager>& type)
         .Method("ShowHalloweenScorePanel", &UIManager::ShowHalloweenScorePanel)
         .Method("OnZoomBtnClicked", &UIManager::OnZoomBtnClicked)
         .Method("OnVipCustomerButtonClicked", &UIManager::OnVipCustomerButtonClicked)
-        .Method("OpenAllRelaxPos", &UIManager::OpenAllRelaxPos)
         .Method("ShowFirstUIButtons", &UIManager::ShowFirstUIButtons)
         .Method("ShowSecondUIButtons", &UIManager::ShowSecondUIButtons)
         .Method("ShowUIButtons", &UIManager::ShowUIButtons)
@@ -777,11 +779,13 @@ void UIManager::OnVipCustomerButtonClicked()
         zoom->zoomArray.emplace_back(producer->GetObject());
 }
 
+#ifdef TIDYTABLES_DEVELOPER
 void UIManager::OpenAllRelaxPos()
 {
     if (BlockManager* blocks = BlockManager::Instance.Get())
         blocks->UnlockAllBlocks();
 }
+#endif
 
 void UIManager::StartShakeMoneyBox(CurrencyType currencyType)
 {

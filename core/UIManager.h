@@ -138,7 +138,10 @@ public:
     void OnZoomBtnClicked();
     void ChangeZoomIcon(bool isZoomedOut);
     void OnVipCustomerButtonClicked();
+#ifdef TIDYTABLES_DEVELOPER
+    // Developer build only: buys every table, cleaner and zone block of the scene.
     void OpenAllRelaxPos();
+#endif
     void StartShakeMoneyBox(CurrencyType currencyType);
     void StopShakeMoneyBox(CurrencyType currencyType);
 

@@ -21,8 +21,17 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    // No finger is on the game's joystick (GameManager.Joystick); true while none has been chosen.
+    bool IsPointerUp() const;
+    // Holds the player still, or lets it go: one flag, the last caller wins.
+    void StopMovement(bool value);
+    bool IsStopped() const { return stop; }
+
     engine::Ref<engine::Object> skate;              // Skateboard model, shown while the speed or night booster runs.
     engine::Ref<engine::ParticleSystem> dumbellVFX; // Plays while the capacity booster runs.
+
+private:
+    bool stop = false;
 };
 
 } // namespace game

@@ -7,5 +7,7 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(ZoomManager);
 
 void ZoomManager::ToggleZoom() { }
+void ZoomManager::ZoomOut() { }
+void ZoomManager::ZoomIn() { }
 
 } // namespace game

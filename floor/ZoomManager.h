@@ -14,6 +14,9 @@ class ZoomManager final : public engine::Singleton<ZoomManager> {
 public:
     // Zooms the camera out, or back in. Nothing zooms yet.
     void ToggleZoom();
+    // Zooms the camera out for a full view (the decoration choice), and back in. Nothing zooms yet.
+    void ZoomOut();
+    void ZoomIn();
 
     // The tour queue; the head is the object being shown.
     std::vector<engine::Ref<engine::Object>> zoomArray;

@@ -57,16 +57,24 @@ TEST_F(GameManagerWallets, AddToCoinCountsTheLabelUpAfterItsDelayWithoutSaving)
     EXPECT_EQ(prefs->GetInt("CoinAmount", -1), 100);
 }
 
-TEST_F(GameManagerWallets, GrantsWithEffectAndTheCheatButtonSaveAtOnce)
+TEST_F(GameManagerWallets, GrantsWithEffectSaveAtOnce)
 {
     game::GameManager& hub = StartedHub();
     hub.AddToCoinWithUIEffect(40, 10);
     EXPECT_EQ(prefs->GetInt("CoinAmount", -1), 40);
+}
+
+#ifdef TIDYTABLES_DEVELOPER
+TEST_F(GameManagerWallets, TheDeveloperCheatButtonAddsFiftyThousandSavedAtOnce)
+{
+    game::GameManager& hub = StartedHub();
+    hub.AddToCoinWithUIEffect(40, 10);
     hub.Add10KButton();
     EXPECT_EQ(prefs->GetInt("CoinAmount", -1), 50040);
     RunFor(1.0);
     EXPECT_EQ(CoinLabel(), "50K");
 }
+#endif
 
 TEST_F(GameManagerWallets, EveryGrantWithEffectPlaysTheCoinClipOnceAndSaves)
 {

@@ -1,0 +1,152 @@
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/ContentSceneSource.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "floor/Block.h"
+#include "floor/BlockManager.h"
+#include "floor/Builder.h"
+#include "floor/DecorationHandler.h"
+#include "floor/Station.h"
+#include "floor/SystemBlock.h"
+#include "floor/Zone.h"
+#include "tests/support/TestWorld.h"
+
+// Every shipped scene loads with its references resolved, and the objects whose names build saved keys are unique
+// across the restaurants.
+namespace {
+
+class ShippedScenes : public testing_support::WorldTest {
+protected:
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        engine::Result<std::unique_ptr<engine::ContentSceneSource>> opened = engine::ContentSceneSource::Open();
+        ASSERT_TRUE(opened) << opened.ErrorText();
+        content = std::move(opened.Value());
+    }
+    void TearDown() override
+    {
+        WorldTest::TearDown();
+        content.reset();
+    }
+
+    // A fresh world with the scene loaded; false (with the error) when it does not load.
+    bool Load(const std::string& scene)
+    {
+        world = std::make_unique<engine::World>();
+        world->SetSceneSource(content.get());
+        engine::Status loaded = W().LoadScene(scene);
+        EXPECT_TRUE(loaded) << scene << ": " << loaded.ErrorText();
+        return static_cast<bool>(loaded);
+    }
+
+    // The names that saved keys are built from: blocks, buy points' parents, stations, decorated blocks, system
+    // blocks and zones.
+    std::vector<std::string> SavedKeyNames()
+    {
+        std::set<const engine::Object*> objects;
+        for (const game::Block* b : W().FindAll<game::Block>(true))
+            objects.insert(&b->GetObject());
+        for (const game::Builder* b : W().FindAll<game::Builder>(true)) {
+            if (const engine::Object* parent = b->GetObject().Parent())
+                objects.insert(parent);
+        }
+        for (const game::Station* s : W().FindAll<game::Station>(true))
+            objects.insert(&s->GetObject());
+        for (const game::DecorationHandler* d : W().FindAll<game::DecorationHandler>(true))
+            objects.insert(&d->GetObject());
+        for (const game::SystemBlock* s : W().FindAll<game::SystemBlock>(true))
+            objects.insert(&s->GetObject());
+        for (const game::Zone* z : W().FindAll<game::Zone>(true))
+            objects.insert(&z->GetObject());
+        std::vector<std::string> names;
+        for (const engine::Object* o : objects)
+            names.push_back(o->Name());
+        return names;
+    }
+
+    std::unique_ptr<engine::ContentSceneSource> content;
+};
+
+TEST_F(ShippedScenes, EverySceneOfTheBuildListLoads)
+{
+    for (const std::string& scene : content->BuildList()) {
+        SCOPED_TRACE(scene);
+        Load(scene);
+        W().Step();
+    }
+}
+
+TEST_F(ShippedScenes, SavedKeyNamesAreUniqueAcrossRestaurants)
+{
+    // The tutorial variant is restaurant 1 itself: it shares restaurant 1's saved state on purpose.
+    const std::map<std::string, std::string> restaurantOf { { "Restaurant1", "Restaurant1" },
+        { "Restaurant1Tutorial", "Restaurant1" }, { "Restaurant2", "Restaurant2" }, { "Restaurant3", "Restaurant3" },
+        { "Restaurant4", "Restaurant4" }, { "Restaurant5", "Restaurant5" } };
+    std::map<std::string, std::string> owner; // name -> restaurant
+    for (const auto& [scene, restaurant] : restaurantOf) {
+        SCOPED_TRACE(scene);
+        if (!Load(scene))
+            continue;
+        std::vector<std::string> names = SavedKeyNames();
+        std::set<std::string> seen;
+        for (const std::string& name : names) {
+            EXPECT_TRUE(seen.insert(name).second) << "\"" << name << "\" twice in " << scene;
+            auto [it, isNew] = owner.emplace(name, restaurant);
+            EXPECT_TRUE(isNew || it->second == restaurant)
+                << "\"" << name << "\" in " << scene << " and in " << it->second;
+        }
+    }
+}
+
+// Restaurant 1 as a player meets it: every block has a buy point; the first one is on sale from the start; every
+// other block follows a parent, so each can be reached by buying; costs ramp along every chain of parents.
+TEST_F(ShippedScenes, Restaurant1OpensBlockByBlockWithRampingCosts)
+{
+    for (const char* scene : { "Restaurant1", "Restaurant1Tutorial" }) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(Load(scene));
+        W().Step();
+        const game::BlockManager* registry = game::BlockManager::Instance.Get();
+        ASSERT_NE(registry, nullptr);
+        EXPECT_GE(registry->AllBlocks().size(), 30u);
+        int onSale = 0;
+        std::set<game::FoodType> foods;
+        std::set<game::BlockType> kinds;
+        for (const engine::Ref<game::Block>& ref : registry->AllBlocks()) {
+            const game::Block& block = *ref.Get();
+            SCOPED_TRACE(block.GetObject().Name());
+            const game::Builder* point = block.BuilderObject();
+            ASSERT_NE(point, nullptr) << "every block has a buy point";
+            kinds.insert(block.blockType);
+            if (block.isRelaxPosition) {
+                foods.insert(block.foodType);
+                EXPECT_GE(block.CustomerCapacity(), 2);
+            }
+            if (block.visibleFromScrach) {
+                ++onSale;
+                continue;
+            }
+            const engine::Object* parent = block.parent.Get();
+            ASSERT_NE(parent, nullptr) << "a block nobody's purchase shows could never be bought";
+            const game::Block* parentBlock = parent->GetComponent<game::Block>();
+            ASSERT_NE(parentBlock, nullptr);
+            EXPECT_GT(point->cost, parentBlock->BuilderObject()->cost) << "costs ramp after " << parent->Name();
+        }
+        EXPECT_EQ(onSale, 1);
+        EXPECT_EQ(foods.size(), 2u) << "burgers and coffee";
+        for (game::BlockType kind : { game::BlockType::NormalTable, game::BlockType::BigTable,
+                 game::BlockType::VIPTable, game::BlockType::Cleaner, game::BlockType::Zone,
+                 game::BlockType::BarCleaner, game::BlockType::DeliveryFood })
+            EXPECT_TRUE(kinds.count(kind) == 1) << "restaurant 1 has a " << game::MemberName(kind);
+    }
+}
+
+} // namespace
