@@ -559,8 +559,14 @@ void GameManager::OnRemoteConfigInitialized()
         Joystick = engine::Ref<engine::Joystick>(floatingJoystick.Get());
     else
         Joystick = engine::Ref<engine::Joystick>(dynamicJoystick.Get());
-    if (engine::Joystick* chosen = Joystick.Get())
+    if (engine::Joystick* chosen = Joystick.Get()) {
+        // A finger keeps its last direction while a popup that stops the player heads the queue.
+        chosen->ignoreDragsWhile = [] {
+            const UIManager* hud = UIManager::Instance.Get();
+            return hud != nullptr && hud->StopPlayerMovement();
+        };
         chosen->GetObject().SetActive(true);
+    }
 }
 
 void GameManager::OnPirnVantuInitialized()

@@ -131,7 +131,7 @@ void DecorationManager::Offer(BlockGroupName group)
         zoom->ZoomOut();
     SlidePanel(static_cast<float>(YPos), false);
     if (CharacterMovement* player = CharacterMovement::Instance.Get())
-        player->StopMovement(true);
+        player->StopMovement(true, MovementHold::Decoration);
     EventManager::DecorationShown();
 }
 
@@ -227,7 +227,7 @@ void DecorationManager::Close(int pickedOption)
     if (ZoomManager* zoom = ZoomManager::Instance())
         zoom->ZoomIn();
     if (CharacterMovement* player = CharacterMovement::Instance.Get())
-        player->StopMovement(false);
+        player->StopMovement(false, MovementHold::Decoration);
     EventManager::DecorationPicked(pickedOption);
 }
 

@@ -1,10 +1,30 @@
 #include "live/ShopManager.h"
 
+#include <string_view>
+
+#include "engine/core/Services.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(ShopManager);
+
+namespace {
+
+constexpr std::string_view kSelectedSkinKey = "SelectedSkin";
+constexpr std::string_view kSelectedPetKey = "SelectedPet";
+
+const ShopItem* FindItem(const std::vector<ShopItem>& items, ShopItemType type, VersionName version)
+{
+    for (const ShopItem& item : items) {
+        if (item.type == type && item.version == version)
+            return &item;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 void ShopManager::Awake()
 {
@@ -25,11 +45,27 @@ bool ShopManager::ShopHasBuyableItems() const
 
 const ShopItem* ShopManager::GetItem(VersionName version) const
 {
-    for (const ShopItem& item : items) {
-        if (item.version == version)
-            return &item;
-    }
-    return nullptr;
+    return FindItem(items, ShopItemType::Skin, version);
+}
+
+VersionName ShopManager::SelectedSkinVersion()
+{
+    return static_cast<VersionName>(engine::Services::GetPrefs().GetInt(kSelectedSkinKey, 0));
+}
+
+VersionName ShopManager::SelectedPetVersion()
+{
+    return static_cast<VersionName>(engine::Services::GetPrefs().GetInt(kSelectedPetKey, 0));
+}
+
+const ShopItem* ShopManager::SelectedSkinItem() const
+{
+    return FindItem(items, ShopItemType::Skin, SelectedSkinVersion());
+}
+
+const ShopItem* ShopManager::SelectedPetItem() const
+{
+    return FindItem(items, ShopItemType::Pet, SelectedPetVersion());
 }
 
 } // namespace game

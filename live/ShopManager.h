@@ -24,6 +24,12 @@ public:
     bool ShopHasBuyableItems() const;
     // The skin of that version; null when the shop has none.
     const ShopItem* GetItem(VersionName version) const;
+    // The worn skin and the chosen pet, saved as "SelectedSkin" and "SelectedPet" (0, None, by default).
+    static VersionName SelectedSkinVersion();
+    static VersionName SelectedPetVersion();
+    // The first skin (pet) of the catalogue with that version; null when there is none.
+    const ShopItem* SelectedSkinItem() const;
+    const ShopItem* SelectedPetItem() const;
 
     std::vector<ShopItem> items; // The shop's skins and pets.
 };

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/scene/TemplateRef.h"
+
 namespace game {
+
+enum class ShopItemType { Skin = 0, Pet = 1 };
 
 // The skins and pets of the shop, by version; None is no pet.
 enum class VersionName {
@@ -58,9 +62,13 @@ enum class VersionName {
 };
 
 // A skin or a pet of the shop.
-// FIXME: only the version exists so far; the model, prices and bonuses come with the shop work.
+// FIXME: only what the player controller reads exists so far; prices, pictures and the other bonuses come with the
+// shop work.
 struct ShopItem final {
+    ShopItemType type = ShopItemType::Skin;
     VersionName version = VersionName::None;
+    engine::TemplateRef model;    // Made on the player (skin) or behind it (pet); unset makes nothing.
+    float speedMultiplier = 1.0f; // Factor on the player's run speed while the skin is worn.
 };
 
 } // namespace game

@@ -32,6 +32,8 @@ constexpr TrackNames kProfit { "PlayerUpgradeProfit", "PlayerUpgradeProfit", ":P
 constexpr TrackNames kWash { "PlayerUpgradeWashTime", "PlayerUpgradeWash", ":PlayerWashSpeed" };
 
 constexpr std::string_view kUpgradeTrigger = "Upgrade";
+// The camera rests this long at a character whose level rose, instead of the tour's usual 1.5 s.
+constexpr float kLevelUpPauseSeconds = 2.5f;
 // A worker stands still this long after the camera arrived.
 constexpr float kResumeAgentDelay = 2.0f;
 
@@ -257,6 +259,7 @@ void UpgradeManager::UpgradeLevel()
         OnZoomEnd();
         return;
     }
+    zoom->PauseTime = kLevelUpPauseSeconds;
     zoom->ZoomEndEvent.Subscribe([this] { OnZoomEnd(); }, Liveness());
     zoom->zoomArray.push_back(engine::Ref<engine::Object>(*target));
 }

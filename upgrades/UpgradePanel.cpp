@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "floor/CharacterMovement.h"
 #include "upgrades/CleanersUpgradeManager.h"
 #include "upgrades/CustomersUpgradeManager.h"
 #include "upgrades/TrashBinsUpgradeManager.h"
@@ -351,7 +352,9 @@ void UpgradePanel::OnCloseButtonClicked()
     if (audio != nullptr)
         audio->PlaySFX(audio->click);
     GetObject().SetActive(false);
-    // FIXME: the player's own upgrade celebration (stop, animation, particles) waits for the player controller.
+    // A player level bought meanwhile: the player stops, celebrates and walks on 2 s later.
+    if (CharacterMovement* player = CharacterMovement::Instance.Get())
+        player->CheckIfPlayerUpgraded();
     if (CleanersUpgradeManager* cleaners = CleanersUpgradeManager::Instance.Get())
         upgrade_track::RaiseIfHeard(cleaners->CheckUpgradeStatusEvent);
 }

@@ -200,7 +200,8 @@ TEST_F(MetaManagerTest, FreshInstallReachesEachFirstOfferAtItsCountedSecond)
     ASSERT_TRUE(RunUntil(400.0, [&] { return Meta().speedBoosterSuggestion.Get() != nullptr; }));
     EXPECT_EQ(prefs->GetInt("B_SBFIT", -1), 241);
     EXPECT_EQ(prefs->GetInt("B_ISBFT", -1), 0);
-    EXPECT_EQ(game::ZoomManager::Instance()->zoomArray.size(), 1u);
+    EXPECT_TRUE(game::ZoomManager::Instance()->zoomArray.empty())
+        << "the first pickup's tour is over, and no later pickup was queued";
 
     // Counted seconds stop once each first offer has been made.
     RunFor(20.0);

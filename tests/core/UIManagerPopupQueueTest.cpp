@@ -75,6 +75,8 @@ TEST_F(PopupQueue, PassesOnceASecondAndOpensNothingWhileACameraTourIsQueued)
     engine::Object& sight = W().CreateObject("TourStop");
     game::ZoomManager::Instance()->zoomArray.emplace_back(sight);
     StartedHud();
+    // The camera stays at the stop (its flight takes 0.5 s) until the test clears the queue.
+    game::ZoomManager::Instance()->PauseTime = 60.0f;
     engine::Object& panel = MakePanel("CleanBotPanel");
     RunTo(0.2);
     Queue(panel, false, true);

@@ -81,7 +81,7 @@ TEST_F(Decoration, TheLastTableOfAGroupOffersTheChoiceOnce)
     second->UnlockBuilding();
     EXPECT_TRUE(Panel().IsOffering());
     EXPECT_EQ(Panel().StarLabels(), (std::vector<std::string> { "3", "3", "5" }));
-    EXPECT_TRUE(game::CharacterMovement::Instance.Get()->IsStopped());
+    EXPECT_TRUE(game::CharacterMovement::Instance.Get()->Stop());
 
     Panel().OnGetButtonClicked(1);
     RunFor(1.0);
@@ -136,7 +136,7 @@ TEST_F(Decoration, EachChoiceSetsLooksStarsTrashFactorAndSystemBlocks)
         EXPECT_EQ(prefs->GetInt("SysBuild_Deco plant_Unlocked", 0), c.plantBuilt ? 1 : 0);
         EXPECT_EQ(plantBlock->building.Get()->ActiveSelf(), c.plantBuilt);
         EXPECT_EQ(Hub().skipItAmount, c.index == 2 ? 0 : 1);
-        EXPECT_FALSE(game::CharacterMovement::Instance.Get()->IsStopped());
+        EXPECT_FALSE(game::CharacterMovement::Instance.Get()->Stop());
     }
 }
 

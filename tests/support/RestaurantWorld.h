@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Screen.h"
+#include "engine/scene/ContentSceneSource.h"
+#include "engine/scene/World.h"
+#include "tests/support/ScriptedPlayer.h"
+#include "tests/support/TestWorld.h"
+
+namespace testing_support {
+
+// A world that starts the shipped game as a player would: the loader scene with its run-long services, which opens
+// the restaurant the save points at (restaurant 1 on a fresh install, without the second tutorial unless asked), on
+// a 1080 x 1920 screen, with a scripted person at the controls.
+class RestaurantTest : public WorldTest {
+protected:
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        engine::Screen::Reset();
+        engine::Result<std::unique_ptr<engine::ContentSceneSource>> opened = engine::ContentSceneSource::Open();
+        ASSERT_TRUE(opened) << opened.ErrorText();
+        content = std::move(opened.Value());
+        W().SetSceneSource(content.get());
+        person = std::make_unique<ScriptedPlayer>(W());
+    }
+    void TearDown() override
+    {
+        person.reset();
+        WorldTest::TearDown();
+        content.reset();
+        engine::Screen::Reset();
+    }
+
+    // Starts at the loader and runs until the restaurant scene has started (its objects have had their first
+    // frame). False when it never opens within a few seconds.
+    bool OpenRestaurant(const std::string& sceneName = "Restaurant1", bool secondTutorial = false)
+    {
+        remote->SetValue("B_SHOW_TUTORIAL_VERSION2", secondTutorial);
+        engine::Status loaded = W().LoadScene("Loader");
+        if (!loaded) {
+            ADD_FAILURE() << loaded.ErrorText();
+            return false;
+        }
+        const bool opened = RunUntil(5.0, [&] { return W().ActiveScene().name == sceneName; });
+        // The loader fades the restaurant in; a person waits for it to show.
+        RunFor(1.0);
+        return opened;
+    }
+
+    ScriptedPlayer& Person() { return *person; }
+
+    std::unique_ptr<engine::ContentSceneSource> content;
+    std::unique_ptr<ScriptedPlayer> person;
+};
+
+} // namespace testing_support
