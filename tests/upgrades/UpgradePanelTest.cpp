@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "cleaning/DustyFloorManager.h"
+#include <filesystem>
+
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/OffscreenTarget.h"
 #include "engine/time/Time.h"
 #include "tests/upgrades/UpgradeTestWorld.h"
 #include "upgrades/CleanBotUpgradePanel.h"
@@ -274,6 +277,28 @@ TEST_F(UpgradePanelTest, StandingOnTheStationOpensThePanelAndLeavingHidesIt)
     body.SetPosition({ 0, 0, 20 });
     W().Step();
     EXPECT_FALSE(PanelObject().ActiveSelf());
+}
+
+// The opened panel as a portrait phone shows it, as a PNG in the build directory for a reviewer.
+TEST_F(UpgradePanelTest, DrawsTheOpenedPanelOverTheRestaurant)
+{
+    SkipTutorial();
+    Open();
+    SetCoins(250.0f);
+    Player().SetProfitLevel(10);
+    OpenPanel();
+    engine::OffscreenTarget frame;
+    ASSERT_TRUE(frame.IsReady());
+    frame.Draw(W());
+    const std::string directory = std::string(TIDYTABLES_BINARY_DIR) + "/screenshots";
+    std::filesystem::create_directories(directory);
+    const engine::Status written = frame.SavePng(directory + "/upgrade_panel.png");
+    EXPECT_TRUE(written.IsOk()) << written.ErrorText();
+    // The window's cream behind the title, clear of the rows.
+    const engine::OffscreenTarget::Pixel window = frame.PixelAt(540, 960 + 690);
+    EXPECT_NEAR(window.r, 244, 3);
+    EXPECT_NEAR(window.g, 239, 3);
+    EXPECT_NEAR(window.b, 230, 3);
 }
 
 class CleanBotPanels : public UpgradePanelTest {
