@@ -1,18 +1,18 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "cleaning/DustyFloorManager.h"
-#include <filesystem>
-
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/OffscreenTarget.h"
-#include "engine/time/Time.h"
+#include "floor/UpgradableTable.h"
 #include "tests/upgrades/UpgradeTestWorld.h"
 #include "upgrades/CleanBotUpgradePanel.h"
 #include "upgrades/DeliveryFoodUpgradePanel.h"
 #include "upgrades/UpgradeStation.h"
+#include "upgrades/VIPTableUpgradeMenu.h"
 
 namespace {
 
@@ -387,6 +387,37 @@ TEST_F(CleanBotPanels, TheDeliveryFoodViewLeavesCoinButtonsAndChecksAsTheSceneSe
     EXPECT_EQ(coin.GetComponent<engine::Image>()->Sprite(), "rect");
     EXPECT_FALSE(ad.ActiveSelf());
     EXPECT_FALSE(check.ActiveSelf()) << "left as the scene set it";
+}
+
+} // namespace
+
+namespace {
+
+class VIPTableMenu : public upgrade_test::UpgradeWorldTest { };
+
+TEST_F(VIPTableMenu, RedrawsItsTableAndSuggestsTheVideoBelowTheLastLevel)
+{
+    Open();
+    engine::Object& tableObject = W().CreateObject("R1_VIPTable");
+    game::UpgradableTable& table = tableObject.AddComponent<game::UpgradableTable>();
+    table.level = 2;
+    table.maxUpgradeLevel = 3;
+    engine::Object& menuObject = W().CreateObject("Menu", &tableObject);
+    menuObject.SetActive(false);
+    menuObject.AddComponent<game::VIPTableUpgradeMenu>().upgradableTable = engine::Ref<game::UpgradableTable>(table);
+    menuObject.SetActive(true);
+    EXPECT_EQ(table.Redraws(), 1);
+    int suggested = 0;
+    for (const engine::AnalyticsRecord& r : sdk->GetAnalytics().Records())
+        suggested += r.kind == engine::AnalyticsKind::RewardedAdSuggested && r.parameters.at(0).value == "UpgradeVIPTable";
+    EXPECT_EQ(suggested, 1);
+
+    table.level = 3; // The last level.
+    ClearEvents();
+    menuObject.SetActive(false);
+    menuObject.SetActive(true);
+    EXPECT_EQ(table.Redraws(), 2);
+    EXPECT_TRUE(EventsOfKind(engine::AnalyticsKind::RewardedAdSuggested).empty());
 }
 
 } // namespace
