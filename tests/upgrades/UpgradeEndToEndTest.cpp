@@ -37,6 +37,7 @@ TEST_F(UpgradeRestaurant1, BuyingTheSpeedOnTheStationMakesThePlayerWalkFaster)
 {
     prefs->SetInt("CoinAmount", 1000);
     ASSERT_TRUE(OpenRestaurant());
+    EXPECT_FALSE(Person().IsShown("R1_CleanBotUpgradeStand")) << "no clean-bot upgrades before the first hand cleaning";
     const float before = OnePush();
     ASSERT_GT(before, 2.0f) << "the player barely moved";
 

@@ -10,6 +10,7 @@
 #include "floor/UpgradableTable.h"
 #include "tests/upgrades/UpgradeTestWorld.h"
 #include "upgrades/CleanBotUpgradePanel.h"
+#include "upgrades/CleanBotUpgradeStation.h"
 #include "upgrades/DeliveryFoodUpgradePanel.h"
 #include "upgrades/UpgradeStation.h"
 #include "upgrades/VIPTableUpgradeMenu.h"
@@ -357,6 +358,28 @@ TEST_F(CleanBotPanels, TheStandWaitsForTheFirstHandCleaningAndHidesWhenAllIsMaxe
     Bot().UpgradeActiveTimeAd();
     Bot().UpdateUIForUpgradePos();
     EXPECT_FALSE(stand.ActiveSelf());
+}
+
+TEST_F(CleanBotPanels, TheStandOpensTheBotsViewWhileThePlayerStandsOnIt)
+{
+    Open();
+    engine::Object& panel = HudObject("Panels/CleanBotUpgradePanel");
+    engine::Object& stand = W().CreateObject("CleanBotUpgradeStand");
+    stand.AddComponent<engine::SphereCollider>().isTrigger = true;
+    stand.AddComponent<game::CleanBotUpgradeStation>().cleanBotUpgradePanel = engine::Ref<engine::Object>(panel);
+    engine::Object& body = W().CreateObject("PlayerBody");
+    body.SetTag("Player");
+    body.SetPosition({ 0, 0, 20 });
+    body.AddComponent<engine::SphereCollider>().radius = 0.4f;
+    W().Step();
+    body.SetPosition({ 0, 0, 0 });
+    W().Step();
+    EXPECT_TRUE(panel.ActiveSelf());
+    RunFor(0.6); // The queue's next look.
+    EXPECT_TRUE(Hud().StopPlayerMovement()) << "the player stands still while the view is up";
+    body.SetPosition({ 0, 0, 20 });
+    W().Step();
+    EXPECT_FALSE(panel.ActiveSelf());
 }
 
 TEST_F(CleanBotPanels, TheDeliveryFoodViewLeavesCoinButtonsAndChecksAsTheSceneSetThem)
