@@ -1,5 +1,6 @@
 #include "upgrades/CustomersUpgradeManager.h"
 
+#include <cstdint>
 #include <string>
 
 #include "core/RemoteConfigManager.h"
@@ -70,7 +71,7 @@ void CustomersUpgradeManager::SetProfitLevel(int value)
 float CustomersUpgradeManager::Speed() const { return baseSpeed() + speedFactor() * static_cast<float>(speedLevel); }
 float CustomersUpgradeManager::Profit() const
 {
-    // Whole coins: the product saturates instead of wrapping on a far-fetched level.
+    // Whole coins, summed in 64 bits so that a far-fetched level cannot overflow the sum.
     const int64_t coins = static_cast<int64_t>(baseProfit()) + static_cast<int64_t>(profitLevel) * profitFactor();
     return static_cast<float>(coins);
 }

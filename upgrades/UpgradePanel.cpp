@@ -1,5 +1,7 @@
 #include "upgrades/UpgradePanel.h"
 
+#include <type_traits>
+
 #include "core/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/GameManager.h"

@@ -84,6 +84,16 @@ TEST_F(UpgradePanelTest, OneClickBuysOneLevelAndRedrawsTheRow)
 {
     SkipTutorial();
     Open();
+    // The shipped panel leaves its buy buttons to the code: one listener each, no scene call.
+    for (const char* row : { "PlayerTab/Stack", "PlayerTab/Speed", "PlayerTab/Profit", "PlayerTab/Wash",
+             "CleanerTab/Stack", "CleanerTab/Speed", "CleanerTab/Profit", "CleanerTab/Wash", "CustomerTab/Speed",
+             "CustomerTab/Profit", "TrashBinTab/Capacity", "TrashBinTab/DisposeTime" }) {
+        for (const char* button : { "/CoinButton", "/AdButton" }) {
+            const engine::Button& b = ButtonAt(std::string(row) + button);
+            EXPECT_TRUE(b.onClickCalls.Empty()) << row << button;
+            EXPECT_EQ(b.ListenerCount(), 1u) << row << button;
+        }
+    }
     // A second start of the rows must not bind the buttons again.
     Panel().InstantiateRows();
     SetCoins(1000.0f);
