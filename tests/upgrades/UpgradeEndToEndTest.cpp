@@ -15,8 +15,7 @@ class UpgradeRestaurant1 : public RestaurantTest {
 protected:
     static constexpr const char* kPanel = "HUD/Panels/UpgradePanel";
     static constexpr engine::Vec3 kStart { 0, 0, -4 };
-    static constexpr engine::Vec3 kStation { 4, 0, -6.5f };
-    static constexpr engine::Vec3 kBesideStation { 4, 0, -3.5f };
+    static constexpr engine::Vec3 kStation { 1.5f, 0, -6.6f };
 
     std::string PanelText(const std::string& path) { return Person().TextOf(std::string(kPanel) + "/Window/" + path); }
     bool TapPanel(const std::string& path) { return Person().Tap(std::string(kPanel) + "/Window/" + path); }
@@ -51,7 +50,7 @@ TEST_F(UpgradeRestaurant1, BuyingTheSpeedOnTheStationMakesThePlayerWalkFaster)
     Person().StandStill(2.5);
     EXPECT_FALSE(Person().IsShown(kPanel));
 
-    ASSERT_TRUE(Person().WalkTo(kBesideStation, 10.0));
+    ASSERT_TRUE(Person().WalkTo(kStart, 10.0));
     ASSERT_TRUE(Person().WalkTo(kStation, 10.0));
     Person().StandStill(0.5);
     ASSERT_TRUE(Person().IsShown(kPanel));
