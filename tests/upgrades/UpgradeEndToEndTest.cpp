@@ -15,7 +15,7 @@ class UpgradeRestaurant1 : public RestaurantTest {
 protected:
     static constexpr const char* kPanel = "HUD/Panels/UpgradePanel";
     static constexpr engine::Vec3 kStart { 0, 0, -4 };
-    static constexpr engine::Vec3 kStation { 1.5f, 0, -6.6f };
+    static constexpr engine::Vec3 kStation { 4, 0, -6.9f };
 
     std::string PanelText(const std::string& path) { return Person().TextOf(std::string(kPanel) + "/Window/" + path); }
     bool TapPanel(const std::string& path) { return Person().Tap(std::string(kPanel) + "/Window/" + path); }
