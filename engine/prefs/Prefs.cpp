@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <string_view>
 #include <cstdio>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -213,10 +213,11 @@ Result<std::unique_ptr<Prefs>> Prefs::Open(const std::filesystem::path& dataDir,
     }
     const bool hasFile = Exists(file);
     // Every start writes a backup, so one existing means a save has existed: a file that lost our table since
-    // is damaged, not a new start.
-    const PrefsDatabase::Expect expect = PrefsBackups(dataDir).NewestFirst().empty()
-        ? PrefsDatabase::Expect::AnyFile
-        : PrefsDatabase::Expect::SavedData;
+    // is damaged, not a new start. A file that is gone altogether starts a new save, as a player who deleted it
+    // to start over expects.
+    const PrefsDatabase::Expect expect = hasFile && !PrefsBackups(dataDir).NewestFirst().empty()
+        ? PrefsDatabase::Expect::SavedData
+        : PrefsDatabase::Expect::AnyFile;
     PrefsDatabase::OpenAttempt attempt = PrefsDatabase::Open(file, expect);
     if (attempt.failure == PrefsDatabase::Failure::Damaged) {
         report.damage = OneLine(attempt.error);

@@ -222,6 +222,17 @@ TEST(PrefsRecovery, AWalOfAnotherDatabaseIsNotTakenForTheSave)
         << "read through the foreign WAL, the file shows the other database";
 }
 
+TEST(PrefsRecovery, ADeletedSaveStartsANewOneWithoutRestoringABackup)
+{
+    TempDir dir;
+    PlayThreeSessions(dir);
+    std::filesystem::remove(dir / "prefs.sqlite3");
+    std::unique_ptr<Prefs> prefs = OpenOrFail(dir.Path());
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_EQ(prefs->OpenReport().outcome, PrefsOpenOutcome::CreatedNew);
+    EXPECT_FALSE(prefs->HasKey("coins"));
+}
+
 TEST(PrefsRecovery, AnEmptyFileBeforeAnySaveStartsANewStore)
 {
     // A first start killed while SQLite created the file: no backup exists yet, so nothing was lost.
