@@ -177,9 +177,8 @@ TEST_F(AppRunnerTest, ASceneThatFailsToBuildWhileRunningEndsTheRunWithItsError)
     std::ofstream(dir / "content" / "scenes" / "Bad.json") << R"({"objects": [{"components": [{"type": "Nope"}]}]})";
     engine::ContentSceneSource source(dir / "content", { "Good", "Bad" });
     W().SetSceneSource(&source);
-    ASSERT_TRUE(W().LoadScene(0));
     // As the loader does: game code asks for the next scene and only polls its progress.
-    const engine::AsyncLoad* load = W().LoadSceneAsync(1);
+    const auto load = W().LoadSceneAsync(1);
 
     engine::AppRunOptions options;
     options.mode = engine::AppRunOptions::Mode::Headless;

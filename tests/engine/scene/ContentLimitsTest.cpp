@@ -46,7 +46,17 @@ public:
     fs::path path;
 };
 
-class ContentLimits : public testing_support::WorldTest { };
+class ContentLimits : public testing_support::WorldTest {
+protected:
+    // Loads the scene and runs a step, by which the load has happened however the world schedules it; gives the
+    // load's error, empty when the scene was built.
+    std::string Load(int buildIndex)
+    {
+        const engine::Status asked = W().LoadScene(buildIndex);
+        W().Step();
+        return asked ? W().LastSceneError() : asked.ErrorText();
+    }
+};
 
 TEST_F(ContentLimits, ASceneNestedTooDeepIsRefusedWithOneLine)
 {
@@ -70,11 +80,9 @@ TEST_F(ContentLimits, ASceneNestedTooDeepIsRefusedWithOneLine)
 
     engine::ContentSceneSource source(dir.path, { "Deep", "AtTheLimit" });
     W().SetSceneSource(&source);
-    const engine::Status built = W().LoadScene(0);
-    ASSERT_FALSE(built);
-    EXPECT_EQ(built.ErrorText(),
+    EXPECT_EQ(Load(0),
         dir.Named("scenes/Deep.json") + ": line 1, column 1400: nested deeper than 200 levels of lists and objects");
-    EXPECT_TRUE(W().LoadScene(1)) << W().LastSceneError();
+    EXPECT_EQ(Load(1), "");
     EXPECT_EQ(W().ObjectCount(), 99u);
 }
 
@@ -94,17 +102,15 @@ TEST_F(ContentLimits, TemplatesThatMultiplyPastTheObjectCapStopTheLoad)
 
     engine::ContentSceneSource source(dir.path, { "Bomb", "Small" });
     W().SetSceneSource(&source);
-    const engine::Status built = W().LoadScene(0);
-    ASSERT_FALSE(built);
-    const std::string error = built.ErrorText();
+    const std::string error = Load(0);
     EXPECT_NE(error.find(dir.Named("scenes/Bomb.json") + " makes more than 100000 objects"), std::string::npos)
         << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     W().Step();
     EXPECT_EQ(W().ObjectCount(), 0u) << "nothing of the refused scene stays";
 
-    // A thousand and one objects from the same templates are an ordinary scene.
-    EXPECT_TRUE(W().LoadScene(1)) << W().LastSceneError();
+    // A thousand and some objects from the same templates are an ordinary scene.
+    EXPECT_EQ(Load(1), "");
     EXPECT_EQ(W().ObjectCount(), 1111u);
 }
 
