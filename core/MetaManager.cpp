@@ -126,7 +126,8 @@ void MetaManager::BeginOffers()
         }
         if (isCapacityBoosterFirstTime) {
             capacityBoosterIntervalTimer = ClampedAddSub(RemoteConfigManager::CapacityBoosterInterval(),
-                saves->CapacityBoosterFirstIntroductionTimer(), RemoteConfigManager::CapacityBoosterFirstIntroduction());
+                saves->CapacityBoosterFirstIntroductionTimer(),
+                RemoteConfigManager::CapacityBoosterFirstIntroduction());
         }
     }
     timer = StartRoutine(Timer());
@@ -239,7 +240,8 @@ void MetaManager::TickCapacity()
     }
     if (isCapacityBoosterFirstTime) {
         if (PlayerPrefsManager* saves = PlayerPrefsManager::Instance.Get())
-            saves->SetCapacityBoosterFirstIntroductionTimer(ClampedAdd(saves->CapacityBoosterFirstIntroductionTimer(), 1));
+            saves->SetCapacityBoosterFirstIntroductionTimer(
+                ClampedAdd(saves->CapacityBoosterFirstIntroductionTimer(), 1));
     }
     capacityBoosterIntervalTimer = ClampedAdd(capacityBoosterIntervalTimer, 1);
     if (capacityBoosterIntervalTimer > RemoteConfigManager::CapacityBoosterInterval() && OffersAllowed())

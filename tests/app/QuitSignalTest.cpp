@@ -158,7 +158,8 @@ TEST(QuitSignal, AHeadlessRunStoppedBySignalCommitsItsSaveAndExitsCleanly)
         const fs::path data = dir.path / "data";
         const fs::path store = data / "prefs.sqlite3";
         // Far longer than the test waits: only the signal ends this run.
-        GameProcess game(dir.path, { "--headless", "--seconds", "1000000", "--seed", "7", "--data-dir", data.string() });
+        GameProcess game(
+            dir.path, { "--headless", "--seconds", "1000000", "--seed", "7", "--data-dir", data.string() });
         ASSERT_TRUE(game.IsStarted());
         // The play clock's count reaches the store as the game runs, so the run is under way once it shows.
         ASSERT_TRUE(WaitFor(std::chrono::seconds(60), [&] { return StoredValue(store, "GPLYCNT").has_value(); }))

@@ -203,8 +203,9 @@ TEST(PrefsRecovery, AWalOfAnotherDatabaseIsNotTakenForTheSave)
     const std::filesystem::path other = dir / "other.sqlite3";
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('x');",
-                  nullptr, nullptr, nullptr),
+    ASSERT_EQ(sqlite3_exec(db,
+                  "PRAGMA journal_mode=WAL; CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('x');", nullptr,
+                  nullptr, nullptr),
         SQLITE_OK);
     std::filesystem::copy_file(std::filesystem::path(other) += "-wal", dir / "prefs.sqlite3-wal");
     sqlite3_close(db);

@@ -376,7 +376,8 @@ TEST_F(RendererTest, ElementsFarOffTheFrameOrNowhereDrawNothingAndDoNotCrash)
         text.wrap = true;
         text.color = { 0, 0, 1, 1 };
         Draw();
-        EXPECT_EQ(PixelIs(270, 480, { 0, 0, 255 }, 3), c.isVisible) << "the bar shows exactly where it reaches the frame";
+        EXPECT_EQ(PixelIs(270, 480, { 0, 0, 255 }, 3), c.isVisible)
+            << "the bar shows exactly where it reaches the frame";
         EXPECT_TRUE(PixelIs(270, 480 + 100, kBackground)) << "nothing outside the bar's own height";
         W().Destroy(hud);
         W().Step();
