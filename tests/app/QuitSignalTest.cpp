@@ -70,10 +70,13 @@ std::optional<std::string> StoredValue(const fs::path& store, const char* key)
     return result;
 }
 
-// The game in a child process without a display, its output caught in files of the data directory's parent.
+enum class Display { None, Offscreen };
+
+// The game in a child process, its output caught in files of the data directory's parent. Without a display it
+// runs headless; with SDL's offscreen video driver it runs its window loop, drawing where nobody sees it.
 class GameProcess final {
 public:
-    GameProcess(const fs::path& outputDir, std::vector<std::string> args)
+    GameProcess(const fs::path& outputDir, std::vector<std::string> args, Display display = Display::None)
         : outPath(outputDir / "stdout.txt")
         , errPath(outputDir / "stderr.txt")
     {
@@ -82,7 +85,10 @@ public:
             return;
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
-        unsetenv("SDL_VIDEODRIVER");
+        if (display == Display::Offscreen)
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        else
+            unsetenv("SDL_VIDEODRIVER");
         const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(out, STDOUT_FILENO);
@@ -177,6 +183,34 @@ TEST(QuitSignal, AHeadlessRunStoppedBySignalCommitsItsSaveAndExitsCleanly)
 
         // The quit paused the world (the loader saves the pause moment) and the final commit wrote it.
         EXPECT_TRUE(StoredValue(store, "GPT").has_value());
+        EXPECT_EQ(StoredValue(store, "SessionNO"), "1");
+    }
+}
+
+TEST(QuitSignal, AWindowRunStoppedBySignalQuitsAsItsCloseButtonWould)
+{
+    ASSERT_TRUE(fs::exists(kGame)) << kGame;
+    struct Case {
+        int signal;
+        const char* name;
+    };
+    for (const Case c : { Case { SIGHUP, "SIGHUP" }, Case { SIGTERM, "SIGTERM" } }) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path data = dir.path / "data";
+        const fs::path store = data / "prefs.sqlite3";
+        GameProcess game(dir.path, { "--seed", "7", "--data-dir", data.string() }, Display::Offscreen);
+        ASSERT_TRUE(game.IsStarted());
+        ASSERT_TRUE(WaitFor(std::chrono::seconds(60), [&] { return StoredValue(store, "GPLYCNT").has_value(); }))
+            << game.Stderr();
+
+        game.Signal(c.signal);
+        const std::optional<int> status = game.Wait(std::chrono::seconds(60));
+        ASSERT_TRUE(status.has_value()) << "the game did not end after the signal";
+        ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << (WIFSIGNALED(*status) ? WTERMSIG(*status) : 0);
+        EXPECT_EQ(WEXITSTATUS(*status), 0) << game.Stderr();
+        EXPECT_NE(game.Stdout().find(std::string(c.name) + " asked the game to quit"), std::string::npos)
+            << game.Stdout();
         EXPECT_EQ(StoredValue(store, "SessionNO"), "1");
     }
 }
