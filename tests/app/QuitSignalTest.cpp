@@ -85,10 +85,14 @@ public:
             return;
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
-        if (display == Display::Offscreen)
+        if (display == Display::Offscreen) {
             setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        else
+            // In the sanitizer build: the video driver's own modules, unloaded at exit, leave allocations the leak
+            // checker cannot name and would turn into exit code 1; the game's leaks show in the headless runs.
+            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        } else {
             unsetenv("SDL_VIDEODRIVER");
+        }
         const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(out, STDOUT_FILENO);
