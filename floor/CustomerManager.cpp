@@ -19,6 +19,7 @@
 #include "engine/scene/World.h"
 #include "engine/scene/RecordType.h"
 #include "engine/sdk/RemoteVariables.h"
+#include "engine/sdk/Sdk.h"
 #include "floor/Block.h"
 #include "floor/BlockManager.h"
 #include "floor/Customer.h"
@@ -26,6 +27,7 @@
 #include "floor/GeneralProducerMachine.h"
 #include "floor/Item.h"
 #include "floor/TakerGiver.h"
+#include "upgrades/CustomersUpgradeManager.h"
 #include "floor/NormalCustomerRequestHandler.h"
 #include "floor/Station.h"
 
@@ -441,7 +443,12 @@ void CustomerManager::CountSeating()
 {
     ++customersCount;
     if (customersCount > 10) {
-        // FIXME: the income resource-flow analytics event is sent here.
+        const CustomersUpgradeManager* upgrades = CustomersUpgradeManager::Instance.Get();
+        const float profit = upgrades != nullptr ? upgrades->Profit() : CustomersUpgradeManager::DefaultProfit();
+        const GameManager* hub = GameManager::Instance.Get();
+        engine::Services::GetSdk().GetAnalytics().ResourceFlow(engine::ResourceFlowType::Source, "Money",
+            static_cast<double>(profit) * customersCount, hub != nullptr ? hub->CoinAmount() : 0.0, "CustomerIncome",
+            "", engine::FlowReason::Progression);
         customersCount = 0;
     }
 }
