@@ -3,6 +3,7 @@
 
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/SphereCollider.h"
+#include "cleaning/Assistant.h"
 #include "engine/sdk/Sdk.h"
 #include "live/TutorialManager.h"
 #include "tests/floor/CustomerTestWorld.h"
@@ -249,6 +250,46 @@ TEST_F(CustomerFlow, NightRecallSendsEverybodyHomeAndTheMorningResumes)
     EXPECT_EQ(CountStatus(Status::Entrance), 6) << "nobody comes while the restaurant is closed";
     Manager().ActiveCustomerProcess();
     EXPECT_TRUE(RunUntil(60.0, [&] { return CountStatus(Status::isEating) > 0; }));
+}
+
+// With the second day system the cleaners go home at night: zone 1's walk out through the entrance, the others
+// rest at their rest spot; a cleaner told to stay keeps working. In the morning they come back.
+TEST_F(CustomerFlow, NightSendsTheCleanersHomeWithTheSecondDaySystem)
+{
+    for (const bool daySystemV2 : { true, false }) {
+        SCOPED_TRACE(daySystemV2);
+        TearDown();
+        SetUp();
+        remote->SetValue("B_DAY_SYSTEM_V2_ENABLE", daySystemV2);
+        Build({ "FixtureTable2" });
+        auto cleaner = [&](const char* name, game::ZoneName zone, engine::Vec3 at, bool goHome) -> game::Assistant& {
+            engine::Object& o = W().CreateObject(name);
+            o.SetPosition(at);
+            o.AddComponent<engine::NavAgent>();
+            game::Assistant& worker = o.AddComponent<game::Assistant>();
+            worker.workingZone = zone;
+            worker.goHomeOnNight = goHome;
+            engine::Object& rest = W().CreateObject(std::string(name) + "Rest");
+            rest.SetPosition(at + engine::Vec3 { 4, 0, 0 });
+            worker.restPosition = engine::Ref<engine::Object>(rest);
+            return worker;
+        };
+        game::Assistant& front = cleaner("Cleaner1", game::ZoneName::Zone1, { 6, 0, -4 }, true);
+        game::Assistant& back = cleaner("Cleaner2", game::ZoneName::Zone2, { 6, 0, 0 }, true);
+        game::Assistant& stays = cleaner("Cleaner3", game::ZoneName::Zone2, { 6, 0, 4 }, false);
+        RunFor(3.0);
+        Manager().RecallCustomers();
+        RunFor(15.0);
+        auto near = [](const game::Assistant& w, engine::Vec3 p) { return (w.GetObject().Position() - p).Length() < 0.5f; };
+        const engine::Vec3 entrance = Find("FixtureEntrance").Position();
+        EXPECT_EQ(near(front, entrance), daySystemV2) << "zone 1's cleaner leaves through the entrance";
+        EXPECT_EQ(back.isResting, daySystemV2);
+        EXPECT_EQ(near(back, engine::Vec3 { 10, 0, 0 }), daySystemV2) << "the others rest";
+        EXPECT_FALSE(stays.isResting);
+        EXPECT_TRUE(near(stays, engine::Vec3 { 6, 0, 4 }));
+        Manager().ActiveCustomerProcess();
+        EXPECT_FALSE(back.isResting) << "back to work in the morning";
+    }
 }
 
 TEST_F(CustomerFlow, ReactionTextFlagIsClearedAtSceneStart)
