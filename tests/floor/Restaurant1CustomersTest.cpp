@@ -112,3 +112,19 @@ TEST_F(Restaurant1Customers, TheFirstTablesBoughtByThePlayerServeCustomersForFiv
 }
 
 } // namespace
+
+namespace {
+
+// The restaurant-1 tutorial scene has the same entrance, lines and customers.
+TEST_F(Restaurant1Customers, TheTutorialSceneServesItsBoughtTableToo)
+{
+    for (const char* bought : { "R1_CashDesk", "R1_Z1_Table1" })
+        prefs->SetInt(std::string("Building_") + bought + "_Unlocked", 1);
+    engine::Status loaded = W().LoadScene("Restaurant1Tutorial");
+    ASSERT_TRUE(loaded) << loaded.ErrorText();
+    testing_support::CustomerPayments paid(W());
+    RunFor(60.0);
+    EXPECT_EQ(paid.Count(), 2) << "the table's pair is seated and pays";
+}
+
+} // namespace
