@@ -7,6 +7,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "floor/CashierVolumes.h"
 #include "floor/Trash.h"
 #include "tests/support/CustomerPayments.h"
 #include "tests/support/RestaurantWorld.h"
@@ -96,6 +97,10 @@ TEST_F(Restaurant1Customers, TheFirstTablesBoughtByThePlayerServeCustomersForFiv
     for (int i = 0; i < 4; ++i)
         bought.push_back(BuyCheapest());
     ASSERT_EQ(bought, (std::vector<std::string> { "R1_CashDesk", "R1_Z1_Table1", "R1_Z1_Bin1", "R1_Z1_Table2" }));
+    const engine::Object* desk = world->FindByName("Zones/Zone1/R1_CashDesk");
+    ASSERT_NE(desk, nullptr);
+    ASSERT_NE(desk->GetComponent<game::Cashier>(), nullptr);
+    EXPECT_TRUE(desk->GetComponent<game::Cashier>()->IsCashierActive()) << "the cashier position is built";
     // Back out of the tables' way.
     ASSERT_TRUE(Person().WalkTo(start, 20.0));
     const int coinsBefore = Coins();
