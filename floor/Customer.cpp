@@ -1,5 +1,6 @@
 #include "floor/Customer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/GameManager.h"
@@ -508,7 +509,8 @@ void Customer::DrawState()
 {
     const NormalCustomerRequestHandler* order = requestHandler.Get();
     const int ordered = order != nullptr && order->HasRequest ? order->OrderCount : 0;
-    const int state = static_cast<int>(currentStatus) * 1000 + ordered;
+    const int filled = ordered > 0 ? std::min(order->FilledOrder(), ordered) : 0;
+    const int state = static_cast<int>(currentStatus) * 10000 + ordered * 100 + filled;
     engine::Animator* a = anim.Get();
     if (state == drawnState || a == nullptr)
         return;
@@ -519,8 +521,9 @@ void Customer::DrawState()
     const char* status = kStatusText[static_cast<int>(currentStatus)];
     if (*status != '\0')
         label.append(" ").append(status);
+    // An extra-food order shows how much of it has been handed over.
     if (ordered > 0)
-        label.append(" +").append(std::to_string(ordered));
+        label.append(" +").append(std::to_string(filled)).append("/").append(std::to_string(ordered));
     a->GetObject().visual.label = std::move(label);
 }
 
