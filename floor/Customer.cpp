@@ -28,6 +28,7 @@
 #include "live/TutorialManager.h"
 #include "upgrades/CustomersUpgradeManager.h"
 #include "cleaning/DustyFloorManager.h"
+#include "cleaning/TrashGenerator.h"
 #include "core/MetaManager.h"
 
 namespace game {
@@ -545,7 +546,11 @@ void Customer::ConvertToTableSpecailCustomer()
     if (engine::Object* arrow = arrowTut.Get())
         arrow->SetActive(true);
     SetBodyColour(true);
-    // FIXME: the seat's trash generator is switched off here once tables make trash.
+    // A sleeper makes no more trash; the station no longer counts as having eating customers across a restart.
+    if (const ICustomerIntract* seat = TargetIntract.Get()) {
+        if (TrashGenerator* generator = seat->Transform().GetComponentInParent<TrashGenerator>())
+            generator->Active(false, false);
+    }
     NapAnimation();
     if (engine::ParticleSystem* fx = sleepingVFX.Get())
         fx->Play();
