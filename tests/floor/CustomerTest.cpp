@@ -282,7 +282,9 @@ TEST_F(CustomerFlow, NightSendsTheCleanersHomeWithTheSecondDaySystem)
         RunFor(3.0);
         Manager().RecallCustomers();
         RunFor(15.0);
-        auto near = [](const game::Assistant& w, engine::Vec3 p) { return (w.GetObject().Position() - p).Length() < 0.5f; };
+        auto near = [](const game::Assistant& w, engine::Vec3 p) {
+            return (w.GetObject().Position() - p).Length() < 0.5f;
+        };
         const engine::Vec3 entrance = Find("FixtureEntrance").Position();
         EXPECT_EQ(near(front, entrance), daySystemV2) << "zone 1's cleaner leaves through the entrance";
         EXPECT_EQ(back.isResting, daySystemV2);
