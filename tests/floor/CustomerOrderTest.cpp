@@ -130,6 +130,21 @@ TEST_F(ExtraFood, TheFrontStackFillsAnOrderTheMachineCannotAndTheLineGoesOn)
     ASSERT_TRUE(RunUntil(20.0, [&] { return CountStatus(Status::isEating) == 2; })) << "the table fills";
 }
 
+// A remote order size beyond the slots over a customer's head would make an order nobody can complete, and the
+// first line would wait for it forever: the order asks for at most what its rack holds (4 on the customer).
+TEST_F(ExtraFood, AnOrderNeverAsksForMoreThanItsSlotsHold)
+{
+    remote->SetValue("I_EXTRA_FOOD_MAX_REQUEST", 50);
+    prefs->SetInt("Building_FixtureSoda_Unlocked", 1);
+    Build({ "FixtureTable2" }, "CustomerFloorSoda");
+    game::Customer* customer = WaitForOrder(60.0);
+    ASSERT_NE(customer, nullptr);
+    EXPECT_EQ(OrderOf(*customer).OrderCount, 4);
+    EXPECT_EQ(SlotOf(*customer).capacity, 4);
+    EXPECT_TRUE(RunUntil(40.0, [&] { return customer->CurrentStatus() == Status::IsGoingToTable; }))
+        << "the machine fills it and the line goes on";
+}
+
 // A restaurant that sells no extra food (restaurant 6 has no kind), or has no machine, asks for none; its first
 // line is seated as usual.
 struct NoOrderCase {
