@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "cleaning/Assistant.h"
 #include "cleaning/DustyFloorManager.h"
 #include "core/GameManager.h"
 #include "core/MetaManager.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/World.h"
 #include "engine/scene/RecordType.h"
 #include "engine/sdk/RemoteVariables.h"
+#include "engine/sdk/Sdk.h"
 #include "floor/Block.h"
 #include "floor/BlockManager.h"
 #include "floor/Customer.h"
@@ -26,6 +28,8 @@
 #include "floor/GeneralProducerMachine.h"
 #include "floor/Item.h"
 #include "floor/TakerGiver.h"
+#include "floor/VIPCustomerRequestHandler.h"
+#include "upgrades/CustomersUpgradeManager.h"
 #include "floor/NormalCustomerRequestHandler.h"
 #include "floor/Station.h"
 
@@ -350,7 +354,11 @@ engine::Routine CustomerManager::CustomerProcess(FoodType foodType, bool isFirst
             while (!line->empty() && line->front().Get() == nullptr)
                 line->pop_front();
             Customer* head = line->empty() ? nullptr : line->front().Get();
-            if (t == nullptr || head == nullptr || head->IsVIP || (seat > 0 && !t->IsTargeted))
+            // A VIP head waits until its big order is complete.
+            const VIPCustomerRequestHandler* vipOrder = head != nullptr ? head->vipRequestHandler.Get() : nullptr;
+            const bool vipWaiting
+                = head != nullptr && head->IsVIP && (vipOrder == nullptr || !vipOrder->IsOrderCompleted());
+            if (t == nullptr || head == nullptr || vipWaiting || (seat > 0 && !t->IsTargeted))
                 break;
             if (seat == 0)
                 t->IsTargeted = true;
@@ -441,7 +449,12 @@ void CustomerManager::CountSeating()
 {
     ++customersCount;
     if (customersCount > 10) {
-        // FIXME: the income resource-flow analytics event is sent here.
+        const CustomersUpgradeManager* upgrades = CustomersUpgradeManager::Instance.Get();
+        const float profit = upgrades != nullptr ? upgrades->Profit() : CustomersUpgradeManager::DefaultProfit();
+        const GameManager* hub = GameManager::Instance.Get();
+        engine::Services::GetSdk().GetAnalytics().ResourceFlow(engine::ResourceFlowType::Source, "Money",
+            static_cast<double>(profit) * customersCount, hub != nullptr ? hub->CoinAmount() : 0.0, "CustomerIncome",
+            "", engine::FlowReason::Progression);
         customersCount = 0;
     }
 }
@@ -550,15 +563,42 @@ engine::Routine CustomerManager::RecallRoutine()
         if (c != nullptr && c->CurrentStatus() != Customer::Status::Entrance)
             c->CheckItOut();
     }
-    // FIXME: the delivery customer leaves here too, and cleaners go home when the second day system is on.
+    // FIXME: the delivery customer leaves here too once it walks.
     for (auto& [type, line] : customersDicQ)
         line.clear();
+    if (!RemoteConfigManager::DaySystemV2Enabled())
+        co_return;
+    assistants.clear();
+    for (Assistant* worker : GetWorld().FindAll<Assistant>(false)) {
+        assistants.emplace_back(worker);
+        if (!worker->goHomeOnNight)
+            continue;
+        if (worker->workingZone != ZoneName::Zone1) {
+            worker->isResting = true;
+            worker->GoToRestPosition();
+        } else {
+            worker->GoOut();
+        }
+    }
 }
 
 void CustomerManager::ActiveCustomerProcess()
 {
     activeProcess = true;
     StartCustomerProcess(false);
+    if (!RemoteConfigManager::DaySystemV2Enabled())
+        return;
+    for (const engine::Ref<Assistant>& ref : assistants) {
+        Assistant* worker = ref.Get();
+        if (worker == nullptr)
+            continue;
+        if (worker->workingZone != ZoneName::Zone1) {
+            worker->isResting = false;
+            worker->SetBlockTarget(nullptr);
+        } else {
+            worker->ComeIn();
+        }
+    }
 }
 
 // Special customers.

@@ -3,7 +3,13 @@
 
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/SphereCollider.h"
+#include "cleaning/Assistant.h"
+#include "cleaning/TrashGenerator.h"
+#include "floor/SeatBehaviours.h"
+#include "engine/sdk/Sdk.h"
+#include "live/TutorialManager.h"
 #include "tests/floor/CustomerTestWorld.h"
+#include "tests/support/CustomerPayments.h"
 
 namespace floor_tests {
 namespace {
@@ -57,6 +63,52 @@ TEST_F(CustomerFlow, MealLastsFifteenSeconds)
     const double sat = Now();
     ASSERT_TRUE(RunUntil(30.0, [&] { return CustomerAt(0).CurrentStatus() == Status::CheckedOut; }));
     EXPECT_NEAR(Now() - sat, 15.0, 0.02);
+}
+
+// Customers made while the tutorial is at its first steps eat for 3 s; later ones, or without a tutorial, 15 s.
+TEST_F(CustomerFlow, MealTimeFollowsTheTutorialStepWhenTheCustomerIsMade)
+{
+    struct Case {
+        int step; // -1: no tutorial.
+        double meal;
+    };
+    for (const Case c : { Case { 0, 3.0 }, Case { 1, 3.0 }, Case { 2, 15.0 }, Case { -1, 15.0 } }) {
+        SCOPED_TRACE(c.step);
+        TearDown();
+        SetUp();
+        if (c.step >= 0)
+            W().CreateObject("Tutorial").AddComponent<game::TutorialManager>().step = c.step;
+        Build({ "FixtureTable2" });
+        W().Step();
+        ASSERT_TRUE(RunUntil(60.0, [&] { return CustomerAt(0).CurrentStatus() == Status::isEating; }));
+        const double sat = Now();
+        ASSERT_TRUE(RunUntil(30.0, [&] { return CustomerAt(0).CurrentStatus() == Status::CheckedOut; }));
+        EXPECT_NEAR(Now() - sat, c.meal, 0.02);
+    }
+}
+
+// Every 11th seating, whatever the line, reports the customers' income: 11 x the profit of 10.
+TEST_F(CustomerFlow, TheEleventhSeatingReportsTheCustomerIncome)
+{
+    Build({ "FixtureTable4", "FixtureTable2" });
+    testing_support::CustomerPayments paid(W());
+    auto incomeEvents = [&] {
+        std::vector<const engine::AnalyticsRecord*> out;
+        for (const engine::AnalyticsRecord& r : sdk->GetAnalytics().Records()) {
+            if (r.kind == engine::AnalyticsKind::ResourceFlow && r.Parameter("item_type") == "CustomerIncome")
+                out.push_back(&r);
+        }
+        return out;
+    };
+    ASSERT_TRUE(RunUntil(400.0, [&] { return paid.Count() >= 10; }));
+    EXPECT_TRUE(incomeEvents().empty());
+    ASSERT_TRUE(RunUntil(60.0, [&] { return paid.Count() >= 11; }));
+    const std::vector<const engine::AnalyticsRecord*> events = incomeEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]->Parameter("flow"), "source");
+    EXPECT_EQ(events[0]->Parameter("currency"), "Money");
+    EXPECT_EQ(events[0]->Parameter("amount"), "110");
+    EXPECT_EQ(events[0]->Parameter("reason"), "progression");
 }
 
 TEST_F(CustomerFlow, VipTablePaysOneAndAHalfTimesCutToAnInteger)
@@ -202,6 +254,93 @@ TEST_F(CustomerFlow, NightRecallSendsEverybodyHomeAndTheMorningResumes)
     EXPECT_TRUE(RunUntil(60.0, [&] { return CountStatus(Status::isEating) > 0; }));
 }
 
+// With the second day system the cleaners go home at night: zone 1's walk out through the entrance, the others
+// rest at their rest spot; a cleaner told to stay keeps working. In the morning they come back.
+TEST_F(CustomerFlow, NightSendsTheCleanersHomeWithTheSecondDaySystem)
+{
+    for (const bool daySystemV2 : { true, false }) {
+        SCOPED_TRACE(daySystemV2);
+        TearDown();
+        SetUp();
+        remote->SetValue("B_DAY_SYSTEM_V2_ENABLE", daySystemV2);
+        Build({ "FixtureTable2" });
+        auto cleaner = [&](const char* name, game::ZoneName zone, engine::Vec3 at, bool goHome) -> game::Assistant& {
+            engine::Object& o = W().CreateObject(name);
+            o.SetPosition(at);
+            o.AddComponent<engine::NavAgent>();
+            game::Assistant& worker = o.AddComponent<game::Assistant>();
+            worker.workingZone = zone;
+            worker.goHomeOnNight = goHome;
+            engine::Object& rest = W().CreateObject(std::string(name) + "Rest");
+            rest.SetPosition(at + engine::Vec3 { 4, 0, 0 });
+            worker.restPosition = engine::Ref<engine::Object>(rest);
+            return worker;
+        };
+        game::Assistant& front = cleaner("Cleaner1", game::ZoneName::Zone1, { 6, 0, -4 }, true);
+        game::Assistant& back = cleaner("Cleaner2", game::ZoneName::Zone2, { 6, 0, 0 }, true);
+        game::Assistant& stays = cleaner("Cleaner3", game::ZoneName::Zone2, { 6, 0, 4 }, false);
+        RunFor(3.0);
+        Manager().RecallCustomers();
+        RunFor(15.0);
+        auto near = [](const game::Assistant& w, engine::Vec3 p) {
+            return (w.GetObject().Position() - p).Length() < 0.5f;
+        };
+        const engine::Vec3 entrance = Find("FixtureEntrance").Position();
+        EXPECT_EQ(near(front, entrance), daySystemV2) << "zone 1's cleaner leaves through the entrance";
+        EXPECT_EQ(back.isResting, daySystemV2);
+        EXPECT_EQ(near(back, engine::Vec3 { 10, 0, 0 }), daySystemV2) << "the others rest";
+        EXPECT_FALSE(stays.isResting);
+        EXPECT_TRUE(near(stays, engine::Vec3 { 6, 0, 4 }));
+        Manager().ActiveCustomerProcess();
+        EXPECT_FALSE(back.isResting) << "back to work in the morning";
+    }
+}
+
+// A simple seat (a sun bed here) only drives its trash generator: the customer sent to its station lies down, the
+// generator starts a second later and stops when the customer leaves, which frees the block.
+TEST_F(CustomerFlow, ASimpleSeatRunsTheTrashGeneratorWhileItsCustomerStays)
+{
+    Build({});
+    W().Step();
+    engine::Object& bed = W().CreateObject("FixtureSunBed");
+    bed.SetPosition({ 8, 0, -6 });
+    game::Block& block = bed.AddComponent<game::Block>();
+    game::Station& station = bed.AddComponent<game::Station>();
+    station.stationType = game::StationType::SunBed;
+    game::TrashGenerator& generator = bed.AddComponent<game::TrashGenerator>();
+    engine::Object& seat = W().CreateObject("Seat", &bed);
+    seat.AddComponent<engine::SphereCollider>().isTrigger = true;
+    seat.AddComponent<game::TrashGeneratorCustomerIntract>();
+    block.IsBusy = true;
+    block.IsTargeted = true;
+
+    engine::Object& stranger = W().CreateObject("Stranger");
+    stranger.SetTag("Player");
+    stranger.AddComponent<engine::SphereCollider>().radius = 0.3f;
+    stranger.SetPosition(seat.Position());
+    RunFor(1.5);
+    EXPECT_FALSE(generator.IsActive()) << "only customers sit here";
+    stranger.SetPosition({ -10, 0, 20 });
+
+    game::Customer& guest = *Manager().CreateNewCustomer(game::FoodType::Burger);
+    // Taken for this visit, so the line leaves it alone, also when the entrance it stands in reports it there.
+    guest.IsBusy = true;
+    guest.ReturningToEntrance = false;
+    W().Step();
+    W().Step();
+    guest.SetDestination(game::Customer::WalkMode::NormalWalk, &station, nullptr, false, seat.Position());
+    ASSERT_TRUE(RunUntil(30.0, [&] { return guest.CurrentStatus() == Status::isEating; }));
+    RunFor(0.9);
+    EXPECT_FALSE(generator.IsActive());
+    RunFor(0.2);
+    EXPECT_TRUE(generator.IsActive()) << "one second after the customer lay down";
+    ASSERT_TRUE(RunUntil(20.0, [&] { return guest.CurrentStatus() == Status::CheckedOut; }));
+    RunFor(3.0);
+    EXPECT_FALSE(generator.IsActive());
+    EXPECT_FALSE(block.IsBusy);
+    EXPECT_FALSE(block.IsTargeted);
+}
+
 TEST_F(CustomerFlow, ReactionTextFlagIsClearedAtSceneStart)
 {
     game::Customer::TextPopIsActive = true;
@@ -252,6 +391,8 @@ TEST_F(SpecialCustomers, QueueSpecialCustomerBlocksTheLineUntilThePlayerHoldsThe
     RunFor(0.2);
     EXPECT_FALSE(special->isQSpecialCustomer);
     EXPECT_EQ(Hub().CoinAmount() - before, 100.0f) << "ten times the profit of 10";
+    EXPECT_EQ(QuestReports(game::Quest::QuestType::QDisturbingCustomer), 1) << "counts toward the chain mission";
+    EXPECT_EQ(QuestReports(game::Quest::QuestType::TableSleepCustomer), 0);
     EXPECT_EQ(Manager().QSpecialCustomerIndex, -1);
     EXPECT_TRUE(RunUntil(60.0, [&] { return CountStatus(Status::isEating) > 0; })) << "service goes on";
 }
@@ -276,7 +417,12 @@ TEST_F(SpecialCustomers, OnlyAMealEndingAtATableMakesTheSleepingCustomer)
     ASSERT_TRUE(RunUntil(60.0, [&] { return Manager().CanActiveTableSpecialCustomer; }));
     // A checkout that ends no meal (here: one standing in line sent home) leaves normally; the kind stays armed.
     ASSERT_TRUE(RunUntil(60.0, [&] { return CountStatus(Status::isEating) == 2; }));
+    // The table throws trash while its guests eat.
+    game::TrashGenerator& generator = Find("FixtureTable2").AddComponent<game::TrashGenerator>();
+    generator.Active(true, false);
     ASSERT_TRUE(RunUntil(30.0, [&] { return Manager().IsTableCustomerActive; }));
+    EXPECT_FALSE(generator.IsActive()) << "a sleeper makes no trash";
+    EXPECT_FALSE(Table("FixtureTable2").GetStation()->HasCustomer()) << "nor is it seated again after a restart";
     game::Customer* sleeper = nullptr;
     for (const engine::Ref<game::Customer>& c : Pool())
         sleeper = c.Get()->isTableSpecialCustomer ? c.Get() : sleeper;
@@ -289,6 +435,8 @@ TEST_F(SpecialCustomers, OnlyAMealEndingAtATableMakesTheSleepingCustomer)
     MakePlayer(sleeper->GetObject().Position());
     RunFor(2.1);
     EXPECT_EQ(Hub().CoinAmount() - before, 100.0f);
+    EXPECT_EQ(QuestReports(game::Quest::QuestType::TableSleepCustomer), 1) << "counts toward the chain mission";
+    EXPECT_EQ(QuestReports(game::Quest::QuestType::QDisturbingCustomer), 0);
     EXPECT_TRUE(RunUntil(30.0, [&] { return sleeper->CurrentStatus() == Status::Entrance; }));
 }
 
