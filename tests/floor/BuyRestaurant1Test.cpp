@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,12 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "tests/support/CustomerPayments.h"
 #include "tests/support/RestaurantWorld.h"
 
 // A new player in restaurant 1: a fresh install with a coin grant, the player walks to the buy point it sees and can
-// afford, stands on it until the building shows, ten times; after a restart the ten buildings stand and the coins
-// left are the same.
+// afford, stands on it until the building shows, ten times; the coins left are the grant less the prices plus what
+// the customers paid meanwhile; after a restart the ten buildings stand and the coins left are the same.
 namespace {
 
 using testing_support::RestaurantTest;
@@ -87,12 +89,16 @@ TEST_F(BuyRestaurant1, AFreshInstallBuysItsFirstTenBlocksAndTheSaveKeepsThem)
     EXPECT_EQ(Coins(), "1K");
     ASSERT_EQ(ShownBuyPoints().size(), 1u) << "a fresh restaurant offers its cash desk first";
 
+    // Customers come to the first tables while the player buys on, and pay as they leave the line.
+    auto paid = std::make_unique<testing_support::CustomerPayments>(W());
     std::vector<std::string> bought;
     for (int i = 0; i < 10; ++i)
         bought.push_back(BuyCheapest());
     EXPECT_EQ(bought, kFirstTen);
     Person().StandStill(1.0);
-    EXPECT_EQ(Coins(), "190");
+    const std::string left = Coins();
+    EXPECT_EQ(left, std::to_string(190 + paid->Total()));
+    paid.reset();
     for (const std::string& block : kFirstTen)
         EXPECT_TRUE(IsBuildingShown("Zone1", block)) << block;
     std::vector<std::string> next;
@@ -114,7 +120,7 @@ TEST_F(BuyRestaurant1, AFreshInstallBuysItsFirstTenBlocksAndTheSaveKeepsThem)
     W().SetSceneSource(content.get());
     person = std::make_unique<testing_support::ScriptedPlayer>(W());
     ASSERT_TRUE(OpenRestaurant());
-    EXPECT_EQ(Coins(), "190");
+    EXPECT_EQ(Coins(), left);
     for (const std::string& block : kFirstTen)
         EXPECT_TRUE(IsBuildingShown("Zone1", block)) << block << " after the restart";
     next.clear();

@@ -14,6 +14,9 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "floor/FrontStackManager.h"
+#include "floor/Item.h"
+#include "floor/TakerGiver.h"
+#include "engine/physics/SphereCollider.h"
 #include "floor/StackManager.h"
 #include "live/ShopManager.h"
 #include "tests/support/RestaurantWorld.h"
@@ -172,8 +175,24 @@ TEST_F(PlayerInRestaurant1, ArrowKeysWalkThePlayerWhileNoFingerIsDown)
 
 TEST_F(PlayerInRestaurant1, CarryingInFrontOrBoostedChangesTheWalk)
 {
-    game::FrontStackManager& front = W().CreateObject("Front").AddComponent<game::FrontStackManager>();
-    front.objectStack.emplace_back(W().CreateObject("Burger"));
+    // A burger handed into the pile by a giver rack standing in its volume, far from the player.
+    engine::Object& pile = W().CreateObject("Front");
+    pile.SetPosition({ 200, 0, 200 });
+    pile.AddComponent<engine::SphereCollider>().isTrigger = true;
+    game::FrontStackManager& front = pile.AddComponent<game::FrontStackManager>();
+    engine::Object& grill = W().CreateObject("Grill");
+    grill.SetTag("Giver");
+    grill.SetPosition({ 200, 0, 200 });
+    grill.AddComponent<engine::SphereCollider>().isTrigger = true;
+    engine::Object& slot = W().CreateObject("Slot0", &W().CreateObject("Items", &grill));
+    game::TakerGiver& rack = grill.AddComponent<game::TakerGiver>();
+    rack.type = game::TakerGiverType::Giver;
+    rack.itemsParent = engine::Ref<engine::Object>(*slot.Parent());
+    rack.capacity = 1;
+    rack.Take(W().CreateObject("Burger").AddComponent<game::Item>());
+    Frames(30);
+    ASSERT_EQ(front.GetCurrentStackCount(), 1);
+    W().Destroy(grill);
     Push({ 150, 0 });
     Frames(5);
     EXPECT_TRUE(Anim().GetBool("FrontCarryRun"));
@@ -183,7 +202,7 @@ TEST_F(PlayerInRestaurant1, CarryingInFrontOrBoostedChangesTheWalk)
     EXPECT_TRUE(Anim().GetBool("FrontCarryIdle"));
     EXPECT_FALSE(Anim().GetBool("FrontCarryRun"));
 
-    front.objectStack.clear();
+    front.ClearStack();
     game::MetaManager::Instance->PlayerSpeedMultiplier = 1.5f;
     Push({ 150, 0 });
     Frames(5);
