@@ -71,4 +71,17 @@ TEST_F(Restaurant1Cleaning, TwoCleanersBinTheTrashAndWashTablesForTenMinutesAndN
     EXPECT_GE(game::EventManager::Instance->CleanerTrashCount, 100) << "pieces binned by the cleaners";
 }
 
+TEST_F(Restaurant1Cleaning, TheBarCleanerAsksForSprayOnAFreshStockAndItsOrderShows)
+{
+    for (const char* bought : { "R1_CashDesk", "R1_Zone2", "R1_Z2_CoffeeMachine", "R1_Z2_BarCleaner" })
+        prefs->SetInt(std::string("Building_") + bought + "_Unlocked", 1);
+    prefs->SetInt("Restaurant1_Z1_Done", 1);
+    ASSERT_TRUE(OpenRestaurant());
+    const char* bubble = "Zones/Zone2/R1_Z2_BarCleaner/Building/SprayOrder/Bubble";
+    EXPECT_FALSE(Person().IsShown(bubble));
+    Person().StandStill(11.0);
+    EXPECT_TRUE(Person().IsShown(bubble)) << "no spray in stock: an order after the start delay";
+    EXPECT_EQ(prefs->GetInt("BCStock", -1), 0);
+}
+
 } // namespace
