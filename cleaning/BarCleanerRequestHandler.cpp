@@ -52,7 +52,6 @@ void BarCleanerRequestHandler::Describe(engine::ComponentType<BarCleanerRequestH
     type.Field("assistant", &BarCleanerRequestHandler::assistant)
         .Field("cleanStuffProducer", &BarCleanerRequestHandler::cleanStuffProducer)
         .Field("bases", &BarCleanerRequestHandler::bases)
-        .Field("takers", &BarCleanerRequestHandler::takers)
         .Field("sprayPrefab", &BarCleanerRequestHandler::sprayPrefab);
 }
 
@@ -108,7 +107,7 @@ void BarCleanerRequestHandler::SaveStock(int stock) const
     engine::Services::GetPrefs().SetInt(kStockKey, std::max(stock, 0));
 }
 
-TakerGiver* BarCleanerRequestHandler::Slot() const
+TakerGiver* BarCleanerRequestHandler::SprayRack() const
 {
     return takers.empty() ? nullptr : takers.front().Get();
 }
@@ -121,7 +120,7 @@ int BarCleanerRequestHandler::Level() const
 
 void BarCleanerRequestHandler::OnEnable()
 {
-    if (TakerGiver* slot = Slot())
+    if (TakerGiver* slot = SprayRack())
         takeSubscription = slot->OnTakeEvent.Subscribe([this] { OnTakeItem(); }, Liveness());
     if (StackBasedProducer* machine = cleanStuffProducer.Get())
         upgradeSubscription = machine->OnUpgradeProducerEvent.Subscribe([this] { OnUpgradeProducer(); }, Liveness());
@@ -129,7 +128,7 @@ void BarCleanerRequestHandler::OnEnable()
 
 void BarCleanerRequestHandler::OnDisable()
 {
-    if (TakerGiver* slot = Slot())
+    if (TakerGiver* slot = SprayRack())
         slot->OnTakeEvent.Unsubscribe(takeSubscription);
     if (StackBasedProducer* machine = cleanStuffProducer.Get())
         machine->OnUpgradeProducerEvent.Unsubscribe(upgradeSubscription);
@@ -148,7 +147,8 @@ void BarCleanerRequestHandler::Start()
     SaveStock(stock);
     requestTimeCounter = stock > 0 ? static_cast<int>(elapsed % interval) : interval;
 
-    if (TakerGiver* slot = Slot()) {
+    if (TakerGiver* slot = SprayRack()) {
+        slot->GetObject().SetActive(true);
         slot->SetCapacity(std::max(Level(), stock));
         slot->currentStock = 0;
         slot->InitItems();
@@ -191,7 +191,7 @@ engine::Routine BarCleanerRequestHandler::InitRequest()
         ++requestTimeCounter;
         if (requestTimeCounter < RequestInterval())
             continue;
-        TakerGiver* slot = Slot();
+        TakerGiver* slot = SprayRack();
         const int stock = slot != nullptr ? slot->currentStock : 0;
         if (stock >= 2) {
             requestTimeCounter = 0;
@@ -210,7 +210,7 @@ void BarCleanerRequestHandler::MakeOrder()
         cleaner->GoToRestPosition();
     }
     InitRequestList();
-    if (TakerGiver* slot = Slot()) {
+    if (TakerGiver* slot = SprayRack()) {
         // The old order goes with its sprays; the new one asks for Level of them.
         slot->RemoveItemsFromItemParent();
         slot->currentStock = 0;
@@ -220,7 +220,6 @@ void BarCleanerRequestHandler::MakeOrder()
         slot->GetObject().SetActive(true);
     }
     SaveStock(0);
-    orderCompleted = false;
     if (PlayerPrefsManager* saves = PlayerPrefsManager::Instance.Get())
         ++saves->BarCleanerRequestCount;
     requestTimeCounter = 0;
@@ -245,18 +244,14 @@ void BarCleanerRequestHandler::OnTakeItem()
     if (engine::Object* bubble = canvas.Get())
         bubble->SetActive(false);
     Work();
-    const TakerGiver* slot = Slot();
+    const TakerGiver* slot = SprayRack();
     const int stock = slot != nullptr ? slot->currentStock : 0;
     SaveStock(stock);
-    if (!orderCompleted && slot != nullptr && stock >= slot->capacity) {
-        orderCompleted = true;
-        OnOrderCompleted();
-    }
 }
 
 void BarCleanerRequestHandler::OnUpgradeProducer()
 {
-    if (TakerGiver* slot = Slot())
+    if (TakerGiver* slot = SprayRack())
         slot->SetCapacity(Level());
     ShowBases(false);
 }
@@ -274,7 +269,7 @@ int BarCleanerRequestHandler::GetMaxItemCount() const
 void BarCleanerRequestHandler::InitItemTypes()
 {
     resturantItems = { ServiceType::Spray };
-    if (TakerGiver* slot = Slot())
+    if (TakerGiver* slot = SprayRack())
         slot->serviceType = ServiceType::Spray;
 }
 

@@ -54,7 +54,6 @@ public:
     engine::Ref<Assistant> assistant;                   // The bar cleaner.
     engine::Ref<StackBasedProducer> cleanStuffProducer; // The spray machine; its level is the order size.
     std::vector<engine::Ref<engine::Object>> bases;     // Shelves shown up to the machine's level; may be empty.
-    std::vector<engine::Ref<TakerGiver>> takers;        // Slot 0 holds the spray stock.
     engine::TemplateRef sprayPrefab;                    // A spray item, shown in the slot for restored stock.
 
 protected:
@@ -66,7 +65,8 @@ protected:
 private:
     engine::Routine StartRequestRoutine();
     engine::Routine InitRequest();
-    TakerGiver* Slot() const;
+    // Order slot 0 holds the spray stock.
+    TakerGiver* SprayRack() const;
     int Level() const;
     void Work();
     void MakeOrder();
@@ -78,7 +78,6 @@ private:
     engine::Vec3 originalScale { 1, 1, 1 };
     int requestTimeCounter = 0;
     int requestDelayCounter = 0;
-    bool orderCompleted = true;
     bool restoring = false;
 };
 
