@@ -528,8 +528,16 @@ void Assistant::ShowLoad()
 {
     const bool hasTable = targetBlock.Get() != nullptr;
     const char* task = isResting ? "resting" : TaskName(targetStationType, hasTable);
+    const int carried = GetCurrentStackCount();
+    const int capacity = GetCapacity();
+    // The label is made again only when it changes, so a working cleaner allocates nothing per decision.
+    if (task == shownTask && carried == shownCarried && capacity == shownCapacity)
+        return;
+    shownTask = task;
+    shownCarried = carried;
+    shownCapacity = capacity;
     GetObject().visual.label
-        = "cleaner " + std::to_string(GetCurrentStackCount()) + "/" + std::to_string(GetCapacity()) + " " + task;
+        = "cleaner " + std::to_string(carried) + "/" + std::to_string(capacity) + " " + task;
 }
 
 } // namespace game

@@ -113,6 +113,9 @@ private:
     float waitTime = 0.0f;
     int trashCount = 0;
     bool inWater = false;
+    const char* shownTask = nullptr; // What the label shows now.
+    int shownCarried = -1;
+    int shownCapacity = -1;
     engine::SubscriptionId speedSubscription;
     engine::SubscriptionId upgradeSubscription;
 };
