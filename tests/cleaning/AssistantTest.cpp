@@ -65,6 +65,29 @@ TEST_F(CleanerLoop, ACleanerWithItsOwnBlocksNeverServesAnotherDirtyTable)
     EXPECT_EQ(bin->CurrentTrashCount(), 2);
 }
 
+TEST_F(CleanerLoop, ACleanerStandingStillForTenSecondsPlansAgain)
+{
+    W().BeginBuild();
+    table = &MakeTable("Near", { 0, 0, 5 }, 2);
+    game::Block& far = MakeTable("Far", { 20, 0, 5 }, 2);
+    cleaner = &MakeCleaner("Cleaner", { -5, 0, 0 });
+    MakeRegistry();
+    W().EndBuild();
+    Litter(*table, 2);
+    Litter(far, 2);
+    ASSERT_TRUE(RunUntil(2.0, [&] { return cleaner->targetBlock.Get() == table; }));
+    // Something holds it where it is (the table stops a washer the same way).
+    engine::NavAgent& agent = *cleaner->GetObject().GetComponent<engine::NavAgent>();
+    agent.SetStopped(true);
+    RunFor(9.5);
+    EXPECT_EQ(cleaner->targetBlock.Get(), table) << "not yet ten seconds";
+    RunFor(1.0);
+    EXPECT_FALSE(agent.IsStopped()) << "it plans again and walks on";
+    // These tables belong to no zone of the registry, so the search beyond the zone may give the same table again.
+    EXPECT_NE(cleaner->targetBlock.Get(), nullptr);
+    (void)far;
+}
+
 TEST_F(CleanerLoop, TheFiveHundredthPieceSendsOneIncomeEventAndVipPiecesPayHalfAgain)
 {
     Build(true);
