@@ -1,52 +1,127 @@
 #pragma once
 
+#include <vector>
+
 #include "core/GameTypes.h"
+#include "engine/core/Event.h"
 #include "engine/math/Vector.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "floor/CarrierInterfaces.h"
+#include "floor/IWaterAnim.h"
 
 namespace engine {
+class Animator;
+class Collider;
 class NavAgent;
 class Object;
+class ParticleSystem;
 } // namespace engine
 
 namespace game {
 
 class Block;
+class Station;
+class TrashBinManager;
 
-// A cleaner worker of one zone, on a navigation agent. At night (with the second day system) the customer manager
-// sends it home: a zone-1 cleaner walks out through the entrance, the others rest at their rest position; in the
-// morning they come back to work.
-// FIXME: only what the night recall and the morning resume use exists so far: the zone, the go-home switch, the
-// resting flag and the walks to the rest position and the entrance. Picking dirty tables, washing and carrying
-// trash come with the cleaning work; until then looking for work walks the cleaner to its rest position.
-class Assistant final : public engine::Component {
+// A cleaner worker (also the bar cleaner). It walks to the dirty tables of its zone, takes their trash as a carrier,
+// washes them, carries the trash to the nearest bin that is not full and pays itself the cleaners' profit for every
+// piece binned (× 1.5 for a VIP piece). It decides on every 10th frame; standing still for about 10 s makes it pick
+// another table. Capacity, speed, profit and washing time are those of the cleaners' upgrade track.
+// Two choices of ours: a cleaner heading out through the entrance at night is left standing there until morning (the
+// stuck rule does not send it back to work), and with no bin in the scene a loaded cleaner keeps its load and waits
+// at its rest position.
+class Assistant final : public engine::Component, public ITrashTaker, public IWorker, public IWaterAnim {
 public:
     static void Describe(engine::ComponentType<Assistant>& type);
 
+    // Pieces binned between two income analytics events.
+    static constexpr int MaxTrashForResourceEvent = 500;
+
     void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
 
-    // Unless resting: stops standing still and looks for work (a dirty block of its zone other than `exception`).
+    // ITrashTaker: capacity from the cleaners' track; TakeTrash stacks the piece on the cleaner.
+    int GetCapacity() const override;
+    int GetCurrentStackCount() const override;
+    void TakeTrash(Trash& trash, GiverType giver) override;
+    // IWorker: the cleaners' washing time.
+    float GetWashingTime() const override;
+    bool InWater() const override { return inWater; }
+    void InWater(bool value) override { inWater = value; }
+
+    // Picks a new table (never the exception when another fits) and walks there, or to the rest point without one.
     void SetBlockTarget(Block* exception);
-    // Walks to the rest position and lets go of the block it was heading for.
+    // Sets off to the nearest bin that is not full (or the exclusive bin).
+    void GoToTrashBin();
     void GoToRestPosition();
-    // Walks to the entrance of the customer manager's first line.
+    // Heads out through the first customer line's entrance for the night.
     void GoOut();
-    // Shows the model and looks for work.
+    // Back in the morning: the model shows again and a table is picked.
     void ComeIn();
+    void GoRest(bool rest);
+    void StopAgent(bool stop);
+    void ResumeAgent();
+    void OnUpgradeSpeed();
+    // Celebrates a cleaners' level bought in the upgrade panel that just closed.
+    void OnCheckUpgradeStatus();
 
-    ZoneName workingZone = ZoneName::Zone1;
-    bool goHomeOnNight = true;
-    bool isResting = false;                  // While set the worker takes no decisions.
-    engine::Ref<engine::Object> restPosition; // Where it rests; its own start position when null.
-    engine::Ref<engine::Object> model;        // The visible model; may be null.
+    // The cleaners' stats, read at each use.
+    static int StackCount();
+    static float Speed();
+    static float Profit();
+    static float WashingTime();
+
+    StationType TargetStationType() const { return targetStationType; }
+    // Where it rests: the rest object's position, else its own position at creation.
+    engine::Vec3 RestPosition() const;
+    int TrashCount() const { return trashCount; }
+    TrashBinManager* TargetedTrashBin() const;
+
+    engine::Ref<Block> targetBlock; // The table it serves now; null when idle.
+
+    engine::Ref<engine::Object> stackParent;      // Where carried pieces are stacked; the cleaner's own object when null.
+    engine::Ref<engine::Animator> anim;           // The model's animator; its object is the visible model. May be null.
+    ZoneName workingZone = ZoneName::Zone1;       // Zone whose tables it serves.
+    engine::Ref<engine::ParticleSystem> upgradeVFX; // Played by the upgrade celebration; may be null.
+    std::vector<engine::Ref<Block>> cleaningBlockList; // When not empty, the only blocks it serves.
+    engine::Ref<Station> exclusiveTrashBin;       // When set, it always empties into this bin station.
+    bool goHomeOnNight = true;                    // Rests or goes out at night under the second day system.
+    bool isResting = false;                       // No decisions at all while set.
+    engine::Ref<engine::Object> restPosition;     // Where it rests; its own start position when null.
+    engine::Ref<engine::Object> model;            // The visible model; the animator's object when null.
 
 private:
+    engine::Routine GiveTrash();
+    void Decide();
+    void Animate();
+    void ShowLoad();
     void WalkTo(engine::Vec3 point);
+    void ShowModel(bool shown);
+    engine::Collider* SelfCollider() const;
 
     engine::Ref<engine::NavAgent> agent;
-    engine::Ref<Block> targetBlock;
+    engine::Ref<engine::Collider> selfCollider;
+    engine::Ref<TrashBinManager> trashTaker;
+    engine::Ref<TrashBinManager> targetedTrashBin;
+    std::vector<engine::Ref<Trash>> trashStack;
+    std::vector<Block*> dirtyBlocks; // Scratch list, refilled within one call.
     engine::Vec3 startPosition;
+    StationType targetStationType = StationType::TrashBin;
+    float waitTime = 0.0f;
+    int trashCount = 0;
+    bool inWater = false;
+    const char* shownTask = nullptr; // What the label shows now.
+    int shownCarried = -1;
+    int shownCapacity = -1;
+    engine::SubscriptionId speedSubscription;
+    engine::SubscriptionId upgradeSubscription;
 };
 
 } // namespace game

@@ -51,6 +51,8 @@ void TrashGeneratorCustomerIntract::OnTriggerEnter(engine::Collider& other)
         || customer->TargetStation.Get() != holder->GetStation())
         return;
     targetedCustomer = engine::Ref<engine::Collider>(other);
+    if (TrashGenerator* generator = trashGen.Get())
+        generator->SetActiveCustomersCount(generator->ActiveCustomersCount() + 1);
     customer->Act(customer->TargetStation->stationType);
     Invoke("Active", kTrashStartDelay, [this] { Active(); });
 }
@@ -60,8 +62,10 @@ void TrashGeneratorCustomerIntract::OnTriggerExit(engine::Collider& other)
     if (targetedCustomer.Get() != &other)
         return;
     targetedCustomer = {};
-    if (TrashGenerator* generator = trashGen.Get())
+    if (TrashGenerator* generator = trashGen.Get()) {
+        generator->SetActiveCustomersCount(generator->ActiveCustomersCount() - 1);
         generator->Active(false, false);
+    }
     if (Block* holder = block.Get()) {
         holder->IsBusy = false;
         holder->IsTargeted = false;

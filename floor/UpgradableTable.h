@@ -2,27 +2,28 @@
 
 #include "engine/scene/Component.h"
 
-namespace engine {
-template <typename T>
-class ComponentType;
-} // namespace engine
-
 namespace game {
 
-// A VIP table that grows through level variants.
-// FIXME: only the level, its highest value and the redraw hook that the table's upgrade menu calls exist so far; the
-// saved level, the variants, the prices and the table's own widgets come with the VIP tables.
+// A VIP table that the player upgrades in levels (saved under the table's parent object's name + "_VipTLvl",
+// from 1). Each washing of it pays the customer profit × its level: the player's wash the whole amount, a
+// cleaner's wash a fifth. With profit 8 at level 2 the player earns 16 coins a wash, a cleaner 3.2.
+// FIXME: only the level, its highest value, the payout and the redraw hook that the table's upgrade menu calls exist
+// so far; the level variants, the prices and the table's own widgets come with the VIP-table work.
 class UpgradableTable final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<UpgradableTable>& type);
 
-    int Level() const { return level; }
+    // The saved level, 1 while absent.
+    int Level() const;
+    void SetLevel(int value);
+    // Pays one washing: coins, an income label, a resource-flow event "PlayerCleanVIPTable", the wallet saved.
+    void GenerateMoney(bool isMainPlayer);
+
     int MaxUpgradeLevel() const { return maxUpgradeLevel; }
     // Redraws the table's own upgrade widgets; there are none yet.
     void UpdateUI() { ++redraws; }
     int Redraws() const { return redraws; }
 
-    int level = 1;           // From 1.
     int maxUpgradeLevel = 1; // The number of level variants.
 
 private:

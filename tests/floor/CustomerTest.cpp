@@ -288,9 +288,11 @@ TEST_F(CustomerFlow, NightSendsTheCleanersHomeWithTheSecondDaySystem)
         const engine::Vec3 entrance = Find("FixtureEntrance").Position();
         EXPECT_EQ(near(front, entrance), daySystemV2) << "zone 1's cleaner leaves through the entrance";
         EXPECT_EQ(back.isResting, daySystemV2);
-        EXPECT_EQ(near(back, engine::Vec3 { 10, 0, 0 }), daySystemV2) << "the others rest";
+        // Without work a cleaner waits at its rest spot anyway, so only the night's resting flag tells them apart.
+        EXPECT_TRUE(near(back, engine::Vec3 { 10, 0, 0 })) << "the others rest";
         EXPECT_FALSE(stays.isResting);
-        EXPECT_TRUE(near(stays, engine::Vec3 { 6, 0, 4 }));
+        // It keeps working through the night; with no dirty table to serve it waits at its rest spot.
+        EXPECT_TRUE(near(stays, engine::Vec3 { 10, 0, 4 }));
         Manager().ActiveCustomerProcess();
         EXPECT_FALSE(back.isResting) << "back to work in the morning";
     }

@@ -433,7 +433,7 @@ TEST_F(VIPTableMenu, RedrawsItsTableAndSuggestsTheVideoBelowTheLastLevel)
     Open();
     engine::Object& tableObject = W().CreateObject("R1_VIPTable");
     game::UpgradableTable& table = tableObject.AddComponent<game::UpgradableTable>();
-    table.level = 2;
+    table.SetLevel(2);
     table.maxUpgradeLevel = 3;
     engine::Object& menuObject = W().CreateObject("Menu", &tableObject);
     menuObject.SetActive(false);
@@ -445,7 +445,7 @@ TEST_F(VIPTableMenu, RedrawsItsTableAndSuggestsTheVideoBelowTheLastLevel)
         suggested += r.kind == engine::AnalyticsKind::RewardedAdSuggested && r.parameters.at(0).value == "UpgradeVIPTable";
     EXPECT_EQ(suggested, 1);
 
-    table.level = 3; // The last level.
+    table.SetLevel(3); // The last level.
     ClearEvents();
     menuObject.SetActive(false);
     menuObject.SetActive(true);
