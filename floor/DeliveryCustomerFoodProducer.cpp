@@ -33,7 +33,7 @@ void DeliveryCustomerFoodProducer::Awake()
 {
     if (!engine::ClaimOrDestroy(Instance, this, engine::Persist::No))
         return;
-    block = engine::Ref<Block>(GetComponent<Block>());
+    block = engine::Ref<Block>(GetObject().GetComponentInParent<Block>());
 }
 
 void DeliveryCustomerFoodProducer::OnDestroy()

@@ -26,7 +26,8 @@ void TakerGiver::Describe(engine::ComponentType<TakerGiver>& type)
 {
     type.Field("serviceType", &TakerGiver::serviceType)
         .Field("itemsParent", &TakerGiver::itemsParent)
-        .Field("type", &TakerGiver::type)
+        // "type" names the component itself in scene data, so the rack's kind goes by a longer name there.
+        .Field("takerGiverType", &TakerGiver::type)
         .Field("doJump", &TakerGiver::doJump)
         .Field("overrideJumpPower", &TakerGiver::overrideJumpPower)
         .Field("icon", &TakerGiver::icon)
