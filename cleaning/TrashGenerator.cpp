@@ -25,7 +25,8 @@ void TrashGenerator::Describe(engine::ComponentType<TrashGenerator>& type)
     type.Field("baseInterval", &TrashGenerator::baseInterval)
         .Field("range", &TrashGenerator::range)
         .Field("minRange", &TrashGenerator::minRange)
-        .Field("trashParent", &TrashGenerator::trashParent);
+        .Field("trashParent", &TrashGenerator::trashParent)
+        .Field("dirtyPlanes", &TrashGenerator::dirtyPlanes);
 }
 
 void TrashGenerator::Awake()

@@ -50,6 +50,7 @@ public:
     float range = 1.0f;                        // Largest distance of a thrown piece from the throw point.
     float minRange = 0.5f;                     // Smallest distance of a thrown piece.
     engine::Ref<engine::Object> trashParent;   // Parent and throw point of the pieces; the block's own when null.
+    std::vector<engine::Ref<engine::Object>> dirtyPlanes; // Dirt shown on a used toilet until it is washed.
 
 private:
     engine::Routine HandOver();
