@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/SphereCollider.h"
+#include "floor/CashDeskCustomerIntract.h"
+#include "floor/CashDeskManager.h"
+#include "floor/CashDeskPlayerIntract.h"
+#include "floor/Customer.h"
 #include "floor/MoneyGenerator.h"
+#include "floor/Station.h"
 #include "tests/floor/FloorFixture.h"
 #include "upgrades/CustomersUpgradeManager.h"
 
@@ -121,6 +126,35 @@ TEST_F(MoneyPileTest, OtherPassersByLeaveThePileAlone)
         EXPECT_EQ(pile.Count(), 1) << tag;
         W().Destroy(visitor);
     }
+}
+
+TEST_F(MoneyPileTest, TheCashDeskQueueHoldsEachCustomerOnceAndServesOnlyThoseAtTheDesk)
+{
+    engine::Object& deskObject = W().CreateObject("CashDesk");
+    deskObject.SetPosition({ 30, 0, 0 });
+    deskObject.AddComponent<game::Station>().stationType = game::StationType::CashDesk;
+    game::CashDeskManager& desk = deskObject.AddComponent<game::CashDeskManager>();
+    engine::Object& volume = W().CreateObject("CustomerVolume", &deskObject);
+    volume.AddComponent<engine::SphereCollider>().isTrigger = true;
+    volume.AddComponent<game::CashDeskCustomerIntract>();
+    game::CashDeskPlayerIntract& checkout
+        = W().CreateObject("Checkout", &deskObject).AddComponent<game::CashDeskPlayerIntract>();
+    engine::Object& visitor = W().CreateObject("Visitor");
+    visitor.SetTag("Customer");
+    visitor.AddComponent<engine::SphereCollider>().isTrigger = true;
+    visitor.AddComponent<game::Customer>();
+    RunFor(0.02);
+    for (int pass = 0; pass < 3; ++pass) {
+        visitor.SetPosition({ 30, 0, 0 });
+        RunFor(0.05);
+        visitor.SetPosition({ 0, 0, -40 });
+        RunFor(0.05);
+    }
+    EXPECT_EQ(desk.customerQ.size(), 1u) << "touching the desk again keeps one place";
+    EXPECT_FLOAT_EQ(desk.GetCustomerTargetPositionInCashDeskQ(2).x, 31.2f);
+    RunFor(2.0);
+    EXPECT_EQ(desk.customerQ.size(), 1u) << "nobody has reached the desk, so nobody is served";
+    EXPECT_FALSE(checkout.IsProcessingCustomer());
 }
 
 } // namespace
