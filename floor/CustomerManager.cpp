@@ -21,6 +21,7 @@
 #include "floor/Block.h"
 #include "floor/BlockManager.h"
 #include "floor/Customer.h"
+#include "floor/DeliveryCustomer.h"
 #include "floor/GeneralCustomerIntract.h"
 #include "floor/NormalCustomerRequestHandler.h"
 #include "floor/Station.h"
@@ -481,7 +482,9 @@ engine::Routine CustomerManager::RecallRoutine()
         if (c != nullptr && c->CurrentStatus() != Customer::Status::Entrance)
             c->CheckItOut();
     }
-    // FIXME: the delivery customer leaves here too, and cleaners go home when the second day system is on.
+    if (DeliveryCustomer* delivery = DeliveryCustomer::Instance.Get())
+        delivery->CheckItOut();
+    // FIXME: cleaners go home when the second day system is on.
     for (auto& [type, line] : customersDicQ)
         line.clear();
 }
