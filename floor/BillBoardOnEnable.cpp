@@ -24,12 +24,6 @@ void FaceCamera(engine::Object& self, const engine::Object* cam)
     self.SetRotation(engine::Quat::LookRotation(cam->Forward()));
 }
 
-void FixX(engine::Object& self)
-{
-    const engine::Vec3 e = self.EulerAngles();
-    self.SetEulerAngles({ 0, e.y, e.z });
-}
-
 engine::Ref<engine::Object> MainCameraObject()
 {
     engine::Camera* main = engine::Camera::Main();

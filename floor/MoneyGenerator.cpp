@@ -45,6 +45,11 @@ engine::Object* MoneyGenerator::Pillar(bool first) const
 
 void MoneyGenerator::Awake()
 {
+    PlacePillars();
+}
+
+void MoneyGenerator::PlacePillars()
+{
     if (engine::Object* p1 = Pillar(true))
         p1->SetLocalPosition({ colsSpace, 0, 0 });
     if (engine::Object* p2 = Pillar(false))
@@ -59,6 +64,7 @@ void MoneyGenerator::Awake()
 
 void MoneyGenerator::Start()
 {
+    PlacePillars();
     speed = engine::Services::GetPrefs().GetFloat("MGSpeed", initialSpeed);
     generatorTimer = 0.0f;
     // A pile the scene starts with some money shows it at once.

@@ -61,6 +61,7 @@ public:
 
 private:
     engine::Object* Pillar(bool first) const;
+    void PlacePillars();
 
     std::vector<engine::Ref<engine::Object>> moneyQ; // Newest last.
 };

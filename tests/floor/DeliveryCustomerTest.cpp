@@ -7,6 +7,7 @@
 #include "floor/DeliveryCustomerFoodProducer.h"
 #include "floor/DeliveryCustomerPanel.h"
 #include "floor/VIPCustomerRequestHandler.h"
+#include "floor/ZoomManager.h"
 #include "live/QuestManager.h"
 #include "tests/floor/BlocksTestWorld.h"
 
@@ -51,6 +52,10 @@ protected:
         delivery = &body.AddComponent<game::DeliveryCustomer>();
         delivery->entranceStation = engine::Ref<game::Station>(*entrance);
         delivery->deliveryStation = engine::Ref<game::Station>(*spot);
+
+        engine::Object& cameraObject = W().CreateObject("Camera");
+        cameraObject.SetPosition({ 0, 22, -12 });
+        cameraObject.AddComponent<game::ZoomManager>();
 
         engine::Object& panelObject = W().CreateObject("DeliveryPanel");
         panelObject.SetActive(false);
@@ -114,7 +119,8 @@ TEST_F(DeliveryCustomerTest, ATimedOutOrderSendsTheCustomerHomeEmptyHanded)
     Arrive(*spot);
     RunFor(4.0);
     EXPECT_TRUE(delivery->Checkout) << "timed out on its 4th tick in order mode";
-    RunFor(3.0);
+    EXPECT_FALSE(delivery->ReturningToEntrance) << "the camera visits it first";
+    RunFor(9.0); // the tour (5 s there) and the angry 2.5 s
     EXPECT_TRUE(delivery->ReturningToEntrance) << "the angry customer walks home";
     Arrive(*entrance);
     EXPECT_FALSE(delivery->inOrderMode);
@@ -131,14 +137,14 @@ TEST_F(DeliveryCustomerTest, AFullOrderPaysOnceHoweverOftenItIsCollected)
     panel->reward = 500; // whatever the free-money tables give here
     const int reward = panel->reward;
     RunFor(0.05);
-    EXPECT_FALSE(panel->buttonsParent->IsActiveSelf()) << "no buttons before the order is full";
+    EXPECT_FALSE(panel->buttonsParent->ActiveSelf()) << "no buttons before the order is full";
     panel->OnGetButton(false);
     const float before = Hub().CoinAmount();
     EXPECT_FLOAT_EQ(Hub().CoinAmount(), before) << "nothing paid for a partial order";
 
     CompleteOrder();
     RunFor(0.05);
-    EXPECT_TRUE(panel->buttonsParent->IsActiveSelf());
+    EXPECT_TRUE(panel->buttonsParent->ActiveSelf());
     Hub().SetSkipItAmount(3);
     panel->On2xGetButton();
     panel->OnGetButton(false);
@@ -150,7 +156,7 @@ TEST_F(DeliveryCustomerTest, AFullOrderPaysOnceHoweverOftenItIsCollected)
     EXPECT_TRUE(delivery->Checkout);
     panel->GetObject().SetActive(true);
     RunFor(0.05);
-    EXPECT_FALSE(panel->buttonsParent->IsActiveSelf()) << "no buttons while the customer checks out";
+    EXPECT_FALSE(panel->buttonsParent->ActiveSelf()) << "no buttons while the customer checks out";
 }
 
 TEST_F(DeliveryCustomerTest, TheRewardIsTheFreeMoneyRaisedAndRoundedDownToHundreds)

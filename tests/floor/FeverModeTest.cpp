@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/Image.h"
 #include "floor/FeverModeHandler.h"
 #include "floor/Scaler.h"
@@ -40,7 +42,7 @@ TEST_F(FeverModeTest, FourWashesInOneFrameStartFeverThatDrainsInSixtySeconds)
     EXPECT_TRUE(fever.inFeverMode) << "every wash counts at once, not only when the bar's rise ends";
     EXPECT_FLOAT_EQ(fever.feverValue, 1.0f);
     EXPECT_EQ(Meta().Money2x, 2);
-    EXPECT_TRUE(background->IsActiveSelf());
+    EXPECT_TRUE(background->ActiveSelf());
 
     fever.IncreaseFever();
     RunFor(30.0);
@@ -50,7 +52,7 @@ TEST_F(FeverModeTest, FourWashesInOneFrameStartFeverThatDrainsInSixtySeconds)
     EXPECT_FALSE(fever.inFeverMode);
     EXPECT_EQ(Meta().Money2x, 1);
     EXPECT_FLOAT_EQ(fill->FillAmount(), 0.0f);
-    EXPECT_FALSE(background->IsActiveSelf());
+    EXPECT_FALSE(background->ActiveSelf());
 }
 
 TEST_F(FeverModeTest, WashesDuringTheBarsRiseAllCountAndTheMeterIsCappedAtOne)
@@ -92,9 +94,9 @@ TEST_F(FeverModeTest, RemoteDivisorsOfZeroOrLessAreClamped)
         int activeTime, threshold, decrease;
     };
     for (const Case c : { Case { 0, 0, 20 }, Case { -5, -1, -3 } }) {
-        remote->SetValue("I_FEVER_MODE_ACTIVE_TIME", c.activeTime);
-        remote->SetValue("I_FEVER_MODE_CLEAN_TABLE_THRESHOLD", c.threshold);
-        remote->SetValue("I_FEVER_MODE_BAR_DECREASE_SPEED", c.decrease);
+        remote->SetValue("I_FEVER_MODE_ACTIVE_TIME", nlohmann::json(c.activeTime));
+        remote->SetValue("I_FEVER_MODE_CLEAN_TABLE_THRESHOLD", nlohmann::json(c.threshold));
+        remote->SetValue("I_FEVER_MODE_BAR_DECREASE_SPEED", nlohmann::json(c.decrease));
         game::FeverModeHandler& fever = MakeHandler();
         EXPECT_FLOAT_EQ(fever.rewardDecreaseFactor, 1.0f);
         EXPECT_FLOAT_EQ(fever.cleanTableFactor, 1.0f);

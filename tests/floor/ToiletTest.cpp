@@ -93,15 +93,15 @@ protected:
 TEST_F(ToiletTest, TheSwitchShowsTheToiletsOrTheirStandIns)
 {
     Build(false);
-    EXPECT_FALSE(first.block->GetObject().IsActiveSelf());
-    EXPECT_TRUE(standIn->IsActiveSelf());
+    EXPECT_FALSE(first.block->GetObject().ActiveSelf());
+    EXPECT_TRUE(standIn->ActiveSelf());
 }
 
 TEST_F(ToiletTest, OneUsePaysTwoObjectsAndMakesItDirtyUntilWashed)
 {
     Build(true);
-    ASSERT_TRUE(first.block->GetObject().IsActiveSelf());
-    EXPECT_FALSE(standIn->IsActiveSelf());
+    ASSERT_TRUE(first.block->GetObject().ActiveSelf());
+    EXPECT_FALSE(standIn->ActiveSelf());
     EXPECT_EQ(first.block->accessCount, 0) << "a washed toilet is usable within five frames";
     EXPECT_EQ(manager->GetFreeToilet(game::ZoneName::Zone1), first.block);
 
@@ -114,7 +114,7 @@ TEST_F(ToiletTest, OneUsePaysTwoObjectsAndMakesItDirtyUntilWashed)
     RunFor(0.5);
     EXPECT_EQ(first.pile->Count(), 2);
     EXPECT_FALSE(first.block->IsBusy);
-    EXPECT_TRUE(first.dirt->IsActiveSelf());
+    EXPECT_TRUE(first.dirt->ActiveSelf());
     EXPECT_FALSE(first.seat->TrashGen()->IsWashed);
     EXPECT_TRUE(first.seat->ServiceIsReset());
 
@@ -128,7 +128,7 @@ TEST_F(ToiletTest, OneUsePaysTwoObjectsAndMakesItDirtyUntilWashed)
     first.seat->TrashGen()->IsWashed = true; // washed like a table
     RunFor(0.1);
     EXPECT_EQ(first.block->accessCount, 0);
-    EXPECT_FALSE(first.dirt->IsActiveSelf());
+    EXPECT_FALSE(first.dirt->ActiveSelf());
     Visit(first, Visitor(first));
     EXPECT_EQ(first.pile->Count(), 4);
 }
