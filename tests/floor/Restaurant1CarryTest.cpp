@@ -74,7 +74,7 @@ TEST_F(CarryInRestaurant1, BurgersFromTheDeliveryCounterAreCarriedInFront)
     EXPECT_FALSE(Person().IsShown("Player/FrontStack/BurgerItem(Clone)"));
 
     // The counter's rack is in front of it; the pile takes what lies there.
-    ASSERT_TRUE(Person().WalkTo({ 5.5f, 0, 3.4f }, 15.0)) << "at " << Person().PlayerPosition().x;
+    ASSERT_TRUE(Person().WalkTo({ -2.0f, 0, 3.4f }, 15.0)) << "at " << Person().PlayerPosition().x;
     Person().StandStill(0.5);
     EXPECT_TRUE(Person().IsShown("Player/FrontStack/BurgerItem(Clone)"));
     EXPECT_FALSE(Person().IsShown("Zones/Zone1/R1_Z1_Delivery/Building/Rack/Slots/Slot0/BurgerItem(Clone)"));
