@@ -260,6 +260,7 @@ void DeliveryCustomer::EntranceAct()
 void DeliveryCustomer::CheckItOut()
 {
     if (VIPCustomerRequestHandler* order = vipRequestHandler.Get()) {
+        order->DisableTakers();
         if (engine::Object* bubble = order->canvas.Get())
             bubble->SetActive(false);
     }
@@ -307,7 +308,7 @@ void DeliveryCustomer::PlayAngryVFX()
 bool DeliveryCustomer::IsOrderCompleted() const
 {
     const VIPCustomerRequestHandler* order = vipRequestHandler.Get();
-    return order != nullptr && (order->IsOrderCompleted() || order->totalOrderCompleted);
+    return order != nullptr && order->IsOrderCompleted();
 }
 
 bool DeliveryCustomer::CanCollect() const
@@ -331,8 +332,9 @@ void DeliveryCustomer::Update()
         return;
     const engine::Vec3 v = walker != nullptr ? walker->Velocity() : engine::Vec3 {};
     const bool moving = v.x * v.x + v.y * v.y + v.z * v.z > 0.01f;
+    // Carrying: the first slot of its order holds something.
     const VIPCustomerRequestHandler* order = vipRequestHandler.Get();
-    const bool carrying = order != nullptr && IsOrderCompleted() && inOrderMode;
+    const bool carrying = order != nullptr && order->FilledOrder() > 0;
     if (moving && carrying) {
         a->SetBool("Carry", true);
         a->SetBool("IdleCarry", false);

@@ -58,10 +58,9 @@ void DeliveryCustomerPanel::Update()
     if (order == nullptr)
         return;
     const int total = order->OrderCount;
-    // FIXME: the count of items handed in comes with the order's slots; until then a full order shows full.
-    const int filled = delivery->IsOrderCompleted() ? total : 0;
+    const int filled = order->FilledOrder();
     if (engine::Image* fill = progressFill.Get())
-        fill->SetFillAmount(total > 0 ? static_cast<float>(filled) / static_cast<float>(total) : 0.0f);
+        fill->SetFillAmount(order->OrderFillRatio());
     if (engine::Text* count = orderCount.Get())
         count->SetText(std::to_string(filled) + "/" + std::to_string(total));
     const bool collectable = delivery->CanCollect();

@@ -6,6 +6,8 @@
 #include "floor/DeliveryCustomer.h"
 #include "floor/DeliveryCustomerFoodProducer.h"
 #include "floor/DeliveryCustomerPanel.h"
+#include "floor/Item.h"
+#include "floor/TakerGiver.h"
 #include "floor/VIPCustomerRequestHandler.h"
 #include "floor/ZoomManager.h"
 #include "live/QuestManager.h"
@@ -48,7 +50,15 @@ protected:
         body.SetPosition(entranceObject.Position());
         body.AddComponent<engine::SphereCollider>().isTrigger = true;
         engine::Object& orderObject = W().CreateObject("Order", &body);
-        orderObject.AddComponent<game::VIPCustomerRequestHandler>();
+        engine::Object& rackObject = W().CreateObject("Rack", &orderObject);
+        engine::Object& slots = W().CreateObject("Slots", &rackObject);
+        for (int i = 0; i < 19; ++i)
+            W().CreateObject("Slot" + std::to_string(i), &slots);
+        game::TakerGiver& rack = rackObject.AddComponent<game::TakerGiver>();
+        rack.type = game::TakerGiverType::Taker;
+        rack.itemsParent = engine::Ref<engine::Object>(slots);
+        orderObject.AddComponent<game::VIPCustomerRequestHandler>().takers.emplace_back(rack);
+        orderRack = &rack;
         delivery = &body.AddComponent<game::DeliveryCustomer>();
         delivery->entranceStation = engine::Ref<game::Station>(*entrance);
         delivery->deliveryStation = engine::Ref<game::Station>(*spot);
@@ -71,13 +81,22 @@ protected:
         delivery->GetObject().SetPosition(at.GetObject().Position());
         RunFor(0.05);
     }
-    void CompleteOrder() { delivery->vipRequestHandler->totalOrderCompleted = true; }
+    // The player hands in what the order asks for.
+    void CompleteOrder()
+    {
+        for (int i = 0; i < delivery->vipRequestHandler->OrderCount; ++i) {
+            game::Item& item = W().CreateObject("Burger" + std::to_string(i)).AddComponent<game::Item>();
+            item.serviceType = orderRack->serviceType;
+            ASSERT_TRUE(orderRack->Take(item));
+        }
+    }
 
     game::MetaManager* meta = nullptr;
     game::Station* entrance = nullptr;
     game::Station* spot = nullptr;
     game::DeliveryCustomer* delivery = nullptr;
     game::DeliveryCustomerPanel* panel = nullptr;
+    game::TakerGiver* orderRack = nullptr;
 };
 
 TEST_F(DeliveryCustomerTest, DepartsAfterTheIntervalOnlyWithTheProducerBuiltAndByDay)
@@ -123,6 +142,7 @@ TEST_F(DeliveryCustomerTest, ATimedOutOrderSendsTheCustomerHomeEmptyHanded)
     RunFor(9.0); // the tour (5 s there) and the angry 2.5 s
     EXPECT_TRUE(delivery->ReturningToEntrance) << "the angry customer walks home";
     Arrive(*entrance);
+    EXPECT_EQ(delivery->vipRequestHandler->FilledOrder(), 0) << "nothing delivered is kept";
     EXPECT_FALSE(delivery->inOrderMode);
     EXPECT_FALSE(delivery->ReturningToEntrance);
     EXPECT_EQ(prefs->GetInt("DelCustTS", 0), 1);
