@@ -50,7 +50,8 @@ void UpgradableTable::Describe(engine::ComponentType<UpgradableTable>& type)
         .Field("ui", &UpgradableTable::ui);
     type.Method("UpgradeWithMoney", &UpgradableTable::UpgradeWithMoney)
         .Method("UpgradeWithAd", &UpgradableTable::UpgradeWithAd)
-        .Method("UpdateUI", &UpgradableTable::UpdateUI);
+        .Method("UpdateUI", &UpgradableTable::UpdateUI)
+        .Method("GenerateMoney", &UpgradableTable::GenerateMoney);
 }
 
 namespace {

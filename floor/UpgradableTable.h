@@ -39,6 +39,7 @@ public:
     void UpdateUI();
     void ActiveUpgradePos();
 
+    // The saved level (parent's name + "_VipTLvl"), 1 while absent.
     int Level() const;
     int MaxUpgradeLevel() const { return static_cast<int>(buildings.size()); }
     int CurrentUpgradeCost() const;
@@ -65,8 +66,9 @@ public:
     engine::Ref<engine::ParticleSystem> moneyVFX;
     engine::Ref<engine::Object> ui;
 
-private:
     void SetLevel(int level);
+
+private:
     void UseVariant(int index);
     void SetButtonsInteractable(bool value);
     bool IsRestaurant1Zone1() const;
