@@ -1,10 +1,12 @@
 // Restaurant 1 as a whole: every block bought through the save before the scene loads, the customer loops running
 // until the seats are filled, then one iteration = one simulated second (100 steps). The goal is under 3.3 ms per
 // simulated second (300 times real time) with no allocation in a steady step. Counters: allocations per simulated
-// second and the worst single step (microseconds) seen during the timed seconds.
+// second and the worst single step (microseconds) seen during the timed seconds. A second benchmark runs ten
+// simulated minutes of that save and reports the peak resident memory.
 //
 //     build/release/FullRestaurantBench --benchmark_filter=BM_FullRestaurant1SimulatedSecond
-//     valgrind --tool=callgrind build/release/FullRestaurantBench --benchmark_min_time=1x
+//     TT_BENCH_ITERATIONS=10 valgrind --tool=callgrind build/release/FullRestaurantBench
+//         --benchmark_filter=BM_FullRestaurant1SimulatedSecond   (one line; again with 60, and subtract)
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -12,6 +14,8 @@
 #include <memory>
 #include <new>
 #include <string>
+
+#include <sys/resource.h>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -156,7 +160,37 @@ void BM_FullRestaurant1SimulatedSecond(benchmark::State& state)
     r->world.reset();
     engine::Services::Reset();
 }
-BENCHMARK(BM_FullRestaurant1SimulatedSecond)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+// A fixed iteration count (TT_BENCH_ITERATIONS) lets two callgrind runs be subtracted: their difference over the
+// difference of the counts is the cost of one simulated second without the set-up.
+[[maybe_unused]] const benchmark::internal::Benchmark* const kSimulatedSecond = [] {
+    benchmark::internal::Benchmark* b
+        = benchmark::RegisterBenchmark("BM_FullRestaurant1SimulatedSecond", BM_FullRestaurant1SimulatedSecond);
+    b->Unit(benchmark::kMillisecond);
+    if (const char* count = std::getenv("TT_BENCH_ITERATIONS"); count != nullptr && std::atoi(count) > 0)
+        b->Iterations(std::atoi(count));
+    else
+        b->MinTime(3.0);
+    return b;
+}();
+
+// Ten simulated minutes of the same save, headless; reports the peak resident memory of the process (kB).
+void BM_FullRestaurant1TenMinutesPeakMemory(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::unique_ptr<Restaurant> r = OpenFullRestaurant1();
+        if (r == nullptr) {
+            state.SkipWithError("restaurant 1 did not open");
+            return;
+        }
+        r->world->RunFor(600.0);
+        rusage usage {};
+        getrusage(RUSAGE_SELF, &usage);
+        state.counters["peak_rss_kB"] = static_cast<double>(usage.ru_maxrss);
+        r->world.reset();
+        engine::Services::Reset();
+    }
+}
+BENCHMARK(BM_FullRestaurant1TenMinutesPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
