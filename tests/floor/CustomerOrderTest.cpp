@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/physics/SphereCollider.h"
+#include "engine/anim/Animator.h"
 #include "floor/FoodHandler.h"
 #include "floor/FrontStackManager.h"
 #include "floor/GeneralProducerMachine.h"
@@ -60,6 +61,10 @@ TEST_F(ExtraFood, TheHeadOfTheFirstLineIsServedFromTheMachineBeforeItIsSeated)
     EXPECT_TRUE(slot.GetObject().ActiveInHierarchy());
     EXPECT_EQ(slot.capacity, ordered);
     EXPECT_TRUE(customer->foodHandler->GetObject().ActiveSelf()) << "the tray is shown while it waits";
+    W().Step();
+    EXPECT_EQ(customer->anim->GetObject().visual.label,
+        "Burger waiting +" + std::to_string(slot.currentStock) + "/" + std::to_string(ordered))
+        << "the customer's label shows the order and how much of it has come";
 
     // The machine makes a soda every 3 s; each is moved into the order while the line waits for it.
     std::vector<int> stockWhenSeated;

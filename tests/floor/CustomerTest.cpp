@@ -4,6 +4,8 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/SphereCollider.h"
 #include "cleaning/Assistant.h"
+#include "cleaning/TrashGenerator.h"
+#include "floor/SeatBehaviours.h"
 #include "engine/sdk/Sdk.h"
 #include "live/TutorialManager.h"
 #include "tests/floor/CustomerTestWorld.h"
@@ -292,6 +294,51 @@ TEST_F(CustomerFlow, NightSendsTheCleanersHomeWithTheSecondDaySystem)
     }
 }
 
+// A simple seat (a sun bed here) only drives its trash generator: the customer sent to its station lies down, the
+// generator starts a second later and stops when the customer leaves, which frees the block.
+TEST_F(CustomerFlow, ASimpleSeatRunsTheTrashGeneratorWhileItsCustomerStays)
+{
+    Build({});
+    W().Step();
+    engine::Object& bed = W().CreateObject("FixtureSunBed");
+    bed.SetPosition({ 8, 0, -6 });
+    game::Block& block = bed.AddComponent<game::Block>();
+    game::Station& station = bed.AddComponent<game::Station>();
+    station.stationType = game::StationType::SunBed;
+    game::TrashGenerator& generator = bed.AddComponent<game::TrashGenerator>();
+    engine::Object& seat = W().CreateObject("Seat", &bed);
+    seat.AddComponent<engine::SphereCollider>().isTrigger = true;
+    seat.AddComponent<game::TrashGeneratorCustomerIntract>();
+    block.IsBusy = true;
+    block.IsTargeted = true;
+
+    engine::Object& stranger = W().CreateObject("Stranger");
+    stranger.SetTag("Player");
+    stranger.AddComponent<engine::SphereCollider>().radius = 0.3f;
+    stranger.SetPosition(seat.Position());
+    RunFor(1.5);
+    EXPECT_FALSE(generator.IsActive()) << "only customers sit here";
+    stranger.SetPosition({ -10, 0, 20 });
+
+    game::Customer& guest = *Manager().CreateNewCustomer(game::FoodType::Burger);
+    // Taken for this visit, so the line leaves it alone, also when the entrance it stands in reports it there.
+    guest.IsBusy = true;
+    guest.ReturningToEntrance = false;
+    W().Step();
+    W().Step();
+    guest.SetDestination(game::Customer::WalkMode::NormalWalk, &station, nullptr, false, seat.Position());
+    ASSERT_TRUE(RunUntil(30.0, [&] { return guest.CurrentStatus() == Status::isEating; }));
+    RunFor(0.9);
+    EXPECT_FALSE(generator.IsActive());
+    RunFor(0.2);
+    EXPECT_TRUE(generator.IsActive()) << "one second after the customer lay down";
+    ASSERT_TRUE(RunUntil(20.0, [&] { return guest.CurrentStatus() == Status::CheckedOut; }));
+    RunFor(3.0);
+    EXPECT_FALSE(generator.IsActive());
+    EXPECT_FALSE(block.IsBusy);
+    EXPECT_FALSE(block.IsTargeted);
+}
+
 TEST_F(CustomerFlow, ReactionTextFlagIsClearedAtSceneStart)
 {
     game::Customer::TextPopIsActive = true;
@@ -368,7 +415,12 @@ TEST_F(SpecialCustomers, OnlyAMealEndingAtATableMakesTheSleepingCustomer)
     ASSERT_TRUE(RunUntil(60.0, [&] { return Manager().CanActiveTableSpecialCustomer; }));
     // A checkout that ends no meal (here: one standing in line sent home) leaves normally; the kind stays armed.
     ASSERT_TRUE(RunUntil(60.0, [&] { return CountStatus(Status::isEating) == 2; }));
+    // The table throws trash while its guests eat.
+    game::TrashGenerator& generator = Find("FixtureTable2").AddComponent<game::TrashGenerator>();
+    generator.Active(true, false);
     ASSERT_TRUE(RunUntil(30.0, [&] { return Manager().IsTableCustomerActive; }));
+    EXPECT_FALSE(generator.IsActive()) << "a sleeper makes no trash";
+    EXPECT_FALSE(Table("FixtureTable2").GetStation()->HasCustomer()) << "nor is it seated again after a restart";
     game::Customer* sleeper = nullptr;
     for (const engine::Ref<game::Customer>& c : Pool())
         sleeper = c.Get()->isTableSpecialCustomer ? c.Get() : sleeper;
