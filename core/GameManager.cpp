@@ -190,6 +190,9 @@ void GameManager::Awake()
     engine::Screen::SetVSyncCount(0);
     CurrentArea = Loader::CurrentArea();
     CurrentAreaDirtyIsDone = Loader::CurrentAreaDirtyIsDone();
+    // An investor visit cut short by a scene change must not hold the new restaurant's day and dust logic.
+    if (MetaManager* meta = MetaManager::Instance.Get())
+        meta->IsInvestorActive = false;
 }
 
 void GameManager::Start()

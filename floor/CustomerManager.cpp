@@ -24,6 +24,7 @@
 #include "floor/Block.h"
 #include "floor/BlockManager.h"
 #include "floor/Customer.h"
+#include "floor/DeliveryCustomer.h"
 #include "floor/GeneralCustomerIntract.h"
 #include "floor/GeneralProducerMachine.h"
 #include "floor/Item.h"
@@ -563,7 +564,8 @@ engine::Routine CustomerManager::RecallRoutine()
         if (c != nullptr && c->CurrentStatus() != Customer::Status::Entrance)
             c->CheckItOut();
     }
-    // FIXME: the delivery customer leaves here too once it walks.
+    if (DeliveryCustomer* delivery = DeliveryCustomer::Instance.Get())
+        delivery->CheckItOut();
     for (auto& [type, line] : customersDicQ)
         line.clear();
     if (!RemoteConfigManager::DaySystemV2Enabled())

@@ -1,33 +1,79 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Button;
+class Image;
+class Object;
+class ParticleSystem;
+class Text;
+} // namespace engine
 
 namespace game {
 
-// A VIP table that the player upgrades in levels (saved under the table's parent object's name + "_VipTLvl",
-// from 1). Each washing of it pays the customer profit × its level: the player's wash the whole amount, a
-// cleaner's wash a fifth. With profit 8 at level 2 the player earns 16 coins a wash, a cleaner 3.2.
-// FIXME: only the level, its highest value, the payout and the redraw hook that the table's upgrade menu calls exist
-// so far; the level variants, the prices and the table's own widgets come with the VIP-table work.
+class Block;
+class Station;
+class TrashGenerator;
+
+// A VIP table: a table block upgraded in levels, each level its own variant (a station with its seats and its
+// trash generator). Its customers pay more, and every washing pays the customers' profit times the level. With VIP
+// tables switched off (or restaurant 1's zone-1 table without its own switch) the same place holds a normal table.
 class UpgradableTable final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<UpgradableTable>& type);
+    static constexpr int kMaxText = -10;
 
-    // The saved level, 1 while absent.
-    int Level() const;
-    void SetLevel(int value);
-    // Pays one washing: coins, an income label, a resource-flow event "PlayerCleanVIPTable", the wallet saved.
+    void Awake() override;
+    void Start() override;
+
+    // One washing of the table, by the player (true) or by a cleaner.
     void GenerateMoney(bool isMainPlayer);
+    void UpgradeWithMoney();
+    void UpgradeWithAd();
+    void Upgrade();
+    void UpdateUI();
+    void ActiveUpgradePos();
 
-    int MaxUpgradeLevel() const { return maxUpgradeLevel; }
-    // Redraws the table's own upgrade widgets; there are none yet.
-    void UpdateUI() { ++redraws; }
-    int Redraws() const { return redraws; }
+    // The saved level (parent's name + "_VipTLvl"), 1 while absent.
+    int Level() const;
+    int MaxUpgradeLevel() const { return static_cast<int>(buildings.size()); }
+    int CurrentUpgradeCost() const;
+    std::string LevelKey() const;
+    // VIP tables on, and not restaurant 1's zone-1 table without its own switch.
+    bool IsVipEnabled() const;
+    bool IsUpgrading() const { return upgrading; }
 
-    int maxUpgradeLevel = 1; // The number of level variants.
+    engine::Ref<engine::Object> vipParent;
+    engine::Ref<engine::Object> normalParent;
+    engine::Ref<Station> mainStation;
+    engine::Ref<Block> mainBlock;
+    std::vector<engine::Ref<Station>> buildings;
+    std::vector<engine::Ref<TrashGenerator>> trashGenerators;
+    engine::Ref<engine::Object> upgradePos;
+    std::vector<int> upgradeCosts;
+    engine::Ref<engine::Text> txtCost;
+    engine::Ref<engine::Text> txtLevel;
+    engine::Ref<engine::Button> upgradeButton;
+    engine::Ref<engine::Button> adButton;
+    engine::Ref<engine::Image> imgFill;
+    std::string btnEnabled;
+    std::string btnDisabled;
+    engine::Ref<engine::ParticleSystem> moneyVFX;
+    engine::Ref<engine::Object> ui;
+
+    void SetLevel(int level);
 
 private:
-    int redraws = 0;
+    void UseVariant(int index);
+    void SetButtonsInteractable(bool value);
+    bool IsRestaurant1Zone1() const;
+
+    bool upgrading = false;
 };
 
 } // namespace game

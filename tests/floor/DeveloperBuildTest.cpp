@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
+#include "engine/core/Services.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Text.h"
+#include "floor/HapticTest.h"
 #include "tests/floor/BlocksTestWorld.h"
 
 // The testers' shortcuts exist only in the developer build.
@@ -39,7 +44,37 @@ TEST_F(DeveloperBuild, TheCoinCheatAddsFiftyThousandSaved)
     Hub().Add10KButton();
     EXPECT_EQ(prefs->GetInt("CoinAmount", -1), 50000);
 }
+
+TEST_F(DeveloperBuild, TheHapticPanelPlaysOnlyWhatItsFieldsSpellAsNumbers)
+{
+    Begin(1);
+    End();
+    engine::Object& panel = W().CreateObject("HapticPanel");
+    game::HapticTest& test = panel.AddComponent<game::HapticTest>();
+    auto field = [&](const char* name, const char* value) {
+        engine::Text& text = W().CreateObject(name, &panel).AddComponent<engine::Text>();
+        text.SetText(value);
+        return engine::Ref<engine::Text>(text);
+    };
+    test.em1 = field("Em1", "0.5");
+    test.em2 = field("Em2", "abc");
+    test.const1 = field("C1", "0.3");
+    test.const2 = field("C2", "0.7");
+    test.const3 = field("C3", " 1.5 ");
+    const size_t before = engine::Services::GetHaptics().Records().size();
+    test.PlayEmphasis();
+    EXPECT_EQ(engine::Services::GetHaptics().Records().size(), before) << "a field without a number plays nothing";
+    test.PlayConstant();
+    EXPECT_EQ(engine::Services::GetHaptics().Records().size(), before + 1);
+    for (const char* bad : { "", "1.5x", "nan", "--1" })
+        EXPECT_FALSE(game::HapticTest::ParseNumber(bad).has_value()) << bad;
+}
 #else
+TEST_F(DeveloperBuild, APlayersBuildHasNoHapticPanel)
+{
+    EXPECT_EQ(engine::ComponentRegistry::Instance().Find("HapticTest"), nullptr);
+}
+
 TEST_F(DeveloperBuild, APlayersBuildHasNoCheatButtons)
 {
     Begin(1);

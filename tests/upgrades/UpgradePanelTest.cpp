@@ -8,6 +8,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/OffscreenTarget.h"
 #include "floor/UpgradableTable.h"
+#include "engine/ui/Text.h"
+#include "floor/Station.h"
 #include "tests/upgrades/UpgradeTestWorld.h"
 #include "upgrades/CleanBotUpgradePanel.h"
 #include "upgrades/CleanBotUpgradeStation.h"
@@ -433,13 +435,17 @@ TEST_F(VIPTableMenu, RedrawsItsTableAndSuggestsTheVideoBelowTheLastLevel)
     Open();
     engine::Object& tableObject = W().CreateObject("R1_VIPTable");
     game::UpgradableTable& table = tableObject.AddComponent<game::UpgradableTable>();
+    for (int i = 0; i < 3; ++i) // Three level variants.
+        table.buildings.emplace_back(W().CreateObject("Variant" + std::to_string(i), &tableObject).AddComponent<game::Station>());
+    engine::Text& levelText = W().CreateObject("Level", &tableObject).AddComponent<engine::Text>();
+    table.txtLevel = engine::Ref<engine::Text>(levelText);
     table.SetLevel(2);
-    table.maxUpgradeLevel = 3;
     engine::Object& menuObject = W().CreateObject("Menu", &tableObject);
     menuObject.SetActive(false);
     menuObject.AddComponent<game::VIPTableUpgradeMenu>().upgradableTable = engine::Ref<game::UpgradableTable>(table);
+    levelText.SetText("");
     menuObject.SetActive(true);
-    EXPECT_EQ(table.Redraws(), 1);
+    EXPECT_EQ(levelText.GetText(), "2/3") << "opening the menu redraws its table";
     int suggested = 0;
     for (const engine::AnalyticsRecord& r : sdk->GetAnalytics().Records())
         suggested += r.kind == engine::AnalyticsKind::RewardedAdSuggested && r.parameters.at(0).value == "UpgradeVIPTable";
@@ -449,7 +455,7 @@ TEST_F(VIPTableMenu, RedrawsItsTableAndSuggestsTheVideoBelowTheLastLevel)
     ClearEvents();
     menuObject.SetActive(false);
     menuObject.SetActive(true);
-    EXPECT_EQ(table.Redraws(), 2);
+    EXPECT_EQ(levelText.GetText(), "3/3");
     EXPECT_TRUE(EventsOfKind(engine::AnalyticsKind::RewardedAdSuggested).empty());
 }
 

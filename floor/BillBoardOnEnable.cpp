@@ -1,0 +1,46 @@
+#include "floor/BillBoardOnEnable.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/math/Quat.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Object.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(BillBoardOnEnable);
+
+void BillBoardOnEnable::Describe(engine::ComponentType<BillBoardOnEnable>& type)
+{
+    type.Field("cam", &BillBoardOnEnable::cam);
+}
+
+namespace {
+
+// Faces the way the camera faces.
+void FaceCamera(engine::Object& self, const engine::Object* cam)
+{
+    if (cam == nullptr)
+        return;
+    self.SetRotation(engine::Quat::LookRotation(cam->Forward()));
+}
+
+engine::Ref<engine::Object> MainCameraObject()
+{
+    engine::Camera* main = engine::Camera::Main();
+    return main != nullptr ? engine::Ref<engine::Object>(main->GetObject()) : engine::Ref<engine::Object>();
+}
+
+} // namespace
+
+void BillBoardOnEnable::Awake()
+{
+    if (cam.Get() == nullptr)
+        cam = MainCameraObject();
+}
+
+void BillBoardOnEnable::OnEnable()
+{
+    FaceCamera(GetObject(), cam.Get());
+}
+
+} // namespace game

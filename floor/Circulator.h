@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+
+namespace game {
+
+// Circles round its starting local position: range units away, speed radians per second.
+class Circulator final : public engine::Component {
+public:
+    static void Describe(engine::ComponentType<Circulator>& type);
+    void Start() override;
+    void Update() override;
+
+    float range = 0.1f;
+    float speed = 10.0f;
+
+private:
+    engine::Vec3 centre {};
+    float angle = 0.0f;
+};
+
+} // namespace game

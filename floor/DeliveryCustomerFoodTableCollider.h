@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace game {
+
+class DeliveryCustomerFoodProducer;
+
+// The delivery food producer's tutorial hint: once the player carries something in front, the hint moves on to the
+// delivery customer's arrow.
+class DeliveryCustomerFoodTableCollider final : public engine::Component {
+public:
+    static void Describe(engine::ComponentType<DeliveryCustomerFoodTableCollider>& type);
+    void Awake() override;
+    void OnEnable() override;
+
+    float delay = 1.0f;
+
+private:
+    engine::Routine Watch();
+
+    engine::Ref<DeliveryCustomerFoodProducer> foodProducer;
+    bool started = false;
+};
+
+} // namespace game

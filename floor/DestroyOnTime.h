@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+// Destroys its own object destroyTime seconds after it is shown.
+class DestroyOnTime final : public engine::Component {
+public:
+    static void Describe(engine::ComponentType<DestroyOnTime>& type);
+    void OnEnable() override;
+
+    float destroyTime = 1.0f;
+};
+
+} // namespace game

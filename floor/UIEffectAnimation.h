@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace game {
+
+// Starts its animator's UpDown loop each time it is shown.
+class UIEffectAnimation final : public engine::Component {
+public:
+    static void Describe(engine::ComponentType<UIEffectAnimation>& type);
+    enum class UIAnimation { UpDown = 0 };
+
+    void Awake() override;
+    void OnEnable() override;
+
+    UIAnimation animation = UIAnimation::UpDown;
+
+private:
+    engine::Ref<engine::Animator> animator;
+};
+
+} // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+// An empty marker component.
+class tya final : public engine::Component {
+public:
+    static void Describe(engine::ComponentType<tya>& type);
+};
+
+} // namespace game
