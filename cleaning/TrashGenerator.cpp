@@ -50,6 +50,32 @@ void TrashGenerator::Update()
         isActive = false;
 }
 
+void TrashGenerator::ClearTrash()
+{
+    PoolManager* pools = PoolManager::Instance.Get();
+    std::vector<engine::Ref<Trash>> pieces;
+    pieces.swap(trashStack);
+    for (const engine::Ref<Trash>& ref : pieces) {
+        Trash* piece = ref.Get();
+        if (piece == nullptr)
+            continue;
+        const bool isFirst = piece->foodtype == FoodType::Burger;
+        auto* pool = pools == nullptr ? nullptr
+            : piece->isVIP ? (isFirst ? &pools->TrashPoolVIPFood1 : &pools->TrashPoolVIPFood2)
+                           : (isFirst ? &pools->TrashPoolFood1 : &pools->TrashPoolFood2);
+        if (pool != nullptr && *pool)
+            PoolManager::Return(**pool, piece);
+        else
+            GetWorld().Destroy(piece->GetObject());
+    }
+}
+
+void TrashGenerator::MakeClean(bool isMainPlayer)
+{
+    (void)isMainPlayer;
+    IsWashed = true;
+}
+
 void TrashGenerator::Throw()
 {
     engine::Vec2 d = engine::Random::InsideUnitCircle();

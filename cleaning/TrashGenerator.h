@@ -43,6 +43,11 @@ public:
     // The interval shortened by the saved trash factor of the block's group: baseInterval × (1 − factor).
     void CalculateIntervalValue();
     float Interval() const { return interval; }
+    // Every piece lying at the table goes back to its pool at once (the night's chosen tables, the instant clean).
+    void ClearTrash();
+    // The table counts as washed. FIXME: the washing work pays, counts and resets the seats here; so far only the
+    // night cleaning calls it. `isMainPlayer` tells who washed it.
+    void MakeClean(bool isMainPlayer);
 
     std::vector<engine::Ref<Trash>> trashStack; // Pieces lying at the block; empty means no trash.
     bool IsWashed = true;                      // False once customers sit down, true again after washing.

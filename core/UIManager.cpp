@@ -312,6 +312,16 @@ void UIManager::OnDestroy()
 
 void UIManager::AddToPopupQ(Popup popup)
 {
+    // A panel waits in the queue once: queued twice it would open again right after the player closed it. A record
+    // whose panel was shown and closed already is done, whether or not the next pass has dropped it yet.
+    const engine::Object* panel = popup.gameObject.Get();
+    if (panel != nullptr) {
+        for (const Popup& waiting : popupQ) {
+            const bool isDone = waiting.isShown && !panel->ActiveInHierarchy();
+            if (waiting.gameObject.Get() == panel && !isDone)
+                return;
+        }
+    }
     popupQ.push_back(popup);
 }
 

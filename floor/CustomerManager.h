@@ -114,6 +114,7 @@ public:
 private:
     engine::Routine CustomerProcess(FoodType foodType, bool isFirstInit);
     engine::Routine RecallRoutine();
+    engine::RoutineHandle recallRoutine;
     void ReseatSavedTables(FoodType foodType);
     // The special-customer step of a seating pass for a table of `seats` seats.
     void SpecialCustomerChecks(FoodType foodType, int seats);
