@@ -162,7 +162,7 @@ void NightManager::CheckNight()
 {
     const MetaManager* meta = MetaManager::Instance.Get();
     const bool isNight = meta != nullptr && meta->NightMode;
-    if (currentDaylightProgress < 1.0f || NightPanelInProgress || isNight)
+    if (currentDaylightProgress < 1.0f || NightPanelInProgress || isNight || isClosed)
         return;
     NightPanelInProgress = true;
     if (RemoteConfigManager::DaySystemV2Enabled())
@@ -180,8 +180,10 @@ void NightManager::ApplyDaylight(float progress, float seconds)
         ? Clamp01(1.0f - intensity / originalOutdoorLightIntensity) / (1.0f - kNightLightFloor) * kNightShadeAlpha
         : 0.0f;
     if (seconds <= 0.0f) {
-        if (engine::Image* bar = daylightProgress.Get())
+        if (engine::Image* bar = daylightProgress.Get()) {
+            engine::Tween::Kill(*bar);
             bar->SetFillAmount(p);
+        }
         if (engine::Light* light = outdoorLight.Get())
             light->intensity = intensity;
         if (engine::MeshRenderer* water = upWaterMat.Get())
