@@ -446,9 +446,7 @@ void MetaManager::Init()
         if (!isCapacityBoosterFirstTime)
             ActiveBooster(BoosterType::Stack2X, IsCapacityBoosterActive, false, false);
     } else {
-        // A night of the first day system ends with the scene it ran in, and the new scene's day clock starts
-        // its day: night mode goes first, so that the booster's end offers no new day in a day already running.
-        NightMode = false;
+        // A night of the first day system ends with the scene it ran in.
         ActiveBooster(BoosterType::NightBooster, false, true, false);
     }
     const GameManager* game = GameManager::Instance.Get();
