@@ -1,5 +1,13 @@
 #include "cleaning/TrashBinManager.h"
 
+#include <algorithm>
+
+#include "cleaning/TrashPools.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Image.h"
+
 #include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/PoolManager.h"
@@ -29,12 +37,9 @@ BinList& List()
     return list;
 }
 
-// Pieces of the restaurant's first food line go back to the first pools, all others to the second ones.
-// FIXME: the first entry of the customer manager's food types, once that manager lists them.
-FoodType FirstCustomerFood()
-{
-    return FoodType::Burger;
-}
+constexpr float kLidOpen = -85.0f;
+constexpr float kLidSeconds = 0.2f;
+constexpr float kBarRedSeconds = 1.0f;
 
 } // namespace
 
@@ -43,7 +48,13 @@ void TrashBinManager::Describe(engine::ComponentType<TrashBinManager>& type)
     type.Field("zoneName", &TrashBinManager::zoneName)
         .Field("trashDestination", &TrashBinManager::trashDestination)
         .Field("hasUnlimitedCapacity", &TrashBinManager::hasUnlimitedCapacity)
-        .Field("extraCapacity", &TrashBinManager::extraCapacity);
+        .Field("extraCapacity", &TrashBinManager::extraCapacity)
+        .Field("trashBinLid", &TrashBinManager::trashBinLid)
+        .Field("limitedTrash", &TrashBinManager::limitedTrash)
+        .Field("capacityBarImage", &TrashBinManager::capacityBarImage)
+        .Field("anim", &TrashBinManager::anim)
+        .Field("smokeVFX", &TrashBinManager::smokeVFX)
+        .Field("fullImage", &TrashBinManager::fullImage);
 }
 
 std::vector<engine::Ref<TrashBinManager>>& TrashBinManager::AllTrashBins()
@@ -58,6 +69,23 @@ std::vector<engine::Ref<TrashBinManager>>& TrashBinManager::AllTrashBins()
         list.sceneId = sceneId;
     }
     return list.bins;
+}
+
+void TrashBinManager::Awake()
+{
+    if (const engine::Object* lid = trashBinLid.Get()) {
+        const engine::Vec3 e = lid->LocalEulerAngles();
+        auto positive = [](float a) { return a < 0.0f ? a + 360.0f : a; };
+        curretAngle = { positive(e.x), positive(e.y), positive(e.z) };
+    }
+    if (engine::Object* display = limitedTrash.Get())
+        display->SetActive(IsLimited());
+    if (engine::Image* bar = capacityBarImage.Get()) {
+        bar->fillAmount = 0.0f;
+        originalCapacityBarColor = bar->GetColor();
+    }
+    if (engine::Image* sign = fullImage.Get())
+        sign->GetObject().SetActive(false);
 }
 
 void TrashBinManager::Start()
@@ -92,7 +120,9 @@ void TrashBinManager::Update()
     if (!isFull)
         return;
     disposeTimeCounter += engine::Time::deltaTime();
-    if (disposeTimeCounter >= RemoteConfigManager::TrashBinInitialDisposeTime())
+    const float disposeTime = RemoteConfigManager::TrashBinInitialDisposeTime();
+    SetBar(disposeTime > 0.0f ? 1.0f - disposeTimeCounter / disposeTime : 0.0f);
+    if (disposeTimeCounter >= disposeTime)
         Empty();
 }
 
@@ -108,33 +138,17 @@ int TrashBinManager::Capacity() const
 
 void TrashBinManager::TakeTrash(Trash& trash, GiverType giver)
 {
-    if (IsLimited() && !isFull && currentTrashCount >= Capacity()) {
-        isFull = true;
-        disposeTimeCounter = 0.0f;
-    }
+    if (IsLimited() && !isFull && currentTrashCount >= Capacity())
+        TurnFull();
 
     engine::Object& piece = trash.GetObject();
     piece.SetParent(&GetObject(), engine::Object::Keep::World);
     engine::Ref<Trash> ref(trash);
-    const FoodType firstFood = FirstCustomerFood();
     engine::Tween::Jump(piece, DropPoint(), GameManager::JumpPower, GameManager::NumJump,
         GameManager::MoveObjectsDuration)
-        .OnComplete([ref, firstFood] {
-            Trash* landed = ref.Get();
-            if (landed == nullptr)
-                return;
-            PoolManager* pools = PoolManager::Instance.Get();
-            if (pools == nullptr) {
-                landed->GetWorld().Destroy(landed->GetObject());
-                return;
-            }
-            const bool isFirst = landed->foodtype == firstFood;
-            auto& pool = landed->isVIP ? (isFirst ? pools->TrashPoolVIPFood1 : pools->TrashPoolVIPFood2)
-                                       : (isFirst ? pools->TrashPoolFood1 : pools->TrashPoolFood2);
-            if (pool)
-                PoolManager::Return(*pool, landed);
-            else
-                landed->GetWorld().Destroy(landed->GetObject());
+        .OnComplete([ref] {
+            if (Trash* landed = ref.Get())
+                TrashPools::Release(*landed);
         });
 
     if (EventManager* events = EventManager::Instance.Get()) {
@@ -144,6 +158,8 @@ void TrashBinManager::TakeTrash(Trash& trash, GiverType giver)
             ++events->CleanerTrashCount;
     }
     ++currentTrashCount;
+    const int capacity = Capacity();
+    SetBar(capacity > 0 ? static_cast<float>(currentTrashCount) / static_cast<float>(capacity) : 1.0f);
 }
 
 void TrashBinManager::TakeAndDestroy(engine::Object& obj)
@@ -164,11 +180,69 @@ engine::Vec3 TrashBinManager::DropPoint() const
     return destination != nullptr ? destination->Position() : GetObject().Position();
 }
 
+void TrashBinManager::TurnFull()
+{
+    isFull = true;
+    disposeTimeCounter = 0.0f;
+    TurnLid(0.0f);
+    if (engine::Animator* a = anim.Get())
+        a->SetBool("Scale", true);
+    if (engine::ParticleSystem* smoke = smokeVFX.Get())
+        smoke->Play();
+    if (engine::Image* bar = capacityBarImage.Get()) {
+        engine::Ref<engine::Image> barRef(*bar);
+        const engine::Color from = bar->GetColor();
+        engine::Tween::Value(*this, 0.0f, 1.0f, kBarRedSeconds, [barRef, from](float t) {
+            if (engine::Image* b = barRef.Get())
+                b->SetColor({ from.r + (1.0f - from.r) * t, from.g * (1.0f - t), from.b * (1.0f - t),
+                    from.a + (1.0f - from.a) * t });
+        });
+    }
+}
+
 void TrashBinManager::Empty()
 {
     currentTrashCount = 0;
     isFull = false;
     disposeTimeCounter = 0.0f;
+    if (engine::Animator* a = anim.Get())
+        a->SetBool("Scale", false);
+    if (engine::ParticleSystem* smoke = smokeVFX.Get())
+        smoke->Stop();
+    if (engine::Image* bar = capacityBarImage.Get()) {
+        engine::Tween::Kill(*this);
+        bar->SetColor(originalCapacityBarColor);
+    }
+}
+
+void TrashBinManager::TurnLid(float angle)
+{
+    lidAngle = angle;
+    if (engine::Object* lid = trashBinLid.Get())
+        engine::Tween::LocalRotate(*lid, engine::Vec3 { angle, curretAngle.y, curretAngle.z }, kLidSeconds);
+}
+
+void TrashBinManager::SetBar(float fill)
+{
+    if (engine::Image* bar = capacityBarImage.Get())
+        bar->fillAmount = std::clamp(fill, 0.0f, 1.0f);
+}
+
+void TrashBinManager::OnTriggerEnter(engine::Collider& other)
+{
+    engine::Ref<engine::Collider> ref(other);
+    if (std::find(workers.begin(), workers.end(), ref) == workers.end())
+        workers.push_back(ref);
+    if (!isFull)
+        TurnLid(kLidOpen);
+}
+
+void TrashBinManager::OnTriggerExit(engine::Collider& other)
+{
+    std::erase(workers, engine::Ref<engine::Collider>(other));
+    std::erase_if(workers, [](const engine::Ref<engine::Collider>& w) { return w.Get() == nullptr; });
+    if (workers.empty())
+        TurnLid(0.0f);
 }
 
 } // namespace game

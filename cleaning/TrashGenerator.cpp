@@ -1,79 +1,104 @@
 #include "cleaning/TrashGenerator.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "cleaning/Assistant.h"
+#include "cleaning/TrashPools.h"
+#include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/PoolManager.h"
+#include "engine/anim/MeshRenderer.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
-#include "engine/time/Time.h"
-#include "engine/tween/Tween.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Object.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "floor/Block.h"
+#include "floor/GeneralCustomerIntract.h"
 #include "floor/Station.h"
 #include "floor/Trash.h"
+#include "floor/UpgradableTable.h"
+#include "live/QuestManager.h"
 
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(TrashGenerator);
 
+namespace {
+
+constexpr float kIdleWait = 0.2f;
+constexpr float kCleanSoundDelay = 0.2f;
+constexpr float kChairTurnSeconds = 0.2f;
+constexpr int kHousekeepingFrames = 10;
+
+} // namespace
+
 void TrashGenerator::Describe(engine::ComponentType<TrashGenerator>& type)
 {
-    type.Field("baseInterval", &TrashGenerator::baseInterval)
-        .Field("range", &TrashGenerator::range)
+    type.Field("range", &TrashGenerator::range)
         .Field("minRange", &TrashGenerator::minRange)
+        .Field("interval", &TrashGenerator::interval)
+        .Field("overrideInterval", &TrashGenerator::overrideInterval)
+        .Field("washingBox", &TrashGenerator::washingBox)
+        .Field("sponge", &TrashGenerator::sponge)
+        .Field("washingProgress", &TrashGenerator::washingProgress)
+        .Field("dirtySign", &TrashGenerator::dirtySign)
+        .Field("cleanVFX", &TrashGenerator::cleanVFX)
+        .Field("washingVFX", &TrashGenerator::washingVFX)
+        .Field("dirtyPlanes", &TrashGenerator::dirtyPlanes)
+        .Field("changeDirtyPlaneOffset", &TrashGenerator::changeDirtyPlaneOffset)
+        .Field("immediateWashing", &TrashGenerator::immediateWashing)
         .Field("trashParent", &TrashGenerator::trashParent);
+    type.Method("MakeClean", &TrashGenerator::MakeClean);
+    type.Method("MakeDusty", &TrashGenerator::MakeDusty);
+    type.Method("ClearTrash", &TrashGenerator::ClearTrash);
 }
 
 void TrashGenerator::Awake()
 {
     block = engine::Ref<Block>(GetObject().GetComponentInParent<Block>());
-    CalculateIntervalValue();
+    thisCollider = engine::Ref<engine::Collider>(GetObject().GetComponent<engine::Collider>());
+    washingTime = 5.0f;
+    IsWashed = true;
+    SetStainAlpha(0.0f);
 }
 
 void TrashGenerator::Start()
 {
+    const GameManager* game = GameManager::Instance.Get();
+    const float base = overrideInterval ? interval : (game != nullptr ? game->trashGeneratorInterval : 1.0f);
+    const Block* holder = block.Get();
+    const int seats = holder != nullptr ? holder->CustomerCapacity() : 0;
+    // Without seats nobody eats here: the table never throws (rather than dividing by zero).
+    intervalValue = seats > 0 ? base / static_cast<float>(seats) : std::numeric_limits<float>::infinity();
+    CalculateIntervalValue();
     StartRoutine(HandOver());
 }
 
 void TrashGenerator::Update()
 {
     generatorTimer += engine::Time::deltaTime();
-    if (!isActive || generatorTimer <= interval)
-        return;
-    generatorTimer = 0.0f;
-    Throw();
-    if (static_cast<int>(trashStack.size()) >= TrashCapacity)
-        isActive = false;
-}
-
-void TrashGenerator::ClearTrash()
-{
-    PoolManager* pools = PoolManager::Instance.Get();
-    std::vector<engine::Ref<Trash>> pieces;
-    pieces.swap(trashStack);
-    for (const engine::Ref<Trash>& ref : pieces) {
-        Trash* piece = ref.Get();
-        if (piece == nullptr)
-            continue;
-        const bool isFirst = piece->foodtype == FoodType::Burger;
-        auto* pool = pools == nullptr ? nullptr
-            : piece->isVIP ? (isFirst ? &pools->TrashPoolVIPFood1 : &pools->TrashPoolVIPFood2)
-                           : (isFirst ? &pools->TrashPoolFood1 : &pools->TrashPoolFood2);
-        if (pool != nullptr && *pool)
-            PoolManager::Return(**pool, piece);
-        else
-            GetWorld().Destroy(piece->GetObject());
+    if (isActive && generatorTimer > intervalValue) {
+        generatorTimer = 0.0f;
+        Throw();
+        if (static_cast<int>(trashStack.size()) >= TrashCapacity)
+            isActive = false;
     }
+    Washing();
+    if (engine::Time::frameCount() % kHousekeepingFrames == 0)
+        Housekeeping();
 }
 
-void TrashGenerator::MakeClean(bool isMainPlayer)
+engine::Object& TrashGenerator::ThrowPoint() const
 {
-    (void)isMainPlayer;
-    IsWashed = true;
+    engine::Object* parent = trashParent.Get();
+    return parent != nullptr ? *parent : GetObject();
 }
 
 void TrashGenerator::Throw()
@@ -82,27 +107,19 @@ void TrashGenerator::Throw()
     d = d.Length() > 0.00001f ? d.Normalized() : engine::Vec2 {};
     if (static_cast<int>(trashStack.size()) >= TrashCapacity)
         return;
-    PoolManager* pools = PoolManager::Instance.Get();
     const Block* holder = block.Get();
-    if (pools == nullptr)
-        return;
-    // FIXME: the first food line of the customer manager picks the first pools; Burger until it lists them.
-    const bool isFirst = holder == nullptr || holder->foodType == FoodType::Burger;
+    const FoodType food = holder != nullptr ? holder->foodType : FoodType::Burger;
     const bool isVip = holder != nullptr && holder->isVIPTable;
-    auto& pool = isVip ? (isFirst ? pools->TrashPoolVIPFood1 : pools->TrashPoolVIPFood2)
-                       : (isFirst ? pools->TrashPoolFood1 : pools->TrashPoolFood2);
-    if (!pool)
+    PoolManager::Pool<Trash>* pool = TrashPools::For(food, isVip);
+    if (pool == nullptr)
         return;
     Trash* piece = PoolManager::Take(*pool);
     if (piece == nullptr)
         return;
-    piece->foodtype = holder != nullptr ? holder->foodType : FoodType::Burger;
+    piece->foodtype = food;
     piece->isVIP = isVip;
-    engine::Object* parent = trashParent.Get();
-    if (parent == nullptr)
-        parent = &GetObject();
     engine::Object& o = piece->GetObject();
-    o.SetParent(parent, engine::Object::Keep::Local);
+    o.SetParent(&ThrowPoint(), engine::Object::Keep::Local);
     o.SetLocalPosition({});
     o.SetLocalEulerAngles({ 0.0f, engine::Random::Range(0.0f, 360.0f), 0.0f });
     const engine::Vec3 landing { d.x * engine::Random::Range(minRange, range), 0.0f,
@@ -112,7 +129,9 @@ void TrashGenerator::Throw()
     engine::Tween::LocalJump(o, landing, GameManager::JumpPower, GameManager::NumJump, GameManager::MoveObjectsDuration)
         .OnComplete([ref, self] {
             TrashGenerator* table = self.Get();
-            if (table != nullptr && ref.Get() != nullptr)
+            Trash* landed = ref.Get();
+            // A piece taken away (or the table cleared) while in the air no longer lies here.
+            if (table != nullptr && landed != nullptr && landed->GetObject().IsChildOf(table->ThrowPoint()))
                 table->trashStack.push_back(ref);
         });
 }
@@ -120,22 +139,18 @@ void TrashGenerator::Throw()
 engine::Routine TrashGenerator::HandOver()
 {
     while (true) {
-        // Pieces taken away by other means no longer count.
-        const engine::Object* throwPoint = trashParent.Get();
-        const engine::Object& home = throwPoint != nullptr ? *throwPoint : GetObject();
-        std::erase_if(trashStack, [&home](const engine::Ref<Trash>& ref) {
-            const Trash* piece = ref.Get();
-            return piece == nullptr || !piece->GetObject().IsChildOf(home);
-        });
+        std::erase_if(trashStack, [](const engine::Ref<Trash>& ref) { return ref.Get() == nullptr; });
         std::erase_if(objectTakers, [](const engine::Ref<ITrashTaker>& ref) { return ref.Get() == nullptr; });
         if (trashStack.empty() || objectTakers.empty()) {
-            co_await engine::WaitSeconds(0.2);
+            co_await engine::WaitSeconds(kIdleWait);
             co_await engine::WaitSeconds(GameManager::MoveObjectsInterval);
             continue;
         }
-        for (const engine::Ref<ITrashTaker>& ref : objectTakers) {
+        // A snapshot: a taker may leave the volume (and the list) while it takes the piece.
+        const std::vector<engine::Ref<ITrashTaker>> takers = objectTakers;
+        for (const engine::Ref<ITrashTaker>& ref : takers) {
             ITrashTaker* taker = ref.Get();
-            if (taker->GetCurrentStackCount() < taker->GetCapacity()) {
+            if (taker != nullptr && taker->GetCurrentStackCount() < taker->GetCapacity()) {
                 Trash* top = trashStack.back().Get();
                 trashStack.pop_back();
                 taker->TakeTrash(*top, GiverType::Other);
@@ -150,19 +165,121 @@ void TrashGenerator::OnTriggerEnter(engine::Collider& other)
 {
     if (other.CompareTag("StackFront"))
         return;
-    ITrashTaker* taker = other.GetObject().GetComponent<ITrashTaker>();
-    if (taker == nullptr)
+    engine::Object& character = other.GetObject();
+    if (ITrashTaker* taker = character.GetComponent<ITrashTaker>()) {
+        engine::Ref<ITrashTaker> ref(taker);
+        if (std::find(objectTakers.begin(), objectTakers.end(), ref) == objectTakers.end())
+            objectTakers.push_back(ref);
+    }
+    if (collidedCharacter.Get() != nullptr)
         return;
-    engine::Ref<ITrashTaker> ref(taker);
-    if (std::find(objectTakers.begin(), objectTakers.end(), ref) == objectTakers.end())
-        objectTakers.push_back(ref);
+    IWorker* worker = character.GetComponent<IWorker>();
+    if (worker == nullptr)
+        return;
+    Assistant* cleaner = character.GetComponent<Assistant>();
+    if (cleaner == nullptr)
+        cleaner = character.GetComponentInParent<Assistant>();
+    assistant = engine::Ref<Assistant>(cleaner);
+    if (cleaner != nullptr) {
+        // A cleaner on its way to another table only passes by.
+        if (cleaner->targetBlock.Get() != block.Get() || block.Get() == nullptr)
+            return;
+        cleaner->StopAgent(true);
+    }
+    collidedCharacter = engine::Ref<engine::Collider>(other);
+    washingTime = worker->GetWashingTime();
+    washingTimeCounter = 0.0f;
+    SetFill(0.0f);
 }
 
 void TrashGenerator::OnTriggerExit(engine::Collider& other)
 {
-    ITrashTaker* taker = other.GetObject().GetComponent<ITrashTaker>();
-    if (taker != nullptr)
+    if (ITrashTaker* taker = other.GetObject().GetComponent<ITrashTaker>())
         std::erase(objectTakers, engine::Ref<ITrashTaker>(taker));
+    if (collidedCharacter.Get() == &other) {
+        const bool wasPlayer = assistant.Get() == nullptr;
+        ClearWasher();
+        // Characters still standing here are reported again, so one of them can take over.
+        if (engine::Collider* own = thisCollider.Get()) {
+            own->SetEnabled(false);
+            own->SetEnabled(true);
+        }
+        washingTimeCounter = 0.0f;
+        SetFill(0.0f);
+        if (engine::ParticleSystem* fx = washingVFX.Get())
+            fx->Stop();
+        if (engine::Object* s = sponge.Get())
+            s->SetActive(false);
+        if (wasPlayer && isWashingSoundOn) {
+            isWashingSoundOn = false;
+            if (AudioManager* audio = AudioManager::Instance.Get())
+                audio->StopWashing();
+        }
+    }
+    const Block* holder = block.Get();
+    if (holder != nullptr && !holder->IsBusy && trashStack.empty() && !IsWashed)
+        MakeDusty(true);
+}
+
+void TrashGenerator::ClearWasher()
+{
+    collidedCharacter.Reset();
+}
+
+void TrashGenerator::Washing()
+{
+    if (collidedCharacter.Get() != nullptr && isDusty) {
+        washingTimeCounter += engine::Time::deltaTime();
+        SetFill(washingTime > 0.0f ? washingTimeCounter / washingTime : 1.0f);
+        if (engine::ParticleSystem* fx = washingVFX.Get(); fx != nullptr && !fx->IsPlaying())
+            fx->Play();
+        if (engine::Object* s = sponge.Get())
+            s->SetActive(true);
+        if (assistant.Get() == nullptr) {
+            isWashingSoundOn = true;
+            if (AudioManager* audio = AudioManager::Instance.Get())
+                audio->PlayWashing();
+        }
+    }
+    if (isDusty && collidedCharacter.Get() != nullptr && washingTime <= washingTimeCounter) {
+        ClearWasher();
+        MakeClean(assistant.Get() == nullptr);
+    } else if (isDusty && IsWashed) {
+        isDusty = false;
+        if (engine::Object* box = washingBox.Get())
+            box->SetActive(false);
+    }
+}
+
+void TrashGenerator::Housekeeping()
+{
+    const Block* holder = block.Get();
+    const bool busy = holder != nullptr && holder->IsBusy;
+    engine::Object* sign = dirtySign.Get();
+    if (sign != nullptr)
+        sign->SetActive(!trashStack.empty() && !busy);
+    if (immediateWashing && !busy && trashStack.empty() && !IsWashed) {
+        MakeDusty(true);
+        if (sign != nullptr)
+            sign->SetActive(false);
+    } else if (sign != nullptr && sign->ActiveSelf()) {
+        MakeDusty(false);
+    }
+    if (IsWashed && !dirtyPlanes.empty()) {
+        const engine::MeshRenderer* first = dirtyPlanes.front().Get();
+        if (first != nullptr && first->MainColor().a > 0.5f)
+            SetStainAlpha(0.0f);
+    }
+    if (isActive && ActiveCustomersCount() == 0)
+        Active(false, false);
+    // Pieces taken away by other means no longer count.
+    if (ThrowPoint().ChildCount() == 0)
+        trashStack.clear();
+    else
+        std::erase_if(trashStack, [this](const engine::Ref<Trash>& ref) {
+            const Trash* piece = ref.Get();
+            return piece == nullptr || !piece->GetObject().IsChildOf(ThrowPoint());
+        });
 }
 
 void TrashGenerator::Active(bool active, bool isVip)
@@ -176,13 +293,116 @@ void TrashGenerator::Active(bool active, bool isVip)
     }
 }
 
+void TrashGenerator::MakeClean(bool isMainPlayer)
+{
+    washingTimeCounter = 0.0f;
+    IsWashed = true;
+    isDusty = false;
+    SetFill(0.0f);
+    if (engine::Object* box = washingBox.Get())
+        box->SetActive(false);
+    SetStainAlpha(0.0f);
+    if (engine::ParticleSystem* fx = washingVFX.Get())
+        fx->Stop();
+    if (engine::ParticleSystem* fx = cleanVFX.Get())
+        fx->Play();
+    if (isMainPlayer) {
+        if (QuestManager* quests = QuestManager::Instance.Get())
+            quests->CompleteQuest(Quest::QuestType::CleanTable, 1);
+        Invoke("PlayCleanSFX", kCleanSoundDelay, [this] { PlayCleanSFX(); });
+        // FIXME: the fever meter rises here once fever mode exists.
+    }
+    const Block* holder = block.Get();
+    if (holder != nullptr && holder->isVIPTable) {
+        if (UpgradableTable* vip = GetObject().GetComponentInParent<UpgradableTable>())
+            vip->GenerateMoney(isMainPlayer);
+    }
+    if (engine::Object* s = sponge.Get())
+        s->SetActive(false);
+    if (holder != nullptr) {
+        if (const Station* station = holder->GetStation()) {
+            for (const engine::Ref<GeneralCustomerIntract>& seat : station->customerDestinations) {
+                const GeneralCustomerIntract* s = seat.Get();
+                if (engine::Object* chair = s != nullptr ? s->chair.Get() : nullptr)
+                    engine::Tween::LocalRotate(*chair, s->chairOriginalRotation, kChairTurnSeconds);
+            }
+        }
+    }
+}
+
+void TrashGenerator::MakeDusty(bool dusty)
+{
+    isDusty = dusty;
+    if (engine::Object* box = washingBox.Get())
+        box->SetActive(dusty);
+    if (dusty)
+        return;
+    if (engine::ParticleSystem* fx = washingVFX.Get(); fx != nullptr && fx->IsPlaying())
+        fx->Stop();
+    if (engine::Object* s = sponge.Get())
+        s->SetActive(false);
+}
+
+void TrashGenerator::ClearTrash()
+{
+    while (!trashStack.empty()) {
+        Trash* piece = trashStack.back().Get();
+        trashStack.pop_back();
+        if (piece != nullptr)
+            TrashPools::Release(*piece);
+    }
+}
+
 void TrashGenerator::CalculateIntervalValue()
 {
     float factor = 0.0f;
     const Block* holder = block.Get();
     if (const PlayerPrefsManager* saves = PlayerPrefsManager::Instance.Get(); saves != nullptr && holder != nullptr)
         factor = saves->GetTrashGeneratorFactor(holder->groupName);
-    interval = baseInterval * (1.0f - factor);
+    intervalValue *= 1.0f - factor;
+}
+
+void TrashGenerator::PlayCleanSFX()
+{
+    AudioManager* audio = AudioManager::Instance.Get();
+    if (audio == nullptr)
+        return;
+    if (assistant.Get() == nullptr) {
+        isWashingSoundOn = false;
+        audio->StopWashing();
+    }
+    audio->PlaySFX(audio->washTableSuccess);
+}
+
+int TrashGenerator::ActiveCustomersCount() const
+{
+    const Block* holder = block.Get();
+    return holder != nullptr ? GeneralCustomerIntract::SeatedAt(*holder) : 0;
+}
+
+engine::Collider* TrashGenerator::CollidedCharacter() const
+{
+    return collidedCharacter.Get();
+}
+
+void TrashGenerator::ResetWashingProgress()
+{
+    washingTimeCounter = 0.0f;
+    SetFill(0.0f);
+}
+
+void TrashGenerator::SetFill(float value)
+{
+    if (engine::Image* fill = washingProgress.Get())
+        fill->fillAmount = std::clamp(value, 0.0f, 1.0f);
+}
+
+void TrashGenerator::SetStainAlpha(float alpha)
+{
+    for (const engine::Ref<engine::MeshRenderer>& ref : dirtyPlanes) {
+        if (engine::MeshRenderer* stain = ref.Get())
+            stain->SetAlpha(alpha);
+    }
 }
 
 } // namespace game

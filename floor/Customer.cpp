@@ -23,6 +23,8 @@
 #include "floor/NormalCustomerRequestHandler.h"
 #include "floor/VIPCustomerRequestHandler.h"
 #include "floor/Station.h"
+#include "live/QuestManager.h"
+#include "live/TutorialManager.h"
 #include "upgrades/CustomersUpgradeManager.h"
 #include "cleaning/DustyFloorManager.h"
 #include "core/MetaManager.h"
@@ -82,8 +84,9 @@ void Customer::Awake()
     IsBusy = false;
     ReturningToEntrance = true;
     Checkout = false;
-    // FIXME: customers made during the tutorial's first steps get the 3-s meal once the tutorial exists.
-    SetEatTime(OriginalCustomerEatTime);
+    // Customers made during the tutorial's first steps eat quickly until their meal time is reset.
+    const TutorialManager* tutorial = TutorialManager::Instance.Get();
+    SetEatTime(tutorial != nullptr && tutorial->step <= 1 ? kTutorialEatTime : OriginalCustomerEatTime);
     if (engine::NavAgent* a = agent.Get())
         a->speed = CustomerSpeed();
 }
@@ -566,7 +569,10 @@ void Customer::ConvertToNormalCustomer(bool giveMoney)
             manager->QSpecialCustomerIndex = -1;
             manager->RecalculateCustomersQPositions(FoodType::Burger, -1);
         }
-        // FIXME: a freed customer counts toward the chain mission once missions exist.
+        if (giveMoney) {
+            if (QuestManager* quests = QuestManager::Instance.Get())
+                quests->CompleteQuest(Quest::QuestType::QDisturbingCustomer, 1);
+        }
         return;
     }
     if (manager != nullptr && manager->IsTableCustomerActive) {
@@ -577,6 +583,8 @@ void Customer::ConvertToNormalCustomer(bool giveMoney)
         manager->IsTableCustomerActive = false;
         GetUpAnimation();
         Invoke("GetUp", 1.0f, [this] { GetUp(); });
+        if (QuestManager* quests = QuestManager::Instance.Get())
+            quests->CompleteQuest(Quest::QuestType::TableSleepCustomer, 1);
     }
 }
 

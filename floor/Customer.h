@@ -79,6 +79,7 @@ public:
     void SetCurrentStatus(Status status) { currentStatus = status; }
     bool IsModelShown() const;
     void ShowModel(bool show);
+    void ShowTray(bool show);
     engine::NavAgent* Agent() const;
     int EatTime() const { return eatTime; }
     int Profit() const { return profit; }
@@ -155,7 +156,6 @@ private:
     void SetBodyColour(bool special);
     // Writes the food type, status and order on the model's label when they changed.
     void DrawState();
-    void ShowTray(bool show);
     void SetEatTime(int seconds);
 
     engine::Ref<engine::NavAgent> agent;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cleaning/DustyFloorManager.h"
+#include "core/GameManager.h"
 #include "core/MetaManager.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/RemoteConfigManager.h"
@@ -18,10 +19,15 @@
 #include "engine/scene/World.h"
 #include "engine/scene/RecordType.h"
 #include "engine/sdk/RemoteVariables.h"
+#include "engine/sdk/Sdk.h"
 #include "floor/Block.h"
 #include "floor/BlockManager.h"
 #include "floor/Customer.h"
 #include "floor/GeneralCustomerIntract.h"
+#include "floor/GeneralProducerMachine.h"
+#include "floor/Item.h"
+#include "floor/TakerGiver.h"
+#include "upgrades/CustomersUpgradeManager.h"
 #include "floor/NormalCustomerRequestHandler.h"
 #include "floor/Station.h"
 
@@ -47,6 +53,7 @@ void CustomerManager::Describe(engine::ComponentType<CustomerManager>& type)
         .Field("maxQCount", &CustomerManager::maxQCount)
         .Field("cashier", &CustomerManager::cashier)
         .Field("customersParent", &CustomerManager::customersParent)
+        .Field("extraFoodProducer", &CustomerManager::extraFoodProducer)
         .Field("normalCustomerMat", &CustomerManager::normalCustomerMat)
         .Field("specialCustomerMat", &CustomerManager::specialCustomerMat);
     type.Method("RecallCustomers", &CustomerManager::RecallCustomers);
@@ -79,6 +86,7 @@ void CustomerManager::Awake()
 
 void CustomerManager::OnDestroy()
 {
+    engine::Services::Remote().onInitialized.Unsubscribe(remoteReady);
     Instance.ClearIf(this);
 }
 
@@ -87,7 +95,21 @@ void CustomerManager::Start()
     PlayerPrefsManager& saves = PlayerPrefsManager::OfRun();
     qSpecialCustomerTimer = saves.QSpecialCustomerTimeCounter();
     tableSpecialCustomerTimer = saves.TableSpecialCustomerTimeCounter();
-    // FIXME: the delivery customer is made here once it walks; the extra-food trigger starts with the machines.
+    // FIXME: the delivery customer is made here once it walks.
+    engine::RemoteVariables& remote = engine::Services::Remote();
+    if (remote.IsInitialized())
+        OnRemoteReady();
+    else
+        remoteReady = remote.onInitialized.Subscribe([this] { OnRemoteReady(); }, Liveness());
+}
+
+void CustomerManager::OnRemoteReady()
+{
+    // A machine the player has already been offered (or bought) serves extra food from the first pass on.
+    const GeneralProducerMachine* machine = extraFoodProducer.Get();
+    const Block* block = machine != nullptr ? machine->block.Get() : nullptr;
+    if (block != nullptr && (block->IsBuilderUnlocked() || block->IsBuildingUnlocked()))
+        extrafoodActiveCounter = static_cast<float>(RemoteConfigManager::ExtraFoodFirstTrigger());
 }
 
 void CustomerManager::OnApplicationPause(bool paused)
@@ -295,7 +317,8 @@ engine::Routine CustomerManager::CustomerProcess(FoodType foodType, bool isFirst
             continue;
         }
         SendFreeCustomerToQ(foodType);
-        // FIXME: the extra-food step of the first line comes with the extra-food machines.
+        if (!foodTypes.empty() && foodTypes.front() == foodType)
+            co_await ServeExtraFood(foodType);
         const MetaManager* meta = MetaManager::Instance.Get();
         if (FloorIsDirty() || (meta != nullptr && meta->NightMode) || !CashierIsBuilt()) {
             co_await engine::WaitSeconds(customerProcessDelay);
@@ -348,6 +371,54 @@ engine::Routine CustomerManager::CustomerProcess(FoodType foodType, bool isFirst
     }
 }
 
+engine::Routine CustomerManager::ServeExtraFood(FoodType foodType)
+{
+    const GameManager* hub = GameManager::Instance.Get();
+    if (!RemoteConfigManager::ActiveExtraFood() || (hub != nullptr && !hub->extraFoodEnabled))
+        co_return;
+    // Without a machine nothing could ever fill the order, and the first line would wait for it forever.
+    if (extraFoodProducer.Get() == nullptr)
+        co_return;
+    const std::deque<engine::Ref<Customer>>& line = customersDicQ[foodType];
+    if (extrafoodActiveCounter <= static_cast<float>(RemoteConfigManager::ExtraFoodFirstTrigger()) || line.empty())
+        co_return;
+    customerExtraFood = line.front();
+    Customer* head = customerExtraFood.Get();
+    if (head == nullptr || head->CurrentStatus() != Customer::Status::InQ || head->HasRequest())
+        co_return;
+    GeneralProducerMachine* machine = extraFoodProducer.Get();
+    if (machine != nullptr) {
+        if (Block* block = machine->block.Get(); block != nullptr && !block->IsBuilderUnlocked())
+            block->UnlockBuilder(true);
+    }
+    head->ShowTray(true);
+    head->IdleCarryAnimation();
+    NormalCustomerRequestHandler* order = head->RequestHandler();
+    if (order == nullptr)
+        co_return;
+    order->InitRequestList();
+    // A restaurant that sells no extra food makes no order: nothing to wait for.
+    if (!order->HasRequest)
+        co_return;
+    engine::Ref<NormalCustomerRequestHandler> held(order);
+    engine::Ref<GeneralProducerMachine> source(machine);
+    for (;;) {
+        order = held.Get();
+        // The customer left (night recall, a checkout) and its order went with it.
+        if (order == nullptr || !order->HasRequest || order->IsOrderCompleted())
+            co_return;
+        machine = source.Get();
+        const Block* block = machine != nullptr ? machine->block.Get() : nullptr;
+        TakerGiver* rack = machine != nullptr ? machine->takerGiver.Get() : nullptr;
+        TakerGiver* slot = order->Slot(0);
+        if (block != nullptr && block->IsBuildingUnlocked() && rack != nullptr && slot != nullptr) {
+            if (Item* item = rack->Give())
+                slot->Take(*item);
+        }
+        co_await engine::WaitSeconds(customerExtraFoodDeliverDelay);
+    }
+}
+
 void CustomerManager::SeatOne(Customer& customer, Block& table, int seat, bool payVipBonus, FoodType foodType)
 {
     customer.IsBusy = true;
@@ -372,7 +443,12 @@ void CustomerManager::CountSeating()
 {
     ++customersCount;
     if (customersCount > 10) {
-        // FIXME: the income resource-flow analytics event is sent here.
+        const CustomersUpgradeManager* upgrades = CustomersUpgradeManager::Instance.Get();
+        const float profit = upgrades != nullptr ? upgrades->Profit() : CustomersUpgradeManager::DefaultProfit();
+        const GameManager* hub = GameManager::Instance.Get();
+        engine::Services::GetSdk().GetAnalytics().ResourceFlow(engine::ResourceFlowType::Source, "Money",
+            static_cast<double>(profit) * customersCount, hub != nullptr ? hub->CoinAmount() : 0.0, "CustomerIncome",
+            "", engine::FlowReason::Progression);
         customersCount = 0;
     }
 }

@@ -23,6 +23,7 @@ namespace game {
 
 class Block;
 class Customer;
+class GeneralProducerMachine;
 class Station;
 
 // The scene objects of one customer line.
@@ -89,6 +90,7 @@ public:
     int maxQCount = 10;                               // Places of each line.
     engine::Ref<Block> cashier;                       // Seating waits until its building is bought; null: no cashier.
     engine::Ref<engine::Object> customersParent;      // Parent of every customer object.
+    engine::Ref<GeneralProducerMachine> extraFoodProducer; // The first line's extra-food machine; null: none.
     engine::Color normalCustomerMat { 0.95f, 0.75f, 0.55f, 1.0f }; // Body colour of a normal customer.
     engine::Color specialCustomerMat { 0.6f, 0.3f, 0.9f, 1.0f };   // Body colour of a special customer.
 
@@ -113,6 +115,10 @@ public:
 
 private:
     engine::Routine CustomerProcess(FoodType foodType, bool isFirstInit);
+    // The first line's head gets an extra-food order, filled from the machine's rack (and by the player); the
+    // line's loop waits here until the order is complete. Nothing when extra food is off or not yet due.
+    engine::Routine ServeExtraFood(FoodType foodType);
+    void OnRemoteReady();
     engine::Routine RecallRoutine();
     engine::RoutineHandle recallRoutine;
     void ReseatSavedTables(FoodType foodType);
@@ -127,6 +133,7 @@ private:
     std::map<FoodType, std::deque<engine::Ref<Customer>>> customersDicQ;
     std::map<FoodType, engine::RoutineHandle> customerProcessCoroutines;
     std::map<FoodType, engine::Quat> rotationOffset;
+    engine::SubscriptionId remoteReady;
 };
 
 } // namespace game

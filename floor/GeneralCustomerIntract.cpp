@@ -148,7 +148,12 @@ void GeneralCustomerIntract::OnTriggerExit(engine::Collider& other)
     if (b != nullptr && SeatedAt(*b) <= 0) {
         b->IsBusy = false;
         b->IsTargeted = false;
-        // FIXME: a table left without trash and washer waits to be washed once washing exists.
+        // A table left without trash and nobody washing it waits to be washed.
+        TrashGenerator* table = b->trashGenerator.Get();
+        if (table != nullptr && table->trashStack.empty() && table->CollidedCharacter() == nullptr) {
+            table->ResetWashingProgress();
+            table->MakeDusty(true);
+        }
     }
     onCustomerExit.Invoke();
     if (engine::Object* c = chair.Get()) {

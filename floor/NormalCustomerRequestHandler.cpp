@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/RemoteConfigManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "floor/TakerGiver.h"
 
 namespace game {
 
@@ -36,6 +37,8 @@ void NormalCustomerRequestHandler::InitItemTypes()
         // No extra food is sold here, so no order is made.
         break;
     }
+    if (TakerGiver* rack = Slot(0); rack != nullptr && !resturantItems.empty())
+        rack->serviceType = resturantItems.front();
 }
 
 int NormalCustomerRequestHandler::GetMaxItemCount() const

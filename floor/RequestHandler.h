@@ -9,8 +9,13 @@
 
 namespace game {
 
+class TakerGiver;
+
 // An order shown over a character's head: a number of items of one kind, which the player fills by handing items
-// into the order's slots. The variants choose the kinds and the size; completion is reported once per order.
+// into the order's slots (taker racks: slot i serves order entry i). The variants choose the kinds and the size;
+// completion is reported once per order, on the first frame divisible by 5 after the last slot is filled. An order
+// never asks for more items than its slot rack has slot objects, so a large remote size cannot make an order that
+// can never be filled.
 class RequestHandler : public engine::Component {
 public:
     void Awake() override;
@@ -19,10 +24,19 @@ public:
 
     // Makes a new order: the kind first, then the count, from the variant's ranges.
     void InitRequestList();
-    // False while no order was ever made; otherwise every slot of the order is full.
+    // False while no order was ever made; otherwise every slot of the order is absent or full.
     bool IsOrderCompleted() const;
+    // False while no order was ever made; otherwise some slot of the order holds an item.
+    bool IsOneOrderCompleted() const;
     // Empties and hides every slot and the bubble; the order is gone.
     void ClearTakers();
+    // Hides every slot, leaving its items in place.
+    void DisableTakers();
+    // Items accepted by slot 0, and that share of the order.
+    int FilledOrder() const;
+    float OrderFillRatio() const;
+    // Slot i, or null.
+    TakerGiver* Slot(size_t index) const;
 
     std::map<ServiceType, int> buyingList; // The current order: one kind and its count.
     std::vector<ServiceType> resturantItems;
@@ -31,6 +45,7 @@ public:
     bool totalOrderCompleted = false;
 
     engine::Ref<engine::Object> canvas;          // The order bubble.
+    std::vector<engine::Ref<TakerGiver>> takers; // The order's slots; slot i serves order entry i.
     std::vector<engine::Ref<engine::Object>> uiItems; // One per slot, shown with it.
     bool clearTakersOnEnable = true;
 
@@ -54,6 +69,7 @@ template <typename T>
 void RequestHandler::DescribeCommon(engine::ComponentType<T>& type)
 {
     type.Field("canvas", &RequestHandler::canvas)
+        .Field("takers", &RequestHandler::takers)
         .Field("uiItems", &RequestHandler::uiItems)
         .Field("clearTakersOnEnable", &RequestHandler::clearTakersOnEnable);
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "engine/core/Services.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "floor/Item.h"
+#include "floor/Station.h"
 
 namespace game {
 
@@ -36,6 +39,25 @@ void TakerGiver::Describe(engine::ComponentType<TakerGiver>& type)
         .Field("hideItemOnTake", &TakerGiver::hideItemOnTake)
         .Field("hideIconOnFull", &TakerGiver::hideIconOnFull)
         .Field("capacity", &TakerGiver::capacity);
+}
+
+void TakerGiver::Awake()
+{
+    station = engine::Ref<Station>(GetObject().GetComponentInParent<Station>());
+}
+
+std::string TakerGiver::Name() const
+{
+    const Station* holder = station.Get();
+    return (holder != nullptr ? holder->GetObject().Name() : std::string()) + "+" + GetObject().Name();
+}
+
+void TakerGiver::SaveCurrentState() const
+{
+    if (station.Get() == nullptr)
+        return;
+    const int occupied = OccupiedCount();
+    engine::Services::GetPrefs().SetInt(Name(), occupied);
 }
 
 void TakerGiver::Start()

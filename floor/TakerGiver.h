@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/GameTypes.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
@@ -14,6 +16,7 @@ class Text;
 namespace game {
 
 class Item;
+class Station;
 
 // Taker racks receive items from the player (orders, supplies); giver racks are filled by producers and emptied by
 // the player. CustomerGiver has no behaviour of its own.
@@ -32,6 +35,7 @@ class TakerGiver final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<TakerGiver>& type);
 
+    void Awake() override;
     void Start() override;
 
     // Puts the item into the lowest free slot: it flies there in 0.2 s (a jump unless doJump is off). False while
@@ -55,6 +59,11 @@ public:
     // Keeps only the items of the first currentStock slots.
     void InitItems();
 
+    // The station's object name, "+", and the rack's own object name.
+    std::string Name() const;
+    // Stores the number of occupied slots under Name() when the rack has a station. Nothing reads it back.
+    void SaveCurrentState() const;
+
     // Sets the number of slots in use, held within 0 .. the slot objects under itemsParent.
     void SetCapacity(int value);
     // The slot objects the scene provides.
@@ -75,6 +84,7 @@ public:
     engine::Event<> OnTakeEvent;                     // Raised after each accepted item.
     bool IsTakingBusy = false;                       // While set the rack accepts nothing.
     bool IsGivingBusy = false;                       // While set the rack gives nothing.
+    engine::Ref<Station> station;                    // The Station among the rack's parents; found on creation.
 
 private:
     engine::Object& Slots() const;

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "floor/TakerGiver.h"
 
 namespace game {
 
@@ -25,6 +26,8 @@ void VIPCustomerRequestHandler::InitItemTypes()
     case RestaurantName::Restaurant5: resturantItems.push_back(ServiceType::Chicken); break;
     default: break;
     }
+    if (TakerGiver* rack = Slot(0); rack != nullptr && !resturantItems.empty())
+        rack->serviceType = resturantItems.front();
 }
 
 } // namespace game

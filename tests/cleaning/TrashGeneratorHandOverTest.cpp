@@ -3,6 +3,8 @@
 #include "cleaning/TrashGenerator.h"
 #include "core/PoolManager.h"
 #include "floor/Block.h"
+#include "floor/GeneralCustomerIntract.h"
+#include "floor/Station.h"
 #include "tests/floor/FloorFixture.h"
 
 namespace {
@@ -20,6 +22,10 @@ protected:
         W().BeginBuild();
         engine::Object& table = W().CreateObject("Table");
         table.SetPosition({ 10, 0, 0 });
+        // One seat: one piece a second.
+        game::Station& station = table.AddComponent<game::Station>();
+        station.customerDestinations.push_back(engine::Ref<game::GeneralCustomerIntract>(
+            W().CreateObject("Seat", &table).AddComponent<game::GeneralCustomerIntract>()));
         table.AddComponent<game::Block>();
         table.AddComponent<engine::SphereCollider>().isTrigger = true;
         generator = &table.AddComponent<game::TrashGenerator>();
@@ -31,8 +37,14 @@ protected:
 
 TEST_F(TableHandOverTest, TheBackStackTakesOnePieceEveryStepWhileItHasRoomAndTheFrontPileNone)
 {
-    generator->Active(true, false);
+    // Nobody really sits, so the table's housekeeping switches it off; switch it on again each frame for 12 s.
+    bool eating = true;
+    W().AddHook(engine::FramePhase::End, [&] {
+        if (eating && !generator->IsActive())
+            generator->Active(true, false);
+    });
     RunFor(12.0);
+    eating = false;
     generator->Active(false, false);
     RunFor(0.3);
     ASSERT_EQ(generator->trashStack.size(), 11u) << "one piece a second, the first on the first frame past 1 s";

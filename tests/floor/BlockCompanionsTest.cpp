@@ -100,6 +100,11 @@ TEST_F(Companions, ClosingStopsEveryTableTwoSecondsLater)
     End();
     table.GetTrashGenerator()->Active(true, false);
     table.IsBusy = true;
+    // Nobody really sits, so the table's own housekeeping would switch it off: keep it on while the block is busy.
+    W().AddHook(engine::FramePhase::End, [&table] {
+        if (table.IsBusy && !table.GetTrashGenerator()->IsActive())
+            table.GetTrashGenerator()->Active(true, false);
+    });
     Registry().DeactiveAllTrashGenerators();
     RunFor(1.9);
     EXPECT_TRUE(table.GetTrashGenerator()->IsActive());

@@ -175,14 +175,12 @@ TEST_F(PlayerInRestaurant1, ArrowKeysWalkThePlayerWhileNoFingerIsDown)
 
 TEST_F(PlayerInRestaurant1, CarryingInFrontOrBoostedChangesTheWalk)
 {
-    // A burger handed into the pile by a giver rack standing in its volume, far from the player.
-    engine::Object& pile = W().CreateObject("Front");
-    pile.SetPosition({ 200, 0, 200 });
-    pile.AddComponent<engine::SphereCollider>().isTrigger = true;
-    game::FrontStackManager& front = pile.AddComponent<game::FrontStackManager>();
+    // A burger handed into the player's front pile by a giver rack standing in its volume.
+    ASSERT_NE(game::FrontStackManager::Instance.Get(), nullptr);
+    game::FrontStackManager& front = *game::FrontStackManager::Instance.Get();
     engine::Object& grill = W().CreateObject("Grill");
     grill.SetTag("Giver");
-    grill.SetPosition({ 200, 0, 200 });
+    grill.SetPosition(front.GetObject().Position());
     grill.AddComponent<engine::SphereCollider>().isTrigger = true;
     engine::Object& slot = W().CreateObject("Slot0", &W().CreateObject("Items", &grill));
     game::TakerGiver& rack = grill.AddComponent<game::TakerGiver>();

@@ -3,7 +3,10 @@
 
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/sdk/Sdk.h"
+#include "live/TutorialManager.h"
 #include "tests/floor/CustomerTestWorld.h"
+#include "tests/support/CustomerPayments.h"
 
 namespace floor_tests {
 namespace {
@@ -57,6 +60,52 @@ TEST_F(CustomerFlow, MealLastsFifteenSeconds)
     const double sat = Now();
     ASSERT_TRUE(RunUntil(30.0, [&] { return CustomerAt(0).CurrentStatus() == Status::CheckedOut; }));
     EXPECT_NEAR(Now() - sat, 15.0, 0.02);
+}
+
+// Customers made while the tutorial is at its first steps eat for 3 s; later ones, or without a tutorial, 15 s.
+TEST_F(CustomerFlow, MealTimeFollowsTheTutorialStepWhenTheCustomerIsMade)
+{
+    struct Case {
+        int step; // -1: no tutorial.
+        double meal;
+    };
+    for (const Case c : { Case { 0, 3.0 }, Case { 1, 3.0 }, Case { 2, 15.0 }, Case { -1, 15.0 } }) {
+        SCOPED_TRACE(c.step);
+        TearDown();
+        SetUp();
+        if (c.step >= 0)
+            W().CreateObject("Tutorial").AddComponent<game::TutorialManager>().step = c.step;
+        Build({ "FixtureTable2" });
+        W().Step();
+        ASSERT_TRUE(RunUntil(60.0, [&] { return CustomerAt(0).CurrentStatus() == Status::isEating; }));
+        const double sat = Now();
+        ASSERT_TRUE(RunUntil(30.0, [&] { return CustomerAt(0).CurrentStatus() == Status::CheckedOut; }));
+        EXPECT_NEAR(Now() - sat, c.meal, 0.02);
+    }
+}
+
+// Every 11th seating, whatever the line, reports the customers' income: 11 x the profit of 10.
+TEST_F(CustomerFlow, TheEleventhSeatingReportsTheCustomerIncome)
+{
+    Build({ "FixtureTable4", "FixtureTable2" });
+    testing_support::CustomerPayments paid(W());
+    auto incomeEvents = [&] {
+        std::vector<const engine::AnalyticsRecord*> out;
+        for (const engine::AnalyticsRecord& r : sdk->GetAnalytics().Records()) {
+            if (r.kind == engine::AnalyticsKind::ResourceFlow && r.Parameter("item_type") == "CustomerIncome")
+                out.push_back(&r);
+        }
+        return out;
+    };
+    ASSERT_TRUE(RunUntil(400.0, [&] { return paid.Count() >= 10; }));
+    EXPECT_TRUE(incomeEvents().empty());
+    ASSERT_TRUE(RunUntil(60.0, [&] { return paid.Count() >= 11; }));
+    const std::vector<const engine::AnalyticsRecord*> events = incomeEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]->Parameter("flow"), "source");
+    EXPECT_EQ(events[0]->Parameter("currency"), "Money");
+    EXPECT_EQ(events[0]->Parameter("amount"), "110");
+    EXPECT_EQ(events[0]->Parameter("reason"), "progression");
 }
 
 TEST_F(CustomerFlow, VipTablePaysOneAndAHalfTimesCutToAnInteger)
@@ -252,6 +301,8 @@ TEST_F(SpecialCustomers, QueueSpecialCustomerBlocksTheLineUntilThePlayerHoldsThe
     RunFor(0.2);
     EXPECT_FALSE(special->isQSpecialCustomer);
     EXPECT_EQ(Hub().CoinAmount() - before, 100.0f) << "ten times the profit of 10";
+    EXPECT_EQ(QuestReports(game::Quest::QuestType::QDisturbingCustomer), 1) << "counts toward the chain mission";
+    EXPECT_EQ(QuestReports(game::Quest::QuestType::TableSleepCustomer), 0);
     EXPECT_EQ(Manager().QSpecialCustomerIndex, -1);
     EXPECT_TRUE(RunUntil(60.0, [&] { return CountStatus(Status::isEating) > 0; })) << "service goes on";
 }
@@ -289,6 +340,8 @@ TEST_F(SpecialCustomers, OnlyAMealEndingAtATableMakesTheSleepingCustomer)
     MakePlayer(sleeper->GetObject().Position());
     RunFor(2.1);
     EXPECT_EQ(Hub().CoinAmount() - before, 100.0f);
+    EXPECT_EQ(QuestReports(game::Quest::QuestType::TableSleepCustomer), 1) << "counts toward the chain mission";
+    EXPECT_EQ(QuestReports(game::Quest::QuestType::QDisturbingCustomer), 0);
     EXPECT_TRUE(RunUntil(30.0, [&] { return sleeper->CurrentStatus() == Status::Entrance; }));
 }
 

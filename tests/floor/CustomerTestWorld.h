@@ -19,6 +19,7 @@
 #include "floor/CustomerManager.h"
 #include "floor/GeneralCustomerIntract.h"
 #include "floor/Station.h"
+#include "live/QuestManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace floor_tests {
@@ -38,6 +39,7 @@ protected:
         services.AddComponent<game::PlayerPrefsManager>();
         services.AddComponent<game::RemoteConfigManager>();
         W().CreateObject("GameManager").AddComponent<game::GameManager>();
+        W().CreateObject("Quests").AddComponent<game::QuestManager>();
         const std::filesystem::path file
             = std::filesystem::path(TIDYTABLES_FIXTURE_DIR) / "scenes" / (scene + ".json");
         engine::Result<nlohmann::json> doc = engine::ReadContentJson(file, scene + ".json");
@@ -50,6 +52,7 @@ protected:
     double Now() const { return static_cast<double>(world->GameMicros()) / 1e6; }
     game::CustomerManager& Manager() { return *game::CustomerManager::Instance.Get(); }
     game::GameManager& Hub() { return *game::GameManager::Instance.Get(); }
+    int QuestReports(game::Quest::QuestType type) { return game::QuestManager::Instance->ReportedCount(type); }
     const std::vector<engine::Ref<game::Customer>>& Pool() { return Manager().Pool(game::FoodType::Burger); }
     game::Customer& CustomerAt(size_t i) { return *Pool().at(i).Get(); }
     engine::Object& Find(std::string_view path)

@@ -31,8 +31,15 @@ protected:
         ASSERT_NE(o, nullptr);
         game::TrashGenerator* generator = o->GetComponent<game::Block>()->GetTrashGenerator();
         ASSERT_NE(generator, nullptr);
-        generator->Active(true, false);
+        // Without anyone really seated the table's housekeeping switches it off; switch it on again each frame.
+        bool eating = true;
+        engine::HookId keepOn = W().AddHook(engine::FramePhase::End, [&eating, generator] {
+            if (eating && !generator->IsActive())
+                generator->Active(true, false);
+        });
         RunFor(seconds);
+        eating = false;
+        W().RemoveHook(keepOn);
         generator->Active(false, false);
     }
 
@@ -42,7 +49,7 @@ protected:
 TEST_F(CarryInRestaurant1, AFullBackStackBinnedPaysOneCoinPerPiece)
 {
     ASSERT_TRUE(OpenRestaurant());
-    CustomersEatAt("R1_Z1_Table1", 8.0); // Eight pieces lie around the table.
+    CustomersEatAt("R1_Z1_Table1", 4.0); // Eight pieces lie around the two-seat table, two a second.
     ASSERT_EQ(Coins(), "100");
 
     // At the table the back stack fills to its capacity (5 at level 1) and shows its full sign.
@@ -74,7 +81,7 @@ TEST_F(CarryInRestaurant1, BurgersFromTheDeliveryCounterAreCarriedInFront)
     EXPECT_FALSE(Person().IsShown("Player/FrontStack/BurgerItem(Clone)"));
 
     // The counter's rack is in front of it; the pile takes what lies there.
-    ASSERT_TRUE(Person().WalkTo({ 5.5f, 0, 3.4f }, 15.0)) << "at " << Person().PlayerPosition().x;
+    ASSERT_TRUE(Person().WalkTo({ -2.0f, 0, 3.4f }, 15.0)) << "at " << Person().PlayerPosition().x;
     Person().StandStill(0.5);
     EXPECT_TRUE(Person().IsShown("Player/FrontStack/BurgerItem(Clone)"));
     EXPECT_FALSE(Person().IsShown("Zones/Zone1/R1_Z1_Delivery/Building/Rack/Slots/Slot0/BurgerItem(Clone)"));

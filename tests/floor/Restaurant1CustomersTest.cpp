@@ -1,71 +1,114 @@
-#include <map>
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "core/GameManager.h"
-#include "engine/scene/ContentSceneSource.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/World.h"
-#include "floor/Block.h"
-#include "floor/Customer.h"
-#include "floor/CustomerManager.h"
-#include "tests/support/TestWorld.h"
+#include "floor/Trash.h"
+#include "tests/support/CustomerPayments.h"
+#include "tests/support/RestaurantWorld.h"
 
-// The shipped restaurant 1 with its cash desk and first tables bought serves customers headless.
+// A fresh restaurant 1 as a new player meets it: with the install's coin grant the player walks onto the buy
+// points it sees, cheapest first, until the cash desk, the first two tables and the bin beside them stand; then it
+// walks back to where it started and watches. Customers come in, pay as they leave the line and eat at the tables
+// for five minutes; the coins rise by what they paid and the tables are left with trash.
 namespace {
 
-class Restaurant1Customers : public testing_support::WorldTest {
+using testing_support::RestaurantTest;
+
+class Restaurant1Customers : public RestaurantTest {
 protected:
-    void SetUp() override
+    struct SeenBuyPoint {
+        std::string block;
+        engine::Vec3 position;
+        int cost = 0;
+    };
+
+    // The buy points drawn in zone 1 with their cost signs.
+    std::vector<SeenBuyPoint> ShownBuyPoints()
     {
-        WorldTest::SetUp();
-        engine::Result<std::unique_ptr<engine::ContentSceneSource>> opened = engine::ContentSceneSource::Open();
-        ASSERT_TRUE(opened) << opened.ErrorText();
-        content = std::move(opened.Value());
-        world->SetSceneSource(content.get());
+        std::vector<SeenBuyPoint> seen;
+        engine::Object* zone = world->FindByName("Zones/Zone1");
+        if (zone == nullptr)
+            return seen;
+        for (engine::Object* block : zone->Children()) {
+            engine::Object* point = block->Find("BuyPoint");
+            if (point == nullptr || !point->ActiveInHierarchy())
+                continue;
+            const std::string label = Person().TextOf("Zones/Zone1/" + block->Name() + "/BuyPoint/Sign/Face/Cost");
+            if (label.empty() || label.find_first_not_of("0123456789") != std::string::npos)
+                continue;
+            seen.push_back({ block->Name(), point->Position(), std::stoi(label) });
+        }
+        return seen;
     }
-    void TearDown() override
+
+    std::string BuyCheapest()
     {
-        WorldTest::TearDown();
-        content.reset();
+        std::vector<SeenBuyPoint> seen = ShownBuyPoints();
+        if (seen.empty())
+            return "(no buy point in view)";
+        const SeenBuyPoint target
+            = *std::min_element(seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.cost < b.cost; });
+        if (!Person().WalkTo(target.position, 20.0))
+            return "(could not reach " + target.block + ")";
+        for (int i = 0; i < 40; ++i) {
+            Person().StandStill(0.1);
+            std::vector<SeenBuyPoint> now = ShownBuyPoints();
+            if (std::none_of(now.begin(), now.end(), [&](const auto& p) { return p.block == target.block; }))
+                return target.block;
+        }
+        return "(" + target.block + " was not bought)";
     }
-    std::unique_ptr<engine::ContentSceneSource> content;
+
+    int Coins() { return std::stoi(Person().TextOf("HUD/MoneyBox/CoinText")); }
+
+    // Trash pieces drawn at a table (the pieces it threw around itself).
+    int TrashShownAt(const std::string& table)
+    {
+        engine::Object* block = world->FindByName("Zones/Zone1/" + table);
+        int shown = 0;
+        for (const game::Trash* piece : W().FindAll<game::Trash>(false)) {
+            if (block != nullptr && piece->GetObject().ActiveInHierarchy() && piece->GetObject().IsChildOf(*block))
+                ++shown;
+        }
+        return shown;
+    }
 };
 
-TEST_F(Restaurant1Customers, FirstTablesServeCustomersForFiveMinutesAndTheCoinsRiseByWhatTheyPaid)
+TEST_F(Restaurant1Customers, TheFirstTablesBoughtByThePlayerServeCustomersForFiveMinutes)
 {
-    for (const char* bought : { "R1_CashDesk", "R1_Z1_Table1", "R1_Z1_Table2" })
-        prefs->SetInt(std::string("Building_") + bought + "_Unlocked", 1);
-    engine::Status loaded = W().LoadScene("Restaurant1");
-    ASSERT_TRUE(loaded) << loaded.ErrorText();
-    W().Step();
-    game::CustomerManager* manager = game::CustomerManager::Instance.Get();
-    ASSERT_NE(manager, nullptr);
-    ASSERT_EQ(manager->Pool(game::FoodType::Burger).size(), 4u) << "two 2-seat burger tables";
-    EXPECT_TRUE(manager->Pool(game::FoodType::McCoffee).empty()) << "no coffee table bought yet";
-
-    const float start = game::GameManager::Instance->CoinAmount();
-    std::map<const game::Customer*, game::Customer::Status> last;
-    int paid = 0;
-    int meals = 0;
+    prefs->SetInt("CoinAmount", 1000);
+    ASSERT_TRUE(OpenRestaurant());
+    const engine::Vec3 start = Person().PlayerPosition();
+    testing_support::CustomerPayments paid(W());
+    // The most trash seen lying at each table at once; the player's back stack picks up what lies in its reach.
+    int mostTrash[2] = { 0, 0 };
     W().AddHook(engine::FramePhase::End, [&] {
-        for (const engine::Ref<game::Customer>& ref : manager->allCustomers) {
-            const game::Customer* c = ref.Get();
-            const game::Customer::Status now = c->CurrentStatus();
-            if (last[c] != now) {
-                paid += now == game::Customer::Status::IsGoingToTable ? c->Profit() : 0;
-                meals += now == game::Customer::Status::isEating ? 1 : 0;
-                last[c] = now;
-            }
-        }
+        mostTrash[0] = std::max(mostTrash[0], TrashShownAt("R1_Z1_Table1"));
+        mostTrash[1] = std::max(mostTrash[1], TrashShownAt("R1_Z1_Table2"));
     });
-    RunFor(300.0);
-    // Each table seats its first pair; after that it waits to be washed, which the workers and the player do.
-    EXPECT_GE(meals, 4);
-    EXPECT_GT(paid, 0);
-    EXPECT_EQ(game::GameManager::Instance->CoinAmount() - start, static_cast<float>(paid));
-    EXPECT_EQ(prefs->GetInt("CoinAmount", -1), static_cast<int>(game::GameManager::Instance->CoinAmount()));
+
+    std::vector<std::string> bought;
+    for (int i = 0; i < 4; ++i)
+        bought.push_back(BuyCheapest());
+    ASSERT_EQ(bought, (std::vector<std::string> { "R1_CashDesk", "R1_Z1_Table1", "R1_Z1_Bin1", "R1_Z1_Table2" }));
+    // Back out of the tables' way.
+    ASSERT_TRUE(Person().WalkTo(start, 20.0));
+    const int coinsBefore = Coins();
+    const int paidBefore = paid.Total();
+
+    Person().StandStill(300.0);
+    EXPECT_GE(paid.Count(), 4) << "both tables seat their pair";
+    EXPECT_GT(paid.Total(), paidBefore);
+    EXPECT_EQ(Coins(), coinsBefore + paid.Total() - paidBefore) << "the coins rise by what the customers paid";
+    EXPECT_GT(mostTrash[0], 0) << "the first table's guests left trash";
+    EXPECT_GT(mostTrash[1], 0) << "the second table's guests left trash";
+    EXPECT_GT(TrashShownAt("R1_Z1_Table1") + TrashShownAt("R1_Z1_Table2"), 0) << "and it waits there to be cleared";
+    EXPECT_EQ(prefs->GetInt("CoinAmount", -1), Coins()) << "payments are saved at once";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
+#include "floor/Station.h"
 #include "engine/ui/Text.h"
 #include "tests/floor/FloorFixture.h"
 
@@ -109,6 +110,22 @@ TEST_F(TakerGiverTest, CapacityStaysWithinTheSlotObjects)
     EXPECT_TRUE(rack.Take(MakeItem(ServiceType::Fish)));
     EXPECT_FALSE(rack.Take(MakeItem(ServiceType::Fish)));
     EXPECT_FALSE(rack.HasCapacity());
+}
+
+TEST_F(TakerGiverTest, ItsNameJoinsTheStationAndTheRack)
+{
+    W().BeginBuild();
+    engine::Object& post = W().CreateObject("R9_Counter");
+    post.AddComponent<game::Station>();
+    engine::Object& o = W().CreateObject("Rack", &post);
+    game::TakerGiver& rack = o.AddComponent<game::TakerGiver>();
+    W().CreateObject("Slot0", &o);
+    rack.capacity = 1;
+    W().EndBuild();
+    EXPECT_EQ(rack.Name(), "R9_Counter+Rack");
+    rack.Take(MakeItem(ServiceType::Fish));
+    rack.SaveCurrentState();
+    EXPECT_EQ(prefs->GetInt("R9_Counter+Rack", -1), 1);
 }
 
 } // namespace

@@ -1,0 +1,535 @@
+#include "cleaning/Assistant.h"
+
+#include <algorithm>
+#include <string>
+
+#include "cleaning/TrashBinManager.h"
+#include "cleaning/TrashGenerator.h"
+#include "core/GameManager.h"
+#include "core/RemoteConfigManager.h"
+#include "core/UIManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/Random.h"
+#include "engine/core/Services.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/Object.h"
+#include "engine/sdk/Sdk.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
+#include "floor/Block.h"
+#include "floor/BlockManager.h"
+#include "floor/CustomerManager.h"
+#include "floor/StackManager.h"
+#include "floor/Station.h"
+#include "floor/Trash.h"
+#include "upgrades/CleanersUpgradeManager.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(Assistant);
+
+namespace {
+
+constexpr int kDecisionFrames = 10;
+constexpr float kStuckSeconds = 10.0f;
+constexpr float kVipTrashFactor = 1.5f;
+constexpr float kUpgradePauseSeconds = 2.0f;
+
+// The cleaners' track keeps the levels; the stats follow from them and the remote tuning. Where the track already
+// answers a stat itself, its answer is taken.
+template <typename M>
+int StackCountOf(const M* track)
+{
+    if constexpr (requires { track->StackCount(); }) {
+        if (track != nullptr)
+            return track->StackCount();
+    }
+    const int level = track != nullptr ? track->stackLevel : 1;
+    return RemoteConfigManager::CleanerBaseStack() + level * RemoteConfigManager::CleanerUpgradeStackFactor();
+}
+
+template <typename M>
+float SpeedOf(const M* track)
+{
+    if constexpr (requires { track->Speed(); }) {
+        if (track != nullptr)
+            return track->Speed();
+    }
+    const int level = track != nullptr ? track->speedLevel : 1;
+    return static_cast<float>(RemoteConfigManager::CleanerBaseSpeed())
+        + static_cast<float>(RemoteConfigManager::CleanerUpgradeSpeedFactor()) * static_cast<float>(level);
+}
+
+template <typename M>
+float ProfitOf(const M* track)
+{
+    if constexpr (requires { track->Profit(); }) {
+        if (track != nullptr)
+            return track->Profit();
+    }
+    int level = 1;
+    if constexpr (requires { track->profitLevel; }) {
+        if (track != nullptr)
+            level = track->profitLevel;
+    }
+    return RemoteConfigManager::GetCleanerBaseProfit()
+        + RemoteConfigManager::GetCleanerUpgradeProfitFactor() * static_cast<float>(level);
+}
+
+template <typename M>
+float WashingTimeOf(const M* track)
+{
+    if constexpr (requires { track->WashingTime(); }) {
+        if (track != nullptr)
+            return track->WashingTime();
+    }
+    const int level = track != nullptr ? track->washLevel : 1;
+    return static_cast<float>(RemoteConfigManager::CleanerBaseWashTime())
+        - static_cast<float>(RemoteConfigManager::CleanerUpgradeWashTimeFactor()) * static_cast<float>(level);
+}
+
+template <typename M, typename F>
+engine::SubscriptionId SubscribeSpeed(M* track, F handler, engine::LivenessCheck owner)
+{
+    if constexpr (requires { track->UpgradeSpeedEvent; }) {
+        if (track != nullptr)
+            return track->UpgradeSpeedEvent.Subscribe(handler, owner);
+    }
+    return {};
+}
+
+template <typename M, typename F>
+engine::SubscriptionId SubscribeUpgradeCheck(M* track, F handler, engine::LivenessCheck owner)
+{
+    if constexpr (requires { track->CheckUpgradeStatusEvent; }) {
+        if (track != nullptr)
+            return track->CheckUpgradeStatusEvent.Subscribe(handler, owner);
+    }
+    return {};
+}
+
+template <typename M>
+void UnsubscribeAll(M* track, engine::SubscriptionId speed, engine::SubscriptionId check)
+{
+    if constexpr (requires { track->UpgradeSpeedEvent; }) {
+        if (track != nullptr)
+            track->UpgradeSpeedEvent.Unsubscribe(speed);
+    }
+    if constexpr (requires { track->CheckUpgradeStatusEvent; }) {
+        if (track != nullptr)
+            track->CheckUpgradeStatusEvent.Unsubscribe(check);
+    }
+}
+
+template <typename M>
+bool IsUpgradedOf(const M* track)
+{
+    if constexpr (requires { track->IsUpgraded; }) {
+        return track != nullptr && track->IsUpgraded;
+    }
+    return false;
+}
+
+const char* TaskName(StationType type, bool hasTable)
+{
+    switch (type) {
+    case StationType::Entrance:
+        return "going home";
+    case StationType::TrashBin:
+        return hasTable ? "to the bin" : "resting";
+    default:
+        return "cleaning a table";
+    }
+}
+
+} // namespace
+
+void Assistant::Describe(engine::ComponentType<Assistant>& type)
+{
+    type.Field("stackParent", &Assistant::stackParent)
+        .Field("anim", &Assistant::anim)
+        .Field("workingZone", &Assistant::workingZone)
+        .Field("upgradeVFX", &Assistant::upgradeVFX)
+        .Field("cleaningBlockList", &Assistant::cleaningBlockList)
+        .Field("exclusiveTrashBin", &Assistant::exclusiveTrashBin)
+        .Field("goHomeOnNight", &Assistant::goHomeOnNight)
+        .Field("isResting", &Assistant::isResting);
+    type.Method("GoRest", &Assistant::GoRest);
+    type.Method("GoToRestPosition", &Assistant::GoToRestPosition);
+    type.Method("ComeIn", &Assistant::ComeIn);
+    type.Method("GoOut", &Assistant::GoOut);
+}
+
+int Assistant::StackCount()
+{
+    return StackCountOf(CleanersUpgradeManager::Instance.Get());
+}
+
+float Assistant::Speed()
+{
+    return SpeedOf(CleanersUpgradeManager::Instance.Get());
+}
+
+float Assistant::Profit()
+{
+    return ProfitOf(CleanersUpgradeManager::Instance.Get());
+}
+
+float Assistant::WashingTime()
+{
+    return WashingTimeOf(CleanersUpgradeManager::Instance.Get());
+}
+
+void Assistant::Awake()
+{
+    agent = engine::Ref<engine::NavAgent>(GetObject().GetComponentInParent<engine::NavAgent>());
+    selfCollider = engine::Ref<engine::Collider>(GetObject().GetComponent<engine::Collider>());
+    if (selfCollider.Get() == nullptr) {
+        if (engine::Object* parent = stackParent.Get())
+            selfCollider = engine::Ref<engine::Collider>(parent->GetComponent<engine::Collider>());
+    }
+    if (engine::NavAgent* a = agent.Get())
+        a->speed = Speed();
+    restPosition = GetObject().Position();
+}
+
+void Assistant::OnEnable()
+{
+    CleanersUpgradeManager* track = CleanersUpgradeManager::Instance.Get();
+    speedSubscription = SubscribeSpeed(track, [this] { OnUpgradeSpeed(); }, Liveness());
+    upgradeSubscription = SubscribeUpgradeCheck(track, [this] { OnCheckUpgradeStatus(); }, Liveness());
+}
+
+void Assistant::Start()
+{
+    targetStationType = StationType::TrashBin;
+    OnUpgradeSpeed();
+    ShowLoad();
+}
+
+void Assistant::OnDisable()
+{
+    UnsubscribeAll(CleanersUpgradeManager::Instance.Get(), speedSubscription, upgradeSubscription);
+}
+
+void Assistant::Update()
+{
+    Animate();
+    if (engine::Time::frameCount() % kDecisionFrames == 0 && !isResting) {
+        Decide();
+        ShowLoad();
+    }
+}
+
+void Assistant::Decide()
+{
+    Block* table = targetBlock.Get();
+    const int carried = GetCurrentStackCount();
+    if (table == nullptr) {
+        if (targetStationType != StationType::Entrance) {
+            SetBlockTarget(nullptr);
+            return;
+        }
+    } else if (targetStationType == StationType::TrashBin) {
+        const TrashBinManager* bin = targetedTrashBin.Get();
+        if (carried == 0 || (bin != nullptr && bin->IsFull()))
+            SetBlockTarget(nullptr);
+    } else if (targetStationType != StationType::Entrance) {
+        const TrashGenerator* generator = table->GetTrashGenerator();
+        const bool hasTrash = !table->HasNoTrash();
+        if (carried == GetCapacity() || !hasTrash) {
+            const engine::Collider* washer = generator != nullptr ? generator->CollidedCharacter() : nullptr;
+            const bool otherWashing = washer != nullptr && washer != SelfCollider();
+            if (carried == 0) {
+                if (table->IsClean() || otherWashing) {
+                    table->isAssistantTargeted = false;
+                    SetBlockTarget(table);
+                }
+            } else if (hasTrash || table->IsClean() || otherWashing) {
+                GoToTrashBin();
+            }
+        }
+    }
+
+    // Standing at the entrance for the night is where it should be: only the morning brings it back.
+    if (targetStationType == StationType::Entrance)
+        return;
+    const engine::NavAgent* a = agent.Get();
+    const bool standing = a == nullptr || a->Velocity().SqrLength() == 0.0f;
+    if (!standing) {
+        waitTime = 0.0f;
+        return;
+    }
+    waitTime += static_cast<float>(kDecisionFrames) * engine::Time::deltaTime();
+    if (waitTime > kStuckSeconds) {
+        waitTime = 0.0f;
+        Block* current = targetBlock.Get();
+        if (current != nullptr)
+            current->isAssistantTargeted = false;
+        SetBlockTarget(current);
+    }
+}
+
+void Assistant::SetBlockTarget(Block* exception)
+{
+    if (isResting)
+        return;
+    StopAgent(false);
+    targetStationType = StationType::TrashBin;
+    Block* chosen = nullptr;
+    if (!cleaningBlockList.empty()) {
+        dirtyBlocks.clear();
+        for (const engine::Ref<Block>& ref : cleaningBlockList) {
+            Block* b = ref.Get();
+            if (b != nullptr && b->IsBuildingUnlocked() && !b->IsBusy && !b->IsClean())
+                dirtyBlocks.push_back(b);
+        }
+        if (!dirtyBlocks.empty())
+            chosen = dirtyBlocks[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(dirtyBlocks.size())))];
+        dirtyBlocks.clear();
+    } else if (BlockManager* blocks = BlockManager::Instance.Get()) {
+        chosen = blocks->GetDirtyBlockForAssistant(GetObject().Position(), workingZone, exception);
+    }
+    if (chosen == nullptr) {
+        targetBlock.Reset();
+        WalkTo(restPosition);
+        return;
+    }
+    targetBlock = engine::Ref<Block>(chosen);
+    chosen->isAssistantTargeted = true;
+    const Station* station = chosen->GetStation();
+    targetStationType = station != nullptr ? station->stationType : StationType::Table;
+    const engine::Object* spot = station != nullptr ? station->assistantDestination.Get() : nullptr;
+    WalkTo(spot != nullptr ? spot->Position() : chosen->GetObject().Position());
+}
+
+void Assistant::GoToTrashBin()
+{
+    StopAgent(false);
+    const GameManager* game = GameManager::Instance.Get();
+    TrashBinManager* bin = game != nullptr ? game->GetNearestTrashBin(GetObject()) : nullptr;
+    targetedTrashBin = engine::Ref<TrashBinManager>(bin);
+    targetStationType = StationType::TrashBin;
+    if (Block* table = targetBlock.Get())
+        table->isAssistantTargeted = false;
+    const Station* station = exclusiveTrashBin.Get();
+    if (station == nullptr && bin != nullptr) {
+        station = bin->GetObject().GetComponent<Station>();
+        if (station == nullptr)
+            station = bin->GetObject().GetComponentInParent<Station>();
+    }
+    const engine::Object* spot = station != nullptr ? station->assistantDestination.Get() : nullptr;
+    if (spot != nullptr) {
+        WalkTo(spot->Position());
+    } else if (bin != nullptr) {
+        WalkTo(bin->GetObject().Position());
+    } else {
+        // No bin anywhere: the load stays on the cleaner, which waits at its rest point.
+        targetBlock.Reset();
+        WalkTo(restPosition);
+    }
+}
+
+void Assistant::GoToRestPosition()
+{
+    StopAgent(false);
+    WalkTo(restPosition);
+    targetStationType = StationType::TrashBin;
+    if (Block* table = targetBlock.Get())
+        table->isAssistantTargeted = false;
+}
+
+void Assistant::GoOut()
+{
+    StopAgent(false);
+    targetStationType = StationType::Entrance;
+    const CustomerManager* customers = CustomerManager::Instance.Get();
+    const Station* entrance = customers != nullptr && !customers->managerData.empty()
+        ? customers->managerData.front().entrance.Get()
+        : nullptr;
+    if (entrance != nullptr)
+        WalkTo(entrance->GetObject().Position());
+}
+
+void Assistant::ComeIn()
+{
+    if (engine::Animator* a = anim.Get())
+        a->GetObject().SetActive(true);
+    SetBlockTarget(nullptr);
+}
+
+void Assistant::GoRest(bool rest)
+{
+    isResting = rest;
+    if (rest)
+        GoToRestPosition();
+    else
+        SetBlockTarget(nullptr);
+}
+
+void Assistant::StopAgent(bool stop)
+{
+    if (engine::NavAgent* a = agent.Get())
+        a->SetStopped(stop);
+}
+
+void Assistant::ResumeAgent()
+{
+    engine::NavAgent* a = agent.Get();
+    if (a != nullptr && a->IsEnabled() && a->GetObject().ActiveInHierarchy())
+        a->SetStopped(false);
+}
+
+void Assistant::OnUpgradeSpeed()
+{
+    if (engine::NavAgent* a = agent.Get())
+        a->speed = Speed();
+}
+
+void Assistant::OnCheckUpgradeStatus()
+{
+    if (!IsUpgradedOf(CleanersUpgradeManager::Instance.Get()))
+        return;
+    engine::NavAgent* a = agent.Get();
+    if (a != nullptr && a->IsEnabled() && a->GetObject().ActiveInHierarchy())
+        a->SetStopped(true);
+    if (engine::Animator* model = anim.Get())
+        model->SetTrigger("Upgrade");
+    if (engine::ParticleSystem* fx = upgradeVFX.Get())
+        fx->Play();
+    Invoke("ResumeAgent", kUpgradePauseSeconds, [this] { ResumeAgent(); });
+}
+
+void Assistant::WalkTo(engine::Vec3 point)
+{
+    if (engine::NavAgent* a = agent.Get())
+        (void)a->SetDestination(point);
+}
+
+engine::Collider* Assistant::SelfCollider() const
+{
+    return selfCollider.Get();
+}
+
+TrashBinManager* Assistant::TargetedTrashBin() const
+{
+    return targetedTrashBin.Get();
+}
+
+void Assistant::OnTriggerEnter(engine::Collider& other)
+{
+    if (other.CompareTag("TrashBin")) {
+        TrashBinManager* bin = other.GetObject().GetComponent<TrashBinManager>();
+        if (bin == nullptr)
+            return;
+        StopAllRoutines();
+        trashTaker = engine::Ref<TrashBinManager>(bin);
+        StartRoutine(GiveTrash());
+        return;
+    }
+    if (other.CompareTag("Entrance") && targetStationType == StationType::Entrance) {
+        if (engine::Animator* a = anim.Get())
+            a->GetObject().SetActive(false);
+    }
+}
+
+void Assistant::OnTriggerExit(engine::Collider& other)
+{
+    if (!other.CompareTag("TrashBin"))
+        return;
+    StopAllRoutines();
+    trashTaker.Reset();
+}
+
+engine::Routine Assistant::GiveTrash()
+{
+    while (true) {
+        std::erase_if(trashStack, [](const engine::Ref<Trash>& ref) { return ref.Get() == nullptr; });
+        TrashBinManager* bin = trashTaker.Get();
+        if (!trashStack.empty() && bin != nullptr && !bin->IsFull()) {
+            Trash* piece = trashStack.back().Get();
+            trashStack.pop_back();
+            const float profit = Profit();
+            const float value = piece->isVIP ? profit * kVipTrashFactor : profit;
+            GameManager* game = GameManager::Instance.Get();
+            if (game != nullptr)
+                game->SetCoinAmount(game->CoinAmount() + value);
+            bin->TakeTrash(*piece, GiverType::Cleaner);
+            if (UIManager* hud = UIManager::Instance.Get())
+                hud->MoneyIncomeEffect2(GetObject().Position(), value);
+            if (++trashCount >= MaxTrashForResourceEvent) {
+                const double coins = game != nullptr ? game->CoinAmount() : 0.0;
+                engine::Services::GetSdk().GetAnalytics().ResourceFlow(engine::ResourceFlowType::Source, "Money",
+                    static_cast<double>(profit) * MaxTrashForResourceEvent, coins, "", "CleanersTrashIncome",
+                    engine::FlowReason::Progression);
+                trashCount = 0;
+            }
+            ShowLoad();
+        }
+        co_await engine::WaitSeconds(GameManager::MoveObjectsInterval);
+    }
+}
+
+int Assistant::GetCapacity() const
+{
+    return StackCount();
+}
+
+int Assistant::GetCurrentStackCount() const
+{
+    return static_cast<int>(trashStack.size());
+}
+
+void Assistant::TakeTrash(Trash& trash, GiverType giver)
+{
+    (void)giver;
+    const int carried = GetCurrentStackCount();
+    // Cleaners stack by the player's cell height.
+    const float cell = StackManager::Instance()->stackCellSize;
+    engine::Object* parent = stackParent.Get();
+    if (parent == nullptr)
+        parent = &GetObject();
+    trashStack.push_back(engine::Ref<Trash>(trash));
+    engine::Object& piece = trash.GetObject();
+    piece.SetParent(parent, engine::Object::Keep::World);
+    piece.SetLocalRotation(engine::Quat::Identity());
+    const engine::Vec3 slot { 0.0f, parent->LocalPosition().y + cell * static_cast<float>(carried), 0.0f };
+    engine::Tween::LocalJump(piece, slot, GameManager::JumpPower, GameManager::NumJump, GameManager::MoveObjectsDuration);
+    ShowLoad();
+}
+
+float Assistant::GetWashingTime() const
+{
+    return WashingTime();
+}
+
+void Assistant::Animate()
+{
+    engine::Animator* model = anim.Get();
+    const engine::NavAgent* a = agent.Get();
+    if (model == nullptr || a == nullptr)
+        return;
+    if (a->Velocity().SqrLength() > 0.0f) {
+        model->SetBool(inWater ? "Swim" : "Walk", true);
+        model->SetBool(inWater ? "IdleSwim" : "Idle", false);
+    } else if (inWater) {
+        model->SetBool("IdleSwim", true);
+    } else {
+        model->SetBool("Walk", false);
+        model->SetBool("Idle", true);
+    }
+}
+
+void Assistant::ShowLoad()
+{
+    const bool hasTable = targetBlock.Get() != nullptr;
+    const char* task = isResting ? "resting" : TaskName(targetStationType, hasTable);
+    GetObject().visual.label
+        = "cleaner " + std::to_string(GetCurrentStackCount()) + "/" + std::to_string(GetCapacity()) + " " + task;
+}
+
+} // namespace game

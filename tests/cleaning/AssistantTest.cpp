@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "cleaning/Assistant.h"
+#include "cleaning/TrashBinManager.h"
+#include "core/EventManager.h"
+#include "engine/sdk/Analytics.h"
+#include "floor/CustomerManager.h"
+#include "tests/cleaning/CleaningFixture.h"
+
+namespace {
+
+using cleaning_tests::CleaningTest;
+
+class CleanerLoop : public CleaningTest {
+protected:
+    void Build(bool withBin)
+    {
+        W().BeginBuild();
+        table = &MakeTable("Table", { 10, 0, 0 }, 2);
+        if (withBin)
+            bin = &MakeBin("Bin", { 0, 0, 10 });
+        cleaner = &MakeCleaner("Cleaner", { -5, 0, 0 });
+        MakeRegistry();
+        W().EndBuild();
+    }
+
+    game::Block* table = nullptr;
+    game::TrashBinManager* bin = nullptr;
+    game::Assistant* cleaner = nullptr;
+};
+
+TEST_F(CleanerLoop, CollectsBinsAndWashesATableAndEarnsTheProfitOfEveryPiece)
+{
+    Build(true);
+    Litter(*table, 5);
+    const float before = Hub().CoinAmount();
+    ASSERT_EQ(cleaner->GetCapacity(), 3) << "two and one level of one";
+    ASSERT_TRUE(RunUntil(60.0, [&] { return Table(*table).IsWashed && cleaner->GetCurrentStackCount() == 0; }))
+        << "carried " << cleaner->GetCurrentStackCount() << ", lying " << Table(*table).trashStack.size();
+    EXPECT_TRUE(Table(*table).trashStack.empty());
+    EXPECT_EQ(bin->CurrentTrashCount(), 5);
+    EXPECT_EQ(game::EventManager::Instance->CleanerTrashCount, 5);
+    // 0.2 coins a piece at level 1 in restaurant 1.
+    EXPECT_NEAR(Hub().CoinAmount() - before, 1.0f, 0.001f);
+    RunFor(2.0);
+    EXPECT_EQ(cleaner->targetBlock.Get(), nullptr) << "nothing left to do: back to the rest point";
+}
+
+TEST_F(CleanerLoop, TheFiveHundredthPieceSendsOneIncomeEventAndVipPiecesPayHalfAgain)
+{
+    Build(true);
+    cleaner->isResting = true;
+    for (int i = 0; i < 500; ++i)
+        cleaner->TakeTrash(MakePiece(i == 0), game::GiverType::Other);
+    const float before = Hub().CoinAmount();
+    cleaner->GetObject().SetPosition({ 0, 0, 10 });
+    ASSERT_TRUE(RunUntil(30.0, [&] { return cleaner->GetCurrentStackCount() == 0; }));
+    EXPECT_NEAR(Hub().CoinAmount() - before, 499 * 0.2f + 0.3f, 0.01f);
+    EXPECT_EQ(cleaner->TrashCount(), 0) << "the count starts again after the event";
+    int events = 0;
+    for (const engine::AnalyticsRecord& r : sdk->GetAnalytics().Records())
+        events += r.kind == engine::AnalyticsKind::ResourceFlow && r.Parameter("item_id") == "CleanersTrashIncome";
+    EXPECT_EQ(events, 1);
+}
+
+TEST_F(CleanerLoop, WithoutAnyBinALoadedCleanerKeepsItsLoadAndWaitsAtItsRestPoint)
+{
+    Build(false);
+    Litter(*table, 3);
+    ASSERT_TRUE(RunUntil(20.0, [&] { return cleaner->GetCurrentStackCount() == 3; }));
+    RunFor(20.0);
+    EXPECT_EQ(cleaner->GetCurrentStackCount(), 3);
+    EXPECT_LT((cleaner->GetObject().Position() - cleaner->RestPosition()).Length(), 0.5f);
+}
+
+TEST_F(CleanerLoop, ACleanerOutForTheNightStaysAtTheEntranceUntilMorning)
+{
+    engine::Object& lines = W().CreateObject("Customers");
+    lines.SetPosition({ -10, 0, -10 });
+    game::Station& entrance = lines.AddComponent<game::Station>();
+    entrance.stationType = game::StationType::Entrance;
+    game::CustomerManager& customers = lines.AddComponent<game::CustomerManager>();
+    customers.managerData.resize(1);
+    customers.managerData[0].entrance = engine::Ref<game::Station>(entrance);
+    Build(true);
+    RunFor(0.5);
+    cleaner->GoOut();
+    Litter(*table, 3);
+    RunFor(40.0);
+    EXPECT_EQ(cleaner->TargetStationType(), game::StationType::Entrance);
+    EXPECT_LT((cleaner->GetObject().Position() - engine::Vec3 { -10, 0, -10 }).Length(), 0.5f);
+    EXPECT_EQ(cleaner->GetCurrentStackCount(), 0) << "not sent back to work by the stuck rule";
+    cleaner->ComeIn();
+    ASSERT_TRUE(RunUntil(30.0, [&] { return cleaner->GetCurrentStackCount() == 3; }));
+}
+
+} // namespace
