@@ -93,17 +93,8 @@ protected:
         }
         return n;
     }
-    // A button pressed as its listeners see it. In restaurant 1 the full-screen joystick areas lie over the HUD.
-    bool Press(const char* path)
-    {
-        engine::Object* o = W().FindByName(path);
-        engine::Button* button = o != nullptr && o->ActiveInHierarchy() ? o->GetComponent<engine::Button>() : nullptr;
-        if (button == nullptr || !button->IsInteractable())
-            return false;
-        button->Click();
-        RunFor(0.01);
-        return true;
-    }
+    // A person's tap on a button on screen.
+    bool Press(const char* path) { return Person().Tap(path); }
     // Seconds until the predicate holds, in frames of 0.01 s; -1 when it does not within the limit.
     double SecondsUntil(double limit, const std::function<bool()>& predicate)
     {
