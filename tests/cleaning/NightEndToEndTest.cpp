@@ -16,8 +16,8 @@ protected:
     // Walks the carpet in two rows, there and back.
     void WalkTheCarpet()
     {
-        for (engine::Vec3 p : { engine::Vec3 { -0.2f, 0, -7.0f }, engine::Vec3 { 3.2f, 0, -7.0f },
-                 engine::Vec3 { 3.2f, 0, -6.0f }, engine::Vec3 { -0.2f, 0, -6.0f } })
+        for (engine::Vec3 p : { engine::Vec3 { -10.7f, 0, 0.7f }, engine::Vec3 { -8.3f, 0, 0.7f },
+                 engine::Vec3 { -8.3f, 0, 2.3f }, engine::Vec3 { -10.7f, 0, 2.3f } })
             Person().WalkTo(p, 10.0, Steering::Keys, 0.3f);
     }
 };
@@ -73,7 +73,7 @@ TEST_F(NightEndToEnd, ADayClosesThePlayerWashesTheMarkedTablesAndTheCarpetAndThe
     EXPECT_GE(marked, 1) << "the day's customers left a table to wash";
 
     // The carpet: soap over it, then dry it.
-    ASSERT_TRUE(Person().WalkTo({ -0.2f, 0, -7.0f }, 15.0, Steering::Keys, 0.3f));
+    ASSERT_TRUE(Person().WalkTo({ -10.7f, 0, 0.7f }, 15.0, Steering::Keys, 0.3f));
     WalkTheCarpet();
     Person().StandStill(2.2);
     EXPECT_TRUE(Shown("R1_Z1_Carpet1/Carpet/Indicator")) << "soaped, not dry yet";

@@ -115,8 +115,8 @@ protected:
     void WalkTheCarpet()
     {
         using Steering = testing_support::ScriptedPlayer::Steering;
-        for (engine::Vec3 p : { engine::Vec3 { -0.2f, 0, -7.0f }, engine::Vec3 { 3.2f, 0, -7.0f },
-                 engine::Vec3 { 3.2f, 0, -6.0f }, engine::Vec3 { -0.2f, 0, -6.0f } })
+        for (engine::Vec3 p : { engine::Vec3 { -10.7f, 0, 0.7f }, engine::Vec3 { -8.3f, 0, 0.7f },
+                 engine::Vec3 { -8.3f, 0, 2.3f }, engine::Vec3 { -10.7f, 0, 2.3f } })
             Person().WalkTo(p, 10.0, Steering::Keys, 0.3f);
     }
 };
@@ -240,7 +240,7 @@ TEST_F(NightInRestaurant1, SecondSystemClosesWashesTheCarpetSoapThenDryAndReopen
     ASSERT_TRUE(Press("HUD/Panels/NightInstantCleanPanel/Window/CloseButton")) << "by hand";
 
     // The carpet: soap first, then dry, by walking over it.
-    ASSERT_TRUE(Person().WalkTo({ -0.2f, 0, -7.0f }, 15.0, testing_support::ScriptedPlayer::Steering::Keys, 0.3f));
+    ASSERT_TRUE(Person().WalkTo({ -10.7f, 0, 0.7f }, 15.0, testing_support::ScriptedPlayer::Steering::Keys, 0.3f));
     EXPECT_TRUE(game::StackManager::Instance()->InCleaningMode) << "the soap machine is on";
     WalkTheCarpet();
     Person().StandStill(2.2);
@@ -377,8 +377,8 @@ TEST_F(NightInRestaurant1, LeavingACleanCarpetLeavesTheMachinesOfSomethingElseAl
     game::StackManager::Instance()->InCleaningMode = true;
     game::StackManager::Instance()->IsWashingEnabled = true;
     using Steering = testing_support::ScriptedPlayer::Steering;
-    ASSERT_TRUE(Person().WalkTo({ 1.5f, 0, -6.5f }, 15.0, Steering::Keys, 0.3f));
-    ASSERT_TRUE(Person().WalkTo({ 1.5f, 0, -3.9f }, 15.0, Steering::Keys, 0.3f));
+    ASSERT_TRUE(Person().WalkTo({ -9.5f, 0, 1.5f }, 15.0, Steering::Keys, 0.3f));
+    ASSERT_TRUE(Person().WalkTo({ -9.5f, 0, -1.2f }, 15.0, Steering::Keys, 0.3f));
     EXPECT_TRUE(game::StackManager::Instance()->InCleaningMode);
     EXPECT_TRUE(game::StackManager::Instance()->IsWashingEnabled);
 }
