@@ -157,7 +157,9 @@ void Assistant::Describe(engine::ComponentType<Assistant>& type)
         .Field("cleaningBlockList", &Assistant::cleaningBlockList)
         .Field("exclusiveTrashBin", &Assistant::exclusiveTrashBin)
         .Field("goHomeOnNight", &Assistant::goHomeOnNight)
-        .Field("isResting", &Assistant::isResting);
+        .Field("isResting", &Assistant::isResting)
+        .Field("restPosition", &Assistant::restPosition)
+        .Field("model", &Assistant::model);
     type.Method("GoRest", &Assistant::GoRest);
     type.Method("GoToRestPosition", &Assistant::GoToRestPosition);
     type.Method("ComeIn", &Assistant::ComeIn);
@@ -194,7 +196,7 @@ void Assistant::Awake()
     }
     if (engine::NavAgent* a = agent.Get())
         a->speed = Speed();
-    restPosition = GetObject().Position();
+    startPosition = GetObject().Position();
 }
 
 void Assistant::OnEnable()
@@ -296,7 +298,7 @@ void Assistant::SetBlockTarget(Block* exception)
     }
     if (chosen == nullptr) {
         targetBlock.Reset();
-        WalkTo(restPosition);
+        WalkTo(RestPosition());
         return;
     }
     targetBlock = engine::Ref<Block>(chosen);
@@ -330,14 +332,14 @@ void Assistant::GoToTrashBin()
     } else {
         // No bin anywhere: the load stays on the cleaner, which waits at its rest point.
         targetBlock.Reset();
-        WalkTo(restPosition);
+        WalkTo(RestPosition());
     }
 }
 
 void Assistant::GoToRestPosition()
 {
     StopAgent(false);
-    WalkTo(restPosition);
+    WalkTo(RestPosition());
     targetStationType = StationType::TrashBin;
     if (Block* table = targetBlock.Get())
         table->isAssistantTargeted = false;
@@ -357,9 +359,23 @@ void Assistant::GoOut()
 
 void Assistant::ComeIn()
 {
-    if (engine::Animator* a = anim.Get())
-        a->GetObject().SetActive(true);
+    ShowModel(true);
     SetBlockTarget(nullptr);
+}
+
+void Assistant::ShowModel(bool shown)
+{
+    engine::Object* body = model.Get();
+    if (body == nullptr && anim.Get() != nullptr)
+        body = &anim.Get()->GetObject();
+    if (body != nullptr)
+        body->SetActive(shown);
+}
+
+engine::Vec3 Assistant::RestPosition() const
+{
+    const engine::Object* rest = restPosition.Get();
+    return rest != nullptr ? rest->Position() : startPosition;
 }
 
 void Assistant::GoRest(bool rest)
@@ -397,8 +413,8 @@ void Assistant::OnCheckUpgradeStatus()
     engine::NavAgent* a = agent.Get();
     if (a != nullptr && a->IsEnabled() && a->GetObject().ActiveInHierarchy())
         a->SetStopped(true);
-    if (engine::Animator* model = anim.Get())
-        model->SetTrigger("Upgrade");
+    if (engine::Animator* animator = anim.Get())
+        animator->SetTrigger("Upgrade");
     if (engine::ParticleSystem* fx = upgradeVFX.Get())
         fx->Play();
     Invoke("ResumeAgent", kUpgradePauseSeconds, [this] { ResumeAgent(); });
@@ -431,10 +447,8 @@ void Assistant::OnTriggerEnter(engine::Collider& other)
         StartRoutine(GiveTrash());
         return;
     }
-    if (other.CompareTag("Entrance") && targetStationType == StationType::Entrance) {
-        if (engine::Animator* a = anim.Get())
-            a->GetObject().SetActive(false);
-    }
+    if (other.CompareTag("Entrance") && targetStationType == StationType::Entrance)
+        ShowModel(false);
 }
 
 void Assistant::OnTriggerExit(engine::Collider& other)
@@ -509,18 +523,18 @@ float Assistant::GetWashingTime() const
 
 void Assistant::Animate()
 {
-    engine::Animator* model = anim.Get();
+    engine::Animator* animator = anim.Get();
     const engine::NavAgent* a = agent.Get();
-    if (model == nullptr || a == nullptr)
+    if (animator == nullptr || a == nullptr)
         return;
     if (a->Velocity().SqrLength() > 0.0f) {
-        model->SetBool(inWater ? "Swim" : "Walk", true);
-        model->SetBool(inWater ? "IdleSwim" : "Idle", false);
+        animator->SetBool(inWater ? "Swim" : "Walk", true);
+        animator->SetBool(inWater ? "IdleSwim" : "Idle", false);
     } else if (inWater) {
-        model->SetBool("IdleSwim", true);
+        animator->SetBool("IdleSwim", true);
     } else {
-        model->SetBool("Walk", false);
-        model->SetBool("Idle", true);
+        animator->SetBool("Walk", false);
+        animator->SetBool("Idle", true);
     }
 }
 
@@ -528,8 +542,16 @@ void Assistant::ShowLoad()
 {
     const bool hasTable = targetBlock.Get() != nullptr;
     const char* task = isResting ? "resting" : TaskName(targetStationType, hasTable);
+    const int carried = GetCurrentStackCount();
+    const int capacity = GetCapacity();
+    // The label is made again only when it changes, so a working cleaner allocates nothing per decision.
+    if (task == shownTask && carried == shownCarried && capacity == shownCapacity)
+        return;
+    shownTask = task;
+    shownCarried = carried;
+    shownCapacity = capacity;
     GetObject().visual.label
-        = "cleaner " + std::to_string(GetCurrentStackCount()) + "/" + std::to_string(GetCapacity()) + " " + task;
+        = "cleaner " + std::to_string(carried) + "/" + std::to_string(capacity) + " " + task;
 }
 
 } // namespace game

@@ -79,7 +79,8 @@ public:
     static float WashingTime();
 
     StationType TargetStationType() const { return targetStationType; }
-    engine::Vec3 RestPosition() const { return restPosition; }
+    // Where it rests: the rest object's position, else its own position at creation.
+    engine::Vec3 RestPosition() const;
     int TrashCount() const { return trashCount; }
     TrashBinManager* TargetedTrashBin() const;
 
@@ -93,6 +94,8 @@ public:
     engine::Ref<Station> exclusiveTrashBin;       // When set, it always empties into this bin station.
     bool goHomeOnNight = true;                    // Rests or goes out at night under the second day system.
     bool isResting = false;                       // No decisions at all while set.
+    engine::Ref<engine::Object> restPosition;     // Where it rests; its own start position when null.
+    engine::Ref<engine::Object> model;            // The visible model; the animator's object when null.
 
 private:
     engine::Routine GiveTrash();
@@ -100,6 +103,7 @@ private:
     void Animate();
     void ShowLoad();
     void WalkTo(engine::Vec3 point);
+    void ShowModel(bool shown);
     engine::Collider* SelfCollider() const;
 
     engine::Ref<engine::NavAgent> agent;
@@ -108,11 +112,14 @@ private:
     engine::Ref<TrashBinManager> targetedTrashBin;
     std::vector<engine::Ref<Trash>> trashStack;
     std::vector<Block*> dirtyBlocks; // Scratch list, refilled within one call.
-    engine::Vec3 restPosition;
+    engine::Vec3 startPosition;
     StationType targetStationType = StationType::TrashBin;
     float waitTime = 0.0f;
     int trashCount = 0;
     bool inWater = false;
+    const char* shownTask = nullptr; // What the label shows now.
+    int shownCarried = -1;
+    int shownCapacity = -1;
     engine::SubscriptionId speedSubscription;
     engine::SubscriptionId upgradeSubscription;
 };

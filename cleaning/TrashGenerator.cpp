@@ -374,12 +374,6 @@ void TrashGenerator::PlayCleanSFX()
     audio->PlaySFX(audio->washTableSuccess);
 }
 
-int TrashGenerator::ActiveCustomersCount() const
-{
-    const Block* holder = block.Get();
-    return holder != nullptr ? GeneralCustomerIntract::SeatedAt(*holder) : 0;
-}
-
 engine::Collider* TrashGenerator::CollidedCharacter() const
 {
     return collidedCharacter.Get();

@@ -62,8 +62,9 @@ public:
     // The player's wash is confirmed by a sound a moment later.
     void PlayCleanSFX();
 
-    // Customers seated at the block's seats now.
-    int ActiveCustomersCount() const;
+    // Customers seated at the table now; the seats raise and lower it, held at 0 or more.
+    int ActiveCustomersCount() const { return activeCustomersCount; }
+    void SetActiveCustomersCount(int value) { activeCustomersCount = value > 0 ? value : 0; }
     // The worker washing now (at most one), or null.
     engine::Collider* CollidedCharacter() const;
     float WashingTime() const { return washingTime; }
@@ -111,6 +112,7 @@ private:
     bool isActive = false;
     bool isDusty = false;
     bool isWashingSoundOn = false;
+    int activeCustomersCount = 0;
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "cleaning/Assistant.h"
 #include "cleaning/DustyFloorManager.h"
 #include "core/GameManager.h"
 #include "core/MetaManager.h"
@@ -558,9 +559,23 @@ engine::Routine CustomerManager::RecallRoutine()
         if (c != nullptr && c->CurrentStatus() != Customer::Status::Entrance)
             c->CheckItOut();
     }
-    // FIXME: the delivery customer leaves here too, and cleaners go home when the second day system is on.
+    // FIXME: the delivery customer leaves here too once it walks.
     for (auto& [type, line] : customersDicQ)
         line.clear();
+    if (!RemoteConfigManager::DaySystemV2Enabled())
+        co_return;
+    assistants.clear();
+    for (Assistant* worker : GetWorld().FindAll<Assistant>(false)) {
+        assistants.emplace_back(worker);
+        if (!worker->goHomeOnNight)
+            continue;
+        if (worker->workingZone != ZoneName::Zone1) {
+            worker->isResting = true;
+            worker->GoToRestPosition();
+        } else {
+            worker->GoOut();
+        }
+    }
 }
 
 void CustomerManager::ActiveCustomerProcess()
@@ -570,6 +585,19 @@ void CustomerManager::ActiveCustomerProcess()
     StopRoutine(recallRoutine);
     activeProcess = true;
     StartCustomerProcess(false);
+    if (!RemoteConfigManager::DaySystemV2Enabled())
+        return;
+    for (const engine::Ref<Assistant>& ref : assistants) {
+        Assistant* worker = ref.Get();
+        if (worker == nullptr)
+            continue;
+        if (worker->workingZone != ZoneName::Zone1) {
+            worker->isResting = false;
+            worker->SetBlockTarget(nullptr);
+        } else {
+            worker->ComeIn();
+        }
+    }
 }
 
 // Special customers.

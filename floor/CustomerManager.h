@@ -21,6 +21,7 @@ class RecordType;
 
 namespace game {
 
+class Assistant;
 class Block;
 class Customer;
 class GeneralProducerMachine;
@@ -96,6 +97,7 @@ public:
 
     // Run-time state.
     std::vector<engine::Ref<Customer>> allCustomers;
+    std::vector<engine::Ref<Assistant>> assistants; // The cleaners found at the last night recall.
     bool activeProcess = true;
     engine::Ref<Customer> customerExtraFood;
     int customersCount = 0;

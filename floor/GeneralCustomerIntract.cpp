@@ -92,8 +92,10 @@ void GeneralCustomerIntract::OnTriggerEnter(engine::Collider& other)
     Block* b = block.Get();
     if (b != nullptr) {
         b->IsBusy = true;
-        if (TrashGenerator* trash = b->trashGenerator.Get())
+        if (TrashGenerator* trash = b->trashGenerator.Get()) {
             trash->IsWashed = false;
+            trash->SetActiveCustomersCount(trash->ActiveCustomersCount() + 1);
+        }
     }
     targetedCustomer = engine::Ref<engine::Collider>(other);
     if (b != nullptr)
@@ -143,8 +145,10 @@ void GeneralCustomerIntract::OnTriggerExit(engine::Collider& other)
     }
     CancelInvoke("Active");
     Block* b = block.Get();
-    if (TrashGenerator* trash = b != nullptr ? b->trashGenerator.Get() : nullptr)
+    if (TrashGenerator* trash = b != nullptr ? b->trashGenerator.Get() : nullptr) {
+        trash->SetActiveCustomersCount(trash->ActiveCustomersCount() - 1);
         trash->Active(false, false);
+    }
     if (b != nullptr && SeatedAt(*b) <= 0) {
         b->IsBusy = false;
         b->IsTargeted = false;

@@ -54,8 +54,14 @@ void PetFollow::Update()
             animator->SetTrigger("Idle A");
     }
     const CharacterMovement* player = CharacterMovement::Instance.Get();
-    if (a->IsEnabled() && player != nullptr)
-        (void)a->SetDestination(player->Transform().Position());
+    if (!a->IsEnabled() || player == nullptr)
+        return;
+    // Asking again for the point already asked for finds the same path; only a player who moved needs a new one.
+    const engine::Vec3 goal = player->Transform().Position();
+    if (hasAsked && goal == askedFor)
+        return;
+    hasAsked = a->SetDestination(goal);
+    askedFor = goal;
 }
 
 } // namespace game

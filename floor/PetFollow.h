@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -27,6 +28,10 @@ public:
     bool follow = true;                    // Not read.
     engine::Ref<engine::NavAgent> agent;   // Taken from the pet's own object at start; may be null.
     bool isWalking = false;
+
+private:
+    engine::Vec3 askedFor; // The player's position the agent last walks to.
+    bool hasAsked = false;
 };
 
 } // namespace game

@@ -46,6 +46,25 @@ TEST_F(CleanerLoop, CollectsBinsAndWashesATableAndEarnsTheProfitOfEveryPiece)
     EXPECT_EQ(cleaner->targetBlock.Get(), nullptr) << "nothing left to do: back to the rest point";
 }
 
+TEST_F(CleanerLoop, ACleanerWithItsOwnBlocksNeverServesAnotherDirtyTable)
+{
+    W().BeginBuild();
+    table = &MakeTable("Table", { 10, 0, 0 }, 2);
+    game::Block& own = MakeTable("Bar", { -10, 0, 10 }, 2);
+    bin = &MakeBin("Bin", { 0, 0, 10 });
+    cleaner = &MakeCleaner("Cleaner", { -5, 0, 0 });
+    cleaner->cleaningBlockList = { engine::Ref<game::Block>(own) };
+    MakeRegistry();
+    W().EndBuild();
+    Litter(*table, 2);
+    RunFor(30.0);
+    EXPECT_EQ(Table(*table).trashStack.size(), 2u) << "the nearer dirty table is not its own";
+    EXPECT_EQ(cleaner->targetBlock.Get(), nullptr);
+    Litter(own, 2);
+    ASSERT_TRUE(RunUntil(60.0, [&] { return Table(own).IsWashed && cleaner->GetCurrentStackCount() == 0; }));
+    EXPECT_EQ(bin->CurrentTrashCount(), 2);
+}
+
 TEST_F(CleanerLoop, TheFiveHundredthPieceSendsOneIncomeEventAndVipPiecesPayHalfAgain)
 {
     Build(true);

@@ -5,12 +5,14 @@
 
 #include "core/AdManager.h"
 #include "core/GameManager.h"
+#include "engine/input/Joystick.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/World.h"
 #include "engine/sdk/Ads.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
 #include "tests/floor/BlocksTestWorld.h"
 
 // Paying into buy points: the steps, the wallet, what is saved and when, and the ad and ticket kinds.
@@ -106,13 +108,20 @@ TEST_F(BuyPoints, AFingerOnTheJoystickHoldsThePayment)
 {
     Begin(1);
     Block& table = AddBlock({ .name = "Held table", .cost = 50, .visibleFromScratch = true });
+    engine::Object& stick = W().CreateObject("Joystick");
+    stick.AddComponent<engine::UIRect>();
+    engine::Joystick& joystick = stick.AddComponent<engine::Joystick>();
+    joystick.deadZone = 1000.0f; // The finger rests without steering the player off the buy point.
     End();
+    Hub().Joystick = engine::Ref<engine::Joystick>(joystick);
     GiveCoins(100);
-    // No joystick is chosen yet: the finger counts as lifted, so paying begins at once; the scripted joystick is the
-    // end-to-end test's business.
+    joystick.OnPointerDown({});
     StepOn(table);
-    RunFor(0.02);
-    EXPECT_LT(PointOf(table).CurrentCost(), 50);
+    RunFor(1.0);
+    EXPECT_EQ(PointOf(table).CurrentCost(), 50) << "nothing moves while the finger is down";
+    joystick.OnPointerUp({});
+    RunFor(0.05);
+    EXPECT_EQ(PointOf(table).CurrentCost(), 45) << "lifting it starts the steps within 0.05 s";
 }
 
 // A kill in the middle of a purchase: whatever the wallet lost is in the buy point, after a restart as before it.

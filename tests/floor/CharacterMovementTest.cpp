@@ -8,11 +8,16 @@
 #include "core/MetaManager.h"
 #include "core/UIManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/camera/Camera.h"
 #include "engine/input/DynamicJoystick.h"
 #include "engine/input/FloatingJoystick.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/TemplateRef.h"
 #include "engine/scene/World.h"
+#include "engine/ui/IndicatorTarget.h"
+#include "floor/DirectionIndicator.h"
 #include "floor/FrontStackManager.h"
 #include "floor/Item.h"
 #include "floor/TakerGiver.h"
@@ -314,5 +319,160 @@ TEST_P(JoystickChoice, TheFixedJoystickSwitchPicksTheFloatingJoystickElseTheDyna
 
 INSTANTIATE_TEST_SUITE_P(Switch, JoystickChoice, testing::Bool(),
     [](const testing::TestParamInfo<bool>& param) { return param.param ? "On" : "Off"; });
+
+} // namespace
+
+namespace {
+
+TEST_F(PlayerInRestaurant1, TheGuideArrowPointsAtTheFirstActiveTargetWhileItIsFarAway)
+{
+    engine::Object& hidden = W().CreateObject("HiddenTarget");
+    hidden.AddComponent<engine::IndicatorTarget>();
+    hidden.SetActive(false);
+    engine::Object& shown = W().CreateObject("ShownTarget");
+    shown.SetPosition({ 10, 0, -4 });
+    Player().AddToTutorialTargets(hidden.GetComponent<engine::IndicatorTarget>());
+    Player().AddToTutorialTargets(&shown.AddComponent<engine::IndicatorTarget>());
+    Player().AddToTutorialTargets(&shown.AddComponent<engine::IndicatorTarget>());
+    RunFor(0.6);
+    engine::Object& arrow = Player().directionIndicator->GetObject();
+    EXPECT_TRUE(Player().TutTargetFound());
+    EXPECT_TRUE(arrow.ActiveSelf());
+    EXPECT_NEAR(arrow.EulerAngles().y, 90.0f, 0.5f) << "aimed at the shown target, level";
+    EXPECT_NEAR(arrow.EulerAngles().x, 0.0f, 0.5f);
+
+    Player().Transform().SetPosition({ 6, 0, -4 });
+    RunFor(0.6);
+    EXPECT_TRUE(Player().TutTargetFound());
+    EXPECT_FALSE(arrow.ActiveSelf()) << "within 5 units the arrow hides";
+
+    W().Destroy(shown);
+    RunFor(0.6);
+    EXPECT_FALSE(Player().TutTargetFound());
+    EXPECT_FALSE(arrow.ActiveSelf());
+}
+
+TEST_F(PlayerInRestaurant1, TheUpgradeCelebrationHoldsThePlayerForTwoSecondsOnlyAfterAPurchase)
+{
+    game::UpgradeManager& upgrades = *Player().GetComponent<game::UpgradeManager>();
+    Player().CheckIfPlayerUpgraded();
+    EXPECT_FALSE(Player().Stop()) << "no upgrade bought: nothing happens";
+    EXPECT_EQ(Anim().TimesTriggered("Upgrade"), 0);
+
+    upgrades.IsUpgraded = true;
+    Player().CheckIfPlayerUpgraded();
+    EXPECT_TRUE(Player().Stop());
+    EXPECT_FALSE(upgrades.IsUpgraded);
+    EXPECT_EQ(Anim().TimesTriggered("Upgrade"), 1);
+    EXPECT_EQ(upgrades.upgradeVFX->PlayCount(), 1);
+    RunFor(1.98);
+    EXPECT_TRUE(Player().Stop());
+    RunFor(0.04);
+    EXPECT_FALSE(Player().Stop());
+}
+
+TEST_F(PlayerInRestaurant1, TheSoapMachineHoldsThePlayerWhileItComesOut)
+{
+    game::StackManager& stack = *game::StackManager::Instance();
+    engine::Object& machine = *Player().soapMachine.Get();
+    Player().ActiveSoapMachine();
+    EXPECT_TRUE(Player().Stop());
+    EXPECT_TRUE(stack.InCleaningMode);
+    EXPECT_TRUE(stack.IsWashingEnabled);
+    EXPECT_TRUE(machine.ActiveSelf());
+    RunFor(0.29);
+    EXPECT_TRUE(Player().Stop());
+    RunFor(0.03);
+    EXPECT_FALSE(Player().Stop());
+    EXPECT_NEAR(machine.LocalScale().x, 1.0f, 1e-4f);
+    Push({ 150, 0 });
+    Frames(5);
+    Script().Release(0);
+    Frames(2);
+    EXPECT_TRUE(Anim().GetBool("Idle")) << "cleaning mode stands idle";
+    EXPECT_FALSE(Anim().GetBool("FrontCarryIdle"));
+    Player().DeactiveSoapMachine();
+    EXPECT_FALSE(machine.ActiveSelf());
+    EXPECT_FALSE(stack.InCleaningMode);
+    EXPECT_FALSE(stack.IsWashingEnabled);
+}
+
+TEST_F(PlayerInRestaurant1, ACameraLookingStraightDownLeavesOnlyTheSidewaysInput)
+{
+    engine::Camera::Main()->Transform().SetEulerAngles({ 90, 0, 0 });
+    const Vec3 from = Where();
+    Push({ 106.066f, 106.066f });
+    Frames(50);
+    EXPECT_NEAR(Where().z, from.z, 1e-4f);
+    EXPECT_NEAR(Where().x - from.x, 0.70711f * 4.1f * 0.5f, 0.03f);
+}
+
+TEST_F(PlayerInRestaurant1, TheWornSkinReplacesTheBodyAndTheChosenPetFollows)
+{
+    engine::Object& skins = *Player().skinParent.Get();
+    game::ShopManager& shop = *game::ShopManager::instance.Get();
+    Player().InitSkin();
+    ASSERT_EQ(skins.ChildCount(), 1u);
+    EXPECT_EQ(skins.Child(0)->Name(), "Body") << "without a skin to wear the body stays";
+
+    game::ShopItem skin;
+    skin.version = game::VersionName::Version1;
+    skin.model = engine::TemplateRef { "DemoMarker" };
+    shop.items.push_back(skin);
+    prefs->SetInt("SelectedSkin", 1);
+    Player().InitSkin();
+    W().Step();
+    ASSERT_EQ(skins.ChildCount(), 1u);
+    EXPECT_NE(skins.Child(0)->Name(), "Body");
+
+    game::ShopItem pet;
+    pet.type = game::ShopItemType::Pet;
+    pet.version = game::VersionName::Version2;
+    pet.model = engine::TemplateRef { "PetPuppy" };
+    shop.items.push_back(pet);
+    prefs->SetInt("SelectedPet", 2);
+    Player().InitPet();
+    engine::Object& spot = *game::GameManager::Instance->petParent.Get();
+    ASSERT_EQ(spot.ChildCount(), 1u);
+    engine::Object& made = *spot.Child(0);
+    EXPECT_NEAR(made.Position().z, Where().z + 2.0f, 1e-4f);
+    RunFor(0.9);
+    EXPECT_NEAR(made.Position().z, Where().z + 2.0f, 1e-4f) << "the pet stands for its first second";
+    ASSERT_TRUE(Person().WalkTo({ 0, 0, -7 }, 5.0));
+    RunFor(1.5);
+    EXPECT_LT(Vec3::Distance(made.Position(), Where()), 1.6f) << "then it comes after the player";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlayerInRestaurant1, AtTheEndOfTheAreaInputChangesNothingButTheWalkSpeed)
+{
+    game::GameManager::Instance->EndArea = true;
+    const Vec3 from = Where();
+    Push({ 150, 0 });
+    Frames(30);
+    EXPECT_EQ(Where(), from);
+    EXPECT_NEAR(Anim().GetFloat("WalkSpeed"), 1.5f, 1e-5f);
+    EXPECT_FALSE(Anim().GetBool("Walk")) << "no pose changes";
+    EXPECT_FALSE(Player().foam->ActiveSelf());
+    Script().Release(0);
+    Frames(1);
+}
+
+TEST_F(PlayerInRestaurant1, FeverSwapsTheSmokeTrailForTheMoneyTrail)
+{
+    engine::Object& smoke = Player().smokeTrail->GetObject();
+    engine::Object& money = Player().moneyTrail->GetObject();
+    EXPECT_TRUE(smoke.ActiveSelf());
+    EXPECT_FALSE(money.ActiveSelf());
+    Player().ActiveMoneyTrail(true);
+    EXPECT_FALSE(smoke.ActiveSelf());
+    EXPECT_TRUE(money.ActiveSelf());
+    Player().ActiveMoneyTrail(false);
+    EXPECT_TRUE(smoke.ActiveSelf());
+    EXPECT_FALSE(money.ActiveSelf());
+}
 
 } // namespace

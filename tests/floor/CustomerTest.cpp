@@ -3,6 +3,9 @@
 
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/SphereCollider.h"
+#include "cleaning/Assistant.h"
+#include "cleaning/TrashGenerator.h"
+#include "floor/SeatBehaviours.h"
 #include "engine/sdk/Sdk.h"
 #include "live/TutorialManager.h"
 #include "tests/floor/CustomerTestWorld.h"
@@ -249,6 +252,93 @@ TEST_F(CustomerFlow, NightRecallSendsEverybodyHomeAndTheMorningResumes)
     EXPECT_EQ(CountStatus(Status::Entrance), 6) << "nobody comes while the restaurant is closed";
     Manager().ActiveCustomerProcess();
     EXPECT_TRUE(RunUntil(60.0, [&] { return CountStatus(Status::isEating) > 0; }));
+}
+
+// With the second day system the cleaners go home at night: zone 1's walk out through the entrance, the others
+// rest at their rest spot; a cleaner told to stay keeps working. In the morning they come back.
+TEST_F(CustomerFlow, NightSendsTheCleanersHomeWithTheSecondDaySystem)
+{
+    for (const bool daySystemV2 : { true, false }) {
+        SCOPED_TRACE(daySystemV2);
+        TearDown();
+        SetUp();
+        remote->SetValue("B_DAY_SYSTEM_V2_ENABLE", daySystemV2);
+        Build({ "FixtureTable2" });
+        auto cleaner = [&](const char* name, game::ZoneName zone, engine::Vec3 at, bool goHome) -> game::Assistant& {
+            engine::Object& o = W().CreateObject(name);
+            o.SetPosition(at);
+            o.AddComponent<engine::NavAgent>();
+            game::Assistant& worker = o.AddComponent<game::Assistant>();
+            worker.workingZone = zone;
+            worker.goHomeOnNight = goHome;
+            engine::Object& rest = W().CreateObject(std::string(name) + "Rest");
+            rest.SetPosition(at + engine::Vec3 { 4, 0, 0 });
+            worker.restPosition = engine::Ref<engine::Object>(rest);
+            return worker;
+        };
+        game::Assistant& front = cleaner("Cleaner1", game::ZoneName::Zone1, { 6, 0, -4 }, true);
+        game::Assistant& back = cleaner("Cleaner2", game::ZoneName::Zone2, { 6, 0, 0 }, true);
+        game::Assistant& stays = cleaner("Cleaner3", game::ZoneName::Zone2, { 6, 0, 4 }, false);
+        RunFor(3.0);
+        Manager().RecallCustomers();
+        RunFor(15.0);
+        auto near = [](const game::Assistant& w, engine::Vec3 p) { return (w.GetObject().Position() - p).Length() < 0.5f; };
+        const engine::Vec3 entrance = Find("FixtureEntrance").Position();
+        EXPECT_EQ(near(front, entrance), daySystemV2) << "zone 1's cleaner leaves through the entrance";
+        EXPECT_EQ(back.isResting, daySystemV2);
+        // Without work a cleaner waits at its rest spot anyway, so only the night's resting flag tells them apart.
+        EXPECT_TRUE(near(back, engine::Vec3 { 10, 0, 0 })) << "the others rest";
+        EXPECT_FALSE(stays.isResting);
+        // It keeps working through the night; with no dirty table to serve it waits at its rest spot.
+        EXPECT_TRUE(near(stays, engine::Vec3 { 10, 0, 4 }));
+        Manager().ActiveCustomerProcess();
+        EXPECT_FALSE(back.isResting) << "back to work in the morning";
+    }
+}
+
+// A simple seat (a sun bed here) only drives its trash generator: the customer sent to its station lies down, the
+// generator starts a second later and stops when the customer leaves, which frees the block.
+TEST_F(CustomerFlow, ASimpleSeatRunsTheTrashGeneratorWhileItsCustomerStays)
+{
+    Build({});
+    W().Step();
+    engine::Object& bed = W().CreateObject("FixtureSunBed");
+    bed.SetPosition({ 8, 0, -6 });
+    game::Block& block = bed.AddComponent<game::Block>();
+    game::Station& station = bed.AddComponent<game::Station>();
+    station.stationType = game::StationType::SunBed;
+    game::TrashGenerator& generator = bed.AddComponent<game::TrashGenerator>();
+    engine::Object& seat = W().CreateObject("Seat", &bed);
+    seat.AddComponent<engine::SphereCollider>().isTrigger = true;
+    seat.AddComponent<game::TrashGeneratorCustomerIntract>();
+    block.IsBusy = true;
+    block.IsTargeted = true;
+
+    engine::Object& stranger = W().CreateObject("Stranger");
+    stranger.SetTag("Player");
+    stranger.AddComponent<engine::SphereCollider>().radius = 0.3f;
+    stranger.SetPosition(seat.Position());
+    RunFor(1.5);
+    EXPECT_FALSE(generator.IsActive()) << "only customers sit here";
+    stranger.SetPosition({ -10, 0, 20 });
+
+    game::Customer& guest = *Manager().CreateNewCustomer(game::FoodType::Burger);
+    // Taken for this visit, so the line leaves it alone, also when the entrance it stands in reports it there.
+    guest.IsBusy = true;
+    guest.ReturningToEntrance = false;
+    W().Step();
+    W().Step();
+    guest.SetDestination(game::Customer::WalkMode::NormalWalk, &station, nullptr, false, seat.Position());
+    ASSERT_TRUE(RunUntil(30.0, [&] { return guest.CurrentStatus() == Status::isEating; }));
+    RunFor(0.9);
+    EXPECT_FALSE(generator.IsActive());
+    RunFor(0.2);
+    EXPECT_TRUE(generator.IsActive()) << "one second after the customer lay down";
+    ASSERT_TRUE(RunUntil(20.0, [&] { return guest.CurrentStatus() == Status::CheckedOut; }));
+    RunFor(3.0);
+    EXPECT_FALSE(generator.IsActive());
+    EXPECT_FALSE(block.IsBusy);
+    EXPECT_FALSE(block.IsTargeted);
 }
 
 TEST_F(CustomerFlow, ReactionTextFlagIsClearedAtSceneStart)

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "floor/CashierVolumes.h"
 #include "floor/Trash.h"
 #include "tests/support/CustomerPayments.h"
 #include "tests/support/RestaurantWorld.h"
@@ -96,6 +97,10 @@ TEST_F(Restaurant1Customers, TheFirstTablesBoughtByThePlayerServeCustomersForFiv
     for (int i = 0; i < 4; ++i)
         bought.push_back(BuyCheapest());
     ASSERT_EQ(bought, (std::vector<std::string> { "R1_CashDesk", "R1_Z1_Table1", "R1_Z1_Bin1", "R1_Z1_Table2" }));
+    const engine::Object* desk = world->FindByName("Zones/Zone1/R1_CashDesk");
+    ASSERT_NE(desk, nullptr);
+    ASSERT_NE(desk->GetComponent<game::Cashier>(), nullptr);
+    EXPECT_TRUE(desk->GetComponent<game::Cashier>()->IsCashierActive()) << "the cashier position is built";
     // Back out of the tables' way.
     ASSERT_TRUE(Person().WalkTo(start, 20.0));
     const int coinsBefore = Coins();
@@ -109,6 +114,22 @@ TEST_F(Restaurant1Customers, TheFirstTablesBoughtByThePlayerServeCustomersForFiv
     EXPECT_GT(mostTrash[1], 0) << "the second table's guests left trash";
     EXPECT_GT(TrashShownAt("R1_Z1_Table1") + TrashShownAt("R1_Z1_Table2"), 0) << "and it waits there to be cleared";
     EXPECT_EQ(prefs->GetInt("CoinAmount", -1), Coins()) << "payments are saved at once";
+}
+
+} // namespace
+
+namespace {
+
+// The restaurant-1 tutorial scene has the same entrance, lines and customers.
+TEST_F(Restaurant1Customers, TheTutorialSceneServesItsBoughtTableToo)
+{
+    for (const char* bought : { "R1_CashDesk", "R1_Z1_Table1" })
+        prefs->SetInt(std::string("Building_") + bought + "_Unlocked", 1);
+    engine::Status loaded = W().LoadScene("Restaurant1Tutorial");
+    ASSERT_TRUE(loaded) << loaded.ErrorText();
+    testing_support::CustomerPayments paid(W());
+    RunFor(60.0);
+    EXPECT_EQ(paid.Count(), 2) << "the table's pair is seated and pays";
 }
 
 } // namespace

@@ -236,3 +236,55 @@ TEST_F(CameraTour, ZoomOutFollowsThePlayerEvenWhileItIsHeld)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CameraTour, TheHudZoomButtonZoomsTheCameraOut)
+{
+    const Vec3 home = CameraAt();
+    ASSERT_TRUE(Person().Tap("HUD/ZoomButton"));
+    RunFor(1.1);
+    EXPECT_TRUE(Zoom().IsZoomedOut());
+    EXPECT_NEAR(CameraAt().y, home.y + 12.0f, 1e-3f);
+    // The tour keeps 20 units off while zoomed out.
+    Zoom().zoomArray.emplace_back(Sight("Sight", { 0, 0, 4 }));
+    UntilTheStepStarts();
+    RunTo(0.5);
+    EXPECT_NEAR(CameraAt().z, -16.0f, 1e-3f);
+}
+
+TEST_F(CameraTour, FollowingAnotherObjectHoldsThePlayerUntilTheCameraComesBack)
+{
+    engine::Object& investor = Sight("Investor", { 5, 0, 0 });
+    Zoom().ChangeTarget(investor);
+    EXPECT_TRUE(Player().Stop());
+    EXPECT_TRUE(Zoom().doLerp) << "smoothed for a while";
+    RunFor(1.6);
+    EXPECT_FALSE(Zoom().doLerp) << "back to the scene's setting after 1.5 s";
+    investor.SetPosition({ 7, 0, 0 });
+    RunFor(0.1);
+    EXPECT_NEAR(CameraAt().x, 7.0f, 1e-3f) << "the camera follows the investor while the player is held";
+    Zoom().ResetTargetToPlayer();
+    EXPECT_FALSE(Player().Stop());
+    RunFor(3.0);
+    EXPECT_NEAR(CameraAt().x, 0.0f, 1e-2f);
+}
+
+TEST_F(CameraTour, TheRotationToggleIsIgnoredDuringATourStep)
+{
+    Zoom().zoomArray.emplace_back(Sight("Sight", { 3, 0, 3 }));
+    UntilTheStepStarts();
+    RunTo(0.2);
+    Zoom().ToggleRotation();
+    RunTo(2.6);
+    EXPECT_FALSE(Zoom().IsRotated());
+    const float fov = camera->fieldOfView;
+    Zoom().ToggleRotation();
+    RunFor(1.1);
+    EXPECT_TRUE(Zoom().IsRotated());
+    EXPECT_NEAR(camera->fieldOfView, 55.0f, 1e-3f);
+    EXPECT_NE(fov, camera->fieldOfView);
+    EXPECT_NEAR(camera->Transform().EulerAngles().y, 130.0f, 0.1f);
+}
+
+} // namespace
