@@ -1,5 +1,6 @@
 #include "floor/Customer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/GameManager.h"
@@ -27,6 +28,7 @@
 #include "live/TutorialManager.h"
 #include "upgrades/CustomersUpgradeManager.h"
 #include "cleaning/DustyFloorManager.h"
+#include "cleaning/TrashGenerator.h"
 #include "core/MetaManager.h"
 
 namespace game {
@@ -508,7 +510,8 @@ void Customer::DrawState()
 {
     const NormalCustomerRequestHandler* order = requestHandler.Get();
     const int ordered = order != nullptr && order->HasRequest ? order->OrderCount : 0;
-    const int state = static_cast<int>(currentStatus) * 1000 + ordered;
+    const int filled = ordered > 0 ? std::min(order->FilledOrder(), ordered) : 0;
+    const int state = static_cast<int>(currentStatus) * 10000 + ordered * 100 + filled;
     engine::Animator* a = anim.Get();
     if (state == drawnState || a == nullptr)
         return;
@@ -519,8 +522,9 @@ void Customer::DrawState()
     const char* status = kStatusText[static_cast<int>(currentStatus)];
     if (*status != '\0')
         label.append(" ").append(status);
+    // An extra-food order shows how much of it has been handed over.
     if (ordered > 0)
-        label.append(" +").append(std::to_string(ordered));
+        label.append(" +").append(std::to_string(filled)).append("/").append(std::to_string(ordered));
     a->GetObject().visual.label = std::move(label);
 }
 
@@ -542,7 +546,11 @@ void Customer::ConvertToTableSpecailCustomer()
     if (engine::Object* arrow = arrowTut.Get())
         arrow->SetActive(true);
     SetBodyColour(true);
-    // FIXME: the seat's trash generator is switched off here once tables make trash.
+    // A sleeper makes no more trash; the station no longer counts as having eating customers across a restart.
+    if (const ICustomerIntract* seat = TargetIntract.Get()) {
+        if (TrashGenerator* generator = seat->Transform().GetComponentInParent<TrashGenerator>())
+            generator->Active(false, false);
+    }
     NapAnimation();
     if (engine::ParticleSystem* fx = sleepingVFX.Get())
         fx->Play();

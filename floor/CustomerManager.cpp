@@ -28,6 +28,7 @@
 #include "floor/GeneralProducerMachine.h"
 #include "floor/Item.h"
 #include "floor/TakerGiver.h"
+#include "floor/VIPCustomerRequestHandler.h"
 #include "upgrades/CustomersUpgradeManager.h"
 #include "floor/NormalCustomerRequestHandler.h"
 #include "floor/Station.h"
@@ -353,7 +354,11 @@ engine::Routine CustomerManager::CustomerProcess(FoodType foodType, bool isFirst
             while (!line->empty() && line->front().Get() == nullptr)
                 line->pop_front();
             Customer* head = line->empty() ? nullptr : line->front().Get();
-            if (t == nullptr || head == nullptr || head->IsVIP || (seat > 0 && !t->IsTargeted))
+            // A VIP head waits until its big order is complete.
+            const VIPCustomerRequestHandler* vipOrder = head != nullptr ? head->vipRequestHandler.Get() : nullptr;
+            const bool vipWaiting
+                = head != nullptr && head->IsVIP && (vipOrder == nullptr || !vipOrder->IsOrderCompleted());
+            if (t == nullptr || head == nullptr || vipWaiting || (seat > 0 && !t->IsTargeted))
                 break;
             if (seat == 0)
                 t->IsTargeted = true;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/physics/SphereCollider.h"
+#include "engine/anim/Animator.h"
 #include "floor/FoodHandler.h"
 #include "floor/FrontStackManager.h"
 #include "floor/GeneralProducerMachine.h"
@@ -60,6 +61,10 @@ TEST_F(ExtraFood, TheHeadOfTheFirstLineIsServedFromTheMachineBeforeItIsSeated)
     EXPECT_TRUE(slot.GetObject().ActiveInHierarchy());
     EXPECT_EQ(slot.capacity, ordered);
     EXPECT_TRUE(customer->foodHandler->GetObject().ActiveSelf()) << "the tray is shown while it waits";
+    W().Step();
+    EXPECT_EQ(customer->anim->GetObject().visual.label,
+        "Burger waiting +" + std::to_string(slot.currentStock) + "/" + std::to_string(ordered))
+        << "the customer's label shows the order and how much of it has come";
 
     // The machine makes a soda every 3 s; each is moved into the order while the line waits for it.
     std::vector<int> stockWhenSeated;
@@ -123,6 +128,21 @@ TEST_F(ExtraFood, TheFrontStackFillsAnOrderTheMachineCannotAndTheLineGoesOn)
     EXPECT_EQ(front.GetCurrentStackCount(), 5 - ordered) << "only what the order asked for is handed over";
     EXPECT_EQ(SlotOf(*customer).currentStock, ordered);
     ASSERT_TRUE(RunUntil(20.0, [&] { return CountStatus(Status::isEating) == 2; })) << "the table fills";
+}
+
+// A remote order size beyond the slots over a customer's head would make an order nobody can complete, and the
+// first line would wait for it forever: the order asks for at most what its rack holds (4 on the customer).
+TEST_F(ExtraFood, AnOrderNeverAsksForMoreThanItsSlotsHold)
+{
+    remote->SetValue("I_EXTRA_FOOD_MAX_REQUEST", 50);
+    prefs->SetInt("Building_FixtureSoda_Unlocked", 1);
+    Build({ "FixtureTable2" }, "CustomerFloorSoda");
+    game::Customer* customer = WaitForOrder(60.0);
+    ASSERT_NE(customer, nullptr);
+    EXPECT_EQ(OrderOf(*customer).OrderCount, 4);
+    EXPECT_EQ(SlotOf(*customer).capacity, 4);
+    EXPECT_TRUE(RunUntil(40.0, [&] { return customer->CurrentStatus() == Status::IsGoingToTable; }))
+        << "the machine fills it and the line goes on";
 }
 
 // A restaurant that sells no extra food (restaurant 6 has no kind), or has no machine, asks for none; its first

@@ -282,7 +282,9 @@ TEST_F(CustomerFlow, NightSendsTheCleanersHomeWithTheSecondDaySystem)
         RunFor(3.0);
         Manager().RecallCustomers();
         RunFor(15.0);
-        auto near = [](const game::Assistant& w, engine::Vec3 p) { return (w.GetObject().Position() - p).Length() < 0.5f; };
+        auto near = [](const game::Assistant& w, engine::Vec3 p) {
+            return (w.GetObject().Position() - p).Length() < 0.5f;
+        };
         const engine::Vec3 entrance = Find("FixtureEntrance").Position();
         EXPECT_EQ(near(front, entrance), daySystemV2) << "zone 1's cleaner leaves through the entrance";
         EXPECT_EQ(back.isResting, daySystemV2);
@@ -417,7 +419,12 @@ TEST_F(SpecialCustomers, OnlyAMealEndingAtATableMakesTheSleepingCustomer)
     ASSERT_TRUE(RunUntil(60.0, [&] { return Manager().CanActiveTableSpecialCustomer; }));
     // A checkout that ends no meal (here: one standing in line sent home) leaves normally; the kind stays armed.
     ASSERT_TRUE(RunUntil(60.0, [&] { return CountStatus(Status::isEating) == 2; }));
+    // The table throws trash while its guests eat.
+    game::TrashGenerator& generator = Find("FixtureTable2").AddComponent<game::TrashGenerator>();
+    generator.Active(true, false);
     ASSERT_TRUE(RunUntil(30.0, [&] { return Manager().IsTableCustomerActive; }));
+    EXPECT_FALSE(generator.IsActive()) << "a sleeper makes no trash";
+    EXPECT_FALSE(Table("FixtureTable2").GetStation()->HasCustomer()) << "nor is it seated again after a restart";
     game::Customer* sleeper = nullptr;
     for (const engine::Ref<game::Customer>& c : Pool())
         sleeper = c.Get()->isTableSpecialCustomer ? c.Get() : sleeper;
