@@ -21,6 +21,12 @@ void DustyFloorManager::Awake()
     engine::ClaimOrDestroy(Instance, this, engine::Persist::No);
 }
 
+void DustyFloorManager::DelayProgress()
+{
+    if (DustAmount > 0.8f)
+        DustAmount = 0.8f;
+}
+
 void DustyFloorManager::OnDestroy()
 {
     Instance.ClearIf(this);

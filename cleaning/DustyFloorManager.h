@@ -19,8 +19,11 @@ public:
     // "FirstDustyFloor", 1 while absent).
     static bool FirstDustyFloor();
     static void SetFirstDustyFloor(bool value);
+    // The day clock's end holds the dust back: above 0.8 the dust becomes 0.8.
+    void DelayProgress();
 
     bool FloorIsDirty = false; // True while the floor counts as dusty.
+    float DustAmount = 0.0f;   // 0 (clean) .. 1 (full of dust).
 };
 
 } // namespace game

@@ -313,6 +313,17 @@ void UIManager::OnDestroy()
 
 void UIManager::AddToPopupQ(Popup popup)
 {
+    // A panel waits to open once: queued again while it waits or is open, it would open again right after the
+    // player closed it. A record whose panel was shown and closed already is done, whether or not the next pass has
+    // dropped it yet. Panels opened at once by their caller (queued as shown) keep a place each.
+    const engine::Object* panel = popup.gameObject.Get();
+    if (panel != nullptr && !popup.isShown) {
+        for (const Popup& waiting : popupQ) {
+            const bool isDone = waiting.isShown && !panel->ActiveInHierarchy();
+            if (waiting.gameObject.Get() == panel && !isDone)
+                return;
+        }
+    }
     popupQ.push_back(popup);
 }
 

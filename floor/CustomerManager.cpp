@@ -545,7 +545,8 @@ void CustomerManager::CheckOutTableCustomers(const Station& station)
 
 void CustomerManager::RecallCustomers()
 {
-    StartRoutine(RecallRoutine());
+    StopRoutine(recallRoutine);
+    recallRoutine = StartRoutine(RecallRoutine());
 }
 
 engine::Routine CustomerManager::RecallRoutine()
@@ -586,6 +587,9 @@ engine::Routine CustomerManager::RecallRoutine()
 
 void CustomerManager::ActiveCustomerProcess()
 {
+    // A recall still stopping the lines one by one would otherwise stop the lines just restarted, and the day
+    // would run without customers.
+    StopRoutine(recallRoutine);
     activeProcess = true;
     StartCustomerProcess(false);
     if (!RemoteConfigManager::DaySystemV2Enabled())

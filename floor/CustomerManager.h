@@ -122,6 +122,7 @@ private:
     engine::Routine ServeExtraFood(FoodType foodType);
     void OnRemoteReady();
     engine::Routine RecallRoutine();
+    engine::RoutineHandle recallRoutine;
     void ReseatSavedTables(FoodType foodType);
     // The special-customer step of a seating pass for a table of `seats` seats.
     void SpecialCustomerChecks(FoodType foodType, int seats);

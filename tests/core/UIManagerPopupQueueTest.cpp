@@ -173,4 +173,26 @@ TEST_F(PopupQueue, AReQueuedOpenPanelOpensAgainOnlyAfterItCloses)
     EXPECT_EQ(Hud().popupQ.size(), 1u);
 }
 
+// A panel waiting to open, or open, is not queued again; once closed it may be queued anew at once.
+TEST_F(PopupQueue, APanelWaitingOrOpenIsQueuedOnceAndAgainOnlyAfterItCloses)
+{
+    StartedHud();
+    engine::Object& panel = MakePanel("NightInstantCleanPanel");
+    engine::Object& other = MakePanel("DayStartPanel");
+    Queue(panel, false, true);
+    Queue(other, false, true);
+    Queue(panel, false, true);
+    EXPECT_EQ(Hud().popupQ.size(), 2u) << "the second offer of a waiting panel is refused";
+    RunTo(0.5);
+    ASSERT_TRUE(panel.ActiveSelf());
+    Queue(panel, false, true);
+    EXPECT_EQ(Hud().popupQ.size(), 2u) << "nor is an open one queued again";
+    panel.SetActive(false); // The player closes it; its record waits for the next pass.
+    Queue(panel, false, true);
+    EXPECT_EQ(Hud().popupQ.size(), 3u) << "a closed panel may be offered again";
+    RunTo(1.5); // 1.0 drops the closed record, 1.5 opens the next head.
+    EXPECT_TRUE(other.ActiveSelf()) << "the other panel's turn comes first";
+    EXPECT_FALSE(panel.ActiveSelf());
+}
+
 } // namespace
