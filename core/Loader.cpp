@@ -220,8 +220,7 @@ engine::Routine Loader::PlayClock()
 engine::Routine Loader::LoadWithBar(int buildIndex)
 {
     const int scenesBefore = scenesLoaded;
-    // The world keeps a finished load's record alive for a while after it is done, longer than this polls it.
-    const engine::AsyncLoad* load = GetWorld().LoadSceneAsync(buildIndex);
+    const engine::SceneLoad load = GetWorld().LoadSceneAsync(buildIndex);
     while (!load->isDone) {
         SetLoadingBarFill(LoadingBarFillFor(load->progress));
         co_await engine::NextFrame();

@@ -4,13 +4,14 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
 namespace {
 int64_t Micros(float seconds)
 {
-    return seconds > 0 ? static_cast<int64_t>(std::llround(static_cast<double>(seconds) * 1e6)) : 0;
+    return Time::SecondsToMicros(static_cast<double>(seconds));
 }
 } // namespace
 
@@ -81,6 +82,7 @@ void Component::StopAllRoutines()
     all.swap(routines);
     for (RoutineHandle h : all)
         s.Stop(h);
+    s.ReleaseAwaitsOf(handle);
 }
 
 bool Component::IsRoutineRunning(RoutineHandle routine) const

@@ -5,6 +5,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 #include "engine/tween/TweenEngine.h"
 
 namespace engine {
@@ -45,7 +46,7 @@ Sequence Sequence::Place(int64_t atMicros, Tween tween, bool asLast) const
     seq->entries.push_back(TweenEngine::Entry { tween.Id().index, atMicros, TweenEngine::EntryState::Before });
     if (asLast)
         seq->lastEntryStart = atMicros;
-    seq->duration = std::max(seq->duration, atMicros + engine->FullDuration(*child));
+    seq->duration = std::max(seq->duration, Time::AddMicros(atMicros, engine->FullDuration(*child)));
     return *this;
 }
 
@@ -85,7 +86,7 @@ Sequence Sequence::AppendInterval(float seconds) const
 {
     if (TweenEngine::Record* seq = TweenEngine::Resolve(id)) {
         seq->lastEntryStart = seq->duration;
-        seq->duration += TweenEngine::ToMicros(seconds);
+        seq->duration = Time::AddMicros(seq->duration, TweenEngine::ToMicros(seconds));
     }
     return *this;
 }
