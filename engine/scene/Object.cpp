@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Misuse.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -31,14 +32,30 @@ ChildList::Iterator& ChildList::Iterator::operator++()
     return *this;
 }
 
-ChildList::Iterator& ChildList::Iterator::operator--()
+ChildList::ReverseIterator::ReverseIterator(const std::vector<Object*>* childList, size_t pastIndex)
+    : list(childList)
+    , past(pastIndex)
 {
-    while (index > 0) {
-        --index;
-        if ((*list)[index] != nullptr)
-            break;
-    }
+    while (past > 0 && (*list)[past - 1] == nullptr)
+        --past;
+}
+
+ChildList::ReverseIterator& ChildList::ReverseIterator::operator++()
+{
+    --past;
+    while (past > 0 && (*list)[past - 1] == nullptr)
+        --past;
     return *this;
+}
+
+ChildList::ReverseIterator ChildList::rbegin() const
+{
+    return ReverseIterator(&owner->children, endAtStart);
+}
+
+ChildList::ReverseIterator ChildList::rend() const
+{
+    return ReverseIterator(&owner->children, 0);
 }
 
 ChildList::ChildList(const Object& o)
@@ -232,7 +249,11 @@ void Object::SetParent(Object* newParent, Keep keep)
 {
     if (destroyed || newParent == parent)
         return;
-    ENGINE_ASSERT((newParent == nullptr || !newParent->IsChildOf(*this)) && "an object cannot become its own descendant");
+    if (newParent != nullptr && newParent->IsChildOf(*this)) {
+        // A cycle would make every walk up the parents endless.
+        Misuse::Report("SetParent: an object cannot become its own descendant");
+        return;
+    }
     if (newParent != nullptr && newParent->destroyed)
         return;
     Vec3 worldPos = Position();
@@ -318,9 +339,16 @@ Object* Object::Find(std::string_view path) const
 
 void Object::AttachComponent(std::unique_ptr<Component> component, bool hasUpdate, bool hasLate, bool hasFixed)
 {
-    ENGINE_ASSERT(!destroyed && "adding a component to a destroyed object");
     Component& c = *component;
     c.owner = this;
+    if (destroyed) {
+        // Refused: it would wake, join the update lists and be freed with the object under them. It is born
+        // destroyed (no callbacks, handles read null) and lives until the end of the frame, like the object.
+        Misuse::Report("AddComponent on a destroyed object");
+        c.destroyed = true;
+        world->refusedComponents.push_back(std::move(component));
+        return;
+    }
     c.hasUpdate = hasUpdate;
     c.hasLateUpdate = hasLate;
     c.hasFixedUpdate = hasFixed;

@@ -27,7 +27,7 @@ class ChildList final {
 public:
     class Iterator final {
     public:
-        using iterator_category = std::bidirectional_iterator_tag;
+        using iterator_category = std::forward_iterator_tag;
         using value_type = Object*;
         using difference_type = std::ptrdiff_t;
         using pointer = Object* const*;
@@ -43,19 +43,37 @@ public:
             ++*this;
             return before;
         }
-        Iterator& operator--();
-        Iterator operator--(int)
-        {
-            Iterator before = *this;
-            --*this;
-            return before;
-        }
         friend bool operator==(const Iterator& a, const Iterator& b) { return a.index == b.index; }
 
     private:
         const std::vector<Object*>* list = nullptr;
         size_t index = 0;
         size_t end = 0; // Children added after the loop began sit past this.
+    };
+    // Last child first, with the same rules.
+    class ReverseIterator final {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Object*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Object* const*;
+        using reference = Object* const&;
+
+        ReverseIterator() = default;
+        ReverseIterator(const std::vector<Object*>* list, size_t pastIndex);
+        reference operator*() const { return (*list)[past - 1]; }
+        ReverseIterator& operator++();
+        ReverseIterator operator++(int)
+        {
+            ReverseIterator before = *this;
+            ++*this;
+            return before;
+        }
+        friend bool operator==(const ReverseIterator& a, const ReverseIterator& b) { return a.past == b.past; }
+
+    private:
+        const std::vector<Object*>* list = nullptr;
+        size_t past = 0; // One past the child it reads.
     };
 
     explicit ChildList(const Object& owner);
@@ -65,8 +83,8 @@ public:
 
     Iterator begin() const;
     Iterator end() const;
-    std::reverse_iterator<Iterator> rbegin() const { return std::reverse_iterator<Iterator>(end()); }
-    std::reverse_iterator<Iterator> rend() const { return std::reverse_iterator<Iterator>(begin()); }
+    ReverseIterator rbegin() const;
+    ReverseIterator rend() const;
     size_t size() const;
     bool empty() const { return size() == 0; }
     // The index-th child there now, or nullptr.

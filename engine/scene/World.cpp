@@ -464,6 +464,7 @@ void World::FlushDestroyed()
         }
         std::erase_if(storage, [](const std::unique_ptr<Object>& p) { return p->freeing; });
     }
+    refusedComponents.clear();
 }
 
 template <typename Fn>

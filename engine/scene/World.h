@@ -248,6 +248,8 @@ private:
     std::vector<HandleId> startScratch;
     std::vector<Object*> destroyedObjects;
     std::vector<Component*> destroyedComponents;
+    // Components added to destroyed objects: never attached, freed at the end of the frame.
+    std::vector<std::unique_ptr<Component>> refusedComponents;
     std::vector<Object*> buildBatch;
     int buildDepth = 0;
     // Each hook on its own, so a hook that adds hooks never moves the one running; removed ones are dropped
