@@ -67,7 +67,7 @@ void Loader::Start()
     if (const engine::Image* panel = fadePanel.Get())
         fadeAlpha = panel->Alpha();
     // Scenes opened from now on fade in; the loader's own scene was announced before Start.
-    GetWorld().sceneLoaded.Subscribe([this](const engine::SceneInfo& scene) { OnSceneLoaded(scene); }, Liveness());
+    Subscribe(GetWorld().sceneLoaded, [this](const engine::SceneInfo& scene) { OnSceneLoaded(scene); });
 
     if (autoLoadScene)
         StartRoutine(OpenWhenRemoteReady());

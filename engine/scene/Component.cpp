@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Misuse.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
@@ -43,8 +44,13 @@ void Component::SetEnabled(bool value)
 
 RoutineHandle Component::StartRoutine(Routine routine)
 {
-    if (destroyed || owner == nullptr || !owner->ActiveInHierarchy())
+    if (destroyed || owner == nullptr || !owner->ActiveInHierarchy()) {
+#ifndef NDEBUG
+        // Usually a routine meant to run while hidden: start it on an active object instead.
+        Misuse::Report("StartRoutine on an inactive or destroyed object: the routine was dropped");
+#endif
         return {};
+    }
     // Forget routines that have finished so the list stays short.
     if (routines.size() >= 8) {
         RoutineScheduler& s = owner->GetWorld().Routines();

@@ -102,6 +102,33 @@ Sequence Sequence::InsertCallback(float atSeconds, std::function<void()> callbac
     return PlaceCallback(TweenEngine::ToMicros(atSeconds), std::move(callback));
 }
 
+namespace {
+std::function<void()> Owned(const Component& owner, std::function<void()> callback)
+{
+    const LivenessCheck alive = owner.Liveness();
+    return [alive, fn = std::move(callback)] {
+        if (alive.Alive() && fn)
+            fn();
+    };
+}
+} // namespace
+
+Sequence Sequence::AppendCallback(const Component& owner, std::function<void()> callback) const
+{
+    return AppendCallback(Owned(owner, std::move(callback)));
+}
+
+Sequence Sequence::InsertCallback(float atSeconds, const Component& owner, std::function<void()> callback) const
+{
+    return InsertCallback(atSeconds, Owned(owner, std::move(callback)));
+}
+
+Sequence Sequence::OnComplete(const Component& owner, std::function<void()> callback) const
+{
+    AsTween().OnComplete(owner, std::move(callback));
+    return *this;
+}
+
 Sequence Sequence::SetEase(Ease ease) const
 {
     AsTween().SetEase(ease);
