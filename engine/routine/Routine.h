@@ -28,7 +28,8 @@ struct RoutineHandle final {
 // to that component: when its object is deactivated or destroyed (or it stops all its routines), the awaited routine
 // stops there, and the awaiting one goes on at the next routine pass as if it had returned (re-check what it waited
 // for). Awaiting a routine of a component whose object is inactive or destroyed returns at once without running it.
-// A routine started on one component from a member routine of another stops when either object goes.
+// A routine started on one component from a member routine of another stops when either object goes. (A free
+// routine whose first parameter is a component counts as that component's.)
 //
 // With g++ 12, an aggregate or lambda temporary that owns memory (`Holder { name }`, `[name] { ... }`) written inside
 // a co_await operand is destroyed twice, so `co_await Child([name] { ... })` frees `name` twice. Make such

@@ -61,7 +61,7 @@ public:
     T* GetComponent() const;
 
     // Starts a routine owned by this component and runs it to its first wait. A routine cannot start on an inactive
-    // object: it is dropped and a null handle comes back.
+    // object: it is dropped and a null handle comes back (debug builds note it once, see Misuse).
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle& routine);
     void StopAllRoutines();

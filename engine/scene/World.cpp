@@ -573,8 +573,9 @@ void World::RunHooks(FramePhase phase)
 void World::AddInvoke(Component& owner, std::string_view name, int64_t delayMicros, int64_t repeatMicros,
     std::function<void()> call)
 {
-    invokes.push_back(InvokeEntry { owner.handle, std::string(name), Time::AddMicros(gameMicros, delayMicros), repeatMicros,
-        std::move(call), false });
+    // A huge delay ends at "never" rather than wrapping round into the past.
+    const int64_t due = Time::AddMicros(gameMicros, delayMicros);
+    invokes.push_back(InvokeEntry { owner.handle, std::string(name), due, repeatMicros, std::move(call), false });
 }
 
 void World::CancelInvokes(const Component& owner, std::string_view name, bool allNames)

@@ -113,29 +113,33 @@ TEST_P(AwaitedRoutineOwner, StopsWithItsOwnComponentAndNeverResumesIntoIt)
         (void)boss.StartRoutine(walker.Walk(10));
     else
         (void)boss.StartRoutine(boss.Send(walker));
+    // Handles, not references: a walker that leaves from inside is freed during the run below.
+    const engine::Ref<Walker> leaving(c.leaves == Who::Walker ? walker : lead);
+    const engine::Ref<engine::Object> leavingObject(leaving->GetObject());
     RunFor(0.12); // Steps 1 and 2 at 0.05 s and 0.10 s.
 
-    Walker& leaving = c.leaves == Who::Walker ? walker : lead;
-    engine::Object& leavingObject = leaving.GetObject();
-    switch (c.how) {
-    case How::Destroy:
-        W().Destroy(leavingObject);
-        break;
-    case How::Deactivate:
-        leavingObject.SetActive(false);
-        break;
-    case How::DestroyComponent:
-        W().Destroy(leaving);
-        break;
-    case How::StopAll:
-        leaving.StopAllRoutines();
-        break;
-    case How::FromInside:
-        break;
+    if (c.how != How::FromInside) {
+        ASSERT_NE(leaving.Get(), nullptr);
+        switch (c.how) {
+        case How::Destroy:
+            W().Destroy(*leavingObject.Get());
+            break;
+        case How::Deactivate:
+            leavingObject->SetActive(false);
+            break;
+        case How::DestroyComponent:
+            W().Destroy(*leaving.Get());
+            break;
+        case How::StopAll:
+            leaving->StopAllRoutines();
+            break;
+        case How::FromInside:
+            break;
+        }
     }
     RunFor(1.0);
     if (c.how == How::Deactivate) {
-        leavingObject.SetActive(true); // Stopped routines do not come back.
+        leavingObject->SetActive(true); // Stopped routines do not come back.
         RunFor(1.0);
     }
     EXPECT_EQ(trace, c.expected);

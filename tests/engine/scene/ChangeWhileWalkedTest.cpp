@@ -412,14 +412,16 @@ TEST_P(ReleaseGuards, RefuseAndReportWithoutDanglingOrLooping)
     engine::Misuse::Reset();
     Object& a = W().CreateObject("A");
     Object& b = W().CreateObject("B", &a);
+    const engine::Ref<Object> aRef(a);
+    const engine::Ref<Object> bRef(b);
     Probe& alive = W().CreateObject("Alive").AddComponent<Probe>();
     c.misuse(W(), a, b);
     RunFor(0.1); // A dangling update entry would be called here on freed memory.
     EXPECT_EQ(engine::Misuse::Count(c.reported), c.times) << c.reported;
     EXPECT_EQ(alive.updates, 10);
-    if (!a.IsDestroyed()) {
-        EXPECT_EQ(&b.Root(), &a) << "the hierarchy is unchanged";
-        EXPECT_EQ(a.Parent(), nullptr);
+    if (aRef.Get() != nullptr) {
+        EXPECT_EQ(&bRef->Root(), aRef.Get()) << "the hierarchy is unchanged";
+        EXPECT_EQ(aRef->Parent(), nullptr);
     }
 }
 
