@@ -131,7 +131,7 @@ int RunGame(const Options& options)
         engine::World world;
         world.advanceWallClock = headless;
         world.SetSceneSource(scenes.get());
-        engine::Status loaded = world.LoadScene(firstScene);
+        engine::Status loaded = world.LoadSceneNow(firstScene);
         if (!loaded) {
             Fail(loaded.ErrorText());
             exitCode = 1;

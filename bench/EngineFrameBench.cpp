@@ -181,9 +181,9 @@ void BM_SceneChange(benchmark::State& state)
     engine::World world;
     FlatScene scene(static_cast<int>(state.range(0)));
     world.SetSceneSource(&scene);
-    (void)world.LoadScene(0);
+    (void)world.LoadSceneNow(0);
     for (auto _ : state) {
-        if (!world.LoadScene(0))
+        if (!world.LoadSceneNow(0))
             state.SkipWithError("the scene did not load");
         world.Step();
     }

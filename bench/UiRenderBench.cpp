@@ -64,7 +64,7 @@ void BM_DrawDemoFrame(benchmark::State& state)
         return;
     }
     world.SetSceneSource(source.Value().get());
-    if (!world.LoadScene("Demo")) {
+    if (!world.LoadSceneNow("Demo")) {
         state.SkipWithError("the demo scene did not load");
         return;
     }

@@ -73,19 +73,17 @@ void AdManager::Awake()
 void AdManager::OnEnable()
 {
     engine::Ads& ads = Ads();
-    const engine::LivenessCheck alive = Liveness();
-    rewardedSubscription = ads.onRewarded.Subscribe(
-        [this](const engine::AdReward& reward, const engine::AdInfo& ad) { OnRewarded(reward, ad); }, alive);
-    rewardedFailedSubscription = ads.onRewardedFailedToShow.Subscribe(
-        [this](const engine::AdError&, const engine::AdInfo&) { OnRewardedFailedToShow(); }, alive);
-    availabilitySubscription = ads.onRewardedAvailabilityChanged.Subscribe(
-        [this](bool available) { OnRewardedAvailabilityChanged(available); }, alive);
+    rewardedSubscription = Subscribe(ads.onRewarded,
+        [this](const engine::AdReward& reward, const engine::AdInfo& ad) { OnRewarded(reward, ad); });
+    rewardedFailedSubscription = Subscribe(ads.onRewardedFailedToShow,
+        [this](const engine::AdError&, const engine::AdInfo&) { OnRewardedFailedToShow(); });
+    availabilitySubscription = Subscribe(ads.onRewardedAvailabilityChanged,
+        [this](bool available) { OnRewardedAvailabilityChanged(available); });
     interstitialShownSubscription
-        = ads.onInterstitialShown.Subscribe([this](const engine::AdInfo&) { OnInterstitialShown(); }, alive);
-    interstitialFailedSubscription = ads.onInterstitialFailedToShow.Subscribe(
-        [this](const engine::AdError&, const engine::AdInfo&) { OnInterstitialFailedToShow(); }, alive);
-    bannerLoadedSubscription
-        = ads.onBannerLoaded.Subscribe([this](const engine::AdInfo&) { OnBannerLoaded(); }, alive);
+        = Subscribe(ads.onInterstitialShown, [this](const engine::AdInfo&) { OnInterstitialShown(); });
+    interstitialFailedSubscription = Subscribe(ads.onInterstitialFailedToShow,
+        [this](const engine::AdError&, const engine::AdInfo&) { OnInterstitialFailedToShow(); });
+    bannerLoadedSubscription = Subscribe(ads.onBannerLoaded, [this](const engine::AdInfo&) { OnBannerLoaded(); });
 }
 
 void AdManager::Start()
@@ -94,7 +92,7 @@ void AdManager::Start()
     if (remote.IsInitialized())
         OnRemoteInitialized();
     else
-        remote.onInitialized.Subscribe([this] { OnRemoteInitialized(); }, Liveness());
+        Subscribe(remote.onInitialized, [this] { OnRemoteInitialized(); });
     if (PirnBannerIsLoaded)
         ShowBanner();
 }
@@ -129,7 +127,7 @@ void AdManager::OnRemoteInitialized()
     if (sdk.IsInitialized())
         LoadHighValueAds();
     else
-        sdk.onInitialized.Subscribe([this] { LoadHighValueAds(); }, Liveness());
+        Subscribe(sdk.onInitialized, [this] { LoadHighValueAds(); });
 
     shouldCheckForFirstISTrigger = ISFirstTriggerCounter() < RemoteConfigManager::ISFirstTrigger();
     if (FirstAppOpen())
@@ -414,12 +412,10 @@ void AdManager::ShowBanner()
     if (isBannerWaitingForConfig)
         return;
     isBannerWaitingForConfig = true;
-    remote.onInitialized.Subscribe(
-        [this] {
-            isBannerWaitingForConfig = false;
-            ShowBannerAfterInitConfig();
-        },
-        Liveness());
+    Subscribe(remote.onInitialized, [this] {
+        isBannerWaitingForConfig = false;
+        ShowBannerAfterInitConfig();
+    });
 }
 
 void AdManager::ShowBannerAfterInitConfig()

@@ -136,7 +136,7 @@ void EventManager::Start()
     if (remote.IsInitialized())
         DecorationsAvailableCheck();
     else
-        remote.onInitialized.Subscribe([this] { DecorationsAvailableCheck(); }, Liveness());
+        Subscribe(remote.onInitialized, [this] { DecorationsAvailableCheck(); });
 }
 
 void EventManager::OnDestroy()

@@ -202,9 +202,9 @@ void GameManager::Start()
     if (tuning::Initialized())
         OnRemoteConfigInitialized();
     else if (RemoteConfigManager* service = tuning::Service())
-        service->OnInitialized.Subscribe([this] { OnRemoteConfigInitialized(); }, Liveness());
+        Subscribe(service->OnInitialized, [this] { OnRemoteConfigInitialized(); });
     else
-        engine::Services::Remote().onInitialized.Subscribe([this] { OnRemoteConfigInitialized(); }, Liveness());
+        Subscribe(engine::Services::Remote().onInitialized, [this] { OnRemoteConfigInitialized(); });
     meta::Init();
     if (ShopManager* shop = ShopManager::instance.Get())
         shop->UnlockCurrentAreaSkins();
@@ -217,14 +217,12 @@ void GameManager::Start()
     if (sdk.IsInitialized())
         OnPirnVantuInitialized();
     else
-        sdkInitialized = sdk.onInitialized.Subscribe(
-            [this] {
-                // The SDK initialises once; nothing is left to remove at disable.
-                engine::Services::GetSdk().onInitialized.Unsubscribe(sdkInitialized);
-                sdkInitialized = {};
-                OnPirnVantuInitialized();
-            },
-            Liveness());
+        sdkInitialized = Subscribe(sdk.onInitialized, [this] {
+            // The SDK initialises once; nothing is left to remove at disable.
+            engine::Services::GetSdk().onInitialized.Unsubscribe(sdkInitialized);
+            sdkInitialized = {};
+            OnPirnVantuInitialized();
+        });
 }
 
 void GameManager::OnDisable()
@@ -663,7 +661,7 @@ void GameManager::ShowUnlockedArea()
     ZoomManager* zoom = ZoomManager::Instance();
     if (block == nullptr || zoom == nullptr)
         return;
-    zoom->ZoomEndEvent.Subscribe([this] { UnlockNextlevelBlock(); }, Liveness());
+    Subscribe(zoom->ZoomEndEvent, [this] { UnlockNextlevelBlock(); });
     zoom->zoomArray.push_back(engine::Ref<engine::Object>(block->GetObject()));
 }
 

@@ -22,7 +22,7 @@ void LanguageSelectionMenu::Start()
     m_Dropdown = dropdown;
     if (dropdown == nullptr)
         return;
-    valueChanged = dropdown->onValueChanged.Subscribe([this](int index) { OnSelectionChanged(index); }, Liveness());
+    valueChanged = Subscribe(dropdown->onValueChanged, [this](int index) { OnSelectionChanged(index); });
     dropdown->ClearOptions();
     dropdown->AddOptions({ "Loading..." });
     dropdown->SetInteractable(false);
@@ -70,8 +70,8 @@ void LanguageSelectionMenu::ListenToLocaleChanges()
 {
     if (localeChanged)
         return;
-    localeChanged = engine::Services::Localization().LocaleChanged().Subscribe(
-        [this](const engine::Locale& locale) { OnLocaleChanged(locale); }, Liveness());
+    localeChanged = Subscribe(engine::Services::Localization().LocaleChanged(),
+        [this](const engine::Locale& locale) { OnLocaleChanged(locale); });
 }
 
 void LanguageSelectionMenu::StopListeningToLocaleChanges()

@@ -67,7 +67,7 @@ void Loader::Start()
     if (const engine::Image* panel = fadePanel.Get())
         fadeAlpha = panel->Alpha();
     // Scenes opened from now on fade in; the loader's own scene was announced before Start.
-    GetWorld().sceneLoaded.Subscribe([this](const engine::SceneInfo& scene) { OnSceneLoaded(scene); }, Liveness());
+    Subscribe(GetWorld().sceneLoaded, [this](const engine::SceneInfo& scene) { OnSceneLoaded(scene); });
 
     if (autoLoadScene)
         StartRoutine(OpenWhenRemoteReady());
@@ -223,8 +223,7 @@ engine::Routine Loader::PlayClock()
 engine::Routine Loader::LoadWithBar(int buildIndex)
 {
     const int scenesBefore = scenesLoaded;
-    // The world keeps a finished load's record alive for a while after it is done, longer than this polls it.
-    const engine::AsyncLoad* load = GetWorld().LoadSceneAsync(buildIndex);
+    const engine::SceneLoad load = GetWorld().LoadSceneAsync(buildIndex);
     while (!load->isDone) {
         SetLoadingBarFill(LoadingBarFillFor(load->progress));
         co_await engine::NextFrame();

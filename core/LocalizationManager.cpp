@@ -26,8 +26,8 @@ void LocalizationManager::OnEnable()
 {
     if (!Instance.Is(this))
         return;
-    localeChanged = engine::Services::Localization().LocaleChanged().Subscribe(
-        [this](const engine::Locale&) { LoadTable(); }, Liveness());
+    localeChanged = Subscribe(engine::Services::Localization().LocaleChanged(),
+        [this](const engine::Locale&) { LoadTable(); });
 }
 
 void LocalizationManager::Start()

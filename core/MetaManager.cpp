@@ -100,7 +100,7 @@ void MetaManager::Start()
     if (remote.IsInitialized())
         BeginOffers();
     else
-        remote.onInitialized.Subscribe([this] { BeginOffers(); }, Liveness());
+        Subscribe(remote.onInitialized, [this] { BeginOffers(); });
 }
 
 void MetaManager::OnDestroy()

@@ -225,7 +225,7 @@ void RemoteConfigManager::Start()
     if (store.IsInitialized())
         Init();
     else
-        store.onInitialized.Subscribe([this] { Init(); }, Liveness());
+        Subscribe(store.onInitialized, [this] { Init(); });
 }
 
 void RemoteConfigManager::OnDestroy()

@@ -964,7 +964,7 @@ void UIManager::UICollectEffect(engine::Ref<engine::Object> canvasTransform, con
                                      : engine::Tween::LocalMove(*coin, InCircle(kBurstRadius), 0.5f);
         burst.SetEase(engine::Ease::OutExpo).OnComplete([ref, destination] {
             if (LandOn(ref, destination))
-                engine::Tween::LocalMove(*ref.Get(), { 0, 0, 0 }, 1.5f).SetEase(engine::Ease::OutExpo);
+                engine::Tween::LocalMove(ref, { 0, 0, 0 }, 1.5f).SetEase(engine::Ease::OutExpo);
         });
     }
 }
@@ -983,7 +983,7 @@ void UIManager::UIGemEffect(int count)
         engine::Tween::LocalMove(*gem, { 100.0f * std::cos(radians), 100.0f * std::sin(radians), 0.0f }, time + 0.2f)
             .OnComplete([ref, destination] {
                 if (LandOn(ref, destination))
-                    engine::Tween::LocalMove(*ref.Get(), { 0, 0, 0 }, 0.4f).SetDelay(0.5f);
+                    engine::Tween::LocalMove(ref, { 0, 0, 0 }, 0.4f).SetDelay(0.5f);
             });
         // Whole degrees, so seven gems sit 51 degrees apart and the circle stays open.
         angle += 360 / count;
@@ -1002,8 +1002,8 @@ void UIManager::UITicketEffect(int count)
     engine::Tween::Scale(*ticket, 3.0f, 0.5f).SetDelay(0.1f).OnComplete([ref, destination] {
         if (!LandOn(ref, destination))
             return;
-        engine::Tween::LocalMove(*ref.Get(), { 0, 0, 0 }, 0.4f).SetDelay(0.6f);
-        engine::Tween::Scale(*ref.Get(), 1.0f, 0.4f).SetDelay(0.6f);
+        engine::Tween::LocalMove(ref, { 0, 0, 0 }, 0.4f).SetDelay(0.6f);
+        engine::Tween::Scale(ref, 1.0f, 0.4f).SetDelay(0.6f);
     });
 }
 
@@ -1031,7 +1031,7 @@ void UIManager::UIStarEffect(
             .SetEase(engine::Ease::OutExpo)
             .OnComplete([ref, box, duration, delay] {
                 if (LandOn(ref, box)) {
-                    engine::Tween::LocalMove(*ref.Get(), { 0, 0, 0 }, duration)
+                    engine::Tween::LocalMove(ref, { 0, 0, 0 }, duration)
                         .SetDelay(delay * 2.0f)
                         .SetEase(engine::Ease::OutExpo);
                 }
@@ -1167,7 +1167,7 @@ void UIManager::UIIncomeEffect(engine::Vec3 startPosition, const engine::Templat
         const float wait = delay + 0.05f * static_cast<float>(count) + 0.5f;
         engine::Tween::LocalMove(*icon, spread, 0.2f).OnComplete([ref, box, duration, wait] {
             if (LandOn(ref, box))
-                engine::Tween::LocalMove(*ref.Get(), { 0, 0, 0 }, duration).SetDelay(wait);
+                engine::Tween::LocalMove(ref, { 0, 0, 0 }, duration).SetDelay(wait);
         });
     }
 }

@@ -100,10 +100,17 @@ void NavArea::Rasterize(const NavObstacle& obstacle)
     const float reachZ = std::fabs(axisX.z) * halfX + std::fabs(axisZ.z) * halfZ;
     const float cs = grid.CellSize();
     const Vec3 g = grid.Origin();
-    const int x0 = std::max(0, static_cast<int>(std::floor((centre.x - reachX - g.x) / cs)));
-    const int x1 = std::min(grid.Width() - 1, static_cast<int>(std::floor((centre.x + reachX - g.x) / cs)));
-    const int z0 = std::max(0, static_cast<int>(std::floor((centre.z - reachZ - g.z) / cs)));
-    const int z1 = std::min(grid.Depth() - 1, static_cast<int>(std::floor((centre.z + reachZ - g.z) / cs)));
+    // An obstacle somewhere not a number (or infinitely far or large) blocks nothing; huge ones clamp to the grid.
+    if (!centre.IsFinite() || !std::isfinite(reachX) || !std::isfinite(reachZ))
+        return;
+    auto cell = [](float f, int last) {
+        const float c = std::clamp(std::floor(f), -1.0f, static_cast<float>(last) + 1.0f);
+        return static_cast<int>(c);
+    };
+    const int x0 = std::max(0, cell((centre.x - reachX - g.x) / cs, grid.Width() - 1));
+    const int x1 = std::min(grid.Width() - 1, cell((centre.x + reachX - g.x) / cs, grid.Width() - 1));
+    const int z0 = std::max(0, cell((centre.z - reachZ - g.z) / cs, grid.Depth() - 1));
+    const int z1 = std::min(grid.Depth() - 1, cell((centre.z + reachZ - g.z) / cs, grid.Depth() - 1));
     for (int z = z0; z <= z1; ++z) {
         for (int x = x0; x <= x1; ++x) {
             const Vec3 c = grid.CellCenter(x, z);

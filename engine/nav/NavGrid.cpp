@@ -81,11 +81,12 @@ bool NavGrid::CellOf(Vec3 p, int& x, int& z) const
 {
     const float fx = (p.x - origin.x) / cellSize;
     const float fz = (p.z - origin.z) / cellSize;
-    if (!(fx >= 0.0f) || !(fz >= 0.0f))
+    // Checked as floats first: a NaN, an infinity or a huge coordinate has no int to become.
+    if (!(fx >= 0.0f) || !(fz >= 0.0f) || !(fx < static_cast<float>(width)) || !(fz < static_cast<float>(depth)))
         return false;
-    x = static_cast<int>(fx);
-    z = static_cast<int>(fz);
-    return x < width && z < depth;
+    x = std::min(static_cast<int>(fx), width - 1);
+    z = std::min(static_cast<int>(fz), depth - 1);
+    return true;
 }
 
 Vec3 NavGrid::CellCenter(int x, int z) const
@@ -111,7 +112,8 @@ bool NavGrid::AreConnected(Vec3 a, Vec3 b) const
 
 bool NavGrid::NearestWalkable(Vec3 p, float maxDistance, Vec3& out) const
 {
-    if (width == 0 || depth == 0 || !(maxDistance >= 0.0f))
+    // A point that is not a number, or infinitely far, is nowhere near the area.
+    if (width == 0 || depth == 0 || !(maxDistance >= 0.0f) || !p.IsFinite())
         return false;
     if (IsWalkable(p)) {
         out = OnPlane(p);
@@ -119,6 +121,8 @@ bool NavGrid::NearestWalkable(Vec3 p, float maxDistance, Vec3& out) const
     }
     const float fx = (p.x - origin.x) / cellSize;
     const float fz = (p.z - origin.z) / cellSize;
+    if (!std::isfinite(fx) || !std::isfinite(fz))
+        return false;
     const int cx = static_cast<int>(std::clamp(std::floor(fx), 0.0f, static_cast<float>(width - 1)));
     const int cz = static_cast<int>(std::clamp(std::floor(fz), 0.0f, static_cast<float>(depth - 1)));
     // A point on a cell's edge is kept a hair inside, so that it reads as that cell and not its blocked neighbour.

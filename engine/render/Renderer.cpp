@@ -120,7 +120,7 @@ void Renderer::DrawWorldObjects(World& world, ScreenPainter& painter, const TopD
             continue;
         if (!o->visual.shape.empty() || HasPlayingEffect(*o))
             items.push_back({ o, o->visual.order, o->Position().y, sequence++ });
-        const std::vector<Object*>& children = o->Children();
+        const ChildList children = o->Children();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             stack.push_back(*it);
     }

@@ -7,8 +7,11 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/scene/Ref.h"
+
 namespace engine {
 
+class Component;
 class RoutineScheduler;
 
 // Identifies a started routine; zero is "none".
@@ -21,7 +24,12 @@ struct RoutineHandle final {
 
 // A timed routine: a coroutine started on a component with Component::StartRoutine, which owns it. It runs to its
 // first wait at once, then resumes once per frame at most, after Update. A routine can also await another routine,
-// which then runs as part of it and finishes before it continues.
+// which then runs as part of it and finishes before it continues. An awaited member routine of a component belongs
+// to that component: when its object is deactivated or destroyed (or it stops all its routines), the awaited routine
+// stops there, and the awaiting one goes on at the next routine pass as if it had returned (re-check what it waited
+// for). Awaiting a routine of a component whose object is inactive or destroyed returns at once without running it.
+// A routine started on one component from a member routine of another stops when either object goes. (A free
+// routine whose first parameter is a component counts as that component's.)
 //
 // With g++ 12, an aggregate or lambda temporary that owns memory (`Holder { name }`, `[name] { ... }`) written inside
 // a co_await operand is destroyed twice, so `co_await Child([name] { ... })` frees `name` twice. Make such
@@ -33,17 +41,28 @@ public:
 
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle h) noexcept
-        {
-            std::coroutine_handle<> next = h.promise().continuation;
-            return next ? next : std::noop_coroutine();
-        }
+        std::coroutine_handle<> await_suspend(Handle h) noexcept;
         void await_resume() noexcept { }
     };
 
     struct promise_type {
-        uint32_t recordIndex = UINT32_MAX; // The started routine this frame runs as part of.
+        uint32_t recordIndex = UINT32_MAX;     // The started routine this frame runs as part of.
+        RoutineScheduler* scheduler = nullptr; // The scheduler (so the world) of that routine.
+        HandleId owner;                        // The component whose member function this frame runs, if any.
+        bool watched = false;                  // Registered with the scheduler as owned by another component.
         std::coroutine_handle<> continuation;
+        Routine* awaitedBy = nullptr; // The awaiting frame's temporary that owns this frame while it is awaited.
+
+        promise_type() = default;
+        // A member routine receives its object first: that is how a frame knows the component it belongs to.
+        template <typename Self, typename... Args>
+        explicit promise_type(Self& self, Args&...)
+        {
+            // g++ 12 deduces Self as a reference here: strip it before asking.
+            using Type = std::remove_cvref_t<Self>;
+            if constexpr (std::is_class_v<Type> && std::is_base_of_v<Component, Type>)
+                owner = detail::HandleOf(static_cast<const Component*>(&self));
+        }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -74,15 +93,11 @@ public:
 
     // Awaiting a routine runs it inside the awaiting one.
     bool await_ready() const noexcept { return !handle || handle.done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept
-    {
-        handle.promise().recordIndex = parent.promise().recordIndex;
-        handle.promise().continuation = parent;
-        return handle;
-    }
+    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
     void await_resume() noexcept { }
 
 private:
+    friend class RoutineScheduler;
     explicit Routine(Handle h)
         : handle(h)
     {

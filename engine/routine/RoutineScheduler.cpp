@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "engine/core/Assert.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -12,11 +15,50 @@ RoutineScheduler* current = nullptr;
 
 int64_t ToMicros(double seconds)
 {
-    if (!(seconds > 0.0))
-        return 0;
-    return static_cast<int64_t>(std::llround(seconds * 1e6));
+    return Time::SecondsToMicros(seconds);
+}
+
+Routine::Handle FrameOf(std::coroutine_handle<> h)
+{
+    return h ? Routine::Handle::from_address(h.address()) : Routine::Handle {};
+}
+
+// The frame that awaits this one, or none for the frame started on the component.
+Routine::Handle ParentOf(Routine::Handle h)
+{
+    return FrameOf(h.promise().continuation);
+}
+
+// Whether `frame` is `from` or one of the frames awaiting it.
+bool InChain(Routine::Handle from, const void* frame)
+{
+    for (Routine::Handle f = from; f; f = ParentOf(f)) {
+        if (f.address() == frame)
+            return true;
+    }
+    return false;
 }
 } // namespace
+
+std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept
+{
+    std::coroutine_handle<> next = h.promise().continuation;
+    if (next && h.promise().scheduler != nullptr)
+        h.promise().scheduler->LeaveChild(h);
+    return next ? next : std::noop_coroutine();
+}
+
+std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept
+{
+    promise_type& child = handle.promise();
+    child.recordIndex = parent.promise().recordIndex;
+    child.scheduler = parent.promise().scheduler;
+    child.continuation = parent;
+    child.awaitedBy = this;
+    if (child.scheduler != nullptr && !child.scheduler->EnterChild(handle))
+        return parent;
+    return handle;
+}
 
 RoutineScheduler* RoutineScheduler::Current()
 {
@@ -91,11 +133,142 @@ void RoutineScheduler::RepackGameWaits()
     repack.clear();
 }
 
+bool RoutineScheduler::OwnerCanRun(HandleId owner)
+{
+    const Component* c = detail::ResolveComponent(owner);
+    return c != nullptr && c->GetObject().ActiveInHierarchy();
+}
+
+void RoutineScheduler::Watch(uint32_t index, Routine::Handle awaited)
+{
+    awaits.push_back({ awaited.promise().owner, index, records[index].serial, awaited.address() });
+    awaited.promise().watched = true;
+}
+
+bool RoutineScheduler::EnterChild(Routine::Handle child)
+{
+    const uint32_t index = child.promise().recordIndex;
+    if (index >= records.size() || records[index].serial == 0)
+        return true;
+    const HandleId owner = child.promise().owner;
+    if (owner && owner != records[index].ownerId) {
+        if (!OwnerCanRun(owner))
+            return false;
+        Watch(index, child);
+    }
+    records[index].resumeAt = child;
+    return true;
+}
+
+void RoutineScheduler::LeaveChild(Routine::Handle child)
+{
+    const uint32_t index = child.promise().recordIndex;
+    if (index >= records.size() || records[index].serial == 0)
+        return;
+    records[index].resumeAt = child.promise().continuation;
+    if (child.promise().watched) {
+        const void* address = child.address();
+        std::erase_if(awaits, [&](const AwaitEntry& e) { return e.frame == address && e.record == index; });
+    }
+}
+
+void RoutineScheduler::ReleaseAwaitsOf(HandleId owner)
+{
+    if (awaits.empty())
+        return;
+    // Cutting a frame edits the list and may run destructors that start or stop routines: note the routines first.
+    releaseScratch.clear();
+    for (const AwaitEntry& e : awaits) {
+        if (e.owner == owner && records[e.record].serial == e.serial)
+            releaseScratch.push_back({ e.record, e.serial });
+    }
+    std::vector<std::pair<uint32_t, uint32_t>> affected;
+    affected.swap(releaseScratch);
+    for (auto [index, serial] : affected) {
+        if (records[index].serial != serial || records[index].stopRequested)
+            continue;
+        // The outermost frame of that component: everything it awaits goes with it.
+        Routine::Handle found;
+        for (Routine::Handle f = FrameOf(records[index].resumeAt); f; f = ParentOf(f)) {
+            if (f.promise().owner == owner)
+                found = f;
+        }
+        if (found)
+            Cut(index, found);
+    }
+    affected.clear();
+    if (releaseScratch.empty())
+        releaseScratch.swap(affected);
+}
+
+void RoutineScheduler::Cut(uint32_t index, Routine::Handle awaited)
+{
+    RoutineRecord& r = records[index];
+    if (awaited == r.top) {
+        Stop({ index, r.serial });
+        return;
+    }
+    if (r.running) {
+        // The awaited may be the one running: it finishes its stretch and is cut at its next wait.
+        Routine::Handle pending = FrameOf(r.cutAt);
+        if (!pending || InChain(pending, awaited.address()))
+            r.cutAt = awaited;
+        return;
+    }
+    CutNow(index, awaited);
+}
+
+void RoutineScheduler::CutNow(uint32_t index, Routine::Handle awaited)
+{
+    RoutineRecord& r = records[index];
+    r.cutAt = {};
+    // The awaited may have ended since the cut was asked for (it is then no longer in the chain).
+    if (!InChain(FrameOf(r.resumeAt), awaited.address()))
+        return;
+    if (awaited == r.top) {
+        Stop({ index, r.serial });
+        return;
+    }
+    const Routine::Handle parent = ParentOf(awaited);
+    // The awaiting awaited's temporary no longer owns it: it is destroyed here, once.
+    if (awaited.promise().awaitedBy != nullptr)
+        awaited.promise().awaitedBy->handle = {};
+    r.resumeAt = parent;
+    const uint32_t serial = r.serial;
+    std::erase_if(awaits, [&](const AwaitEntry& e) {
+        return e.record == index && e.serial == serial && !InChain(parent, e.frame);
+    });
+    Park({ index, ++r.waitSerial, 0, ++lastBegun, WaitKind::Frame }, 1);
+    // Destroying the awaited runs destructors of its locals, which may stop this routine: that waits until here.
+    r.running = true;
+    awaited.destroy();
+    AfterRun(index);
+}
+
+void RoutineScheduler::AfterRun(uint32_t index)
+{
+    RoutineRecord& after = records[index];
+    after.running = false;
+    if (after.stopRequested || after.top.done()) {
+        Free(index);
+        return;
+    }
+    if (after.cutAt)
+        CutNow(index, FrameOf(after.cutAt));
+}
+
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner)
 {
     Routine::Handle top = routine.Take();
     if (!top)
         return {};
+    const HandleId ownerId = owner != nullptr ? detail::HandleOf(owner) : HandleId {};
+    const HandleId frameOwner = top.promise().owner;
+    // A member routine of another component runs only while that component could run it itself.
+    if (frameOwner && frameOwner != ownerId && !OwnerCanRun(frameOwner)) {
+        top.destroy();
+        return {};
+    }
     uint32_t index;
     if (!freeRecords.empty()) {
         index = freeRecords.back();
@@ -108,6 +281,8 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner)
     r.top = top;
     r.resumeAt = top;
     r.owner = owner;
+    r.ownerId = ownerId;
+    r.cutAt = {};
     r.serial = ++lastSerial;
     if (r.serial == 0)
         r.serial = ++lastSerial;
@@ -116,6 +291,9 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner)
     r.running = false;
     r.stopRequested = false;
     top.promise().recordIndex = index;
+    top.promise().scheduler = this;
+    if (frameOwner && frameOwner != ownerId)
+        Watch(index, top);
     ++liveCount;
     RoutineHandle handle { index, r.serial };
     Resume(index);
@@ -148,7 +326,11 @@ void RoutineScheduler::Free(uint32_t index)
     r.resumeAt = {};
     r.serial = 0;
     r.owner = nullptr;
+    r.ownerId = {};
+    r.cutAt = {};
     ++r.waitSerial;
+    if (!awaits.empty())
+        std::erase_if(awaits, [&](const AwaitEntry& e) { return e.record == index; });
     freeRecords.push_back(index);
     --liveCount;
     // Destroying the frame runs destructors of its locals, which may stop other routines: do it last.
@@ -161,19 +343,18 @@ void RoutineScheduler::Resume(uint32_t index)
     RoutineRecord& r = records[index];
     std::coroutine_handle<> at = r.resumeAt;
     r.running = true;
+    ++resumeDepth;
     at.resume();
+    --resumeDepth;
     // records may have grown while the routine ran.
-    RoutineRecord& after = records[index];
-    after.running = false;
-    if (after.stopRequested || after.top.done())
-        Free(index);
+    AfterRun(index);
 }
 
 RoutineRecord* RoutineScheduler::RecordOf(Routine::Handle h)
 {
     uint32_t index = h.promise().recordIndex;
     ENGINE_ASSERT(index < records.size() && "a routine awaited outside Component::StartRoutine");
-    return &records[index];
+    return index < records.size() ? &records[index] : nullptr;
 }
 
 void RoutineScheduler::Park(TimedEntry entry, int64_t minFrames)
@@ -188,12 +369,12 @@ void RoutineScheduler::Park(TimedEntry entry, int64_t minFrames)
                 frozen.push_back(entry);
                 return;
             }
-            frames = (left + perFrame - 1) / perFrame;
+            frames = left / perFrame + (left % perFrame != 0 ? 1 : 0);
         }
     } else if (entry.kind == WaitKind::Real) {
         int64_t left = entry.wakeMicros - nowReal;
         if (left > 0)
-            frames = (left + step - 1) / step;
+            frames = left / step + (left % step != 0 ? 1 : 0);
     }
     frames = std::max(frames, minFrames);
     // A wait longer than a turn parks as far as the wheel reaches and is placed again from there.
@@ -218,22 +399,28 @@ bool RoutineScheduler::IsDue(const TimedEntry& e) const
 void RoutineScheduler::WaitGame(Routine::Handle h, int64_t micros)
 {
     RoutineRecord* r = RecordOf(h);
+    if (r == nullptr)
+        return; // Never started: it stays suspended and is freed with its owner Routine.
     r->resumeAt = h;
     uint32_t index = h.promise().recordIndex;
-    Park({ index, ++r->waitSerial, nowGame + micros, ++lastBegun, WaitKind::Game }, 1);
+    Park({ index, ++r->waitSerial, Time::AddMicros(nowGame, micros), ++lastBegun, WaitKind::Game }, 1);
 }
 
 void RoutineScheduler::WaitReal(Routine::Handle h, int64_t micros)
 {
     RoutineRecord* r = RecordOf(h);
+    if (r == nullptr)
+        return; // Never started: it stays suspended and is freed with its owner Routine.
     r->resumeAt = h;
     uint32_t index = h.promise().recordIndex;
-    Park({ index, ++r->waitSerial, nowReal + micros, ++lastBegun, WaitKind::Real }, 1);
+    Park({ index, ++r->waitSerial, Time::AddMicros(nowReal, micros), ++lastBegun, WaitKind::Real }, 1);
 }
 
 void RoutineScheduler::WaitFrame(Routine::Handle h)
 {
     RoutineRecord* r = RecordOf(h);
+    if (r == nullptr)
+        return; // Never started: it stays suspended and is freed with its owner Routine.
     r->resumeAt = h;
     uint32_t index = h.promise().recordIndex;
     Park({ index, ++r->waitSerial, 0, ++lastBegun, WaitKind::Frame }, 1);
@@ -242,6 +429,8 @@ void RoutineScheduler::WaitFrame(Routine::Handle h)
 void RoutineScheduler::WaitCondition(Routine::Handle h, const std::function<bool()>* condition)
 {
     RoutineRecord* r = RecordOf(h);
+    if (r == nullptr)
+        return; // Never started: it stays suspended and is freed with its owner Routine.
     r->resumeAt = h;
     uint32_t index = h.promise().recordIndex;
     conditions.push_back({ index, ++r->waitSerial, condition, frame });
@@ -289,6 +478,8 @@ void RoutineScheduler::ResumeDue()
             after.running = false;
             if (after.stopRequested)
                 Free(e.record);
+            else if (after.cutAt)
+                CutNow(e.record, FrameOf(after.cutAt));
             else if (holds)
                 Resume(e.record);
             else
@@ -298,24 +489,38 @@ void RoutineScheduler::ResumeDue()
     }
 }
 
+namespace {
+// Each routine waits in the scheduler it was started in, whichever world stepped last.
+RoutineScheduler* SchedulerOf(Routine::Handle h)
+{
+    RoutineScheduler* own = h.promise().scheduler;
+    ENGINE_ASSERT(own != nullptr && "a routine awaited outside Component::StartRoutine");
+    return own;
+}
+} // namespace
+
 void WaitSeconds::await_suspend(Routine::Handle h)
 {
-    RoutineScheduler::Current()->WaitGame(h, ToMicros(seconds));
+    if (RoutineScheduler* s = SchedulerOf(h))
+        s->WaitGame(h, ToMicros(seconds));
 }
 
 void WaitRealSeconds::await_suspend(Routine::Handle h)
 {
-    RoutineScheduler::Current()->WaitReal(h, ToMicros(seconds));
+    if (RoutineScheduler* s = SchedulerOf(h))
+        s->WaitReal(h, ToMicros(seconds));
 }
 
 void NextFrame::await_suspend(Routine::Handle h)
 {
-    RoutineScheduler::Current()->WaitFrame(h);
+    if (RoutineScheduler* s = SchedulerOf(h))
+        s->WaitFrame(h);
 }
 
 void WaitUntil::await_suspend(Routine::Handle h)
 {
-    RoutineScheduler::Current()->WaitCondition(h, &condition);
+    if (RoutineScheduler* s = SchedulerOf(h))
+        s->WaitCondition(h, &condition);
 }
 
 } // namespace engine

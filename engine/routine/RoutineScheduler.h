@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/routine/Routine.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 
@@ -14,8 +16,10 @@ class Component;
 // The state of one started routine.
 struct RoutineRecord {
     Routine::Handle top;                    // The frame started on the component; owns any awaited child frames.
-    std::coroutine_handle<> resumeAt;       // The innermost suspended frame, resumed when the wait ends.
+    std::coroutine_handle<> resumeAt;       // The innermost frame: the one running, or resumed when the wait ends.
     Component* owner = nullptr;             // Cleared when the owner stops it; never dereferenced after.
+    HandleId ownerId;                       // The component it was started on.
+    std::coroutine_handle<> cutAt;          // An awaited frame whose owner went while the routine ran.
     uint32_t serial = 0;                    // Matches RoutineHandle::serial while the routine lives.
     uint32_t waitSerial = 0;                // Bumped on every wait so stale wheel entries are ignored.
     bool running = false;                   // Inside resume(): stopping must wait for the next suspension.
@@ -45,6 +49,9 @@ public:
     // Time as the scheduler sees it; the world sets these each frame before ResumeDue.
     void SetClock(int64_t gameMicros, int64_t realMicros, int64_t frame, int64_t stepMicros, float timeScale);
 
+    // Whether a routine's code is running now (resumed, or in its first stretch).
+    bool IsResuming() const { return resumeDepth > 0; }
+
     // Routines started and not yet finished or stopped.
     size_t LiveCount() const { return liveCount; }
 
@@ -54,6 +61,17 @@ public:
     void WaitFrame(Routine::Handle h);
     void WaitCondition(Routine::Handle h, const std::function<bool()>* condition);
 
+    // Stops, at once, every awaited frame that belongs to this component inside routines of other components (its
+    // object was deactivated or destroyed, or it stopped all its routines); those routines go on at the next pass.
+    void ReleaseAwaitsOf(HandleId owner);
+
+    // Used by Routine: a frame starts or ends being awaited. EnterChild says false when the frame's component cannot
+    // run routines now (its object is inactive or destroyed): the awaiting routine goes on without it.
+    bool EnterChild(Routine::Handle child);
+    void LeaveChild(Routine::Handle child);
+
+    // The scheduler of the world that stepped last. Routines find their own through their frames; this is for
+    // callers outside any routine.
     static RoutineScheduler* Current();
 
 private:
@@ -76,7 +94,20 @@ private:
         int64_t sinceFrame;
     };
 
+    // An awaited frame owned by another component than the routine's own.
+    struct AwaitEntry {
+        HandleId owner;
+        uint32_t record;
+        uint32_t serial;
+        void* frame;
+    };
+
     RoutineRecord* RecordOf(Routine::Handle h);
+    static bool OwnerCanRun(HandleId owner);
+    void Watch(uint32_t index, Routine::Handle awaited);
+    void Cut(uint32_t index, Routine::Handle awaited);
+    void CutNow(uint32_t index, Routine::Handle awaited);
+    void AfterRun(uint32_t index);
     // Puts a timed wait in the wheel slot of the frame that reaches it, at least minFrames away (0 only while the
     // current frame's slot has not been walked yet).
     void Park(TimedEntry entry, int64_t minFrames);
@@ -94,7 +125,10 @@ private:
     std::vector<TimedEntry> repack;
     std::vector<ConditionEntry> conditions;
     std::vector<ConditionEntry> conditionScratch;
+    std::vector<AwaitEntry> awaits;
+    std::vector<std::pair<uint32_t, uint32_t>> releaseScratch;
     size_t liveCount = 0;
+    int resumeDepth = 0;
     uint32_t lastSerial = 0;
     uint64_t lastBegun = 0;
     int64_t nowGame = 0;

@@ -2,15 +2,17 @@
 
 #include <cmath>
 
+#include "engine/core/Misuse.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
 namespace {
 int64_t Micros(float seconds)
 {
-    return seconds > 0 ? static_cast<int64_t>(std::llround(static_cast<double>(seconds) * 1e6)) : 0;
+    return Time::SecondsToMicros(static_cast<double>(seconds));
 }
 } // namespace
 
@@ -42,8 +44,13 @@ void Component::SetEnabled(bool value)
 
 RoutineHandle Component::StartRoutine(Routine routine)
 {
-    if (destroyed || owner == nullptr || !owner->ActiveInHierarchy())
+    if (destroyed || owner == nullptr || !owner->ActiveInHierarchy()) {
+#ifndef NDEBUG
+        // Usually a routine meant to run while hidden: start it on an active object instead.
+        Misuse::Report("StartRoutine on an inactive or destroyed object: the routine was dropped");
+#endif
         return {};
+    }
     // Forget routines that have finished so the list stays short.
     if (routines.size() >= 8) {
         RoutineScheduler& s = owner->GetWorld().Routines();
@@ -81,6 +88,7 @@ void Component::StopAllRoutines()
     all.swap(routines);
     for (RoutineHandle h : all)
         s.Stop(h);
+    s.ReleaseAwaitsOf(handle);
 }
 
 bool Component::IsRoutineRunning(RoutineHandle routine) const

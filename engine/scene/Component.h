@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -60,7 +61,7 @@ public:
     T* GetComponent() const;
 
     // Starts a routine owned by this component and runs it to its first wait. A routine cannot start on an inactive
-    // object: it is dropped and a null handle comes back.
+    // object: it is dropped and a null handle comes back (debug builds note it once, see Misuse).
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle& routine);
     void StopAllRoutines();
@@ -75,6 +76,18 @@ public:
 
     // For event subscriptions that should end with this component.
     LivenessCheck Liveness() const;
+    // Subscribes a handler that ends with this component: skipped and dropped once it is destroyed, so a handler
+    // capturing `this` never runs into freed memory. The form to reach for first.
+    template <typename... Args, typename Handler>
+    SubscriptionId Subscribe(Event<Args...>& event, Handler&& handler) const
+    {
+        return event.Subscribe(std::forward<Handler>(handler), Liveness());
+    }
+    template <typename... Args, typename Handler>
+    void Subscribe(OneShotEvent<Args...>& event, Handler&& handler) const
+    {
+        event.Subscribe(std::forward<Handler>(handler), Liveness());
+    }
     HandleId Handle() const { return handle; }
 
     // The registered type name (set by the world when made by name; empty otherwise).

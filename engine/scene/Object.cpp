@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Misuse.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -13,6 +14,137 @@ Object::Object(World& w, std::string_view objectName)
 }
 
 Object::~Object() = default;
+
+ChildList::Iterator::Iterator(const std::vector<Object*>* childList, size_t at, size_t last)
+    : list(childList)
+    , index(at)
+    , end(last)
+{
+    while (index < end && (*list)[index] == nullptr)
+        ++index;
+}
+
+ChildList::Iterator& ChildList::Iterator::operator++()
+{
+    ++index;
+    while (index < end && (*list)[index] == nullptr)
+        ++index;
+    return *this;
+}
+
+ChildList::ReverseIterator::ReverseIterator(const std::vector<Object*>* childList, size_t pastIndex)
+    : list(childList)
+    , past(pastIndex)
+{
+    while (past > 0 && (*list)[past - 1] == nullptr)
+        --past;
+}
+
+ChildList::ReverseIterator& ChildList::ReverseIterator::operator++()
+{
+    --past;
+    while (past > 0 && (*list)[past - 1] == nullptr)
+        --past;
+    return *this;
+}
+
+ChildList::ReverseIterator ChildList::rbegin() const
+{
+    return ReverseIterator(&owner->children, endAtStart);
+}
+
+ChildList::ReverseIterator ChildList::rend() const
+{
+    return ReverseIterator(&owner->children, 0);
+}
+
+ChildList::ChildList(const Object& o)
+    : owner(&o)
+    , endAtStart(o.children.size())
+{
+    ++const_cast<Object*>(owner)->childWalks;
+}
+
+ChildList::ChildList(const ChildList& other)
+    : owner(other.owner)
+    , endAtStart(other.endAtStart)
+{
+    ++const_cast<Object*>(owner)->childWalks;
+}
+
+ChildList::~ChildList()
+{
+    Object* o = const_cast<Object*>(owner);
+    if (--o->childWalks == 0 && o->childHoles > 0)
+        o->CloseChildHoles();
+}
+
+ChildList::Iterator ChildList::begin() const
+{
+    return Iterator(&owner->children, 0, endAtStart);
+}
+
+ChildList::Iterator ChildList::end() const
+{
+    return Iterator(&owner->children, endAtStart, endAtStart);
+}
+
+size_t ChildList::size() const
+{
+    return owner->ChildCount();
+}
+
+Object* ChildList::operator[](size_t index) const
+{
+    return owner->Child(index);
+}
+
+ChildList::operator std::vector<Object*>() const
+{
+    std::vector<Object*> out;
+    out.reserve(owner->ChildCount());
+    for (Object* c : owner->children) {
+        if (c != nullptr)
+            out.push_back(c);
+    }
+    return out;
+}
+
+Object* Object::Child(size_t index) const
+{
+    if (childHoles == 0)
+        return index < children.size() ? children[index] : nullptr;
+    for (Object* c : children) {
+        if (c != nullptr && index-- == 0)
+            return c;
+    }
+    return nullptr;
+}
+
+void Object::RemoveChild(Object& child)
+{
+    auto it = std::find(children.begin(), children.end(), &child);
+    if (it == children.end())
+        return;
+    if (childWalks > 0) {
+        *it = nullptr;
+        ++childHoles;
+    } else {
+        children.erase(it);
+    }
+}
+
+void Object::CloseChildHoles()
+{
+    std::erase(children, nullptr);
+    childHoles = 0;
+}
+
+void Object::DestroyChildren()
+{
+    for (Object* child : Children())
+        world->Destroy(*child);
+}
 
 void Object::SetActive(bool value)
 {
@@ -117,7 +249,11 @@ void Object::SetParent(Object* newParent, Keep keep)
 {
     if (destroyed || newParent == parent)
         return;
-    ENGINE_ASSERT((newParent == nullptr || !newParent->IsChildOf(*this)) && "an object cannot become its own descendant");
+    if (newParent != nullptr && newParent->IsChildOf(*this)) {
+        // A cycle would make every walk up the parents endless.
+        Misuse::Report("SetParent: an object cannot become its own descendant");
+        return;
+    }
     if (newParent != nullptr && newParent->destroyed)
         return;
     Vec3 worldPos = Position();
@@ -152,8 +288,13 @@ void Object::SetParent(Object* newParent, Keep keep)
 int Object::SiblingIndex() const
 {
     const std::vector<Object*>& list = parent != nullptr ? parent->children : world->roots;
-    auto it = std::find(list.begin(), list.end(), this);
-    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+    int index = 0;
+    for (const Object* o : list) {
+        if (o == this)
+            return index;
+        index += o != nullptr ? 1 : 0;
+    }
+    return -1;
 }
 
 void Object::SetSiblingIndex(int index)
@@ -163,7 +304,15 @@ void Object::SetSiblingIndex(int index)
     if (it == list.end())
         return;
     list.erase(it);
-    size_t at = index < 0 ? 0 : std::min(static_cast<size_t>(index), list.size());
+    // The index counts the siblings there now, not the empty places a running loop leaves.
+    size_t want = index < 0 ? 0 : static_cast<size_t>(index);
+    size_t at = 0;
+    for (size_t live = 0; at < list.size(); ++at) {
+        if (list[at] == nullptr)
+            continue;
+        if (live++ == want)
+            break;
+    }
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
 }
 
@@ -175,7 +324,7 @@ Object* Object::Find(std::string_view path) const
         std::string_view part = path.substr(0, slash);
         const Object* next = nullptr;
         for (const Object* c : at->children) {
-            if (c->name == part) {
+            if (c != nullptr && c->name == part) {
                 next = c;
                 break;
             }
@@ -190,9 +339,16 @@ Object* Object::Find(std::string_view path) const
 
 void Object::AttachComponent(std::unique_ptr<Component> component, bool hasUpdate, bool hasLate, bool hasFixed)
 {
-    ENGINE_ASSERT(!destroyed && "adding a component to a destroyed object");
     Component& c = *component;
     c.owner = this;
+    if (destroyed) {
+        // Refused: it would wake, join the update lists and be freed with the object under them. It is born
+        // destroyed (no callbacks, handles read null) and lives until the end of the frame, like the object.
+        Misuse::Report("AddComponent on a destroyed object");
+        c.destroyed = true;
+        world->refusedComponents.push_back(std::move(component));
+        return;
+    }
     c.hasUpdate = hasUpdate;
     c.hasLateUpdate = hasLate;
     c.hasFixedUpdate = hasFixed;

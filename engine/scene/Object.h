@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,7 +16,86 @@
 
 namespace engine {
 
+class Object;
 class World;
+
+// The children of an object, in order, as a loop reads them. While one of these lives (a loop over Children()),
+// children destroyed or moved elsewhere leave empty places behind, so the loop visits each child once whatever it
+// destroys or moves; children added meanwhile are not visited. The places close when the last list ends. Counts
+// and indices are of the children there now. Use it within one call, never across a wait.
+class ChildList final {
+public:
+    class Iterator final {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Object*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Object* const*;
+        using reference = Object* const&;
+
+        Iterator() = default;
+        Iterator(const std::vector<Object*>* list, size_t index, size_t end);
+        reference operator*() const { return (*list)[index]; }
+        Iterator& operator++();
+        Iterator operator++(int)
+        {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        friend bool operator==(const Iterator& a, const Iterator& b) { return a.index == b.index; }
+
+    private:
+        const std::vector<Object*>* list = nullptr;
+        size_t index = 0;
+        size_t end = 0; // Children added after the loop began sit past this.
+    };
+    // Last child first, with the same rules.
+    class ReverseIterator final {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Object*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Object* const*;
+        using reference = Object* const&;
+
+        ReverseIterator() = default;
+        ReverseIterator(const std::vector<Object*>* list, size_t pastIndex);
+        reference operator*() const { return (*list)[past - 1]; }
+        ReverseIterator& operator++();
+        ReverseIterator operator++(int)
+        {
+            ReverseIterator before = *this;
+            ++*this;
+            return before;
+        }
+        friend bool operator==(const ReverseIterator& a, const ReverseIterator& b) { return a.past == b.past; }
+
+    private:
+        const std::vector<Object*>* list = nullptr;
+        size_t past = 0; // One past the child it reads.
+    };
+
+    explicit ChildList(const Object& owner);
+    ChildList(const ChildList& other);
+    ChildList& operator=(const ChildList&) = delete;
+    ~ChildList();
+
+    Iterator begin() const;
+    Iterator end() const;
+    ReverseIterator rbegin() const;
+    ReverseIterator rend() const;
+    size_t size() const;
+    bool empty() const { return size() == 0; }
+    // The index-th child there now, or nullptr.
+    Object* operator[](size_t index) const;
+    // A copy, for code that keeps the list while the children change.
+    operator std::vector<Object*>() const;
+
+private:
+    const Object* owner;
+    size_t endAtStart;
+};
 
 // A scene object: a name, tag, layer, active flag, a transform (local position, rotation and scale relative to its
 // parent, ordered children) and the components attached to it. The world owns it; hold a Ref<Object>, not a pointer.
@@ -77,10 +157,12 @@ public:
     // Re-parents. With keepWorld the world position, rotation and scale stay; otherwise the local values stay.
     enum class Keep { World, Local };
     void SetParent(Object* newParent, Keep keep = Keep::World);
-    size_t ChildCount() const { return children.size(); }
-    Object* Child(size_t index) const { return index < children.size() ? children[index] : nullptr; }
-    // Destroy and SetParent change this list at once: copy it before destroying or moving children in a loop.
-    const std::vector<Object*>& Children() const { return children; }
+    size_t ChildCount() const { return children.size() - childHoles; }
+    Object* Child(size_t index) const;
+    // A loop over this may destroy or move any child: each is visited once (see ChildList).
+    ChildList Children() const { return ChildList(*this); }
+    // Destroys every child (each leaves at once, as with Destroy).
+    void DestroyChildren();
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -125,7 +207,11 @@ public:
 
 private:
     friend class World;
+    friend class ChildList;
     Object(World& w, std::string_view objectName);
+    // Takes a child out of the list: at once, or leaving an empty place while a ChildList walks it.
+    void RemoveChild(Object& child);
+    void CloseChildHoles();
     void AttachComponent(std::unique_ptr<Component> component, bool hasUpdate, bool hasLate, bool hasFixed);
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
@@ -146,7 +232,10 @@ private:
     Quat localRotation;
     Vec3 localScale { 1, 1, 1 };
     Object* parent = nullptr;
+    // May hold nullptr places while a ChildList lives (childWalks > 0); every walk inside the engine skips them.
     std::vector<Object*> children;
+    size_t childHoles = 0;
+    int childWalks = 0;
     std::vector<std::unique_ptr<Component>> components;
 };
 
@@ -190,8 +279,10 @@ void Object::CollectInChildren(std::vector<T*>& out, bool includeInactive) const
         if (T* t = dynamic_cast<T*>(c.get()))
             out.push_back(t);
     }
-    for (Object* child : children)
-        child->CollectInChildren(out, includeInactive);
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (Object* child = children[i])
+            child->CollectInChildren(out, includeInactive);
+    }
 }
 
 template <typename T>
@@ -201,8 +292,10 @@ T* Object::GetComponentInChildren(bool includeInactive) const
         if (T* t = GetComponent<T>())
             return t;
     }
-    for (Object* child : children) {
-        if (T* t = child->GetComponentInChildren<T>(includeInactive))
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (children[i] == nullptr)
+            continue;
+        if (T* t = children[i]->GetComponentInChildren<T>(includeInactive))
             return t;
     }
     return nullptr;

@@ -61,6 +61,13 @@ public:
     Ref(std::nullptr_t) { }
     Ref(T* target) { Assign(target); }
     Ref(T& target) { Assign(&target); }
+    // A handle to a derived class reads as a handle to its base (Ref<Image> to Ref<Graphic>).
+    template <typename U>
+        requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
+    Ref(const Ref<U>& other)
+        : id(other.Id())
+    {
+    }
 
     T* Get() const
     {

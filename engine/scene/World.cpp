@@ -178,6 +178,8 @@ void World::StopRoutinesOf(Component& c)
     all.swap(c.routines);
     for (RoutineHandle h : all)
         scheduler.Stop(h);
+    // Its member routines awaited by routines of other components stop too.
+    scheduler.ReleaseAwaitsOf(c.handle);
 }
 
 void World::ActivateTree(Object& root)
@@ -192,8 +194,10 @@ void World::ActivateTree(Object& root)
             continue;
         o->activeInHierarchy = true;
         order.push_back(o->handle);
-        for (auto it = o->children.rbegin(); it != o->children.rend(); ++it)
-            stack.push_back(*it);
+        for (auto it = o->children.rbegin(); it != o->children.rend(); ++it) {
+            if (*it != nullptr)
+                stack.push_back(*it);
+        }
     }
     WakeObjects(order);
 }
@@ -209,17 +213,22 @@ void World::DeactivateTree(Object& root)
             continue;
         o->activeInHierarchy = false;
         order.push_back(o->handle);
-        for (auto it = o->children.rbegin(); it != o->children.rend(); ++it)
-            stack.push_back(*it);
+        for (auto it = o->children.rbegin(); it != o->children.rend(); ++it) {
+            if (*it != nullptr)
+                stack.push_back(*it);
+        }
     }
     for (HandleId id : order) {
         Object* o = detail::ResolveObject(id);
-        if (o == nullptr)
+        // An OnDisable may have activated it again (SetActive, SetParent): its components then stay enabled.
+        if (o == nullptr || o->activeInHierarchy)
             continue;
         std::vector<HandleId> comps;
         for (const std::unique_ptr<Component>& c : o->components)
             comps.push_back(c->handle);
         for (HandleId cid : comps) {
+            if (o->activeInHierarchy)
+                break;
             if (Component* c = detail::ResolveComponent(cid))
                 DisableComponent(*c, true);
         }
@@ -333,17 +342,22 @@ void World::MarkDestroyed(Object& root)
         for (const std::unique_ptr<Component>& c : o->components)
             MarkDestroyed(*c);
         HandleTable::Release(o->handle);
-        for (Object* child : o->children)
-            stack.push_back(child);
+        for (Object* child : o->children) {
+            if (child != nullptr)
+                stack.push_back(child);
+        }
     }
 }
 
 void World::DetachFromParent(Object& o)
 {
-    std::vector<Object*>& list = o.parent != nullptr ? o.parent->children : roots;
-    auto it = std::find(list.begin(), list.end(), &o);
-    if (it != list.end())
-        list.erase(it);
+    if (o.parent != nullptr) {
+        o.parent->RemoveChild(o);
+    } else {
+        auto it = std::find(roots.begin(), roots.end(), &o);
+        if (it != roots.end())
+            roots.erase(it);
+    }
     o.parent = nullptr;
 }
 
@@ -422,8 +436,10 @@ void World::FlushDestroyed()
                 Object* o = stack.back();
                 stack.pop_back();
                 all.push_back(o);
-                for (auto it = o->children.rbegin(); it != o->children.rend(); ++it)
-                    stack.push_back(*it);
+                for (auto it = o->children.rbegin(); it != o->children.rend(); ++it) {
+                    if (*it != nullptr)
+                        stack.push_back(*it);
+                }
             }
         }
         for (Object* o : all) {
@@ -448,6 +464,7 @@ void World::FlushDestroyed()
         }
         std::erase_if(storage, [](const std::unique_ptr<Object>& p) { return p->freeing; });
     }
+    refusedComponents.clear();
 }
 
 template <typename Fn>
@@ -458,7 +475,8 @@ static void ForEachObject(const std::vector<Object*>& roots, const Fn& fn)
         Object* o = stack.back();
         stack.pop_back();
         fn(*o);
-        for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it)
+        const ChildList children = o->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
             stack.push_back(*it);
     }
 }
@@ -555,8 +573,9 @@ void World::RunHooks(FramePhase phase)
 void World::AddInvoke(Component& owner, std::string_view name, int64_t delayMicros, int64_t repeatMicros,
     std::function<void()> call)
 {
-    invokes.push_back(InvokeEntry { owner.handle, std::string(name), gameMicros + delayMicros, repeatMicros,
-        std::move(call), false });
+    // A huge delay ends at "never" rather than wrapping round into the past.
+    const int64_t due = Time::AddMicros(gameMicros, delayMicros);
+    invokes.push_back(InvokeEntry { owner.handle, std::string(name), due, repeatMicros, std::move(call), false });
 }
 
 void World::CancelInvokes(const Component& owner, std::string_view name, bool allNames)
@@ -593,7 +612,7 @@ void World::RunInvokes()
         std::function<void()> call = std::move(invokes[i].call);
         const bool repeats = invokes[i].repeatMicros > 0;
         if (repeats)
-            invokes[i].dueMicros += invokes[i].repeatMicros;
+            invokes[i].dueMicros = Time::AddMicros(invokes[i].dueMicros, invokes[i].repeatMicros);
         else
             invokes[i].cancelled = true;
         call();
@@ -700,19 +719,30 @@ void World::Quit()
     Services::CommitNow();
 }
 
-Status World::LoadScene(int buildIndex)
+const AsyncLoad& SceneLoad::None()
+{
+    static const AsyncLoad none { 0.0f, true, false, "no scene load" };
+    return none;
+}
+
+Status World::CheckSceneIndex(int buildIndex) const
 {
     if (sceneSource == nullptr)
         return Status::Error("no scene source is set");
     if (sceneSource->SceneName(buildIndex).empty())
         return Status::Error("no scene has build index " + std::to_string(buildIndex));
-    // Inside a frame, or from a callback (an Awake of the scene being loaded, an OnApplicationPause...), switching
-    // now would free objects whose code is still running: the switch waits for the start of the next frame.
-    if (inFrame || callbackDepth > 0) {
-        requestedScene = buildIndex;
-        return Status::Ok();
-    }
-    return SwitchScene(buildIndex);
+    return Status::Ok();
+}
+
+Status World::LoadScene(int buildIndex)
+{
+    Status known = CheckSceneIndex(buildIndex);
+    if (!known)
+        return known;
+    // Switching now would free objects whose code may still be running (the caller's own, a listener's, a
+    // routine's): the switch waits for the start of the next step.
+    requestedScene = buildIndex;
+    return Status::Ok();
 }
 
 Status World::LoadScene(std::string_view sceneName)
@@ -725,13 +755,34 @@ Status World::LoadScene(std::string_view sceneName)
     return LoadScene(index);
 }
 
-const AsyncLoad* World::LoadSceneAsync(int buildIndex)
+Status World::LoadSceneNow(int buildIndex)
+{
+    Status known = CheckSceneIndex(buildIndex);
+    if (!known)
+        return known;
+    if (inFrame || callbackDepth > 0 || scheduler.IsResuming())
+        return Status::Error("LoadSceneNow inside a step or a callback; use LoadScene");
+    requestedScene = -1;
+    return SwitchScene(buildIndex);
+}
+
+Status World::LoadSceneNow(std::string_view sceneName)
+{
+    if (sceneSource == nullptr)
+        return Status::Error("no scene source is set");
+    int index = sceneSource->BuildIndexOf(sceneName);
+    if (index < 0)
+        return Status::Error("no scene is named " + std::string(sceneName));
+    return LoadSceneNow(index);
+}
+
+SceneLoad World::LoadSceneAsync(int buildIndex)
 {
     PendingLoad load;
     load.buildIndex = buildIndex;
     load.framesLeft = kAsyncLoadFrames;
-    load.progress = std::make_unique<AsyncLoad>();
-    const AsyncLoad* handle = load.progress.get();
+    load.progress = std::make_shared<AsyncLoad>();
+    SceneLoad handle(load.progress);
     loads.push_back(std::move(load));
     return handle;
 }
@@ -740,11 +791,12 @@ void World::AdvanceLoads()
 {
     if (loads.empty())
         return;
-    // A newer single-mode load supersedes older ones still in flight.
+    // A newer single-mode load supersedes older ones still in flight: they end without loading anything.
     while (loads.size() > 1) {
-        loads.front().progress->isDone = true;
-        loads.front().progress->progress = 1.0f;
-        finishedLoads.push_back(std::move(loads.front().progress));
+        AsyncLoad& old = *loads.front().progress;
+        old.isDone = true;
+        old.isLoaded = false;
+        old.error = "superseded by a later scene load";
         loads.erase(loads.begin());
     }
     PendingLoad& load = loads.front();
@@ -759,12 +811,9 @@ void World::AdvanceLoads()
     Status switched = SwitchScene(done.buildIndex);
     if (!switched)
         done.progress->error = switched.ErrorText();
+    done.progress->isLoaded = switched.IsOk();
     done.progress->progress = 1.0f;
     done.progress->isDone = true;
-    finishedLoads.push_back(std::move(done.progress));
-    // Only the most recent few handles are kept alive for callers still polling them.
-    if (finishedLoads.size() > 8)
-        finishedLoads.erase(finishedLoads.begin());
 }
 
 Status World::SwitchScene(int buildIndex)

@@ -39,7 +39,31 @@ struct SceneInfo final {
 struct AsyncLoad final {
     float progress = 0.0f;
     bool isDone = false;
-    std::string error; // Set when isDone turns true but the scene could not be built.
+    bool isLoaded = false; // Done and the scene was built.
+    // Why a done load is not loaded: the scene could not be built, or a later load superseded this one.
+    std::string error;
+};
+
+// The caller's handle to an asynchronous load. It stays valid however many loads follow (and after the world has
+// gone): it reads the load's own outcome, never another's. A default handle reads as done and not loaded.
+class SceneLoad final {
+public:
+    SceneLoad() = default;
+    const AsyncLoad* operator->() const { return state != nullptr ? state.get() : &None(); }
+    const AsyncLoad& operator*() const { return *operator->(); }
+    bool IsDone() const { return operator->()->isDone; }
+    bool IsLoaded() const { return operator->()->isLoaded; }
+    float Progress() const { return operator->()->progress; }
+    const std::string& Error() const { return operator->()->error; }
+
+private:
+    friend class World;
+    explicit SceneLoad(std::shared_ptr<const AsyncLoad> s)
+        : state(std::move(s))
+    {
+    }
+    static const AsyncLoad& None();
+    std::shared_ptr<const AsyncLoad> state;
 };
 
 // The world owns every scene object and runs the frame: fixed steps of 0.01 s in the order FixedUpdate, physics,
@@ -101,11 +125,17 @@ public:
     // Scenes.
     void SetSceneSource(SceneSource* source) { sceneSource = source; }
     SceneSource* GetSceneSource() const { return sceneSource; }
-    // Loads at once when called outside a frame and outside any component callback, else at the start of the next
-    // frame. Single mode: everything not kept across scenes goes first.
+    // Asks for a scene switch at the start of the next step, whoever asks and from wherever (a callback, a button
+    // listener pressed from code, a routine): nothing is freed under its caller. An unknown scene is an error at
+    // once. Single mode: everything not kept across scenes goes first. The last request of a step wins.
     Status LoadScene(int buildIndex);
     Status LoadScene(std::string_view sceneName);
-    const AsyncLoad* LoadSceneAsync(int buildIndex);
+    // The runner's own switch, at once: for the app's first scene and for tests, between steps. Refused with an
+    // error inside a step, a component callback or a routine's first stretch, where it would free running code.
+    Status LoadSceneNow(int buildIndex);
+    Status LoadSceneNow(std::string_view sceneName);
+    // Loads over a few frames; a later load supersedes one still in flight (done, not loaded, with a reason).
+    SceneLoad LoadSceneAsync(int buildIndex);
     const SceneInfo& ActiveScene() const { return activeScene; }
     Event<const SceneInfo&> sceneLoaded;
     // The last scene build error, for the runner to report.
@@ -139,6 +169,7 @@ public:
 private:
     friend class Object;
     friend class Component;
+    friend class ChildList;
 
     struct Hook {
         uint64_t id;
@@ -157,7 +188,7 @@ private:
     struct PendingLoad {
         int buildIndex = -1;
         int framesLeft = 0;
-        std::unique_ptr<AsyncLoad> progress;
+        std::shared_ptr<AsyncLoad> progress;
     };
 
     void Register(Object& object);
@@ -184,6 +215,7 @@ private:
     void RunPass(std::vector<Component*>& list, int Component::*slot, void (Component::*call)(), size_t& holes);
     void Compact(std::vector<Component*>& list, int Component::*slot, size_t& holes);
     Status SwitchScene(int buildIndex);
+    Status CheckSceneIndex(int buildIndex) const;
     void AdvanceLoads();
     void ForEachLiveComponent(const std::function<void(Component&)>& fn);
 
@@ -198,8 +230,10 @@ private:
             stack.pop_back();
             if (fn(*o))
                 return true;
-            for (auto it = o->children.rbegin(); it != o->children.rend(); ++it)
-                stack.push_back(*it);
+            for (auto it = o->children.rbegin(); it != o->children.rend(); ++it) {
+                if (*it != nullptr)
+                    stack.push_back(*it);
+            }
         }
         return false;
     }
@@ -216,6 +250,8 @@ private:
     std::vector<HandleId> startScratch;
     std::vector<Object*> destroyedObjects;
     std::vector<Component*> destroyedComponents;
+    // Components added to destroyed objects: never attached, freed at the end of the frame.
+    std::vector<std::unique_ptr<Component>> refusedComponents;
     std::vector<Object*> buildBatch;
     int buildDepth = 0;
     // Each hook on its own, so a hook that adds hooks never moves the one running; removed ones are dropped
@@ -233,7 +269,6 @@ private:
     uint64_t sceneFailureCount = 0;
     int requestedScene = -1;
     std::vector<PendingLoad> loads;
-    std::vector<std::unique_ptr<AsyncLoad>> finishedLoads;
     bool inFrame = false;
     bool paused = false;
     // Component callbacks running now (outside frames too), so a scene load asked for by one of them waits.

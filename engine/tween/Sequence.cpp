@@ -5,6 +5,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 #include "engine/tween/TweenEngine.h"
 
 namespace engine {
@@ -45,7 +46,7 @@ Sequence Sequence::Place(int64_t atMicros, Tween tween, bool asLast) const
     seq->entries.push_back(TweenEngine::Entry { tween.Id().index, atMicros, TweenEngine::EntryState::Before });
     if (asLast)
         seq->lastEntryStart = atMicros;
-    seq->duration = std::max(seq->duration, atMicros + engine->FullDuration(*child));
+    seq->duration = std::max(seq->duration, Time::AddMicros(atMicros, engine->FullDuration(*child)));
     return *this;
 }
 
@@ -85,7 +86,7 @@ Sequence Sequence::AppendInterval(float seconds) const
 {
     if (TweenEngine::Record* seq = TweenEngine::Resolve(id)) {
         seq->lastEntryStart = seq->duration;
-        seq->duration += TweenEngine::ToMicros(seconds);
+        seq->duration = Time::AddMicros(seq->duration, TweenEngine::ToMicros(seconds));
     }
     return *this;
 }
@@ -99,6 +100,33 @@ Sequence Sequence::AppendCallback(std::function<void()> callback) const
 Sequence Sequence::InsertCallback(float atSeconds, std::function<void()> callback) const
 {
     return PlaceCallback(TweenEngine::ToMicros(atSeconds), std::move(callback));
+}
+
+namespace {
+std::function<void()> Owned(const Component& owner, std::function<void()> callback)
+{
+    const LivenessCheck alive = owner.Liveness();
+    return [alive, fn = std::move(callback)] {
+        if (alive.Alive() && fn)
+            fn();
+    };
+}
+} // namespace
+
+Sequence Sequence::AppendCallback(const Component& owner, std::function<void()> callback) const
+{
+    return AppendCallback(Owned(owner, std::move(callback)));
+}
+
+Sequence Sequence::InsertCallback(float atSeconds, const Component& owner, std::function<void()> callback) const
+{
+    return InsertCallback(atSeconds, Owned(owner, std::move(callback)));
+}
+
+Sequence Sequence::OnComplete(const Component& owner, std::function<void()> callback) const
+{
+    AsTween().OnComplete(owner, std::move(callback));
+    return *this;
 }
 
 Sequence Sequence::SetEase(Ease ease) const

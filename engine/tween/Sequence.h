@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Component;
 class World;
 
 // A timeline of tweens, intervals and callbacks that plays as one tween:
@@ -36,6 +37,10 @@ public:
     Sequence AppendInterval(float seconds) const;
     Sequence AppendCallback(std::function<void()> callback) const;
     Sequence InsertCallback(float atSeconds, std::function<void()> callback) const;
+    // Callbacks skipped once their owner (the component whose state they touch) is destroyed.
+    Sequence AppendCallback(const Component& owner, std::function<void()> callback) const;
+    Sequence InsertCallback(float atSeconds, const Component& owner, std::function<void()> callback) const;
+    Sequence OnComplete(const Component& owner, std::function<void()> callback) const;
 
     // The tween setters and control, for the whole timeline.
     Sequence SetEase(Ease ease) const;

@@ -140,6 +140,141 @@ Tween Tween::LocalRotateBy(Object& target, Vec3 eulerDegrees, float duration)
         TweenEngine::MakeObjectTween(target, TweenEngine::Kind::LocalRotationBy, { { e.x, e.y, e.z, 0 } }, duration));
 }
 
+namespace {
+// Runs make(target) when the handle still resolves, else gives an inactive tween.
+template <typename T, typename Make>
+Tween IfAlive(const Ref<T>& target, Make make)
+{
+    T* live = target.Get();
+    return live != nullptr ? make(*live) : Tween();
+}
+
+std::function<void()> Owned(const Component& owner, std::function<void()> callback)
+{
+    const LivenessCheck alive = owner.Liveness();
+    return [alive, fn = std::move(callback)] {
+        if (alive.Alive() && fn)
+            fn();
+    };
+}
+} // namespace
+
+Tween Tween::Move(Ref<Object> target, Vec3 to, float duration)
+{
+    return IfAlive(target, [&](Object& o) { return Move(o, to, duration); });
+}
+
+Tween Tween::MoveX(Ref<Object> target, float to, float duration)
+{
+    return IfAlive(target, [&](Object& o) { return MoveX(o, to, duration); });
+}
+
+Tween Tween::MoveY(Ref<Object> target, float to, float duration)
+{
+    return IfAlive(target, [&](Object& o) { return MoveY(o, to, duration); });
+}
+
+Tween Tween::MoveZ(Ref<Object> target, float to, float duration)
+{
+    return IfAlive(target, [&](Object& o) { return MoveZ(o, to, duration); });
+}
+
+Tween Tween::LocalMove(Ref<Object> target, Vec3 to, float duration)
+{
+    return IfAlive(target, [&](Object& o) { return LocalMove(o, to, duration); });
+}
+
+Tween Tween::LocalMoveX(Ref<Object> target, float to, float duration)
+{
+    return IfAlive(target, [&](Object& o) { return LocalMoveX(o, to, duration); });
+}
+
+Tween Tween::LocalMoveY(Ref<Object> target, float to, float duration)
+{
+    return IfAlive(target, [&](Object& o) { return LocalMoveY(o, to, duration); });
+}
+
+Tween Tween::LocalMoveZ(Ref<Object> target, float to, float duration)
+{
+    return IfAlive(target, [&](Object& o) { return LocalMoveZ(o, to, duration); });
+}
+
+Tween Tween::Jump(Ref<Object> target, Vec3 to, float height, int jumps, float duration)
+{
+    return IfAlive(target, [&](Object& o) { return Jump(o, to, height, jumps, duration); });
+}
+
+Tween Tween::LocalJump(Ref<Object> target, Vec3 to, float height, int jumps, float duration)
+{
+    return IfAlive(target, [&](Object& o) { return LocalJump(o, to, height, jumps, duration); });
+}
+
+Tween Tween::Scale(Ref<Object> target, Vec3 to, float duration)
+{
+    return IfAlive(target, [&](Object& o) { return Scale(o, to, duration); });
+}
+
+Tween Tween::Scale(Ref<Object> target, float uniform, float duration)
+{
+    return IfAlive(target, [&](Object& o) { return Scale(o, uniform, duration); });
+}
+
+Tween Tween::Rotate(Ref<Object> target, Vec3 eulerDegrees, float duration)
+{
+    return IfAlive(target, [&](Object& o) { return Rotate(o, eulerDegrees, duration); });
+}
+
+Tween Tween::LocalRotate(Ref<Object> target, Vec3 eulerDegrees, float duration)
+{
+    return IfAlive(target, [&](Object& o) { return LocalRotate(o, eulerDegrees, duration); });
+}
+
+Tween Tween::RotateBy(Ref<Object> target, Vec3 eulerDegrees, float duration)
+{
+    return IfAlive(target, [&](Object& o) { return RotateBy(o, eulerDegrees, duration); });
+}
+
+Tween Tween::LocalRotateBy(Ref<Object> target, Vec3 eulerDegrees, float duration)
+{
+    return IfAlive(target, [&](Object& o) { return LocalRotateBy(o, eulerDegrees, duration); });
+}
+
+Tween Tween::Fade(Ref<Graphic> target, float alpha, float duration)
+{
+    return IfAlive(target, [&](Graphic& g) { return Fade(g, alpha, duration); });
+}
+
+Tween Tween::ColorTo(Ref<Graphic> target, Color to, float duration)
+{
+    return IfAlive(target, [&](Graphic& g) { return ColorTo(g, to, duration); });
+}
+
+Tween Tween::Fill(Ref<Image> target, float to, float duration)
+{
+    return IfAlive(target, [&](Image& i) { return Fill(i, to, duration); });
+}
+
+Tween Tween::AnchorPos(Ref<UIRect> target, Vec2 to, float duration)
+{
+    return IfAlive(target, [&](UIRect& r) { return AnchorPos(r, to, duration); });
+}
+
+int Tween::Kill(Ref<Object> target, KillMode mode)
+{
+    const Object* live = target.Get();
+    return live != nullptr ? Kill(*live, mode) : 0;
+}
+
+Tween Tween::OnComplete(const Component& owner, std::function<void()> callback) const
+{
+    return OnComplete(Owned(owner, std::move(callback)));
+}
+
+Tween Tween::OnUpdate(const Component& owner, std::function<void()> callback) const
+{
+    return OnUpdate(Owned(owner, std::move(callback)));
+}
+
 Tween Tween::Fade(ColorTweenTarget& target, float alpha, float duration)
 {
     Component& owner = ComponentBehind(target);

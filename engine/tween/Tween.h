@@ -4,6 +4,7 @@
 
 #include "engine/math/Quat.h"
 #include "engine/math/Vector.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/TweenTargets.h"
 #include "engine/tween/TweenTypes.h"
 
@@ -59,6 +60,29 @@ public:
     static Tween RotateBy(Object& target, Vec3 eulerDegrees, float duration);
     static Tween LocalRotateBy(Object& target, Vec3 eulerDegrees, float duration);
 
+    // The same through a handle (or a pointer): a target already gone gives an inactive tween, on which every call
+    // does nothing, so call sites need no guard.
+    static Tween Move(Ref<Object> target, Vec3 to, float duration);
+    static Tween MoveX(Ref<Object> target, float to, float duration);
+    static Tween MoveY(Ref<Object> target, float to, float duration);
+    static Tween MoveZ(Ref<Object> target, float to, float duration);
+    static Tween LocalMove(Ref<Object> target, Vec3 to, float duration);
+    static Tween LocalMoveX(Ref<Object> target, float to, float duration);
+    static Tween LocalMoveY(Ref<Object> target, float to, float duration);
+    static Tween LocalMoveZ(Ref<Object> target, float to, float duration);
+    static Tween Jump(Ref<Object> target, Vec3 to, float height, int jumps, float duration);
+    static Tween LocalJump(Ref<Object> target, Vec3 to, float height, int jumps, float duration);
+    static Tween Scale(Ref<Object> target, Vec3 to, float duration);
+    static Tween Scale(Ref<Object> target, float uniform, float duration);
+    static Tween Rotate(Ref<Object> target, Vec3 eulerDegrees, float duration);
+    static Tween LocalRotate(Ref<Object> target, Vec3 eulerDegrees, float duration);
+    static Tween RotateBy(Ref<Object> target, Vec3 eulerDegrees, float duration);
+    static Tween LocalRotateBy(Ref<Object> target, Vec3 eulerDegrees, float duration);
+    static Tween Fade(Ref<Graphic> target, float alpha, float duration);
+    static Tween ColorTo(Ref<Graphic> target, Color to, float duration);
+    static Tween Fill(Ref<Image> target, float to, float duration);
+    static Tween AnchorPos(Ref<UIRect> target, Vec2 to, float duration);
+
     // Tweens of component values, through the small interfaces of TweenTargets.h. Fade changes alpha only.
     static Tween Fade(ColorTweenTarget& target, float alpha, float duration);
     static Tween ColorTo(ColorTweenTarget& target, Color to, float duration);
@@ -93,6 +117,8 @@ public:
     // Returns how many. With KillMode::Complete each first jumps to its end and runs its completion callback.
     static int Kill(const Object& target, KillMode mode = KillMode::Stop);
     static int Kill(const Component& target, KillMode mode = KillMode::Stop);
+    // Nothing to kill (0) once the target is gone.
+    static int Kill(Ref<Object> target, KillMode mode = KillMode::Stop);
 
     // Setters, for a tween that has not started.
     Tween SetEase(Ease ease) const;
@@ -109,6 +135,10 @@ public:
     Tween OnComplete(std::function<void()> callback) const;
     // Runs after each update of the value.
     Tween OnUpdate(std::function<void()> callback) const;
+    // The same, skipped once the owner (the component whose state the callback touches) is destroyed: a callback
+    // capturing `this` of a component cannot run into freed memory.
+    Tween OnComplete(const Component& owner, std::function<void()> callback) const;
+    Tween OnUpdate(const Component& owner, std::function<void()> callback) const;
 
     // Control.
     void Kill(KillMode mode = KillMode::Stop) const;

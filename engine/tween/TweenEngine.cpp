@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/scene/Object.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Easing.h"
 
 namespace engine {
@@ -168,7 +169,8 @@ TweenEngine::Record* TweenEngine::Resolve(TweenId id)
 
 int64_t TweenEngine::ToMicros(float seconds)
 {
-    return seconds > 0.0f ? static_cast<int64_t>(std::llround(static_cast<double>(seconds) * 1e6)) : 0;
+    // Huge and infinite durations become endless rather than overflowing.
+    return Time::SecondsToMicros(static_cast<double>(seconds));
 }
 
 TweenId TweenEngine::MakeObjectTween(Object& target, Kind kind, Value end, float duration, uint8_t axisMask)
@@ -218,7 +220,7 @@ int64_t TweenEngine::FullDuration(const Record& r) const
 {
     if (r.loops < 0)
         return kEndless;
-    return r.delay + r.duration * std::max(1, r.loops);
+    return Time::AddMicros(r.delay, Time::MultiplyMicros(r.duration, std::max(1, r.loops)));
 }
 
 bool TweenEngine::TargetAlive(const Record& r) const
@@ -304,7 +306,7 @@ bool TweenEngine::Startup(Record& r)
             }
             distance = std::sqrt(sum);
         }
-        r.duration = static_cast<int64_t>(std::llround(static_cast<double>(distance) / r.speed * 1e6));
+        r.duration = Time::SecondsToMicros(static_cast<double>(distance) / static_cast<double>(r.speed));
     }
     r.started = true;
     return true;
@@ -416,7 +418,7 @@ void TweenEngine::Evaluate(uint32_t slot, int64_t local)
     int64_t loopIndex = 0;
     int64_t position = d; // Micros into the current loop.
     if (d > 0) {
-        if (r.loops >= 0 && active >= d * std::max(1, r.loops)) {
+        if (r.loops >= 0 && active >= Time::MultiplyMicros(d, std::max(1, r.loops))) {
             loopIndex = std::max(1, r.loops) - 1;
         } else {
             loopIndex = active / d;
@@ -452,30 +454,35 @@ void TweenEngine::EvaluateSequence(uint32_t slot, int64_t seqTime, int64_t loopI
         // one the way the loop type asks.
         const size_t n = s.entries.size();
         if (s.lastForward) {
-            for (size_t i = 0; i < n; ++i)
+            for (size_t i = 0; i < n && !s.killed; ++i)
                 EvaluateEntry(s, i, s.duration, true);
         } else {
-            for (size_t i = n; i-- > 0;)
+            for (size_t i = n; i-- > 0 && !s.killed;)
                 EvaluateEntry(s, i, 0, false);
         }
+        if (s.killed)
+            return;
         if (s.loopType != LoopType::Yoyo)
             RewindEntries(slot);
         s.lastLoop = loopIndex;
     }
     s.lastForward = forward;
+    // A callback may kill or complete the sequence: nothing of it runs after that.
+    auto ended = [&] { return s.killed || (s.complete && !s.completing); };
     const size_t n = s.entries.size();
     if (forward) {
-        for (size_t i = 0; i < n; ++i)
+        for (size_t i = 0; i < n && !ended(); ++i)
             EvaluateEntry(s, i, seqTime, true);
     } else {
         // Backwards the earlier entries are applied last, so that where two write one value the earlier wins.
-        for (size_t i = n; i-- > 0;)
+        for (size_t i = n; i-- > 0 && !ended();)
             EvaluateEntry(s, i, seqTime, false);
     }
 }
 
 void TweenEngine::EvaluateEntry(Record& seq, size_t entryIndex, int64_t seqTime, bool forward)
 {
+    // Entries are read by index after every callback: nothing may hold on to one across a call into game code.
     Entry& e = seq.entries[entryIndex];
     const uint32_t childSlot = e.slot;
     Record& c = At(childSlot);
@@ -487,8 +494,12 @@ void TweenEngine::EvaluateEntry(Record& seq, size_t entryIndex, int64_t seqTime,
             e.state = EntryState::Before;
         } else if (e.state == EntryState::Before) {
             e.state = EntryState::Done;
-            if (forward && c.onComplete)
-                c.onComplete();
+            if (forward && c.onComplete) {
+                std::function<void()> fn = std::move(c.onComplete);
+                fn();
+                if (!At(childSlot).onComplete)
+                    At(childSlot).onComplete = std::move(fn);
+            }
         }
         return;
     }
@@ -504,17 +515,46 @@ void TweenEngine::EvaluateEntry(Record& seq, size_t entryIndex, int64_t seqTime,
     if (e.state == EntryState::Done && clamped >= full)
         return;
     Evaluate(childSlot, clamped);
-    if (c.killed)
+    if (c.killed || seq.killed)
         return;
-    if (c.started && c.onUpdate)
-        c.onUpdate();
+    if (c.started)
+        RunOnUpdate(childSlot);
+    if (c.killed || seq.killed)
+        return;
     if (clamped >= full) {
-        e.state = EntryState::Done;
-        if (forward && c.onComplete)
-            c.onComplete();
+        seq.entries[entryIndex].state = EntryState::Done;
+        if (forward && c.onComplete) {
+            std::function<void()> fn = std::move(c.onComplete);
+            fn();
+            if (!At(childSlot).onComplete)
+                At(childSlot).onComplete = std::move(fn);
+        }
     } else {
-        e.state = EntryState::Running;
+        seq.entries[entryIndex].state = EntryState::Running;
     }
+}
+
+void TweenEngine::RunOnUpdate(uint32_t slot)
+{
+    Record& r = At(slot);
+    if (r.inUpdate || !r.onUpdate)
+        return;
+    // Moved out while it runs, so that it may replace itself; records never move, so r stays valid.
+    std::function<void()> fn = std::move(r.onUpdate);
+    r.inUpdate = true;
+    fn();
+    r.inUpdate = false;
+    if (!r.onUpdate)
+        r.onUpdate = std::move(fn);
+}
+
+void TweenEngine::MarkKilled(uint32_t slot)
+{
+    Record& r = At(slot);
+    r.killed = true;
+    r.playing = false;
+    for (const Entry& e : r.entries)
+        MarkKilled(e.slot);
 }
 
 void TweenEngine::RewindEntries(uint32_t slot)
@@ -547,6 +587,8 @@ void TweenEngine::Rewind(uint32_t slot)
 void TweenEngine::Finish(uint32_t slot)
 {
     Record& r = At(slot);
+    if (r.complete)
+        return; // Finished already (completed from one of its own callbacks).
     r.complete = true;
     r.playing = false;
     if (r.onComplete) {
@@ -557,34 +599,34 @@ void TweenEngine::Finish(uint32_t slot)
             At(slot).onComplete = std::move(fn);
     }
     if (At(slot).autoKill == AutoKill::Yes)
-        At(slot).killed = true;
+        MarkKilled(slot);
 }
 
 void TweenEngine::CompleteNow(uint32_t slot)
 {
     Record& r = At(slot);
-    if (r.killed || r.complete)
+    if (r.killed || r.complete || r.completing)
         return;
     const int64_t full = FullDuration(r);
     // An endless tween has no end to jump to; completing it does nothing.
-    if (full == kEndless)
+    if (full >= kEndless)
         return;
+    // Its callbacks may complete or kill it again: those calls find it completing and do nothing more.
+    r.completing = true;
     r.elapsed = full;
     Evaluate(slot, full);
-    if (At(slot).killed)
-        return;
-    if (At(slot).onUpdate)
-        At(slot).onUpdate();
-    if (!At(slot).killed)
+    if (!r.killed)
+        RunOnUpdate(slot);
+    if (!r.killed)
         Finish(slot);
+    r.completing = false;
 }
 
 void TweenEngine::Kill(uint32_t slot, KillMode mode)
 {
     if (mode == KillMode::Complete)
         CompleteNow(slot);
-    At(slot).killed = true;
-    At(slot).playing = false;
+    MarkKilled(slot);
 }
 
 int TweenEngine::KillByTarget(HandleId target, KillMode mode)
@@ -662,9 +704,10 @@ void TweenEngine::Step()
         const int64_t full = FullDuration(r);
         const bool done = full != kEndless && r.elapsed >= full;
         Evaluate(slot, done ? full : r.elapsed);
-        if (!r.killed && r.started && r.onUpdate)
-            r.onUpdate();
-        if (done && !r.killed)
+        // A callback of its own may have completed or killed it meanwhile: then it has had its last update.
+        if (!r.killed && !r.complete && r.started)
+            RunOnUpdate(slot);
+        if (done && !r.killed && !r.complete)
             Finish(slot);
         needsCompact = needsCompact || r.killed;
     }

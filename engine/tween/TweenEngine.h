@@ -83,6 +83,8 @@ private:
         bool inSequence = false;
         bool relative = false;
         bool speedBased = false;
+        bool completing = false; // Inside Complete(): a nested Complete or Kill(Complete) has nothing more to do.
+        bool inUpdate = false;   // Inside its update callback, which never runs inside itself.
         AutoKill autoKill = AutoKill::Yes;
         TweenTime time = TweenTime::Scaled;
         Ease ease = Ease::OutQuad;
@@ -145,6 +147,9 @@ private:
     // Ends a top-level record: final values, completion callback, then removal unless it is kept.
     void Finish(uint32_t slot);
     void CompleteNow(uint32_t slot);
+    void RunOnUpdate(uint32_t slot);
+    // Marks a record and everything nested in it killed, so nothing of a killed sequence runs after the kill.
+    void MarkKilled(uint32_t slot);
     void Kill(uint32_t slot, KillMode mode);
     int KillByTarget(HandleId target, KillMode mode);
     void Release(uint32_t slot);

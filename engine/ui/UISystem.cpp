@@ -110,7 +110,7 @@ void UISystem::CollectElements(Canvas& canvas, std::vector<Object*>& out)
         if (!o->ActiveInHierarchy() || o->IsDestroyed())
             continue;
         out.push_back(o);
-        const std::vector<Object*>& children = o->Children();
+        const ChildList children = o->Children();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             stack.push_back(*it);
     }

@@ -132,7 +132,7 @@ protected:
         world = std::make_unique<engine::World>();
         world->advanceWallClock = true;
         W().SetSceneSource(scenes.get());
-        ASSERT_TRUE(W().LoadScene(0).IsOk());
+        ASSERT_TRUE(W().LoadSceneNow(0).IsOk());
         W().Step();
     }
     // Quits and launches again over the same saved store.
@@ -393,7 +393,7 @@ TEST_F(MetaManagerTest, SceneChangeReappliesRunningBoostersWithTheirTimeKept)
     Meta().ActiveBooster(BoosterType::Skateboard, true, true, false);
     RunFor(20.5);
     Meta().capacityBoosterIntervalTimer = 50;
-    ASSERT_TRUE(W().LoadScene(1).IsOk());
+    ASSERT_TRUE(W().LoadSceneNow(1).IsOk());
     W().Step(); // The new scene's hub re-applies the boosters at its start.
     ASSERT_EQ(Hub().CurrentArea, game::RestaurantName::Restaurant2);
     EXPECT_TRUE(Meta().IsSpeedBoosterActive);
@@ -414,7 +414,7 @@ TEST_F(MetaManagerTest, SceneWithoutItsOpeningCleanUpSwitchesTheBoostersOff)
     Meta().ActiveBooster(BoosterType::Skateboard, true, true, false);
     Meta().ActiveBooster(BoosterType::Stack2X, true, true, false);
     scenes->isCleanUpDone = false;
-    ASSERT_TRUE(W().LoadScene(1).IsOk());
+    ASSERT_TRUE(W().LoadSceneNow(1).IsOk());
     W().Step(); // The new scene's hub re-applies the boosters at its start.
     EXPECT_FALSE(Meta().IsSpeedBoosterActive);
     EXPECT_FALSE(Meta().IsCapacityBoosterActive);
@@ -543,7 +543,7 @@ TEST_F(MetaManagerTest, SceneChangeDuringAFirstSystemNightEndsIt)
     NoFirstOffersLeft();
     Launch();
     Meta().ActiveBooster(BoosterType::NightBooster, true, true, false);
-    ASSERT_TRUE(W().LoadScene(1).IsOk());
+    ASSERT_TRUE(W().LoadSceneNow(1).IsOk());
     W().Step(); // The new scene's hub re-applies the boosters at its start.
     EXPECT_FALSE(Meta().IsNightBoosterRunning());
     EXPECT_FLOAT_EQ(Meta().StackMultiplier, 1.0f);

@@ -41,7 +41,7 @@ protected:
     // Boots the loader scene and runs until a restaurant has faded in.
     bool Boot()
     {
-        engine::Status loaded = W().LoadScene("Loader");
+        engine::Status loaded = W().LoadSceneNow("Loader");
         EXPECT_TRUE(loaded) << loaded.ErrorText();
         return RunUntil(5.0, [] {
             const game::Loader* loader = game::Loader::Instance.Get();

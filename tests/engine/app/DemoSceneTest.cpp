@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(opened.HasValue()) << opened.ErrorText();
         source = std::move(opened.Value());
         W().SetSceneSource(source.get());
-        engine::Status loaded = W().LoadScene("Demo");
+        engine::Status loaded = W().LoadSceneNow("Demo");
         ASSERT_TRUE(loaded.IsOk()) << loaded.ErrorText();
         W().Step();
     }

@@ -34,7 +34,7 @@ namespace {
         void SetUp() override
         {
             SceneTest::SetUp();
-            ASSERT_TRUE(W().LoadScene("Bindings"));
+            ASSERT_TRUE(W().LoadSceneNow("Bindings"));
         }
         engine::BindingList& Buttons() { return Get("Button").GetComponent<AllKinds>()->onPress; }
         CallRecorder& Panel() { return *Get("Panel").GetComponent<CallRecorder>(); }

@@ -67,7 +67,7 @@ protected:
 
 TEST_P(ContentScene, LoadsAndRuns)
 {
-    engine::Status loaded = W().LoadScene(GetParam());
+    engine::Status loaded = W().LoadSceneNow(GetParam());
     ASSERT_TRUE(loaded) << loaded.ErrorText();
     EXPECT_EQ(W().ActiveScene().name, GetParam());
     RunFor(0.1);

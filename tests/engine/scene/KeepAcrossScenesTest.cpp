@@ -191,7 +191,7 @@ namespace {
         const Case cases[] = { { "loaded between frames", false }, { "loaded from an Update", true } };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
-            ASSERT_TRUE(W().LoadScene("First"));
+            ASSERT_TRUE(W().LoadSceneNow("First"));
             W().RunFor(0.05);
             Keeper* keeper = W().FindFirst<Keeper>();
             ASSERT_NE(keeper, nullptr);
@@ -205,7 +205,7 @@ namespace {
                 W().FindFirst<LoadsFromUpdate>()->target = 1;
                 W().Step(); // The load is asked for here and happens at the start of the next frame.
             } else {
-                ASSERT_TRUE(W().LoadScene("Second"));
+                ASSERT_TRUE(W().LoadSceneNow("Second"));
             }
             W().RunFor(0.05);
             ping.Raise();
@@ -231,7 +231,7 @@ namespace {
 
     TEST_F(KeepAcrossScenesTest, LoadAskedForWhileASceneWakesWaitsForTheNextFrame)
     {
-        ASSERT_TRUE(W().LoadScene("Redirect"));
+        ASSERT_TRUE(W().LoadSceneNow("Redirect"));
         EXPECT_EQ(W().ActiveScene().name, "Redirect") << "the scene being loaded finishes first";
         W().Step();
         W().Step();
@@ -245,7 +245,7 @@ namespace {
 
     TEST_F(KeepAcrossScenesTest, LoadAskedForFromAPauseCallbackWaitsForTheNextFrame)
     {
-        ASSERT_TRUE(W().LoadScene("Second"));
+        ASSERT_TRUE(W().LoadSceneNow("Second"));
         W().CreateObject("Pauser").AddComponent<LoadsOnPause>();
         W().Step();
         Trace().clear();
@@ -259,18 +259,18 @@ namespace {
 
     TEST_F(KeepAcrossScenesTest, KeepingAChildKeepsItsRoot)
     {
-        ASSERT_TRUE(W().LoadScene("Second"));
+        ASSERT_TRUE(W().LoadSceneNow("Second"));
         Object& root = W().CreateObject("Root");
         Object& leaf = W().CreateObject("Leaf", &root);
         W().KeepAcrossScenes(leaf);
-        ASSERT_TRUE(W().LoadScene("Second"));
+        ASSERT_TRUE(W().LoadSceneNow("Second"));
         EXPECT_EQ(RootNames(), (std::vector<std::string> { "Root", "Fresh" }));
         EXPECT_EQ(W().FindByName("Root/Leaf"), &leaf);
     }
 
     TEST_F(KeepAcrossScenesTest, ClaimingRulesAcrossAReload)
     {
-        ASSERT_TRUE(W().LoadScene("Managers"));
+        ASSERT_TRUE(W().LoadSceneNow("Managers"));
         Claimer* claimer = Claimer::Instance.Get();
         engine::Ref<Sharer> sharer(Sharer::Instance.Get());
         ASSERT_NE(claimer, nullptr);
@@ -281,7 +281,7 @@ namespace {
         W().Step();
         Trace().clear();
 
-        ASSERT_TRUE(W().LoadScene("Managers"));
+        ASSERT_TRUE(W().LoadSceneNow("Managers"));
         W().Step();
         EXPECT_EQ(Claimer::Instance.Get(), claimer) << "the first copy survives the load and keeps the instance";
         std::vector<Claimer*> claimers = W().FindAll<Claimer>();

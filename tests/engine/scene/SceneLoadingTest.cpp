@@ -21,7 +21,7 @@ namespace {
 
     TEST_F(SceneLoadingTest, SceneLoadedFiresAfterEveryAwakeAndBeforeAnyStart)
     {
-        ASSERT_TRUE(W().LoadScene("Lifecycle"));
+        ASSERT_TRUE(W().LoadSceneNow("Lifecycle"));
         W().Step();
         // References are resolved before the first Awake; D is authored inactive and does not wake.
         std::vector<std::string> expected { "A.Awake(other=B)", "A.OnEnable", "B.Awake(other=C)", "B.OnEnable",
@@ -33,13 +33,13 @@ namespace {
 
     TEST_F(SceneLoadingTest, KeptObjectsSurviveALoadWhileTheRestAreDestroyed)
     {
-        ASSERT_TRUE(W().LoadScene("Lifecycle"));
+        ASSERT_TRUE(W().LoadSceneNow("Lifecycle"));
         W().Step();
         engine::Ref<engine::Object> a(Get("A"));
         engine::Ref<engine::Object> b(Get("B"));
         W().KeepAcrossScenes(Get("A"));
         Trace().clear();
-        ASSERT_TRUE(W().LoadScene(1));
+        ASSERT_TRUE(W().LoadSceneNow(1));
         W().Step();
         std::vector<std::string> expected { "B.OnDisable", "C.OnDisable", "B.OnDestroy", "C.OnDestroy",
             "E.Awake(other=E)", "E.OnEnable", "loaded Second #1", "E.Start" };
@@ -53,11 +53,11 @@ namespace {
 
     TEST_F(SceneLoadingTest, AsyncLoadRisesToNinetyPercentThenFinishes)
     {
-        ASSERT_TRUE(W().LoadScene("Lifecycle"));
+        ASSERT_TRUE(W().LoadSceneNow("Lifecycle"));
         W().Step();
         Trace().clear();
-        const engine::AsyncLoad* load = W().LoadSceneAsync(1);
-        ASSERT_NE(load, nullptr);
+        const engine::SceneLoad load = W().LoadSceneAsync(1);
+        EXPECT_FALSE(load.IsDone());
         EXPECT_FLOAT_EQ(load->progress, 0.0f);
         const float expected[] = { 0.3f, 0.6f, 0.9f };
         for (float progress : expected) {
@@ -80,7 +80,7 @@ namespace {
 
     TEST_F(SceneLoadingTest, BrokenSceneFailsTheLoadAndSaysWhy)
     {
-        const engine::AsyncLoad* load = W().LoadSceneAsync(3);
+        const engine::SceneLoad load = W().LoadSceneAsync(3);
         ASSERT_TRUE(W().RunUntil(1.0, [&] { return load->isDone; }));
         const std::string why
             = R"(fixtures/scenes/Broken.json: /objects/1/components/0/isOpen: expected true or false (object "B"))";
@@ -89,7 +89,7 @@ namespace {
         EXPECT_TRUE(Trace().empty()) << "no part of the broken scene wakes, and no scene-loaded notice";
         EXPECT_TRUE(W().Roots().empty());
 
-        engine::Status missing = W().LoadScene("Nowhere");
+        engine::Status missing = W().LoadSceneNow("Nowhere");
         EXPECT_EQ(missing.ErrorText(), "no scene is named Nowhere");
     }
 

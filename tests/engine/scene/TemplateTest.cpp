@@ -24,7 +24,7 @@ namespace {
 
     TEST_F(TemplateTest, SceneInstanceTakesItsOverrides)
     {
-        ASSERT_TRUE(W().LoadScene("Templates"));
+        ASSERT_TRUE(W().LoadSceneNow("Templates"));
         engine::Object& crate = Get("Crate1");
         EXPECT_EQ(crate.LocalPosition(), (engine::Vec3 { 1, 0, 0 }));
         EXPECT_EQ(crate.Tag(), "Crate") << "what the instance does not set comes from the template";
@@ -42,7 +42,7 @@ namespace {
 
     TEST_F(TemplateTest, RelativeReferencesStayInsideTheirOwnInstance)
     {
-        ASSERT_TRUE(W().LoadScene("Templates"));
+        ASSERT_TRUE(W().LoadSceneNow("Templates"));
         AllKinds& first = KindsOf("Crate1");
         AllKinds& second = KindsOf("Crate2");
         // Crate1 overrides the reference fields; Crate2 keeps the template's "@./Lid" and "@.".
@@ -68,7 +68,7 @@ namespace {
 
     TEST_F(TemplateTest, NestedAndVariantTemplates)
     {
-        ASSERT_TRUE(W().LoadScene("Templates"));
+        ASSERT_TRUE(W().LoadSceneNow("Templates"));
         engine::Object& stack = Get("Stack");
         ASSERT_EQ(stack.ChildCount(), 2u);
         EXPECT_EQ(Get("Stack/Bottom").GetComponent<TestDoor>()->label, "crate");
