@@ -109,7 +109,29 @@ def make(n, spec, source):
             for child in top.get("children", []):
                 if child.get("name") == "TaxiStop" and "visual" in child:
                     child["visual"]["label"] = "Taxi"
+    add_reward_spots(n, scene)
     return scene
+
+
+# Spots at the edges of each zone where the booster service drops its pickups, each opening with its zone.
+REWARD_SPOTS = [("Zone1", [-9.5, 0, -2], "CashDesk"), ("Zone1", [9.5, 0, -2.5], "CashDesk"),
+                ("Zone2", [9.5, 0, 10], "Zone2"), ("Zone3", [9.5, 0, 23], "Zone3")]
+
+
+def add_reward_spots(n, scene):
+    spots = {"name": "RewardSpots", "children": []}
+    refs = []
+    for i, (zone, position, block) in enumerate(REWARD_SPOTS, start=1):
+        spots["children"].append({"name": "Spot%d" % i, "position": position,
+                                  "components": [{"type": "RewardPosition",
+                                                  "zoneBlock": "@Zones/%s/R%d_%s:Block" % (zone, n, block)}]})
+        refs.append("@RewardSpots/Spot%d:RewardPosition" % i)
+    scene["objects"].append(spots)
+    for top in scene["objects"]:
+        if top.get("name") == "GameManager":
+            for component in top.get("components", []):
+                if component.get("type") == "GameManager":
+                    component["rewardLocations"] = refs
 
 
 def main():
