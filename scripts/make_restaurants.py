@@ -110,7 +110,19 @@ def make(n, spec, source):
                 if child.get("name") == "TaxiStop" and "visual" in child:
                     child["visual"]["label"] = "Taxi"
     add_reward_spots(n, scene)
+    add_floor_coins(scene)
     return scene
+
+
+# A few coin pieces lying near the entrance, for the player's first steps.
+FLOOR_COINS = [[-8, 0, -5], [-8.6, 0, -4.2], [8, 0, -3.5]]
+
+
+def add_floor_coins(scene):
+    coins = {"name": "FloorCoins", "children": []}
+    for i, position in enumerate(FLOOR_COINS, start=1):
+        coins["children"].append({"template": "CollectableCoin", "name": "Coin%d" % i, "position": position})
+    scene["objects"].append(coins)
 
 
 # Spots at the edges of each zone where the booster service drops its pickups, each opening with its zone.
