@@ -6,7 +6,10 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "tests/support/RestaurantWorld.h"
+#include "core/GameManager.h"
+#include "engine/input/InputTypes.h"
 #include "upgrades/AreaReportPanel.h"
+#include "upgrades/PreAreaGateHandler.h"
 
 // The restaurant map as a player meets it: the taxi stop of restaurant 1 opens it, it tells the restaurants apart,
 // a locked restaurant opens nothing, and its go button travels to restaurant 2 and back through the loader.
@@ -158,6 +161,45 @@ TEST_F(MapTravel, CollectingOnTheMapWithATicketPaysTheShownAmountOnce)
     popup->GetComponent<game::AreaReportPanel>()->OnRewardAd();
     RunFor(1.0);
     EXPECT_EQ(Person().TextOf("HUD/MoneyBox/CoinText"), "5K");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MapTravel, WithTheSwitchOffTheFlatMapOpensInstead)
+{
+    remote->SetValue("B_SAGA_MAP_V2_PASSIVE_INCOME_ENABLE", false);
+    UnlockRestaurant2();
+    ASSERT_TRUE(OpenRestaurant());
+    ASSERT_TRUE(Person().Tap("HUD/RightButtons/MapButton"));
+    ASSERT_TRUE(RunUntil(1.0, [&] { return Person().IsShown("HUD/Panels/Map2DPanel"); }));
+    EXPECT_FALSE(Person().IsShown(kMap));
+    EXPECT_TRUE(Person().IsShown("HUD/Panels/Map2DPanel/Areas/Area1/YouAreHere"));
+    EXPECT_FALSE(Person().IsShown("HUD/Panels/Map2DPanel/Areas/Area2/Lock"));
+    EXPECT_TRUE(Person().IsShown("HUD/Panels/Map2DPanel/Areas/Area3/Lock"));
+    ASSERT_TRUE(Person().Tap("HUD/Panels/Map2DPanel/Window/CloseButton"));
+    RunFor(0.5);
+    EXPECT_FALSE(Person().IsShown("HUD/Panels/Map2DPanel"));
+    // The player walks again once the map is closed.
+    const engine::Vec3 before = Person().PlayerPosition();
+    Person().HoldKey(engine::Key::UpArrow, 0.5);
+    EXPECT_GT(Person().PlayerPosition().z, before.z + 0.5f);
+}
+
+TEST_F(MapTravel, APreAreaGateNeverFreezesThePlayer)
+{
+    ASSERT_TRUE(OpenRestaurant());
+    // A restaurant may carry a gate; with no pre-area to load, crossing it leaves the player playing.
+    engine::Object& gate = W().CreateObject("PreAreaGate");
+    game::PreAreaGateHandler& handler = gate.AddComponent<game::PreAreaGateHandler>();
+    handler.GoToPreArea();
+    RunFor(0.5);
+    EXPECT_FALSE(game::GameManager::Instance->EndArea);
+    const engine::Vec3 before = Person().PlayerPosition();
+    Person().HoldKey(engine::Key::UpArrow, 0.5);
+    EXPECT_GT(Person().PlayerPosition().z, before.z + 0.5f);
+    EXPECT_EQ(W().ActiveScene().name, "Restaurant1");
 }
 
 } // namespace
