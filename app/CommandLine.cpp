@@ -13,6 +13,20 @@ bool ParseDouble(const std::string& text, double& out)
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
+// A billion simulated seconds is about 32 years of play, far past any run anyone waits for, and its frame count
+// (100 a second) stays well inside the runner's 64-bit step counter.
+constexpr double kMaxSeconds = 1e9;
+
+// A number of seconds within 0 .. kMaxSeconds, or the one line that says why not.
+std::string SecondsError(const std::string& option, const std::string& text, double& out)
+{
+    if (!ParseDouble(text, out) || out < 0)
+        return option + " wants a number of seconds, not '" + text + "'";
+    if (out > kMaxSeconds)
+        return option + " wants at most 1000000000 seconds, not '" + text + "'";
+    return {};
+}
+
 bool ParseUnsigned(const std::string& text, uint64_t& out)
 {
     const char* end = text.data() + text.size();
@@ -25,14 +39,14 @@ std::string UsageText()
 {
     return "usage: tidytables [options]\n"
            "  --headless            run without a window (also the default when no display is available)\n"
-           "  --seconds N           simulated seconds of a headless run (default 60)\n"
+           "  --seconds N           simulated seconds of a headless run (default 60, at most 1000000000)\n"
            "  --data-dir DIR        where the save lives (default $XDG_DATA_HOME/tidytables or\n"
            "                        ~/.local/share/tidytables)\n"
            "  --seed N              random seed\n"
            "  --scene NAME          start in this scene instead of the loader\n"
            "  --remote-values FILE  JSON object of remote tuning values\n"
            "  --screenshot FILE     write a PNG of the frame at --at seconds (default: the last frame)\n"
-           "  --at SECONDS          when to take the screenshot\n"
+           "  --at SECONDS          when to take the screenshot (at most 1000000000)\n"
            "  --fetch-remote URL    fetch the remote configuration from https://HOST[:PORT] into the save,\n"
            "                        print what was stored and exit\n"
            "  --help                this text\n";
@@ -61,19 +75,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
             if (!value(v))
                 break;
             double s = 0;
-            if (!ParseDouble(v, s) || s < 0) {
-                result.error = "--seconds wants a number of seconds, not '" + v + "'";
+            result.error = SecondsError(a, v, s);
+            if (!result.error.empty())
                 break;
-            }
             o.seconds = s;
         } else if (a == "--at") {
             if (!value(v))
                 break;
             double s = 0;
-            if (!ParseDouble(v, s) || s < 0) {
-                result.error = "--at wants a number of seconds, not '" + v + "'";
+            result.error = SecondsError(a, v, s);
+            if (!result.error.empty())
                 break;
-            }
             o.screenshotAt = s;
         } else if (a == "--seed") {
             if (!value(v))

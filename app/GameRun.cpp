@@ -1,5 +1,6 @@
 #include "app/GameRun.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "engine/app/AppRunner.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/Services.h"
@@ -45,10 +47,26 @@ const char* OutcomeText(engine::PrefsOpenOutcome outcome)
     return "";
 }
 
+const char* SignalName(int signal)
+{
+    switch (signal) {
+    case SIGTERM:
+        return "SIGTERM";
+    case SIGINT:
+        return "SIGINT";
+    case SIGHUP:
+        return "SIGHUP";
+    default:
+        return "a signal";
+    }
+}
+
 } // namespace
 
 int RunGame(const Options& options)
 {
+    // First of all, so that a signal at any later point ends the run as a quit that saves.
+    engine::QuitSignals::Install();
     std::filesystem::path dataDir = engine::ResolveDataDirectory(
         options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt);
     engine::Result<std::unique_ptr<engine::Prefs>> opened = engine::Prefs::Open(dataDir);
@@ -57,9 +75,8 @@ int RunGame(const Options& options)
         return 1;
     }
     std::unique_ptr<engine::Prefs> prefs = std::move(opened.Value());
+    // The store has said in one line what it found damaged, where it went and what came back in its place.
     const engine::PrefsOpenReport& report = prefs->OpenReport();
-    if (!report.setAsidePath.empty())
-        Fail("the save was damaged (" + report.damage + "); it was kept as " + report.setAsidePath.string());
 
     engine::Result<std::unique_ptr<engine::ContentSceneSource>> content = engine::ContentSceneSource::Open();
     if (!content) {
@@ -135,6 +152,9 @@ int RunGame(const Options& options)
             if (!result.error.empty())
                 Fail(result.error);
             exitCode = result.exitCode;
+            if (result.quitSignal != 0)
+                std::printf("tidytables: %s asked the game to quit; quitting as the close button would\n",
+                    SignalName(result.quitSignal));
             if (result.ranHeadless) {
                 std::printf("tidytables: ran %.1f simulated seconds headless (%lld frames); scene '%s', %zu objects\n",
                     static_cast<double>(result.steps) / 100.0, static_cast<long long>(world.FrameCount()),

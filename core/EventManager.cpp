@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/AdManager.h"
+#include "core/ClampedMath.h"
 #include "core/GameManager.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/RemoteConfigManager.h"
@@ -188,10 +189,11 @@ void EventManager::PassTrashMilestone(int count, const MilestoneTrack& track)
         return;
     Analytics().Checkpoint(
         Fill(track.checkpointFormat, { MemberName(CurrentArea()), std::to_string(milestone) }));
-    const int index = Store().GetInt(track.indexKey, 0) + 1;
+    const int index = ClampedAdd(Store().GetInt(track.indexKey, 0), 1);
     Store().SetInt(track.indexKey, index);
     const bool isInList = index >= 0 && static_cast<size_t>(index) < track.thresholds.size();
-    const int next = isInList ? track.thresholds[static_cast<size_t>(index)] : milestone + track.stepAfterList;
+    const int next
+        = isInList ? track.thresholds[static_cast<size_t>(index)] : ClampedAdd(milestone, track.stepAfterList);
     Store().SetInt(track.nextKey, next);
 }
 

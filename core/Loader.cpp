@@ -213,6 +213,9 @@ engine::Routine Loader::PlayClock()
     for (;;) {
         if (gamePlayCounter < INT_MAX)
             ++gamePlayCounter;
+        // Written as it counts, so a crash loses at most the store's commit interval of play time, which paces
+        // the ads, rather than the whole session since the last pause.
+        SavePlayCounter();
         co_await engine::WaitSeconds(1.0);
     }
 }

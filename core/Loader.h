@@ -58,7 +58,7 @@ public:
     // Whether an older save's scene index has been taken over ("Loader_ISRMPD").
     static bool IsRemapDone();
     static void SetIsRemapDone(bool value);
-    // Seconds played over all runs, counting this one; saved at pause and quit.
+    // Seconds played over all runs, counting this one; written to the store each second as it counts.
     int GamePlayCounter() const { return gamePlayCounter; }
 
     // The loading bar's fill for a load progress: the engine reports 0.9 just before the switch, so that reads full.

@@ -6,6 +6,7 @@
 
 #include "core/AdManager.h"
 #include "core/AudioManager.h"
+#include "core/ClampedMath.h"
 #include "core/GameManager.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/RemoteConfigManager.h"
@@ -116,17 +117,17 @@ void MetaManager::BeginOffers()
     // timer starts that far below the interval.
     if (const PlayerPrefsManager* saves = PlayerPrefsManager::Instance.Get()) {
         if (isFreeMoneyFirstTime) {
-            freeMoneyIntervalTimer = RemoteConfigManager::FreeMoneyInterval()
-                + saves->FreeMoneyFirstIntroductionTimer() - RemoteConfigManager::FreeMoneyFirstIntroduction();
+            freeMoneyIntervalTimer = ClampedAddSub(RemoteConfigManager::FreeMoneyInterval(),
+                saves->FreeMoneyFirstIntroductionTimer(), RemoteConfigManager::FreeMoneyFirstIntroduction());
         }
         if (isSpeedBoosterFirstTime) {
-            speedBoosterIntervalTimer = RemoteConfigManager::SpeedBoosterInterval()
-                + saves->SpeedBoosterFirstIntroductionTimer() - RemoteConfigManager::SpeedBoosterFirstIntroduction();
+            speedBoosterIntervalTimer = ClampedAddSub(RemoteConfigManager::SpeedBoosterInterval(),
+                saves->SpeedBoosterFirstIntroductionTimer(), RemoteConfigManager::SpeedBoosterFirstIntroduction());
         }
         if (isCapacityBoosterFirstTime) {
-            capacityBoosterIntervalTimer = RemoteConfigManager::CapacityBoosterInterval()
-                + saves->CapacityBoosterFirstIntroductionTimer()
-                - RemoteConfigManager::CapacityBoosterFirstIntroduction();
+            capacityBoosterIntervalTimer = ClampedAddSub(RemoteConfigManager::CapacityBoosterInterval(),
+                saves->CapacityBoosterFirstIntroductionTimer(),
+                RemoteConfigManager::CapacityBoosterFirstIntroduction());
         }
     }
     timer = StartRoutine(Timer());
@@ -166,8 +167,8 @@ void MetaManager::TickFreeMoney(const GameManager& game)
 {
     PlayerPrefsManager* saves = PlayerPrefsManager::Instance.Get();
     if (isFreeMoneyFirstTime && saves != nullptr)
-        saves->SetFreeMoneyFirstIntroductionTimer(saves->FreeMoneyFirstIntroductionTimer() + 1);
-    ++freeMoneyIntervalTimer;
+        saves->SetFreeMoneyFirstIntroductionTimer(ClampedAdd(saves->FreeMoneyFirstIntroductionTimer(), 1));
+    freeMoneyIntervalTimer = ClampedAdd(freeMoneyIntervalTimer, 1);
     const bool isDue = freeMoneyIntervalTimer > RemoteConfigManager::FreeMoneyInterval()
         || (RemoteConfigManager::FreeMoneySpawanOnMoneySpent() && !FreeMoneyIsSuggesting
             && game.coinAmount < kLowCoins);
@@ -195,7 +196,7 @@ void MetaManager::TickNight()
     // again while one of those popups waits.
     if (!isNightBoosterRunning || RemoteConfigManager::DaySystemV2Enabled())
         return;
-    ++nightBoosterActiveTimer;
+    nightBoosterActiveTimer = ClampedAdd(nightBoosterActiveTimer, 1);
     if (const NightManager* night = NightManager::Instance.Get())
         WriteTimer(night->daylightTimerText, NightBoosterRemainingTime());
     if (NightBoosterRemainingTime() == kCountDownAt)
@@ -207,7 +208,7 @@ void MetaManager::TickNight()
 void MetaManager::TickSpeed()
 {
     if (IsSpeedBoosterActive) {
-        ++speedBoosterActiveTimer;
+        speedBoosterActiveTimer = ClampedAdd(speedBoosterActiveTimer, 1);
         if (const UIManager* ui = UIManager::Instance.Get())
             WriteTimer(ui->speedBoosterTimerText, SpeedBoosterRemainingTime());
         if (SpeedBoosterRemainingTime() == kCountDownAt)
@@ -218,9 +219,9 @@ void MetaManager::TickSpeed()
     }
     if (isSpeedBoosterFirstTime) {
         if (PlayerPrefsManager* saves = PlayerPrefsManager::Instance.Get())
-            saves->SetSpeedBoosterFirstIntroductionTimer(saves->SpeedBoosterFirstIntroductionTimer() + 1);
+            saves->SetSpeedBoosterFirstIntroductionTimer(ClampedAdd(saves->SpeedBoosterFirstIntroductionTimer(), 1));
     }
-    ++speedBoosterIntervalTimer;
+    speedBoosterIntervalTimer = ClampedAdd(speedBoosterIntervalTimer, 1);
     if (speedBoosterIntervalTimer > RemoteConfigManager::SpeedBoosterInterval() && OffersAllowed())
         SuggestBooster(BoosterType::Skateboard);
 }
@@ -228,7 +229,7 @@ void MetaManager::TickSpeed()
 void MetaManager::TickCapacity()
 {
     if (IsCapacityBoosterActive) {
-        ++capacityBoosterActiveTimer;
+        capacityBoosterActiveTimer = ClampedAdd(capacityBoosterActiveTimer, 1);
         if (const UIManager* ui = UIManager::Instance.Get())
             WriteTimer(ui->capacityBoosterTimerText, CapacityBoosterRemainingTime());
         if (CapacityBoosterRemainingTime() == kCountDownAt)
@@ -239,9 +240,10 @@ void MetaManager::TickCapacity()
     }
     if (isCapacityBoosterFirstTime) {
         if (PlayerPrefsManager* saves = PlayerPrefsManager::Instance.Get())
-            saves->SetCapacityBoosterFirstIntroductionTimer(saves->CapacityBoosterFirstIntroductionTimer() + 1);
+            saves->SetCapacityBoosterFirstIntroductionTimer(
+                ClampedAdd(saves->CapacityBoosterFirstIntroductionTimer(), 1));
     }
-    ++capacityBoosterIntervalTimer;
+    capacityBoosterIntervalTimer = ClampedAdd(capacityBoosterIntervalTimer, 1);
     if (capacityBoosterIntervalTimer > RemoteConfigManager::CapacityBoosterInterval() && OffersAllowed())
         SuggestBooster(BoosterType::Stack2X);
 }
@@ -510,17 +512,17 @@ float MetaManager::CapacityBoosterMultiplier() const
 
 int MetaManager::SpeedBoosterRemainingTime() const
 {
-    return RemoteConfigManager::SpeedBoosterDuration() - speedBoosterActiveTimer;
+    return ClampedSub(RemoteConfigManager::SpeedBoosterDuration(), speedBoosterActiveTimer);
 }
 
 int MetaManager::CapacityBoosterRemainingTime() const
 {
-    return RemoteConfigManager::CapacityBoosterDuration() - capacityBoosterActiveTimer;
+    return ClampedSub(RemoteConfigManager::CapacityBoosterDuration(), capacityBoosterActiveTimer);
 }
 
 int MetaManager::NightBoosterRemainingTime() const
 {
-    return RemoteConfigManager::NightDuration() - nightBoosterActiveTimer;
+    return ClampedSub(RemoteConfigManager::NightDuration(), nightBoosterActiveTimer);
 }
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "core/ClampedMath.h"
 #include "core/GameManager.h"
 #include "core/UIHelper.h"
 #include "engine/core/Services.h"
@@ -124,7 +125,7 @@ void PlayerPrefsManager::Start()
         SetIsGameEnded(false);
     if (!Store().HasKey(kD0Date))
         SetD0Date(engine::Clock::Today());
-    SetSessionNO(SessionNO() + 1);
+    SetSessionNO(ClampedAdd(SessionNO(), 1));
     SetPlayerEntryTimestamp(UIHelper::GetCurrentTimestamp());
 }
 

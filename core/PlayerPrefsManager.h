@@ -191,6 +191,8 @@ public:
     int CurrentDustCount = 0;
     int CleanBotCount = 0;
     int BarCleanerRequestCount = 0;
+    // The id of the gameplay that the last closed panel or map started; kept for the record, read by nothing.
+    std::string GameStartEventID;
 
     // Texts of saved values, exposed for the tests and the developer panel.
     static std::string FormatDate(engine::Date date);

@@ -276,6 +276,7 @@ public:
     engine::Ref<engine::Object> mapTutBox; // The map hint.
     std::string skipItSprite;              // Sprite of a buy point's free box.
     std::string btnGray;                   // Sprite of a disabled button.
+    std::string btnGreen;                  // Sprite of an enabled buy button.
     // Other.
     engine::Ref<engine::Text> dailyRewardTimer;
     engine::Ref<engine::Object> underWaterProgress;

@@ -40,10 +40,15 @@ struct AppRunOptions final {
 
 struct AppRunResult final {
     int exitCode = 0;        // 0, or 1 with an error.
-    std::string error;       // One line; empty when all went well.
+    // One line; empty when all went well. A scene that fails to build while the world runs (a load that game code
+    // asked for) ends the run with its error.
+    std::string error;
     bool ranHeadless = false;
     // The runner raised World::Quit (the window was closed); headless runs leave ending the world to the caller.
     bool hasQuit = false;
+    // The quit signal (SIGTERM, SIGINT or SIGHUP) that ended the run early; 0 when none did. The run then ends as
+    // a quit, with exit code 0: the caller pauses and quits the world and commits the save as after a full run.
+    int quitSignal = 0;
     int64_t steps = 0;       // World steps taken by the run.
     int64_t framesShown = 0; // Frames presented in the window.
     std::vector<std::string> screenshots; // PNGs written.

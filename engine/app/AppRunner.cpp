@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include "engine/app/QuitSignals.h"
 #include "engine/app/WindowEvents.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/InputSystem.h"
@@ -45,6 +46,17 @@ void SetScreenSize(World& world, int width, int height)
         camera->pixelWidth = Screen::Width();
         camera->pixelHeight = Screen::Height();
     }
+}
+
+// A scene load asked for while the world ran that could not build: the run ends with its error, as the game would
+// otherwise go on in an empty scene.
+bool HasSceneFailed(const World& world, uint64_t failuresBefore, AppRunResult& result)
+{
+    if (world.SceneFailureCount() == failuresBefore)
+        return false;
+    result.error = world.LastSceneError();
+    result.exitCode = 1;
+    return true;
 }
 
 // Writes the screenshot and notes it in the result; a failure is reported, the run goes on.
@@ -107,13 +119,20 @@ AppRunResult AppRunner::RunHeadless(World& world, const AppRunOptions& options)
         shotAt = options.screenshotAt ? StepsFor(*options.screenshotAt) : -1;
         total = std::max(total, shotAt);
     }
+    const uint64_t failuresBefore = world.SceneFailureCount();
     for (int64_t step = 0; step < total; ++step) {
+        if (QuitSignals::IsRequested()) {
+            result.quitSignal = QuitSignals::Signal();
+            break;
+        }
         if (step == shotAt)
             Capture(world, *options.screenshotPath, result);
         world.Step();
         ++result.steps;
+        if (HasSceneFailed(world, failuresBefore, result))
+            return result;
     }
-    if (options.screenshotPath && (shotAt < 0 || shotAt == total))
+    if (options.screenshotPath && (shotAt < 0 || shotAt == result.steps))
         Capture(world, *options.screenshotPath, result);
     return result;
 }
@@ -148,6 +167,7 @@ AppRunResult AppRunner::RunWindow(World& world, const AppRunOptions& options)
     bool isPaused = false;
     int64_t shotAt = options.screenshotPath && options.screenshotAt ? StepsFor(*options.screenshotAt) : -1;
     bool isShotTaken = false;
+    const uint64_t failuresBefore = world.SceneFailureCount();
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
@@ -171,6 +191,10 @@ AppRunResult AppRunner::RunWindow(World& world, const AppRunOptions& options)
         double t = now();
         if (options.maxRealSeconds > 0.0 && t - started >= options.maxRealSeconds)
             isClosing = true;
+        if (QuitSignals::IsRequested()) {
+            result.quitSignal = QuitSignals::Signal();
+            isClosing = true;
+        }
         if (isClosing) {
             // Closing the window is the application quitting.
             world.Quit();
@@ -201,6 +225,10 @@ AppRunResult AppRunner::RunWindow(World& world, const AppRunOptions& options)
             world.Step();
             ++result.steps;
             accumulator -= kStepSeconds;
+            if (HasSceneFailed(world, failuresBefore, result)) {
+                world.Quit();
+                isRunning = false;
+            }
         }
         if (!isRunning)
             break;

@@ -5,10 +5,13 @@
 #include "engine/prefs/PrefsCheckpointer.h"
 #include "engine/prefs/PrefsDatabase.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -30,6 +33,39 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, const char* 
     std::filesystem::path result = path;
     result += suffix;
     return result;
+}
+
+// A message of SQLite's may run over several lines; every report of the store is one.
+std::string OneLine(std::string text)
+{
+    for (char& c : text) {
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    }
+    return text;
+}
+
+constexpr std::string_view kDamagedPrefix = "prefs-damaged-";
+
+// Keeps the newest `keep` damaged files set aside in the data directory (each with its WAL and shared memory
+// index), so that a file damaged at every start does not fill the disk. Their names sort by age.
+void PruneSetAside(const std::filesystem::path& dataDir, int keep)
+{
+    std::vector<std::filesystem::path> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(dataDir, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > kDamagedPrefix.size() + 8 && name.rfind(kDamagedPrefix, 0) == 0
+            && name.compare(name.size() - 8, 8, ".sqlite3") == 0)
+            found.push_back(it->path());
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.filename() > b.filename(); });
+    for (size_t i = static_cast<size_t>(std::max(keep, 1)); i < found.size(); ++i) {
+        for (const char* suffix : { "", "-wal", "-shm" }) {
+            std::error_code ignored;
+            std::filesystem::remove(WithSuffix(found[i], suffix), ignored);
+        }
+    }
 }
 
 // Moves the damaged file aside together with its WAL (which may hold its newest transactions) and its shared
@@ -176,12 +212,19 @@ Result<std::unique_ptr<Prefs>> Prefs::Open(const std::filesystem::path& dataDir,
         std::filesystem::remove(staged, error);
     }
     const bool hasFile = Exists(file);
-    PrefsDatabase::OpenAttempt attempt = PrefsDatabase::Open(file);
+    // Every start writes a backup, so one existing means a save has existed: a file that lost our table since
+    // is damaged, not a new start. A file that is gone altogether starts a new save, as a player who deleted it
+    // to start over expects.
+    const PrefsDatabase::Expect expect = hasFile && !PrefsBackups(dataDir).NewestFirst().empty()
+        ? PrefsDatabase::Expect::SavedData
+        : PrefsDatabase::Expect::AnyFile;
+    PrefsDatabase::OpenAttempt attempt = PrefsDatabase::Open(file, expect);
     if (attempt.failure == PrefsDatabase::Failure::Damaged) {
-        report.damage = attempt.error;
+        report.damage = OneLine(attempt.error);
         const Status recovered = ReplaceDamagedFile(dataDir, file, staged, report);
         if (!recovered)
             return OpenResult::Error(recovered.ErrorText());
+        PruneSetAside(dataDir, options.damagedKept);
         attempt = PrefsDatabase::Open(file);
     } else if (isRestoreFinished) {
         report.outcome = PrefsOpenOutcome::RestoredFromBackup;

@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view kPrefix = "prefs-";
 constexpr std::string_view kSuffix = ".sqlite3";
+constexpr std::string_view kDamagedPrefix = "prefs-damaged-";
 constexpr std::string_view kPartialSuffix = ".partial";
 // SQLite writes the snapshot through a rollback journal of its own, which a kill can leave behind as well.
 constexpr std::string_view kPartialJournalSuffix = ".partial-journal";
@@ -109,8 +110,33 @@ void PrefsBackups::Prune(int keep) const
 {
     std::error_code error;
     const std::vector<std::filesystem::path> backups = NewestFirst();
-    for (size_t i = static_cast<size_t>(std::max(keep, 0)); i < backups.size(); ++i)
-        std::filesystem::remove(backups[i], error);
+    // The time stamps of the damaged files set aside next to the store (prefs-damaged-<stamp>-NN.sqlite3); the
+    // backups carry the same form of stamp (prefs-<stamp>-NN.sqlite3), so the names compare by age.
+    std::vector<std::string> damages;
+    for (std::filesystem::directory_iterator it(folder.parent_path(), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (HasForm(name, kDamagedPrefix, kSuffix))
+            damages.push_back(name.substr(kDamagedPrefix.size()));
+    }
+    error.clear();
+    std::vector<bool> isKept(backups.size(), false);
+    for (size_t i = 0; i < backups.size() && i < static_cast<size_t>(std::max(keep, 0)); ++i)
+        isKept[i] = true;
+    // The newest backup older than each damage survives, whatever the starts since have written: it holds the save
+    // as it was before the damage, should what was restored or started afresh turn out not to be it.
+    for (const std::string& damage : damages) {
+        for (size_t i = 0; i < backups.size(); ++i) {
+            if (backups[i].filename().string().substr(kPrefix.size()) < damage) {
+                isKept[i] = true;
+                break;
+            }
+        }
+    }
+    for (size_t i = 0; i < backups.size(); ++i) {
+        if (!isKept[i])
+            std::filesystem::remove(backups[i], error);
+    }
     // Snapshots cut short by a crash or a full disk.
     std::vector<std::filesystem::path> partials;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {

@@ -65,13 +65,44 @@ QueryOutcome RunFixed(sqlite3* db, const char* sql)
     return outcome;
 }
 
+// SQLite lists every problem it found on a line of its own, often a hundred lines for one damaged page. A report
+// is one line: the first problem and how many more there are.
+std::string FirstProblem(const std::string& report, int rowCount)
+{
+    std::string first;
+    int more = rowCount > 1 ? rowCount - 1 : 0;
+    size_t start = 0;
+    while (start <= report.size()) {
+        size_t end = report.find('\n', start);
+        if (end == std::string::npos)
+            end = report.size();
+        std::string line = report.substr(start, end - start);
+        // "*** in database main ***" heads the list; it names no problem.
+        if (!line.empty() && line.rfind("***", 0) != 0) {
+            if (first.empty())
+                first = std::move(line);
+            else
+                ++more;
+        }
+        start = end + 1;
+    }
+    constexpr size_t kLongest = 160;
+    if (first.size() > kLongest)
+        first = first.substr(0, kLongest) + "...";
+    if (first.empty())
+        first = "no details";
+    if (more > 0)
+        first += " (and " + std::to_string(more) + (more == 1 ? " more problem)" : " more problems)");
+    return first;
+}
+
 // PRAGMA quick_check answers with the single row "ok", or with rows describing the damage.
 QueryOutcome QuickCheck(sqlite3* db)
 {
     QueryOutcome outcome = RunFixed(db, "PRAGMA quick_check");
     if (outcome.code == SQLITE_DONE && (outcome.rowCount != 1 || outcome.firstValue != "ok")) {
         outcome.code = SQLITE_CORRUPT;
-        outcome.message = "integrity check failed: " + outcome.firstValue;
+        outcome.message = "integrity check failed: " + FirstProblem(outcome.firstValue, outcome.rowCount);
     }
     return outcome;
 }
@@ -163,7 +194,7 @@ PrefsDatabase::~PrefsDatabase()
     sqlite3_close(db);
 }
 
-PrefsDatabase::OpenAttempt PrefsDatabase::Open(const std::filesystem::path& path)
+PrefsDatabase::OpenAttempt PrefsDatabase::Open(const std::filesystem::path& path, Expect expect)
 {
     OpenAttempt attempt;
     auto fail = [&attempt](int code, std::string message) {
@@ -174,6 +205,13 @@ PrefsDatabase::OpenAttempt PrefsDatabase::Open(const std::filesystem::path& path
         return std::move(attempt);
     };
 
+    // An empty file where a save has been is what a power loss or a full disk leaves. Found before SQLite opens
+    // it, since opening would already reset a WAL lying next to it, and the file goes aside exactly as found.
+    std::error_code sizeError;
+    const bool isEmptyFile = std::filesystem::is_regular_file(path, sizeError)
+        && std::filesystem::file_size(path, sizeError) == 0 && !sizeError;
+    if (isEmptyFile && expect == Expect::SavedData)
+        return fail(SQLITE_CORRUPT, "the file is empty");
     sqlite3* raw = nullptr;
     const int openCode = sqlite3_open_v2(
         path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -201,6 +239,11 @@ PrefsDatabase::OpenAttempt PrefsDatabase::Open(const std::filesystem::path& path
     const QueryOutcome hasTable = RunFixed(raw, kCountTables);
     if (hasTable.code != SQLITE_DONE)
         return fail(hasTable.code, hasTable.message);
+    // Once a save has existed, a file without our table is no longer that save: an empty file left by a power
+    // loss or a full disk, another program's database, or our file read through another database's WAL.
+    if (hasTable.firstValue == "0" && expect == Expect::SavedData) {
+        return fail(SQLITE_CORRUPT, "the file has no table of saved values");
+    }
     if (hasTable.firstValue != "0") {
         sqlite3_stmt* probe = nullptr;
         const int code = sqlite3_prepare_v2(raw, kSelectAll, -1, &probe, nullptr);

@@ -36,8 +36,14 @@ public:
         int unreadableRows = 0;
     };
 
+    // What the caller knows of the file before opening it.
+    enum class Expect {
+        AnyFile,   // Nothing: a missing or empty file, or one without our table, starts a new store.
+        SavedData, // A save has existed (a backup of it does): a file without our table is damaged.
+    };
+
     // Opens (creating if absent), runs PRAGMA quick_check, switches to WAL, ensures the table and reads it whole.
-    static OpenAttempt Open(const std::filesystem::path& file);
+    static OpenAttempt Open(const std::filesystem::path& file, Expect expect = Expect::AnyFile);
 
     // Opens a file read-only and checks it the way Open does, without changing it. For backups before a restore.
     static Status CheckFile(const std::filesystem::path& file);

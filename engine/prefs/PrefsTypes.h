@@ -35,8 +35,11 @@ struct PrefsOptions final {
     std::chrono::steady_clock::duration commitInterval = std::chrono::milliseconds(100);
     // WAL size, in pages, at which the background connection checkpoints; SQLite's own default is 1000.
     int backgroundCheckpointPages = 1000;
-    // Snapshots kept in backups/, newest first.
+    // Snapshots kept in backups/, newest first. Beyond these, the newest snapshot older than each damaged file still
+    // kept is kept too, so the save from before a damage outlives the starts that follow it.
     int backupsKept = 3;
+    // Damaged files kept set aside in the data directory, newest first (at least 1: the one just set aside).
+    int damagedKept = 3;
 };
 
 // Counters for tests and developer panels.

@@ -55,6 +55,11 @@ float PixelScale(const UIRect& rect, const ScreenQuad& quad)
         return pixels / units;
     return std::fabs(rect.GetObject().LossyScale().y);
 }
+// A text's size in pixels; a scale blown up by an element far off the screen, or not a number, stays in range.
+int FontPixels(float pixels)
+{
+    return std::isfinite(pixels) ? static_cast<int>(std::lround(std::clamp(pixels, 0.0f, 4096.0f))) : 0;
+}
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl, std::string contentDirectory)
@@ -218,7 +223,7 @@ void Renderer::DrawElement(Object& element, ScreenPainter& painter, const TopDow
             painter.DrawShape(ShapeFromName(spriteName), quad, image->DrawnColor(), fill, picture);
         }
         if (Text* text = element.GetComponent<Text>(); text != nullptr && text->IsActiveAndEnabled()) {
-            int px = static_cast<int>(std::lround(static_cast<float>(text->fontSize) * PixelScale(*rect, quad)));
+            int px = FontPixels(static_cast<float>(text->fontSize) * PixelScale(*rect, quad));
             painter.DrawText(text->text, px, text->bold, text->DrawnColor(), quad, text->alignment, text->wrap);
         }
     }

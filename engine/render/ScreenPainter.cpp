@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include <SDL.h>
 
@@ -227,11 +228,51 @@ void ScreenPainter::Submit(
     Vec2 origin = quad.corners[0];
     Vec2 across = quad.corners[3] - quad.corners[0];
     Vec2 up = quad.corners[1] - quad.corners[0];
+    // What lies off the target, or nowhere at all, draws nothing. SDL's software renderer turns coordinates into
+    // ints: a text placed near 2^31 pixels away overflows there and crashes it.
+    Vec2 lo { std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity() };
+    Vec2 hi = -lo;
+    for (Vec2 uv : uvTriangles) {
+        Vec2 p = origin + across * uv.x + up * uv.y;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            return;
+        lo = { std::min(lo.x, p.x), std::min(lo.y, p.y) };
+        hi = { std::max(hi.x, p.x), std::max(hi.y, p.y) };
+    }
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    if (hi.x < 0.0f || hi.y < 0.0f || lo.x > w || lo.y > h)
+        return;
+    // A shape that reaches far past the target is cut down to a margin around it first. The cut is made in the
+    // quad's own coordinates, where the screen's edges are straight lines too, so a picture keeps its mapping.
+    const float margin = std::max(w, h);
+    const std::vector<Vec2>* triangles = &uvTriangles;
+    if (lo.x < -margin || lo.y < -margin || hi.x > w + margin || hi.y > h + margin) {
+        const HalfPlane edges[] = { { { 1, 0 }, w + margin }, { { -1, 0 }, margin }, { { 0, 1 }, h + margin },
+            { { 0, -1 }, margin } };
+        scratchGuarded.clear();
+        std::vector<Vec2> poly;
+        for (size_t t = 0; t + 2 < uvTriangles.size(); t += 3) {
+            poly = { uvTriangles[t], uvTriangles[t + 1], uvTriangles[t + 2] };
+            for (const HalfPlane& edge : edges) {
+                const Vec2 n { Vec2::Dot(edge.n, across), Vec2::Dot(edge.n, up) };
+                ClipPolygon(poly, n, edge.d - Vec2::Dot(edge.n, origin), scratchClip);
+                poly = scratchClip;
+                if (poly.size() < 3)
+                    break;
+            }
+            for (size_t i = 1; i + 1 < poly.size(); ++i)
+                scratchGuarded.insert(scratchGuarded.end(), { poly[0], poly[i], poly[i + 1] });
+        }
+        if (scratchGuarded.empty())
+            return;
+        triangles = &scratchGuarded;
+    }
     SDL_Color c { Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a) };
     float tw = texRect.size.x != 0.0f ? texRect.size.x : 1.0f;
     float th = texRect.size.y != 0.0f ? texRect.size.y : 1.0f;
     vertices.clear();
-    for (Vec2 uv : uvTriangles) {
+    for (Vec2 uv : *triangles) {
         Vec2 p = origin + across * uv.x + up * uv.y;
         SDL_Vertex v;
         v.position = { p.x, static_cast<float>(height) - p.y };
@@ -289,7 +330,8 @@ void ScreenPainter::DrawText(std::string_view text, int pixelSize, bool bold, Co
     FontCache::Align lineAlign = column == 0 ? FontCache::Align::Left
         : column == 1                        ? FontCache::Align::Center
                                              : FontCache::Align::Right;
-    int wrapWidth = wrap && boxWidth >= 1.0f ? static_cast<int>(boxWidth) : 0;
+    // A box wider than any texture SDL makes wraps at that width; a NaN width does not wrap.
+    int wrapWidth = wrap && boxWidth >= 1.0f ? static_cast<int>(std::min(boxWidth, 16384.0f)) : 0;
     FontCache::TextImage image = fonts.Get(text, pixelSize, bold, wrapWidth, lineAlign);
     if (image.texture == nullptr)
         return;

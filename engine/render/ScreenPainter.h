@@ -78,6 +78,7 @@ private:
     SpriteCache& sprites;
     std::vector<Vec2> scratchTriangles;
     std::vector<Vec2> scratchClip;
+    std::vector<Vec2> scratchGuarded;
     std::vector<SDL_Vertex> vertices;
 };
 

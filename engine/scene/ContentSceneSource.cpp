@@ -1,7 +1,8 @@
 #include "engine/scene/ContentSceneSource.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string_view>
+#include <unordered_set>
 
 #include "engine/scene/SceneFile.h"
 
@@ -36,13 +37,17 @@ Result<std::unique_ptr<ContentSceneSource>> ContentSceneSource::Open(const std::
     if (!list.is_array())
         return R::Error(fileName + ": /: expected a list of scene names");
     std::vector<std::string> names;
+    names.reserve(list.size());
+    // Names already listed, viewing the parsed document's strings, so a long list is checked in one pass.
+    std::unordered_set<std::string_view> listed;
+    listed.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
-        const std::string at = fileName + ": /" + std::to_string(i) + ": ";
+        auto at = [&] { return fileName + ": /" + std::to_string(i) + ": "; };
         if (!list[i].is_string() || !TemplateLibrary::IsValidName(list[i].get_ref<const std::string&>()))
-            return R::Error(at + "expected a scene name (a file name of scenes/ without \".json\")");
+            return R::Error(at() + "expected a scene name (a file name of scenes/ without \".json\")");
         const std::string& name = list[i].get_ref<const std::string&>();
-        if (std::find(names.begin(), names.end(), name) != names.end())
-            return R::Error(at + "the scene \"" + name + "\" is listed twice");
+        if (!listed.insert(name).second)
+            return R::Error(at() + "the scene \"" + name + "\" is listed twice");
         names.push_back(name);
     }
     return R::Ok(std::make_unique<ContentSceneSource>(directory, std::move(names)));
@@ -79,10 +84,7 @@ Status ContentSceneSource::Build(World& world, int buildIndex)
     std::string name = SceneName(buildIndex);
     if (name.empty())
         return Status::Error("no scene has build index " + std::to_string(buildIndex));
-    Status built = BuildNamed(world, name);
-    if (!built)
-        std::fprintf(stderr, "engine: %s\n", built.ErrorText().c_str());
-    return built;
+    return BuildNamed(world, name);
 }
 
 Status ContentSceneSource::BuildNamed(World& world, std::string_view sceneName)

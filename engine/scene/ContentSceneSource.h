@@ -31,8 +31,8 @@ public:
     int BuildCount() const override { return static_cast<int>(buildList.size()); }
     std::string SceneName(int buildIndex) const override;
     int BuildIndexOf(std::string_view sceneName) const override;
-    // Builds the scene inside the world's open batch. A fault is also printed to stderr: broken content must be seen
-    // even when the load was started by game code that only polls its progress.
+    // Builds the scene inside the world's open batch. A fault is not printed here: the world keeps it
+    // (World::LastSceneError) and the runner ends the run with it, so it is said once.
     Status Build(World& world, int buildIndex) override;
     // Builds any scene file of the directory, listed or not.
     Status BuildNamed(World& world, std::string_view sceneName);

@@ -88,6 +88,8 @@ Status SceneBuilder::BuildScene(const json& document, std::string_view fileName)
 {
     context.PushFile(std::string(fileName));
     topParent = nullptr;
+    buildFile = std::string(fileName);
+    objectsMade = 0;
     const bool ownBatch = !world.IsBuilding();
     if (ownBatch)
         world.BeginBuild();
@@ -126,6 +128,8 @@ Status SceneBuilder::BuildScene(const json& document, std::string_view fileName)
 Result<Object*> SceneBuilder::Instantiate(const SceneTemplate& source, const InstanceOptions& options)
 {
     topParent = options.parent != nullptr && !options.parent->IsDestroyed() ? options.parent : nullptr;
+    buildFile = source.fileName;
+    objectsMade = 0;
     const bool ownBatch = !world.IsBuilding();
     if (ownBatch)
         world.BeginBuild();
@@ -172,6 +176,13 @@ Object* SceneBuilder::BuildTree(const json& j, Object* parent, Role role, const 
 {
     if (!j.is_object()) {
         context.Fail("expected an object");
+        return nullptr;
+    }
+    // Template instances inside templates multiply: seven levels of ten instances are ten million objects. A file
+    // that makes more than any restaurant needs is refused before it takes the machine's memory.
+    if (++objectsMade > kMaxObjectsPerBuild) {
+        context.Fail(buildFile + " makes more than " + std::to_string(kMaxObjectsPerBuild)
+            + " objects (template instances nested inside each other?)");
         return nullptr;
     }
     if (j.contains("template"))

@@ -32,6 +32,10 @@ struct InstanceOptions final {
 // resolves the references once everything exists, and only then lets the batch end and the objects wake.
 class SceneBuilder final {
 public:
+    // The most objects one scene file or one template instance may make, templates and all; a restaurant scene
+    // makes a few thousand.
+    static constexpr int kMaxObjectsPerBuild = 100000;
+
     // Where absolute references start: the roots of the scene being built, or the world's roots (an instance made
     // while the game runs).
     enum class Scope { Scene, World };
@@ -69,6 +73,8 @@ private:
     std::vector<Object*> made; // The top objects this builder made, to undo on a fault.
     Object* topParent = nullptr;
     std::vector<std::string> templateStack;
+    std::string buildFile; // How messages name the scene or template file being built.
+    int objectsMade = 0;
     FieldContext context;
 };
 

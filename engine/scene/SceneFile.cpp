@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/TextFile.h"
 #include "engine/scene/SceneBuilder.h"
@@ -11,6 +12,55 @@ namespace engine {
 namespace {
 
     constexpr size_t kMaxContentBytes = 64u * 1024u * 1024u;
+    // Arrays and objects inside each other. An object's children sit two levels below it, so this allows a hundred
+    // generations of children, far more than any scene has, and keeps the builder's recursion short.
+    constexpr int kMaxContentDepth = 200;
+
+    // The offset of the bracket that opens level kMaxContentDepth + 1, outside strings; npos when the text stays
+    // within the limit. Brackets that do not balance are left for the parser to report.
+    size_t FirstTooDeep(std::string_view text)
+    {
+        int depth = 0;
+        bool inString = false;
+        bool escaped = false;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (inString) {
+                if (escaped)
+                    escaped = false;
+                else if (c == '\\')
+                    escaped = true;
+                else if (c == '"')
+                    inString = false;
+                continue;
+            }
+            if (c == '"') {
+                inString = true;
+            } else if (c == '[' || c == '{') {
+                if (++depth > kMaxContentDepth)
+                    return i;
+            } else if ((c == ']' || c == '}') && depth > 0) {
+                --depth;
+            }
+        }
+        return std::string_view::npos;
+    }
+
+    // "line 3, column 5" of a byte offset, both counted from 1.
+    std::string LineAndColumn(std::string_view text, size_t at)
+    {
+        size_t line = 1;
+        size_t column = 1;
+        for (size_t i = 0; i < at && i < text.size(); ++i) {
+            if (text[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        return "line " + std::to_string(line) + ", column " + std::to_string(column);
+    }
 
     // Accepts every event and keeps the first syntax error: run only to explain why the DOM parser refused a text.
     struct ErrorFinder {
@@ -50,6 +100,10 @@ namespace {
 
 Result<nlohmann::json> ParseContentJson(std::string_view text, std::string_view fileName)
 {
+    if (const size_t tooDeep = FirstTooDeep(text); tooDeep != std::string_view::npos) {
+        return Result<nlohmann::json>::Error(std::string(fileName) + ": " + LineAndColumn(text, tooDeep)
+            + ": nested deeper than " + std::to_string(kMaxContentDepth) + " levels of lists and objects");
+    }
     nlohmann::json parsed = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (!parsed.is_discarded())
         return Result<nlohmann::json>::Ok(std::move(parsed));
@@ -57,19 +111,8 @@ Result<nlohmann::json> ParseContentJson(std::string_view text, std::string_view 
     (void)nlohmann::json::sax_parse(text.begin(), text.end(), &finder, nlohmann::json::input_format_t::json, true);
     // The position is one past the offending character, counted from 1.
     size_t at = finder.position > 0 ? std::min(finder.position - 1, text.size()) : 0;
-    size_t line = 1;
-    size_t column = 1;
-    for (size_t i = 0; i < at; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
     std::string reason = finder.message.empty() ? "not valid JSON" : Reason(finder.message);
-    return Result<nlohmann::json>::Error(std::string(fileName) + ": line " + std::to_string(line) + ", column "
-        + std::to_string(column) + ": " + reason);
+    return Result<nlohmann::json>::Error(std::string(fileName) + ": " + LineAndColumn(text, at) + ": " + reason);
 }
 
 Result<nlohmann::json> ReadContentJson(const std::filesystem::path& path, std::string_view fileName)

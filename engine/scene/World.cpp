@@ -773,6 +773,7 @@ Status World::SwitchScene(int buildIndex)
     std::string name = sceneSource != nullptr ? sceneSource->SceneName(buildIndex) : std::string {};
     if (name.empty()) {
         lastSceneError = "no scene has build index " + std::to_string(buildIndex);
+        ++sceneFailureCount;
         return Status::Error(lastSceneError);
     }
     CallbackScope scope(*this);
@@ -786,6 +787,7 @@ Status World::SwitchScene(int buildIndex)
     EndBuild();
     if (!built) {
         lastSceneError = built.ErrorText();
+        ++sceneFailureCount;
         return built;
     }
     sceneLoaded.Raise(activeScene);

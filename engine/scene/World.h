@@ -110,6 +110,8 @@ public:
     Event<const SceneInfo&> sceneLoaded;
     // The last scene build error, for the runner to report.
     const std::string& LastSceneError() const { return lastSceneError; }
+    // Scene loads that failed so far; the runner ends a run whose count grows.
+    uint64_t SceneFailureCount() const { return sceneFailureCount; }
 
     RoutineScheduler& Routines() { return scheduler; }
 
@@ -228,6 +230,7 @@ private:
     SceneInfo activeScene;
     int lastSceneId = 0;
     std::string lastSceneError;
+    uint64_t sceneFailureCount = 0;
     int requestedScene = -1;
     std::vector<PendingLoad> loads;
     std::vector<std::unique_ptr<AsyncLoad>> finishedLoads;

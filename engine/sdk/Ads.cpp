@@ -136,7 +136,8 @@ void Ads::Show(AdKind kind, std::string_view placement)
         return;
     }
     ++kinds[Index(kind)].shows;
-    shown.emplace();
+    // Built whole and moved in: clang cannot default-construct a nested record with member initialisers in place.
+    shown = Showing {};
     shown->info = info;
     shown->outcome = outcome;
     shown->timer.Start(showSeconds);

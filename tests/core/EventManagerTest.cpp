@@ -162,7 +162,12 @@ INSTANTIATE_TEST_SUITE_P(AnalyticsEvents, TrashMilestones,
             { "WorkersTrashCount:Restaurant1:5000", "WorkersTrashCount:Restaurant1:10000",
                 "WorkersTrashCount:Restaurant1:15000", "WorkersTrashCount:Restaurant1:20000" },
             25000 },
-        TrashCase { "BelowTheNextMilestone", true, 2, 50, 49, {}, 50 }),
+        TrashCase { "BelowTheNextMilestone", true, 2, 50, 49, {}, 50 },
+        // Saved values at the top of the int range: the next milestone stays there instead of wrapping around.
+        TrashCase { "SavedCountsAtTheTopOfTheRangeStayThere", false, 2147483647, 2147483147, 2147483647,
+            { "PlayerTrashCount:Restaurant1:2147483147", "PlayerTrashCount:Restaurant1:2147483647",
+                "PlayerTrashCount:Restaurant1:2147483647", "PlayerTrashCount:Restaurant1:2147483647" },
+            2147483647 }),
     [](const ::testing::TestParamInfo<TrashCase>& p) { return p.param.name; });
 
 TEST_F(AnalyticsEvents, BinnedTrashCountsAreSavedByPassesPausesAndTheSceneEnd)

@@ -212,7 +212,7 @@ TEST_F(LoaderTest, NeverOpensAGameSceneWhileTheStoreIsNotReady)
     EXPECT_TRUE(RunUntil(1.0, [&] { return W().ActiveScene().buildIndex == 7; }));
 }
 
-TEST_F(LoaderTest, PlayClockCountsFromTheSaveAndIsWrittenAtPauseAndQuit)
+TEST_F(LoaderTest, PlayClockCountsFromTheSaveAndIsWrittenAsItCounts)
 {
     prefs->SetInt("GPLYCNT", 100);
     Loader& loader = MakeLoader(false);
@@ -222,7 +222,7 @@ TEST_F(LoaderTest, PlayClockCountsFromTheSaveAndIsWrittenAtPauseAndQuit)
     EXPECT_EQ(loader.GamePlayCounter(), 101);
     RunFor(0.01);
     EXPECT_EQ(loader.GamePlayCounter(), 102);
-    EXPECT_EQ(prefs->GetInt("GPLYCNT", 0), 100) << "the count reaches the store only at pause and quit";
+    EXPECT_EQ(prefs->GetInt("GPLYCNT", 0), 102) << "the count reaches the store as it counts, not only at pause";
 
     engine::Clock::Set(1767300000);
     W().SetPaused(true);

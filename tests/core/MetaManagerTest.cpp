@@ -1,7 +1,9 @@
 #include "core/MetaManager.h"
 
+#include <climits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -609,3 +611,86 @@ TEST_F(MetaManagerTest, CheapestBuyPointLeavesOutFreeGemAndStaffOnes)
 }
 
 } // namespace
+
+// Remote records and saved counters at the ends of the int range: every offer timer is summed in 64 bits and
+// clamped, so nothing wraps around (the sanitizer build stops at any signed overflow) and the offers still come.
+TEST_F(MetaManagerTest, ExtremeRecordsAndSavedCountersClampInsteadOfWrapping)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> remoteValues;
+        std::vector<std::pair<const char*, int>> saved;
+        int speedTimerAtStart;    // speedBoosterIntervalTimer once the offers begin.
+        int moneyTimerAtStart;    // freeMoneyIntervalTimer once the offers begin.
+        int speedOfferSecond;     // The tick that places the first speed pickup; 0: none within 5 s.
+        int moneyOfferSecond;     // The same for the free-money pickup.
+    };
+    constexpr int kMin = INT_MIN;
+    constexpr int kMax = INT_MAX;
+    const Case cases[] = {
+        { "a first introduction of -2^31", { { "S_SPEED_BOOSTER_CONFIGURATION", "-2147483648" } }, {}, kMax, -130,
+            1, 0 },
+        { "an interval of -2^31", { { "S_SPEED_BOOSTER_CONFIGURATION", "240;0;-2147483648" } }, {}, kMin, -130, 1,
+            0 },
+        { "a first introduction of 2^31 - 1 with an interval of -(2^31 - 1)",
+            { { "S_MONEY_BOOSTER_CONFIGURATION", "2147483647;0;-2147483647" } }, {}, -160, kMin, 0, 2 },
+        { "saved first-introduction counts of 2^31 - 1", {}, { { "B_SBFIT", kMax }, { "B_MBFIT", kMax } },
+            kMax - 160, kMax - 130, 1, 1 },
+        { "saved first-introduction counts of -2^31 with a first introduction of 2^31 - 1",
+            { { "S_SPEED_BOOSTER_CONFIGURATION", "2147483647" } }, { { "B_SBFIT", kMin } }, kMin, -130, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prefs->DeleteAll();
+        remote->SetValue("S_SPEED_BOOSTER_CONFIGURATION", "240;0;80;30;3;180");
+        remote->SetValue("S_MONEY_BOOSTER_CONFIGURATION", "200;0;70;30;0");
+        for (const auto& [key, value] : c.remoteValues)
+            remote->SetValue(key, value);
+        for (const auto& [key, value] : c.saved)
+            prefs->SetInt(key, value);
+        Launch();
+        EXPECT_EQ(Meta().speedBoosterIntervalTimer, c.speedTimerAtStart);
+        EXPECT_EQ(Meta().freeMoneyIntervalTimer, c.moneyTimerAtStart);
+        int speedOffer = 0;
+        int moneyOffer = 0;
+        // Half a second off the ticks, so each check falls between two of them.
+        RunFor(0.5);
+        for (int second = 1; second <= 5; ++second) {
+            RunFor(1.0);
+            if (speedOffer == 0 && Meta().speedBoosterSuggestion.Get() != nullptr)
+                speedOffer = second;
+            if (moneyOffer == 0 && Meta().freeMoneySuggestion.Get() != nullptr)
+                moneyOffer = second;
+        }
+        EXPECT_EQ(speedOffer, c.speedOfferSecond);
+        EXPECT_EQ(moneyOffer, c.moneyOfferSecond);
+        for (const auto& [key, value] : c.saved) {
+            if (value == kMax) {
+                EXPECT_EQ(prefs->GetInt(key, 0), kMax) << key << " stays at the top instead of wrapping";
+            }
+        }
+    }
+}
+
+TEST_F(MetaManagerTest, ExtremeDurationsEndTheBoostersWithoutWrapping)
+{
+    NoFirstOffersLeft();
+    remote->SetValue("S_SPEED_BOOSTER_CONFIGURATION", "240;0;80;30;-2147483648;180");
+    remote->SetValue("S_CAPACITY_BOOSTER_CONFIGURATION", "180;0;90;30;2147483647;200");
+    remote->SetValue("I_NIGHT_DURATION", INT_MIN);
+    Launch();
+    Meta().ActiveBooster(BoosterType::Skateboard, true, true, false);
+    Meta().ActiveBooster(BoosterType::Stack2X, true, true, false);
+    Meta().capacityBoosterActiveTimer = INT_MAX;
+    RunFor(1.5);
+    EXPECT_FALSE(Meta().IsSpeedBoosterActive) << "a duration below zero ends the booster on its first second";
+    EXPECT_EQ(Meta().SpeedBoosterRemainingTime(), INT_MIN);
+    EXPECT_FALSE(Meta().IsCapacityBoosterActive) << "the active time stayed at the top and reached the duration";
+    EXPECT_EQ(Meta().CapacityBoosterRemainingTime(), INT_MAX);
+
+    Meta().ActiveBooster(BoosterType::NightBooster, true, true, false);
+    EXPECT_FLOAT_EQ(Meta().PlayerSpeedMultiplier, 1.8f);
+    RunFor(1.0);
+    EXPECT_FLOAT_EQ(Meta().PlayerSpeedMultiplier, 1.0f) << "the night ended on its first second";
+    EXPECT_EQ(Meta().NightBoosterRemainingTime(), INT_MIN);
+}

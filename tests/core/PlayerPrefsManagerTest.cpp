@@ -341,6 +341,19 @@ TEST_F(PlayerPrefsManagerRuns, FirstRunWritesTheStartValuesAndTheSecondCountsOn)
     EXPECT_EQ(Store().GetInt("SessionNO", -1), 3);
 }
 
+TEST_F(PlayerPrefsManagerRuns, TheSessionCountStaysAtTheTopOfItsRange)
+{
+    // A save edited by hand, or one from a very long-lived install: counting on would wrap to -2^31.
+    StartRun();
+    Store().SetInt("SessionNO", 2147483646);
+    EndRun();
+    StartRun();
+    EXPECT_EQ(Store().GetInt("SessionNO", -1), 2147483647);
+    EndRun();
+    StartRun();
+    EXPECT_EQ(Store().GetInt("SessionNO", -1), 2147483647);
+}
+
 TEST_F(PlayerPrefsManagerRuns, AnEndedGameStaysEndedInLaterRuns)
 {
     PlayerPrefsManager& first = StartRun();

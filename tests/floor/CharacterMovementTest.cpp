@@ -231,8 +231,9 @@ struct SpeedCase {
 
 TEST_F(PlayerInRestaurant1, RunSpeedTakesTheLargerOfBoosterAndCleaningFactorNeverTheirProduct)
 {
-    game::CleanBotUpgradeManager& cleanBot
-        = W().CreateObject("CleanBot").AddComponent<game::CleanBotUpgradeManager>();
+    // The restaurant's own clean-bot track (a second one would remove itself).
+    ASSERT_NE(game::CleanBotUpgradeManager::Instance.Get(), nullptr);
+    game::CleanBotUpgradeManager& cleanBot = *game::CleanBotUpgradeManager::Instance.Get();
     game::ShopManager& shop = *game::ShopManager::instance.Get();
     game::ShopItem skin;
     skin.type = game::ShopItemType::Skin;

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/AppRunner.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/ContentSceneSource.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
 #include "tests/support/TestWorld.h"
@@ -161,6 +164,51 @@ TEST_F(AppRunnerTest, WindowModeWithoutADisplayFailsWithOneLine)
     EXPECT_FALSE(result.error.empty());
     EXPECT_EQ(result.error.find('\n'), std::string::npos);
     EXPECT_EQ(result.steps, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AppRunnerTest, ASceneThatFailsToBuildWhileRunningEndsTheRunWithItsError)
+{
+    fs::create_directories(dir / "content" / "scenes");
+    std::ofstream(dir / "content" / "scenes" / "Good.json") << R"({"objects": [{"name": "Stays"}]})";
+    std::ofstream(dir / "content" / "scenes" / "Bad.json") << R"({"objects": [{"components": [{"type": "Nope"}]}]})";
+    engine::ContentSceneSource source(dir / "content", { "Good", "Bad" });
+    W().SetSceneSource(&source);
+    // As the loader does: game code asks for the next scene and only polls its progress.
+    const auto load = W().LoadSceneAsync(1);
+
+    engine::AppRunOptions options;
+    options.mode = engine::AppRunOptions::Mode::Headless;
+    options.seconds = 10.0;
+    engine::AppRunResult result = engine::AppRunner::Run(W(), options);
+    EXPECT_TRUE(load->isDone);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.error,
+        R"(content/scenes/Bad.json: /objects/0/components/0/type: unknown component type "Nope" (object "Object"))");
+    EXPECT_LT(result.steps, 100) << "the run ends with the failed load, not after its ten seconds";
+}
+
+TEST_F(AppRunnerTest, AQuitSignalEndsAHeadlessRunBetweenSteps)
+{
+    engine::QuitSignals::Install();
+    engine::AppRunOptions options;
+    options.mode = engine::AppRunOptions::Mode::Headless;
+    options.seconds = 1.0;
+    engine::AppRunResult before = engine::AppRunner::Run(W(), options);
+    EXPECT_EQ(before.steps, 100);
+    EXPECT_EQ(before.quitSignal, 0);
+
+    ASSERT_EQ(std::raise(SIGHUP), 0);
+    ASSERT_TRUE(engine::QuitSignals::IsRequested());
+    engine::AppRunResult result = engine::AppRunner::Run(W(), options);
+    engine::QuitSignals::Clear();
+    EXPECT_EQ(result.exitCode, 0) << result.error;
+    EXPECT_EQ(result.quitSignal, SIGHUP);
+    EXPECT_EQ(result.steps, 0);
+    EXPECT_FALSE(engine::QuitSignals::IsRequested());
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -70,9 +72,42 @@ void ReplaceWithForeignTable(const std::filesystem::path& file)
     sqlite3_close(db);
 }
 
+void ReplaceWithOtherProgramsDatabase(const std::filesystem::path& file)
+{
+    std::filesystem::remove(file);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('x');", nullptr, nullptr,
+                  nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+}
+
+// Pages past the last one in use, counted in the header as a tool that grew the file would leave them: SQLite's
+// check lists every one of them on a line of its own.
+void AddUnusedPages(const std::filesystem::path& file, int pages)
+{
+    std::string bytes = ReadFile(file);
+    ASSERT_EQ(bytes.size() % 4096, 0u);
+    const uint32_t count = static_cast<uint32_t>(bytes.size() / 4096) + static_cast<uint32_t>(pages);
+    bytes.append(static_cast<size_t>(pages) * 4096, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[28 + static_cast<size_t>(i)] = static_cast<char>((count >> (24 - 8 * i)) & 0xff);
+    WriteFile(file, bytes);
+}
+
 TEST(PrefsRecovery, ADamagedFileIsSetAsideAndTheNewestGoodBackupRestored)
 {
     const DamageCase cases[] = {
+        { "an empty file, as a power loss or a full disk leaves it",
+            [](const TempDir& dir, const auto&) { WriteFile(dir / "prefs.sqlite3", ""); },
+            PrefsOpenOutcome::RestoredFromBackup, 2, 2 },
+        { "another program's database",
+            [](const TempDir& dir, const auto&) { ReplaceWithOtherProgramsDatabase(dir / "prefs.sqlite3"); },
+            PrefsOpenOutcome::RestoredFromBackup, 2, 2 },
+        { "pages that are never used",
+            [](const TempDir& dir, const auto&) { AddUnusedPages(dir / "prefs.sqlite3", 22); },
+            PrefsOpenOutcome::RestoredFromBackup, 2, 2 },
         { "not a database",
             [](const TempDir& dir, const auto&) { WriteFile(dir / "prefs.sqlite3", kGarbage); },
             PrefsOpenOutcome::RestoredFromBackup, 2, 2 },
@@ -143,6 +178,132 @@ TEST(PrefsRecovery, ADamagedFileIsSetAsideAndTheNewestGoodBackupRestored)
         EXPECT_EQ(reopened->OpenReport().outcome, PrefsOpenOutcome::OpenedExisting);
         EXPECT_EQ(reopened->GetInt("coins"), 40);
     }
+}
+
+TEST(PrefsRecovery, AnIntegrityFailureIsReportedInOneLine)
+{
+    TempDir dir;
+    PlayThreeSessions(dir);
+    AddUnusedPages(dir / "prefs.sqlite3", 22);
+    StderrCapture capture;
+    std::unique_ptr<Prefs> prefs = OpenOrFail(dir.Path());
+    const std::string printed = capture.Stop();
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_EQ(prefs->OpenReport().damage, "integrity check failed: Page 13 is never used (and 21 more problems)")
+        << "(the sessions' store is 12 pages)";
+    EXPECT_EQ(prefs_test::CountLines(printed), 1) << printed;
+}
+
+TEST(PrefsRecovery, AWalOfAnotherDatabaseIsNotTakenForTheSave)
+{
+    TempDir dir;
+    PlayThreeSessions(dir);
+    // Another database in WAL mode whose WAL is copied next to the save while it is open, as a careless sync tool
+    // or a restore of the wrong files would.
+    const std::filesystem::path other = dir / "other.sqlite3";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                  "PRAGMA journal_mode=WAL; CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('x');", nullptr,
+                  nullptr, nullptr),
+        SQLITE_OK);
+    std::filesystem::copy_file(std::filesystem::path(other) += "-wal", dir / "prefs.sqlite3-wal");
+    sqlite3_close(db);
+    const std::string foreignWal = ReadFile(dir / "prefs.sqlite3-wal");
+
+    std::unique_ptr<Prefs> prefs = OpenOrFail(dir.Path());
+    ASSERT_NE(prefs, nullptr);
+    const engine::PrefsOpenReport& report = prefs->OpenReport();
+    EXPECT_EQ(report.outcome, PrefsOpenOutcome::RestoredFromBackup) << report.damage;
+    EXPECT_EQ(prefs->GetInt("coins"), 2);
+    // The save file itself was sound: it is set aside with the WAL, both as found, for a person to sort out.
+    ASSERT_FALSE(report.setAsidePath.empty());
+    EXPECT_EQ(ReadFile(std::filesystem::path(report.setAsidePath) += "-wal"), foreignWal);
+    EXPECT_EQ(prefs_test::StoredValue(report.setAsidePath, "coins"), std::nullopt)
+        << "read through the foreign WAL, the file shows the other database";
+}
+
+TEST(PrefsRecovery, ADeletedSaveStartsANewOneWithoutRestoringABackup)
+{
+    TempDir dir;
+    PlayThreeSessions(dir);
+    std::filesystem::remove(dir / "prefs.sqlite3");
+    std::unique_ptr<Prefs> prefs = OpenOrFail(dir.Path());
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_EQ(prefs->OpenReport().outcome, PrefsOpenOutcome::CreatedNew);
+    EXPECT_FALSE(prefs->HasKey("coins"));
+}
+
+TEST(PrefsRecovery, AnEmptyFileBeforeAnySaveStartsANewStore)
+{
+    // A first start killed while SQLite created the file: no backup exists yet, so nothing was lost.
+    TempDir dir;
+    WriteFile(dir / "prefs.sqlite3", "");
+    std::unique_ptr<Prefs> prefs = OpenOrFail(dir.Path());
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_EQ(prefs->OpenReport().outcome, PrefsOpenOutcome::OpenedExisting);
+    EXPECT_TRUE(prefs->OpenReport().setAsidePath.empty());
+    prefs->SetInt("coins", 1);
+    prefs.reset();
+    EXPECT_EQ(OpenOrFail(dir.Path())->GetInt("coins"), 1);
+}
+
+// The names of the files in `folder` that start with `prefix`, sorted.
+std::vector<std::string> NamesStartingWith(const std::filesystem::path& folder, const std::string& prefix)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0)
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(PrefsRecovery, TheBackupFromBeforeADamageOutlivesTheStartsAfterIt)
+{
+    TempDir dir;
+    const std::vector<std::filesystem::path> backups = PlayThreeSessions(dir);
+    WriteFile(dir / "prefs.sqlite3", kGarbage);
+    {
+        std::unique_ptr<Prefs> prefs = OpenOrFail(dir.Path());
+        ASSERT_EQ(prefs->OpenReport().restoredBackup, backups[2]);
+        // The restored save is then lost in a way no check can see: the player's coins are gone.
+        prefs->DeleteAll();
+    }
+    for (int start = 0; start < 5; ++start)
+        OpenOrFail(dir.Path());
+    // Three newest snapshots of the emptied store, and the one that held the save before the damage.
+    const std::vector<std::string> kept = NamesStartingWith(dir / "backups", "prefs-");
+    ASSERT_EQ(kept.size(), 4u);
+    EXPECT_EQ(kept[0], backups[2].filename().string());
+    EXPECT_EQ(prefs_test::StoredValue(backups[2], "coins"), "2");
+}
+
+TEST(PrefsRecovery, OnlyTheNewestDamagedFilesAreKept)
+{
+    TempDir dir;
+    PlayThreeSessions(dir);
+    std::vector<std::filesystem::path> setAside;
+    for (int start = 0; start < 5; ++start) {
+        WriteFile(dir / "prefs.sqlite3", kGarbage);
+        WriteFile(dir / "prefs.sqlite3-wal", "stale wal");
+        std::unique_ptr<Prefs> prefs = OpenOrFail(dir.Path());
+        ASSERT_NE(prefs, nullptr);
+        setAside.push_back(prefs->OpenReport().setAsidePath);
+        EXPECT_EQ(prefs->OpenReport().outcome, PrefsOpenOutcome::RestoredFromBackup);
+    }
+    std::vector<std::string> expected;
+    for (size_t i = 2; i < 5; ++i) {
+        expected.push_back(setAside[i].filename().string());
+        expected.push_back(setAside[i].filename().string() + "-wal");
+    }
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> found = NamesStartingWith(dir.Path(), "prefs-damaged-");
+    // A shared memory index goes with its file when SQLite made one; it says nothing of the count.
+    std::erase_if(found, [](const std::string& name) { return name.ends_with("-shm"); });
+    EXPECT_EQ(found, expected);
 }
 
 TEST(PrefsRecovery, ARestoreCutShortByAKillIsFinishedAtTheNextStart)

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -338,3 +339,47 @@ TEST_F(RendererTest, LabelsAndIndicatorsAreDrawn)
 }
 
 } // namespace
+
+TEST_F(RendererTest, ElementsFarOffTheFrameOrNowhereDrawNothingAndDoNotCrash)
+{
+    struct Case {
+        const char* name;
+        Vec2 position;  // Canvas units (half pixels) from the canvas centre.
+        Vec2 size;
+        bool isVisible; // Some of it lands on the frame.
+    };
+    constexpr float kFar = 4294967296.0f; // 2^31 pixels.
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        { "near 2^31 pixels to the right", { kFar, 0 }, { 600, 120 }, false },
+        { "just inside the int range", { 4294966272.0f, 0 }, { 600, 120 }, false },
+        { "2^30 pixels to the left", { -2147483648.0f, 0 }, { 600, 120 }, false },
+        { "just inside the int range, to the left", { -4294966272.0f, 0 }, { 600, 120 }, false },
+        { "near 2^31 pixels below", { 0, -kFar }, { 600, 120 }, false },
+        { "not a number", { kNaN, 0 }, { 600, 120 }, false },
+        { "at infinity", { -kInf, kInf }, { 600, 120 }, false },
+        { "a box as wide as 2^32 pixels across the frame", { 0, 0 }, { 2 * kFar, 120 }, true },
+        { "a box of NaN size", { 0, 0 }, { kNaN, kNaN }, false },
+        { "a box from the frame to 2^31 pixels away", { kFar * 0.5f, 0 }, { kFar, 120 }, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Object& hud = MakeCanvas();
+        Bar(hud, c.position, c.size, { 0, 0, 1, 1 });
+        engine::Object& label = W().CreateObject("Far", &hud);
+        engine::UIRect::Of(label).anchoredPosition = c.position;
+        engine::UIRect::Of(label).sizeDelta = c.size;
+        engine::Text& text = label.AddComponent<engine::Text>();
+        text.text = "12345";
+        text.fontSize = 80;
+        text.wrap = true;
+        text.color = { 0, 0, 1, 1 };
+        Draw();
+        EXPECT_EQ(PixelIs(270, 480, { 0, 0, 255 }, 3), c.isVisible)
+            << "the bar shows exactly where it reaches the frame";
+        EXPECT_TRUE(PixelIs(270, 480 + 100, kBackground)) << "nothing outside the bar's own height";
+        W().Destroy(hud);
+        W().Step();
+    }
+}

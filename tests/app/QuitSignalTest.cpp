@@ -1,0 +1,222 @@
+// The real game binary, run headless in a child process and asked to stop by a signal, as a desktop session, a
+// terminal or a service manager would.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kGame = fs::path(TIDYTABLES_BINARY_DIR) / "tidytables";
+
+class TempDir final {
+public:
+    TempDir()
+    {
+        std::string pattern = (fs::temp_directory_path() / "tidytables-app-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr)
+            path = pattern;
+    }
+    ~TempDir()
+    {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    fs::path path;
+};
+
+std::string ReadAll(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// One saved value as another reader of the store sees it; nothing while the key is not committed.
+std::optional<std::string> StoredValue(const fs::path& store, const char* key)
+{
+    std::optional<std::string> result;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(store.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 1000);
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE name = ?1", -1, &statement, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(statement, 1, key, -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(statement) == SQLITE_ROW) {
+                const unsigned char* text = sqlite3_column_text(statement, 0);
+                result = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+            }
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+enum class Display { None, Offscreen };
+
+// The game in a child process, its output caught in files of the data directory's parent. Without a display it
+// runs headless; with SDL's offscreen video driver it runs its window loop, drawing where nobody sees it.
+class GameProcess final {
+public:
+    GameProcess(const fs::path& outputDir, std::vector<std::string> args, Display display = Display::None)
+        : outPath(outputDir / "stdout.txt")
+        , errPath(outputDir / "stderr.txt")
+    {
+        pid = fork();
+        if (pid != 0)
+            return;
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        if (display == Display::Offscreen) {
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            // In the sanitizer build: the video driver's own modules, unloaded at exit, leave allocations the leak
+            // checker cannot name and would turn into exit code 1; the game's leaks show in the headless runs.
+            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        } else {
+            unsetenv("SDL_VIDEODRIVER");
+        }
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, STDOUT_FILENO);
+        dup2(err, STDERR_FILENO);
+        std::vector<char*> argv;
+        std::string program = kGame.string();
+        argv.push_back(program.data());
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    ~GameProcess()
+    {
+        if (pid > 0 && !status) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    bool IsStarted() const { return pid > 0; }
+    void Signal(int signal) const { kill(pid, signal); }
+
+    // The wait status once the process has ended, waiting at most `limit` of real time.
+    std::optional<int> Wait(std::chrono::seconds limit)
+    {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (!status && std::chrono::steady_clock::now() < until) {
+            int raw = 0;
+            if (waitpid(pid, &raw, WNOHANG) == pid)
+                status = raw;
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return status;
+    }
+    std::string Stdout() const { return ReadAll(outPath); }
+    std::string Stderr() const { return ReadAll(errPath); }
+
+private:
+    fs::path outPath;
+    fs::path errPath;
+    pid_t pid = -1;
+    std::optional<int> status;
+};
+
+// Polls, on real time, until `done` holds or the limit passes.
+template <typename Predicate>
+bool WaitFor(std::chrono::seconds limit, Predicate done)
+{
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return done();
+}
+
+TEST(QuitSignal, AHeadlessRunStoppedBySignalCommitsItsSaveAndExitsCleanly)
+{
+    ASSERT_TRUE(fs::exists(kGame)) << kGame;
+    struct Case {
+        int signal;
+        const char* name;
+    };
+    for (const Case c : { Case { SIGTERM, "SIGTERM" }, Case { SIGINT, "SIGINT" }, Case { SIGHUP, "SIGHUP" } }) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path data = dir.path / "data";
+        const fs::path store = data / "prefs.sqlite3";
+        // Far longer than the test waits: only the signal ends this run.
+        GameProcess game(
+            dir.path, { "--headless", "--seconds", "1000000", "--seed", "7", "--data-dir", data.string() });
+        ASSERT_TRUE(game.IsStarted());
+        // The play clock's count reaches the store as the game runs, so the run is under way once it shows.
+        ASSERT_TRUE(WaitFor(std::chrono::seconds(60), [&] { return StoredValue(store, "GPLYCNT").has_value(); }))
+            << game.Stderr();
+        EXPECT_FALSE(StoredValue(store, "GPT").has_value()) << "nothing paused the game yet";
+
+        game.Signal(c.signal);
+        const std::optional<int> status = game.Wait(std::chrono::seconds(60));
+        ASSERT_TRUE(status.has_value()) << "the game did not end after the signal";
+        ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << (WIFSIGNALED(*status) ? WTERMSIG(*status) : 0);
+        EXPECT_EQ(WEXITSTATUS(*status), 0) << game.Stderr();
+        EXPECT_EQ(game.Stderr(), "");
+        EXPECT_NE(game.Stdout().find(std::string(c.name) + " asked the game to quit"), std::string::npos)
+            << game.Stdout();
+
+        // The quit paused the world (the loader saves the pause moment) and the final commit wrote it.
+        EXPECT_TRUE(StoredValue(store, "GPT").has_value());
+        EXPECT_EQ(StoredValue(store, "SessionNO"), "1");
+    }
+}
+
+TEST(QuitSignal, AWindowRunStoppedBySignalQuitsAsItsCloseButtonWould)
+{
+    ASSERT_TRUE(fs::exists(kGame)) << kGame;
+    struct Case {
+        int signal;
+        const char* name;
+    };
+    for (const Case c : { Case { SIGHUP, "SIGHUP" }, Case { SIGTERM, "SIGTERM" } }) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path data = dir.path / "data";
+        const fs::path store = data / "prefs.sqlite3";
+        GameProcess game(dir.path, { "--seed", "7", "--data-dir", data.string() }, Display::Offscreen);
+        ASSERT_TRUE(game.IsStarted());
+        ASSERT_TRUE(WaitFor(std::chrono::seconds(60), [&] { return StoredValue(store, "GPLYCNT").has_value(); }))
+            << game.Stderr();
+
+        game.Signal(c.signal);
+        const std::optional<int> status = game.Wait(std::chrono::seconds(60));
+        ASSERT_TRUE(status.has_value()) << "the game did not end after the signal";
+        ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << (WIFSIGNALED(*status) ? WTERMSIG(*status) : 0);
+        EXPECT_EQ(WEXITSTATUS(*status), 0) << game.Stderr();
+        EXPECT_NE(game.Stdout().find(std::string(c.name) + " asked the game to quit"), std::string::npos)
+            << game.Stdout();
+        EXPECT_EQ(StoredValue(store, "SessionNO"), "1");
+    }
+}
+
+} // namespace
