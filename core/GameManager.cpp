@@ -209,7 +209,7 @@ void GameManager::Start()
     if (ShopManager* shop = ShopManager::instance.Get())
         shop->UnlockCurrentAreaSkins();
     if (OfflineEarningManager* offline = OfflineEarningManager::Instance.Get())
-        offline->StartRoutine(offline->_ShowOfflineEarningPanel());
+        offline->ShowOfflineEarningPanel();
     PlayerPrefsManager& saves = PlayerPrefsManager::OfRun();
     if (!saves.GetRestaurantStarted(CurrentArea))
         saves.SetRestaurantStarted(CurrentArea);

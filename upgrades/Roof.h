@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Collider;
+} // namespace engine
+
+namespace game {
+
+// The roof over the restaurant: a lost object that reaches it on its flight counts at once.
+class Roof final : public engine::Component {
+public:
+    void OnTriggerEnter(engine::Collider& other) override;
+};
+
+} // namespace game
