@@ -81,9 +81,24 @@ protected:
         "R1_Z1_Table3", "R1_Z1_Cleaner1", "R1_Z1_Table4", "R1_Z1_BigTable1", "R1_Z1_Delivery", "R1_Z1_VIPTable" };
 };
 
+// A new player has no coins: the cash desk and the first table cost nothing, and the customers they bring pay for the
+// rest.
+TEST_F(BuyRestaurant1, ANewPlayerWithoutCoinsOpensTheCashDeskAndATableAndCustomersPay)
+{
+    ASSERT_TRUE(OpenRestaurant());
+    EXPECT_EQ(Coins(), "0");
+    auto paid = std::make_unique<testing_support::CustomerPayments>(W());
+    EXPECT_EQ(BuyCheapest(), "R1_CashDesk");
+    EXPECT_EQ(BuyCheapest(), "R1_Z1_Table1");
+    Person().StandStill(60.0);
+    EXPECT_GT(paid->Total(), 0) << "customers sat down at the free table and paid";
+    EXPECT_EQ(Coins(), std::to_string(paid->Total()));
+}
+
 TEST_F(BuyRestaurant1, AFreshInstallBuysItsFirstTenBlocksAndTheSaveKeepsThem)
 {
-    // The install's coin grant: 1,000 coins for the first ten blocks, which cost 810 together.
+    // The install's coin grant: 1,000 coins for the first ten blocks, which cost 780 together (the cash desk and the
+    // first table are free).
     prefs->SetInt("CoinAmount", 1000);
     ASSERT_TRUE(OpenRestaurant());
     EXPECT_EQ(Coins(), "1K");
@@ -97,7 +112,7 @@ TEST_F(BuyRestaurant1, AFreshInstallBuysItsFirstTenBlocksAndTheSaveKeepsThem)
     EXPECT_EQ(bought, kFirstTen);
     Person().StandStill(1.0);
     const std::string left = Coins();
-    EXPECT_EQ(left, std::to_string(190 + paid->Total()));
+    EXPECT_EQ(left, std::to_string(220 + paid->Total()));
     paid.reset();
     for (const std::string& block : kFirstTen)
         EXPECT_TRUE(IsBuildingShown("Zone1", block)) << block;
