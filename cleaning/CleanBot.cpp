@@ -1,6 +1,7 @@
 #include "cleaning/CleanBot.h"
 
 #include "cleaning/DustyFloorManager.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "upgrades/CleanBotUpgradeManager.h"
@@ -12,6 +13,73 @@ ENGINE_REGISTER_COMPONENT(CleanBot);
 void CleanBot::Describe(engine::ComponentType<CleanBot>& type)
 {
     type.Field("defaultRange", &CleanBot::defaultRange);
+}
+
+void CleanBot::Awake()
+{
+    originalPosition = GetObject().Position();
+}
+
+// The track's events are followed whenever the bot is enabled, so a bot hidden and shown again still takes the
+// upgrades bought meanwhile.
+void CleanBot::OnEnable()
+{
+    CleanBotUpgradeManager* track = CleanBotUpgradeManager::Instance.Get();
+    if (track == nullptr || isSubscribed)
+        return;
+    engine::Ref<CleanBot> self(*this);
+    speedSubscription = track->UpgradeSpeedEvent.Subscribe([self] {
+        if (CleanBot* bot = self.Get())
+            bot->OnUpgradeSpeed();
+    });
+    rangeSubscription = track->UpgradeRangeEvent.Subscribe([self] {
+        if (CleanBot* bot = self.Get())
+            bot->OnUpgradeRange();
+    });
+    isSubscribed = true;
+    OnUpgradeSpeed();
+    OnUpgradeRange();
+}
+
+void CleanBot::OnDisable()
+{
+    if (!isSubscribed)
+        return;
+    isSubscribed = false;
+    if (CleanBotUpgradeManager* track = CleanBotUpgradeManager::Instance.Get()) {
+        track->UpgradeSpeedEvent.Unsubscribe(speedSubscription);
+        track->UpgradeRangeEvent.Unsubscribe(rangeSubscription);
+    }
+}
+
+float CleanBot::AgentSpeed() const
+{
+    const engine::NavAgent* agent = GetObject().GetComponent<engine::NavAgent>();
+    return agent != nullptr ? agent->speed : 0.0f;
+}
+
+void CleanBot::OnUpgradeSpeed()
+{
+    const CleanBotUpgradeManager* track = CleanBotUpgradeManager::Instance.Get();
+    engine::NavAgent* agent = GetObject().GetComponent<engine::NavAgent>();
+    if (track != nullptr && agent != nullptr)
+        agent->speed = track->AutoSpeed();
+}
+
+void CleanBot::OnUpgradeRange()
+{
+    if (const CleanBotUpgradeManager* track = CleanBotUpgradeManager::Instance.Get())
+        cleanCollider.brush.radius = track->Range();
+}
+
+void CleanBot::ActiveBot(bool active)
+{
+    isRunning = active;
+    ActiveRotators(active);
+    if (!active) {
+        if (engine::NavAgent* agent = GetObject().GetComponent<engine::NavAgent>(); agent != nullptr && agent->IsEnabled())
+            (void)agent->SetDestination(originalPosition);
+    }
 }
 
 void CleanBot::ActiveRotators(bool isActive)

@@ -13,7 +13,9 @@
 #include "core/MetaManager.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/RemoteConfigManager.h"
+#include "core/UIHelper.h"
 #include "core/UIManager.h"
+#include "engine/ui/Text.h"
 #include "engine/anim/MeshRenderer.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Services.h"
@@ -43,6 +45,9 @@ namespace {
 constexpr std::string_view kFirstDustyFloor = "FirstDustyFloor";
 constexpr std::string_view kDustAmountSuffix = "_DustAmount";
 constexpr std::string_view kBotTutSuffix = "_BotTut";
+constexpr std::string_view kAITimeSuffix = "_AITime";
+constexpr int kDefaultActiveTime = 300;
+constexpr float kFadeStep = 0.05f;
 constexpr std::string_view kPlayerTag = "Player";
 constexpr std::string_view kFirstManualCleanEvent = "FirstManualClenaBot";
 constexpr int kGetCleanBotStep = 16;
@@ -148,6 +153,7 @@ void DustyFloorManager::Start()
     if (Instance.Get() != this)
         return;
     InitDust();
+    RestoreAIRun();
     StartRoutine(ProcessDustyFloor());
 }
 
@@ -497,11 +503,130 @@ void DustyFloorManager::ResetDustProgress()
     SaveDust();
 }
 
+int DustyFloorManager::AIActiveTime()
+{
+    const CleanBotUpgradeManager* track = CleanBotUpgradeManager::Instance.Get();
+    return track != nullptr ? track->ActiveTime() : kDefaultActiveTime;
+}
+
+int64_t DustyFloorManager::AIActiveTimestamp() const
+{
+    const std::string text = engine::Services::GetPrefs().GetString(Key(kAITimeSuffix), "0");
+    int64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9' || value > (INT64_MAX - 9) / 10)
+            return 0;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+void DustyFloorManager::OnActiveAI(bool resetTime)
+{
+    StoreState();
+    UIManager* ui = UIManager::Instance.Get();
+    if (ui != nullptr)
+        SetShown(ui->cleanBotTimerBox, true);
+    Invoke("UnlockCustomersQ", 3.0f, [this] { UnlockCustomersQ(); });
+    StartRoutine(FadeoutFloor());
+    if (resetTime) {
+        engine::Services::GetPrefs().SetString(Key(kAITimeSuffix), std::to_string(UIHelper::GetCurrentTimestamp()));
+        aiActiveCounter = 0;
+    }
+    SetShown(wahingMachineCollider, true);
+    SetColliderEnabled(playerCollider, false);
+    isAIActive = true;
+    if (CleanBot* bot = cleanBot.Get())
+        bot->ActiveBot(true);
+    SetShown(PlayerPosSign, false);
+    if (ui != nullptr) {
+        SetShown(ui->dirtyFloorIconDisabled, true);
+        SetShown(ui->dustyFloorAlert, false);
+    }
+    ShowDustAlerts(false);
+    if (QuestManager* quests = QuestManager::Instance.Get())
+        quests->CompleteQuest(Quest::QuestType::UseCleanBot, 1);
+}
+
+void DustyFloorManager::UnlockCustomersQ()
+{
+    FloorIsDirty = false;
+    shouldCheckDustProgress = true;
+    SetShown(dirtySign, false);
+}
+
+void DustyFloorManager::CheckAIStatus()
+{
+    if (aiActiveCounter < INT32_MAX)
+        ++aiActiveCounter;
+    UIManager* ui = UIManager::Instance.Get();
+    if (ui != nullptr) {
+        if (engine::Text* text = ui->cleanBotTimerText.Get()) {
+            const float left = static_cast<float>(std::max(0, AIActiveTime() - aiActiveCounter));
+            text->SetText(UIHelper::GetTimeString(left, UIHelper::TimeFormat::MinSec));
+        }
+    }
+    if (aiActiveCounter <= AIActiveTime() || !isAIActive)
+        return;
+    isAIActive = false;
+    SetColliderEnabled(playerCollider, true);
+    SetShown(wahingMachineCollider, false);
+    if (CleanBot* bot = cleanBot.Get())
+        bot->ActiveBot(false);
+    SetShown(PlayerPosSign, true);
+    if (ui != nullptr) {
+        SetShown(ui->cleanBotTimerBox, false);
+        SetShown(ui->dirtyFloorIconDisabled, false);
+    }
+}
+
+void DustyFloorManager::RestoreAIRun()
+{
+    const int64_t stamp = AIActiveTimestamp();
+    const int64_t now = UIHelper::GetCurrentTimestamp();
+    const int activeTime = AIActiveTime();
+    if (stamp > now) {
+        // The clock went back past the run's start: the run is taken as over, not as starting anew each load.
+        engine::Services::GetPrefs().SetString(Key(kAITimeSuffix), std::to_string(now - activeTime));
+        aiActiveCounter = activeTime;
+        return;
+    }
+    const int64_t elapsed = now - stamp;
+    aiActiveCounter = static_cast<int>(std::clamp<int64_t>(elapsed, 0, activeTime));
+    if (aiActiveCounter < activeTime)
+        OnActiveAI(false);
+}
+
+engine::Routine DustyFloorManager::FadeoutFloor()
+{
+    for (;;) {
+        if (currentDustProgress <= 0.0f) {
+            CleanFloor(false);
+            co_return;
+        }
+        currentDustProgress -= kFadeStep;
+        if (UIManager* ui = UIManager::Instance.Get()) {
+            if (engine::Image* bar = ui->dustyFloorProgress.Get())
+                engine::Tween::Fill(*bar, currentDustProgress, 1.0f).SetEase(engine::Ease::Linear);
+        }
+        for (DustyFloor& floor : dustyFloors) {
+            if (!floor.isActive)
+                continue;
+            if (engine::MeshRenderer* renderer = floor.dustyFloorRenderer.Get()) {
+                engine::Color target = renderer->MainColor();
+                target.a = std::max(0.0f, currentDustProgress);
+                engine::Tween::ColorTo(*renderer, target, 1.0f).SetEase(engine::Ease::Linear);
+            }
+        }
+        co_await engine::WaitSeconds(1.0);
+    }
+}
+
 engine::Routine DustyFloorManager::ProcessDustyFloor()
 {
     for (;;) {
         IncreaseDust();
-        // FIXME: the clean bot's run check joins here with the bot's run.
+        CheckAIStatus();
         co_await engine::WaitSeconds(1.0);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,6 +90,19 @@ public:
     // The opening clean-up starts the restaurant with a clean floor (saved, not redrawn).
     void ResetDustProgress();
 
+    // The clean bot's run: the dust fades, customers are seated again after 3 s, no dust gathers until the run of
+    // AIActiveTime seconds is over. resetTime stamps the start ("{0}_AITime", Unix seconds); a restored run keeps it.
+    void OnActiveAI(bool resetTime);
+    void UnlockCustomersQ();
+    // Once a second: counts the run and ends it past AIActiveTime.
+    void CheckAIStatus();
+    // Continues a run whose saved start lies less than AIActiveTime ago. A start later than the clock (the clock
+    // was set back) is stamped anew, so it does not give a full run at every load.
+    void RestoreAIRun();
+    static int AIActiveTime();
+    int64_t AIActiveTimestamp() const;
+    int AIActiveCounter() const { return aiActiveCounter; }
+
     bool FloorIsDirty = false; // True while the floor counts as dusty.
     bool isAIActive = false;   // True while the clean bot runs by itself.
 
@@ -108,6 +122,7 @@ private:
     [[nodiscard]] engine::Routine ProcessDustyFloor();
     [[nodiscard]] engine::Routine ActiveDustStepAfterInvestor();
     [[nodiscard]] engine::Routine CheckCleaning();
+    [[nodiscard]] engine::Routine FadeoutFloor();
     void SaveDust();
     void ShowDustAlerts(bool show);
     std::string Key(std::string_view suffix) const;
@@ -116,6 +131,7 @@ private:
     std::vector<std::unique_ptr<engine::ChannelCounter>> channelCounters;
     float currentDustProgress = 0.0f;
     int activeDustyFloorCount = 0;
+    int aiActiveCounter = 0;
     bool shouldCheckDustProgress = true;
 };
 

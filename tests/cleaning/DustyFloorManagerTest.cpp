@@ -17,6 +17,9 @@
 #include "engine/scene/World.h"
 #include "floor/FrontStackManager.h"
 #include "floor/StackManager.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/time/Clock.h"
+#include "upgrades/CleanBotUpgradeManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -35,6 +38,7 @@ protected:
         services.AddComponent<game::RemoteConfigManager>();
         W().CreateObject("GameManager").AddComponent<game::GameManager>();
         W().CreateObject("MetaManager").AddComponent<game::MetaManager>();
+        W().CreateObject("UpgradeManagers").AddComponent<game::CleanBotUpgradeManager>();
 
         player = &W().CreateObject("Player");
         player->SetTag("Player");
@@ -52,6 +56,7 @@ protected:
         volume.isTrigger = true;
         engine::Object& home = W().CreateObject("CleanBotHome", &station);
         engine::Object& washer = W().CreateObject("CleanBotBody", &home);
+        washer.AddComponent<engine::NavAgent>();
         bot = &washer.AddComponent<game::CleanBot>();
         engine::Object& washerCollider = W().CreateObject("CleanBotCollider", &washer);
         engine::Object& sign = W().CreateObject("DirtySign", &station);
@@ -156,10 +161,10 @@ TEST_F(DustyFloorTest, NoDustBeforeTheOpeningCleanUpOrWhileTheBotRuns)
     RunFor(100.0);
     EXPECT_FLOAT_EQ(Dust().CurrentDustProgress(), 0.0f);
     game::GameManager::Instance.Get()->CurrentAreaDirtyIsDone = true;
-    Dust().isAIActive = true;
-    RunFor(100.0);
+    Dust().OnActiveAI(true);
+    RunFor(250.0);
     EXPECT_FLOAT_EQ(Dust().CurrentDustProgress(), 0.0f);
-    Dust().isAIActive = false;
+    ASSERT_TRUE(RunUntil(100.0, [&] { return !Dust().isAIActive; }));
     RunFor(60.0);
     EXPECT_NEAR(Dust().CurrentDustProgress(), 60.0f / 600.0f, 2.0f / 600.0f);
 }
@@ -267,6 +272,70 @@ TEST_F(DustyFloorTest, ALayerUnderADoneDirtyZoneJoinsTheFloor)
     zone.isDone = true;
     Dust().InitDust();
     EXPECT_EQ(Dust().ActiveDustyFloorCount(), 2);
+}
+
+// The built-in tuning: a run of 300 s at level 1.
+TEST_F(DustyFloorTest, BotRunFadesTheDustSeatsAgainAndEndsAfterItsTime)
+{
+    prefs->SetFloat("Restaurant1_DustAmount", 1.0f);
+    Build();
+    RunFor(0.1);
+    ASSERT_TRUE(Dust().FloorIsDirty);
+    ASSERT_EQ(DustyFloorManager::AIActiveTime(), 300);
+    Dust().OnActiveAI(true);
+    EXPECT_TRUE(Dust().isAIActive);
+    EXPECT_TRUE(bot->IsRunning());
+    EXPECT_FALSE(Dust().playerCollider.Get()->IsEnabled());
+    EXPECT_EQ(prefs->GetString("Restaurant1_AITime"), std::to_string(kStartMoment));
+    RunFor(2.5);
+    EXPECT_TRUE(Dust().FloorIsDirty);
+    RunFor(1.0);
+    EXPECT_FALSE(Dust().FloorIsDirty) << "customers are seated 3 s into the run";
+
+    // An upgrade during the run applies to the bot at once.
+    const float speedBefore = bot->AgentSpeed();
+    game::CleanBotUpgradeManager::Instance.Get()->UpgradeSpeed();
+    EXPECT_GT(bot->AgentSpeed(), speedBefore);
+
+    RunFor(20.0);
+    EXPECT_FLOAT_EQ(prefs->GetFloat(DustKey()), 0.0f) << "the dust faded out";
+    EXPECT_EQ(prefs->GetInt("Restaurant1_BotTut"), 1);
+    RunFor(200.0);
+    EXPECT_FLOAT_EQ(Dust().CurrentDustProgress(), 0.0f) << "no dust gathers during a run";
+    EXPECT_TRUE(RunUntil(100.0, [&] { return !Dust().isAIActive; }));
+    EXPECT_FALSE(bot->IsRunning());
+    EXPECT_TRUE(Dust().playerCollider.Get()->IsEnabled());
+}
+
+TEST_F(DustyFloorTest, RunIsRestoredForTheTimeLeftAfterARestart)
+{
+    struct Case {
+        const char* name;
+        int64_t startedAgo;
+        bool running;
+        int counter;
+    };
+    const Case cases[] = {
+        { "a minute ago", 60, true, 60 },
+        { "just over", 300, false, 300 },
+        { "long ago", 5000, false, 300 },
+        { "clock set back", -1000, false, 300 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        prefs->SetString("Restaurant1_AITime", std::to_string(kStartMoment - c.startedAgo));
+        Build();
+        RunFor(0.01);
+        EXPECT_EQ(Dust().isAIActive, c.running);
+        EXPECT_GE(Dust().AIActiveCounter(), c.counter);
+        EXPECT_LE(Dust().AIActiveCounter(), c.counter + 1);
+        if (c.startedAgo < 0) {
+            // Stamped anew as an ended run, so a later load does not start a full run again.
+            EXPECT_EQ(prefs->GetString("Restaurant1_AITime"), std::to_string(kStartMoment - 300));
+        }
+    }
 }
 
 } // namespace
