@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cleaning/CleanBot.h"
+#include "cleaning/CleanBotPanel.h"
 #include "cleaning/DirtyZone.h"
 #include "core/GameManager.h"
 #include "core/Loader.h"
@@ -336,6 +337,38 @@ TEST_F(DustyFloorTest, RunIsRestoredForTheTimeLeftAfterARestart)
             EXPECT_EQ(prefs->GetString("Restaurant1_AITime"), std::to_string(kStartMoment - 300));
         }
     }
+}
+
+TEST_F(DustyFloorTest, PanelSpendsATicketForARunAndOffersTheHandCleaningOnlyOnAFullFloor)
+{
+    prefs->SetFloat("Restaurant1_DustAmount", 1.0f);
+    Build();
+    RunFor(0.1);
+    engine::Object& panelObject = W().CreateObject("CleanBotPanel");
+    panelObject.SetActive(false);
+    engine::Object& manual = W().CreateObject("Manual", &panelObject);
+    engine::Object& close = W().CreateObject("NoThanks", &panelObject);
+    game::CleanBotPanel& panel = panelObject.AddComponent<game::CleanBotPanel>();
+    panel.btnManual = engine::Ref<engine::Object>(manual);
+    panel.btnNoThanks = engine::Ref<engine::Object>(close);
+    panelObject.SetActive(true);
+    RunFor(0.3);
+    EXPECT_TRUE(manual.ActiveSelf());
+    EXPECT_FALSE(close.ActiveSelf());
+
+    game::GameManager::Instance.Get()->SetSkipItAmount(2);
+    panel.OnAutomatic();
+    EXPECT_EQ(game::GameManager::Instance.Get()->SkipItAmount(), 1);
+    EXPECT_TRUE(Dust().isAIActive);
+    EXPECT_FALSE(panelObject.ActiveSelf());
+
+    // Half dust: only the close button.
+    ASSERT_TRUE(RunUntil(400.0, [&] { return !Dust().isAIActive; }));
+    Dust().ResetDustProgress();
+    panelObject.SetActive(true);
+    RunFor(0.3);
+    EXPECT_FALSE(manual.ActiveSelf());
+    EXPECT_TRUE(close.ActiveSelf());
 }
 
 } // namespace
