@@ -1,7 +1,12 @@
 #include "cleaning/CleanBot.h"
 
 #include "cleaning/DustyFloorManager.h"
+#include "engine/core/Random.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/nav/NavArea.h"
+#include "floor/Block.h"
+#include "floor/BlockManager.h"
+#include "floor/Station.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "upgrades/CleanBotUpgradeManager.h"
@@ -72,11 +77,52 @@ void CleanBot::OnUpgradeRange()
         cleanCollider.brush.radius = track->Range();
 }
 
+bool CleanBot::HasReachedToDestination() const
+{
+    const engine::NavAgent* agent = GetObject().GetComponent<engine::NavAgent>();
+    return agent == nullptr || agent->RemainingDistance() <= agent->stoppingDistance + 1.0f;
+}
+
+void CleanBot::SetRandomDestination()
+{
+    const BlockManager* blocks = BlockManager::Instance.Get();
+    engine::NavAgent* agent = GetObject().GetComponent<engine::NavAgent>();
+    if (blocks == nullptr || agent == nullptr || !agent->IsEnabled() || blocks->UnlockedBlocksCount() == 0)
+        return;
+    const int index = engine::Random::Range(0, blocks->UnlockedBlocksCount());
+    const Block* block = blocks->UnlockedBlocks()[static_cast<size_t>(index)].Get();
+    if (block == nullptr)
+        return;
+    const Station* station = block->GetObject().GetComponentInChildren<Station>(true);
+    const engine::Object* spot = station != nullptr ? station->assistantDestination.Get() : nullptr;
+    if (spot == nullptr)
+        return;
+    engine::Vec3 hit;
+    if (engine::NavArea::SamplePosition(spot->Position(), 10000.0f, hit))
+        (void)agent->SetDestination(hit);
+}
+
+engine::Routine CleanBot::PatrolRoutine()
+{
+    SetRandomDestination();
+    for (;;) {
+        if (HasReachedToDestination())
+            SetRandomDestination();
+        co_await engine::WaitSeconds(1.0);
+    }
+}
+
 void CleanBot::ActiveBot(bool active)
 {
     isRunning = active;
     ActiveRotators(active);
-    if (!active) {
+    if (routine) {
+        StopRoutine(routine);
+        routine = {};
+    }
+    if (active) {
+        routine = StartRoutine(PatrolRoutine());
+    } else {
         if (engine::NavAgent* agent = GetObject().GetComponent<engine::NavAgent>(); agent != nullptr && agent->IsEnabled())
             (void)agent->SetDestination(originalPosition);
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/math/Vector.h"
 #include "engine/paint/Painter.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -14,8 +15,7 @@ namespace game {
 
 // The clean bot's body: while its brushes turn (a run, or carried as the floor washer) it clears the dust of every
 // dust layer within its cleaning range around it, each physics step. The range is the clean bot track's.
-// FIXME: the patrol between opened places, the status light and the parking trigger are still to come; a run
-// keeps the bot at its home.
+// FIXME: the status light, the soap effect over carpets and the parking trigger are still to come.
 class CleanBot final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<CleanBot>& type);
@@ -35,13 +35,21 @@ public:
     void OnUpgradeSpeed();
     void OnUpgradeRange();
     float AgentSpeed() const;
+    // True when the agent is within its stopping distance + 1 of the end of its path.
+    bool HasReachedToDestination() const;
+    // Drives to where a cleaner would stand at one of the opened blocks, picked at random; none opened keeps the
+    // current destination.
+    void SetRandomDestination();
 
     float defaultRange = 3.0f; // World units cleaned around the bot without a clean-bot track in the scene.
 
     engine::Painter cleanCollider; // The paint sphere.
 
 private:
+    [[nodiscard]] engine::Routine PatrolRoutine();
+
     engine::Vec3 originalPosition;
+    engine::RoutineHandle routine;
     bool isRunning = false;
     bool isSubscribed = false;
     engine::SubscriptionId speedSubscription;

@@ -536,8 +536,11 @@ void DustyFloorManager::OnActiveAI(bool resetTime)
     SetShown(wahingMachineCollider, true);
     SetColliderEnabled(playerCollider, false);
     isAIActive = true;
-    if (CleanBot* bot = cleanBot.Get())
+    if (CleanBot* bot = cleanBot.Get()) {
+        if (engine::NavAgent* agent = bot->GetObject().GetComponent<engine::NavAgent>())
+            agent->SetEnabled(true);
         bot->ActiveBot(true);
+    }
     SetShown(PlayerPosSign, false);
     if (ui != nullptr) {
         SetShown(ui->dirtyFloorIconDisabled, true);
