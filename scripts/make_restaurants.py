@@ -11,6 +11,7 @@ Run from the repository root after changing Restaurant1.json:  python3 scripts/m
 import copy
 import json
 import re
+import sys
 
 SCENES = "content/scenes/"
 TEMPLATES = "content/templates/"
@@ -109,7 +110,6 @@ def make(n, spec, source):
             for child in top.get("children", []):
                 if child.get("name") == "TaxiStop" and "visual" in child:
                     child["visual"]["label"] = "Taxi"
-    add_reward_spots(n, scene)
     add_floor_coins(scene)
     return scene
 
@@ -126,18 +126,22 @@ def add_floor_coins(scene):
 
 
 # Spots at the edges of each zone where the booster service drops its pickups, each opening with its zone.
+# Restaurant 1 and its tutorial carry them in their own scenes (run with --reward-spots-for-restaurant-1 to lay them
+# out again); the later restaurants get them from restaurant 1, renamed with their own prefix like everything else.
 REWARD_SPOTS = [("Zone1", [-9.5, 0, -2], "CashDesk"), ("Zone1", [9.5, 0, -2.5], "CashDesk"),
                 ("Zone2", [9.5, 0, 10], "Zone2"), ("Zone3", [9.5, 0, 23], "Zone3")]
 
 
-def add_reward_spots(n, scene):
+def add_reward_spots(scene, block_prefix, name_prefix):
+    scene["objects"] = [top for top in scene["objects"] if top.get("name") != "RewardSpots"]
     spots = {"name": "RewardSpots", "children": []}
     refs = []
     for i, (zone, position, block) in enumerate(REWARD_SPOTS, start=1):
-        spots["children"].append({"name": "Spot%d" % i, "position": position,
+        name = "%sSpot%d" % (name_prefix, i)
+        spots["children"].append({"name": name, "position": position,
                                   "components": [{"type": "RewardPosition",
-                                                  "zoneBlock": "@Zones/%s/R%d_%s:Block" % (zone, n, block)}]})
-        refs.append("@RewardSpots/Spot%d:RewardPosition" % i)
+                                                  "zoneBlock": "@Zones/%s/%s%s:Block" % (zone, block_prefix, block)}]})
+        refs.append("@RewardSpots/%s:RewardPosition" % name)
     scene["objects"].append(spots)
     for top in scene["objects"]:
         if top.get("name") == "GameManager":
@@ -146,7 +150,19 @@ def add_reward_spots(n, scene):
                     component["rewardLocations"] = refs
 
 
+def write_reward_spots_of_restaurant_1():
+    for scene_name, name_prefix in (("Restaurant1", "R1_"), ("Restaurant1Tutorial", "R1T_")):
+        with open(SCENES + scene_name + ".json") as f:
+            scene = json.load(f)
+        add_reward_spots(scene, "R1_", name_prefix)
+        with open(SCENES + scene_name + ".json", "w") as f:
+            json.dump(scene, f, indent=2)
+            f.write("\n")
+
+
 def main():
+    if "--reward-spots-for-restaurant-1" in sys.argv[1:]:
+        write_reward_spots_of_restaurant_1()
     with open(SCENES + "Restaurant1.json") as f:
         source = json.load(f)
     write_food_templates()

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Assert.h"
+#include "engine/core/Misuse.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenEngine.h"
@@ -34,12 +36,29 @@ Sequence Sequence::Place(int64_t atMicros, Tween tween, bool asLast) const
     TweenEngine::Record* child = engine->Find(tween.Id());
     if (seq == nullptr || child == nullptr)
         return *this;
-    ENGINE_ASSERT(!child->inSequence && child->elapsed == 0 && !child->started
-        && "only a tween that has not started and is in no other sequence can be nested");
     ENGINE_ASSERT(!child->speedBased && "speed-based tweens cannot be nested in a sequence");
-    ENGINE_ASSERT(tween.Id() != id && "a sequence cannot contain itself");
-    if (child->inSequence || child->started || tween.Id() == id)
+    // Nesting a sequence into itself or into one of its own nested sequences would make the timeline update
+    // itself without end: refused. The walk is bounded so a broken timeline cannot hang it either.
+    bool cycle = tween.Id() == id;
+    std::vector<const TweenEngine::Record*> open { child };
+    for (size_t walked = 0; !cycle && !open.empty() && walked < 100000; ++walked) {
+        const TweenEngine::Record* record = open.back();
+        open.pop_back();
+        if (record->kind != TweenEngine::Kind::Sequence)
+            continue;
+        for (const TweenEngine::Entry& entry : record->entries) {
+            cycle = cycle || entry.slot == id.index;
+            open.push_back(&engine->At(entry.slot));
+        }
+    }
+    if (cycle) {
+        Misuse::Report("Sequence: a sequence cannot contain itself");
         return *this;
+    }
+    if (child->inSequence || child->started) {
+        Misuse::Report("Sequence: only a tween that has not started and is in no other sequence can be nested");
+        return *this;
+    }
     child->inSequence = true;
     if (child->loops < 0)
         child->loops = 1;

@@ -102,4 +102,16 @@ TEST_F(Boosters, TheFreeButtonShowsUntilTheBoosterHasFirstBeenStartedAnyWay)
     EXPECT_FALSE(Person().IsShown(std::string(kPanel) + "/FreeButton"));
 }
 
+TEST_F(Boosters, RestaurantOneOffersItsPickupOnAReachableSpot)
+{
+    prefs->SetInt("CurrentLevelIndex", 0);
+    prefs->SetInt("Restaurant1_Z1_Done", 1);
+    prefs->SetInt("Building_R1_CashDesk_Unlocked", 1);
+    ASSERT_TRUE(OpenRestaurant("Restaurant1"));
+    ASSERT_TRUE(RunUntil(5.0, [&] { return Pickup() != nullptr; })) << "restaurant 1 has reward spots too";
+    EXPECT_EQ(Pickup()->Parent()->Name().substr(0, 3), "R1_");
+    (void)Person().WalkTo(Pickup()->Position(), 20.0, testing_support::ScriptedPlayer::Steering::Joystick, 0.5f);
+    EXPECT_TRUE(RunUntil(2.0, [&] { return Person().IsShown(kPanel); })) << "the person can walk onto the pickup";
+}
+
 } // namespace

@@ -8,6 +8,8 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneSource.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "tests/support/TestWorld.h"
 
@@ -454,7 +456,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReleaseGuards,
             "SetParent: an object cannot become its own descendant", 1 },
         GuardCase { "ParentUnderItself",
             [](engine::World&, Object& a, Object&) { a.SetParent(&a); },
-            "SetParent: an object cannot become its own descendant", 1 }),
+            "SetParent: an object cannot become its own descendant", 1 },
+        // A sequence that contained itself would update itself without end on the next tween pass.
+        GuardCase { "SequenceNestedInItself",
+            [](engine::World&, Object& a, Object&) {
+                const engine::Sequence s = engine::Sequence::Create().Append(engine::Tween::MoveX(a, 1.0f, 0.5f));
+                s.Append(s.AsTween()).Join(s.AsTween()).Insert(0.2f, s.AsTween());
+                EXPECT_FLOAT_EQ(s.Duration(), 0.5f);
+            },
+            "Sequence: a sequence cannot contain itself", 3 },
+        GuardCase { "SequenceNestedInItsOwnChild",
+            [](engine::World&, Object& a, Object&) {
+                const engine::Sequence inner = engine::Sequence::Create().Append(engine::Tween::MoveX(a, 1.0f, 0.5f));
+                const engine::Sequence outer = engine::Sequence::Create().Append(inner.AsTween());
+                inner.Append(outer.AsTween());
+                EXPECT_FLOAT_EQ(inner.Duration(), 0.5f);
+                EXPECT_FLOAT_EQ(outer.Duration(), 0.5f);
+            },
+            "Sequence: a sequence cannot contain itself", 1 },
+        GuardCase { "SequenceNestedTwoLevelsBelowItself",
+            [](engine::World&, Object& a, Object&) {
+                const engine::Sequence low = engine::Sequence::Create().Append(engine::Tween::MoveY(a, 1.0f, 0.5f));
+                const engine::Sequence mid = engine::Sequence::Create().AppendInterval(0.25f).Append(low.AsTween());
+                const engine::Sequence top = engine::Sequence::Create().Append(mid.AsTween());
+                low.Join(top.AsTween());
+                mid.Append(top.AsTween());
+                EXPECT_FLOAT_EQ(top.Duration(), 0.75f);
+            },
+            "Sequence: a sequence cannot contain itself", 2 },
+        GuardCase { "TweenNestedInTwoSequences",
+            [](engine::World&, Object& a, Object&) {
+                const engine::Tween move = engine::Tween::MoveX(a, 1.0f, 0.5f);
+                engine::Sequence::Create().Append(move);
+                const engine::Sequence second = engine::Sequence::Create().Append(move);
+                EXPECT_FLOAT_EQ(second.Duration(), 0.0f);
+            },
+            "Sequence: only a tween that has not started and is in no other sequence can be nested", 1 }),
     [](const testing::TestParamInfo<GuardCase>& param) { return std::string(param.param.name); });
 
 } // namespace
