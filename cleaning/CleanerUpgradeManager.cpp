@@ -15,66 +15,28 @@ namespace {
 
 constexpr float kPadReturnSeconds = 10.0f;
 
-// The worker's level track answers these where it keeps a total level; until then a worker has one level only.
-template <typename M>
-int TotalLevel(const M* levels)
-{
-    if constexpr (requires { levels->TotalLevel(); }) {
-        if (levels != nullptr)
-            return levels->TotalLevel();
-    }
-    return 1;
-}
-
-template <typename M>
-int MaxTotalLevel(const M* levels)
-{
-    if constexpr (requires { levels->maxTotalLevel; }) {
-        if (levels != nullptr)
-            return levels->maxTotalLevel;
-    }
-    return 1;
-}
-
-template <typename M>
-int TotalLevelCost(const M* levels)
-{
-    if constexpr (requires { levels->TotalLevelCost(); }) {
-        if (levels != nullptr)
-            return levels->TotalLevelCost();
-    }
-    return 0;
-}
-
-template <typename M>
-void RaiseLevel(M* levels)
-{
-    if constexpr (requires { levels->UpgradeLevel(); }) {
-        if (levels != nullptr)
-            levels->UpgradeLevel();
-    }
-}
-
 } // namespace
 
+// Without a worker's levels the pad has one level only: nothing to raise, nothing to pay.
 int CleanerUpgradeManager::TotalLevelOf(const UpgradeManager* levels)
 {
-    return TotalLevel(levels);
+    return levels != nullptr ? levels->TotalLevel() : 1;
 }
 
 int CleanerUpgradeManager::MaxTotalLevelOf(const UpgradeManager* levels)
 {
-    return MaxTotalLevel(levels);
+    return levels != nullptr ? levels->maxTotalLevel : 1;
 }
 
 int CleanerUpgradeManager::TotalLevelCostOf(const UpgradeManager* levels)
 {
-    return TotalLevelCost(levels);
+    return levels != nullptr ? levels->TotalLevelCost() : 0;
 }
 
 void CleanerUpgradeManager::RaiseLevelOf(UpgradeManager* levels)
 {
-    RaiseLevel(levels);
+    if (levels != nullptr)
+        levels->UpgradeLevel();
 }
 
 void CleanerUpgradeManager::Describe(engine::ComponentType<CleanerUpgradeManager>& type)

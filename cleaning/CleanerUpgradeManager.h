@@ -23,11 +23,11 @@ public:
     void OnBuildingUnlocked();
     void OnUpgradeModuleBuildingUnlocked();
 
-    // The worker's total level, its highest and the next level's price; 1, 1 and 0 while its levels cannot rise.
+    // The worker's total level, its highest and the next level's price; 1, 1 and 0 without a worker's levels.
     static int TotalLevelOf(const UpgradeManager* levels);
     static int MaxTotalLevelOf(const UpgradeManager* levels);
     static int TotalLevelCostOf(const UpgradeManager* levels);
-    // Raises the worker's total level (nothing while its levels cannot rise).
+    // Raises the worker's total level (nothing without a worker's levels).
     static void RaiseLevelOf(UpgradeManager* levels);
 
     engine::Ref<CleanerUpgrade> cleanerUpgrade; // The pad.

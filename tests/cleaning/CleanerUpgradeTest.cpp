@@ -17,7 +17,7 @@ using cleaning_tests::CleaningTest;
 // A bought worker post with its levels and its level pad beside it.
 class LevelPad : public CleaningTest {
 protected:
-    void Build(bool workerBought)
+    void Build(bool workerBought, bool manualFirst = false)
     {
         W().BeginBuild();
         engine::Object& post = W().CreateObject("R1_Z1_Worker");
@@ -39,6 +39,7 @@ protected:
         pad->upgradeManager = engine::Ref<game::UpgradeManager>(*levels);
         manager = &post.AddComponent<game::CleanerUpgradeManager>();
         manager->cleanerUpgrade = engine::Ref<game::CleanerUpgrade>(*pad);
+        manager->activeManuallyAtFirst = manualFirst;
         W().EndBuild();
         RunFor(0.1);
     }
@@ -69,8 +70,7 @@ TEST_F(LevelPad, UsingThePadRaisesTheWorkerAndItComesBackTenSecondsLaterUntilThe
 {
     Build(true);
     const int max = game::CleanerUpgradeManager::MaxTotalLevelOf(levels);
-    if (max <= 1)
-        GTEST_SKIP() << "this worker's track keeps no total level yet";
+    ASSERT_EQ(max, 4);
     ASSERT_TRUE(pad->GetObject().ActiveSelf());
     for (int level = 1; level < max; ++level) {
         EXPECT_EQ(text->GetText(), "Level " + std::to_string(level + 1));
@@ -81,6 +81,33 @@ TEST_F(LevelPad, UsingThePadRaisesTheWorkerAndItComesBackTenSecondsLaterUntilThe
         RunFor(10.1);
     }
     EXPECT_FALSE(pad->GetObject().ActiveSelf()) << "the highest level: the pad does not come back";
+}
+
+TEST_F(LevelPad, BuyingTheWorkerShowsItsPadTenSecondsLater)
+{
+    Build(false);
+    worker->UnlockBuilding();
+    RunFor(9.0);
+    EXPECT_FALSE(pad->GetObject().ActiveSelf());
+    RunFor(1.2);
+    EXPECT_TRUE(pad->GetObject().ActiveSelf());
+    EXPECT_EQ(text->GetText(), "Level 2");
+}
+
+TEST_F(LevelPad, AWorkerReloadedAtLevelTwoShowsItsPadAtOnceEvenWhenTheFirstIsShownByHand)
+{
+    prefs->SetInt("Restaurant1Levels-TotalLevel", 2);
+    Build(true, true);
+    EXPECT_EQ(game::CleanerUpgradeManager::TotalLevelOf(levels), 2);
+    EXPECT_TRUE(pad->GetObject().ActiveSelf());
+    EXPECT_EQ(text->GetText(), "Level 3");
+}
+
+TEST_F(LevelPad, AtTheHighestLevelThePadStaysHidden)
+{
+    prefs->SetInt("Restaurant1Levels-TotalLevel", 4);
+    Build(true);
+    EXPECT_FALSE(pad->GetObject().ActiveSelf());
 }
 
 } // namespace

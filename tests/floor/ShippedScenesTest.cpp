@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "cleaning/CleanerUpgrade.h"
+#include "cleaning/CleanerUpgradeManager.h"
 #include "engine/scene/ContentSceneSource.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 #include "floor/Block.h"
 #include "floor/BlockManager.h"
 #include "floor/Builder.h"
@@ -17,6 +20,7 @@
 #include "floor/SystemBlock.h"
 #include "floor/Zone.h"
 #include "tests/support/TestWorld.h"
+#include "upgrades/UpgradeManager.h"
 
 // Every shipped scene loads with its references resolved, and the objects whose names build saved keys are unique
 // across the restaurants.
@@ -103,6 +107,11 @@ TEST_F(ShippedScenes, SavedKeyNamesAreUniqueAcrossRestaurants)
             EXPECT_TRUE(isNew || it->second == restaurant)
                 << "\"" << name << "\" in " << scene << " and in " << it->second;
         }
+        // Character levels are saved under the restaurant's name and the character's object name.
+        std::set<std::string> characters;
+        for (const game::UpgradeManager* levels : W().FindAll<game::UpgradeManager>(true))
+            EXPECT_TRUE(characters.insert(levels->GetObject().Name()).second)
+                << "character \"" << levels->GetObject().Name() << "\" twice in " << scene;
     }
 }
 
@@ -114,10 +123,12 @@ TEST_F(ShippedScenes, Restaurant1OpensBlockByBlockWithRampingCosts)
         SCOPED_TRACE(scene);
         ASSERT_TRUE(Load(scene));
         W().Step();
+        ASSERT_EQ(W().LastSceneError(), "");
         const game::BlockManager* registry = game::BlockManager::Instance.Get();
         ASSERT_NE(registry, nullptr);
         EXPECT_GE(registry->AllBlocks().size(), 30u);
         int onSale = 0;
+        int pads = 0;
         std::set<game::FoodType> foods;
         std::set<game::BlockType> kinds;
         for (const engine::Ref<game::Block>& ref : registry->AllBlocks()) {
@@ -125,6 +136,14 @@ TEST_F(ShippedScenes, Restaurant1OpensBlockByBlockWithRampingCosts)
             SCOPED_TRACE(block.GetObject().Name());
             const game::Builder* point = block.BuilderObject();
             ASSERT_NE(point, nullptr) << "every block has a buy point";
+            if (block.GetObject().GetComponent<game::CleanerUpgrade>() != nullptr) {
+                // A worker's level pad: free, outside the purchase chain, granting no stars.
+                EXPECT_EQ(point->cost, 0);
+                EXPECT_EQ(block.sortID2, -1);
+                EXPECT_FALSE(block.effectiveInGameProgress);
+                ++pads;
+                continue;
+            }
             kinds.insert(block.blockType);
             if (block.isRelaxPosition) {
                 foods.insert(block.foodType);
@@ -146,6 +165,23 @@ TEST_F(ShippedScenes, Restaurant1OpensBlockByBlockWithRampingCosts)
                 EXPECT_GT(point->cost, parentCost) << "costs ramp after " << parent->Name();
         }
         EXPECT_EQ(onSale, 1);
+        // Every cleaner's post carries its level pad and the levels the pad raises.
+        int cleaners = 0;
+        for (const game::CleanerUpgradeManager* manager : W().FindAll<game::CleanerUpgradeManager>(true)) {
+            SCOPED_TRACE(manager->GetObject().Name());
+            const game::Block* post = manager->GetObject().GetComponent<game::Block>();
+            ASSERT_NE(post, nullptr);
+            EXPECT_EQ(post->blockType, game::BlockType::Cleaner);
+            const game::CleanerUpgrade* pad = manager->cleanerUpgrade.Get();
+            ASSERT_NE(pad, nullptr);
+            EXPECT_EQ(pad->upgradeManager.Get(),
+                manager->GetObject().GetComponentInChildren<game::UpgradeManager>(true));
+            EXPECT_NE(pad->upgradeManager.Get(), nullptr);
+            EXPECT_NE(pad->levelText.Get(), nullptr);
+            ++cleaners;
+        }
+        EXPECT_EQ(cleaners, 3);
+        EXPECT_EQ(pads, cleaners);
         EXPECT_EQ(foods.size(), 2u) << "burgers and coffee";
         for (game::BlockType kind : { game::BlockType::NormalTable, game::BlockType::BigTable,
                  game::BlockType::VIPTable, game::BlockType::Cleaner, game::BlockType::Zone,
