@@ -20,6 +20,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "floor/Block.h"
+#include "floor/FeverModeHandler.h"
 #include "floor/GeneralCustomerIntract.h"
 #include "floor/Station.h"
 #include "floor/Trash.h"
@@ -310,7 +311,8 @@ void TrashGenerator::MakeClean(bool isMainPlayer)
         if (QuestManager* quests = QuestManager::Instance.Get())
             quests->CompleteQuest(Quest::QuestType::CleanTable, 1);
         Invoke("PlayCleanSFX", kCleanSoundDelay, [this] { PlayCleanSFX(); });
-        // FIXME: the fever meter rises here once fever mode exists.
+        if (FeverModeHandler* fever = FeverModeHandler::Instance.Get())
+            fever->IncreaseFever();
     }
     const Block* holder = block.Get();
     if (holder != nullptr && holder->isVIPTable) {

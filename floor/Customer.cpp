@@ -24,6 +24,8 @@
 #include "floor/NormalCustomerRequestHandler.h"
 #include "floor/VIPCustomerRequestHandler.h"
 #include "floor/Station.h"
+#include "floor/ToiletCustomerIntract.h"
+#include "floor/ToiletManager.h"
 #include "live/QuestManager.h"
 #include "live/TutorialManager.h"
 #include "upgrades/CustomersUpgradeManager.h"
@@ -452,7 +454,14 @@ void Customer::CheckItOut(bool isforced, bool fromToilet)
         const GameManager* hub = GameManager::Instance.Get();
         if (hub != nullptr && hub->CurrentArea == RestaurantName::Restaurant1
             && engine::Random::Range(0, 100) < kToiletChancePercent) {
-            // FIXME: toilets come with their own work; until then every customer goes straight home.
+            ToiletManager* toilets = ToiletManager::Instance.Get();
+            if (Block* free = toilets != nullptr ? toilets->GetFreeToilet(CurrentZone) : nullptr) {
+                toilet = engine::Ref<Block>(free);
+                free->IsTargeted = true;
+                ToiletCustomerIntract* seat = free->GetObject().GetComponentInChildren<ToiletCustomerIntract>(true);
+                SetDestination(WalkMode::ToiletWalk, free->GetStation(), seat, false, std::nullopt);
+                return;
+            }
         }
     }
     Station* home = entranceStation.Get();

@@ -6,6 +6,7 @@
 #include "cleaning/TrashGenerator.h"
 #include "core/PlayerPrefsManager.h"
 #include "live/QuestManager.h"
+#include "floor/FeverModeHandler.h"
 #include "floor/UpgradableTable.h"
 #include "tests/cleaning/CleaningFixture.h"
 
@@ -97,6 +98,28 @@ TEST_F(CleaningTest, ThePlayerWashesAnEmptyTableInItsWashingTimeAndItCountsForTh
     EXPECT_TRUE(Table(block).IsWashed);
     EXPECT_TRUE(block.IsClean());
     EXPECT_EQ(Quests().ReportedCount(game::Quest::QuestType::CleanTable), 1);
+}
+
+// Only a wash the player finishes raises the fever meter by one step; the night cleaning's or a cleaner's does not.
+TEST_F(CleaningTest, ThePlayersWashRaisesTheFeverMeterOthersDoNot)
+{
+    MakePlayer();
+    W().BeginBuild();
+    game::Block& block = MakeTable("Table", { 10, 0, 0 }, 2);
+    game::FeverModeHandler& fever = W().CreateObject("FeverBar").AddComponent<game::FeverModeHandler>();
+    W().EndBuild();
+    Table(block).IsWashed = false;
+    RunFor(0.2);
+    Place({ 10, 0, 0 });
+    ASSERT_TRUE(RunUntil(Back().GetWashingTime() + 1.0, [&] { return Table(block).IsWashed; }));
+    Away();
+    RunFor(0.3);
+    EXPECT_NEAR(fever.feverValue, fever.cleanTableFactor, 0.02f);
+
+    Table(block).IsWashed = false;
+    Table(block).MakeClean(false);
+    RunFor(0.3);
+    EXPECT_NEAR(fever.feverValue, fever.cleanTableFactor, 0.03f) << "a wash by anyone else adds nothing";
 }
 
 TEST_F(CleaningTest, AWasherLeavingStartsTheCountAgainAndOneStillStandingThereTakesOver)

@@ -2,6 +2,7 @@
 
 #include "cleaning/TrashGenerator.h"
 #include "engine/anim/MeshRenderer.h"
+#include "engine/core/Random.h"
 #include "engine/physics/SphereCollider.h"
 #include "floor/Customer.h"
 #include "floor/MoneyGenerator.h"
@@ -147,6 +148,38 @@ TEST_F(ToiletTest, AVipToiletPaysFourAndTheChoicePrefersCleanToilets)
     second.block->IsTargeted = true;
     EXPECT_EQ(manager->GetFreeToilet(game::ZoneName::Zone1), nullptr);
     EXPECT_EQ(manager->GetFreeToilet(game::ZoneName::Zone2), nullptr) << "other zones have none";
+}
+
+// Leaving customers of restaurant 1 detour by a free toilet about 3 times in 10, only while the switch is on and
+// never straight from a toilet.
+TEST_F(ToiletTest, SomeLeavingCustomersOfRestaurantOneVisitAFreeToilet)
+{
+    Build(true);
+    game::Customer& leaver = Visitor(first);
+    auto detours = [&](bool fromToilet) {
+        engine::Random::Seed(11);
+        int count = 0;
+        for (int i = 0; i < 200; ++i) {
+            first.block->IsTargeted = second.block->IsTargeted = false;
+            leaver.toilet = {};
+            leaver.CheckItOut(true, fromToilet);
+            if (game::Block* chosen = leaver.toilet.Get()) {
+                EXPECT_EQ(chosen, first.block) << "the clean toilet of its zone";
+                EXPECT_TRUE(chosen->IsTargeted);
+                ++count;
+            }
+        }
+        return count;
+    };
+    const int hits = detours(false);
+    EXPECT_GT(hits, 40);
+    EXPECT_LT(hits, 80);
+    EXPECT_EQ(detours(true), 0) << "from a toilet it always goes home";
+    Hub().CurrentArea = game::RestaurantName::Restaurant2;
+    EXPECT_EQ(detours(false), 0) << "restaurant 1 only";
+    Hub().CurrentArea = game::RestaurantName::Restaurant1;
+    remote->SetValue("B_BATHROOM_REST1_ENABLE", false);
+    EXPECT_EQ(detours(false), 0) << "only while the switch is on";
 }
 
 } // namespace
