@@ -119,7 +119,9 @@ void ScreenPainter::ShapeTriangles(ShapeKind shape, const ScreenQuad& quad, std:
             out.push_back(ring[(i + 1) % ring.size()]);
         }
     };
-    int segments = std::clamp(static_cast<int>((widthPx + heightPx) * 1.6f / 6.0f), 12, 96);
+    // Clamped as a float first: a shape of non-finite or huge size must not reach the integer cast.
+    const float wanted = (widthPx + heightPx) * 1.6f / 6.0f;
+    int segments = std::isfinite(wanted) ? static_cast<int>(std::clamp(wanted, 12.0f, 96.0f)) : 12;
     switch (shape) {
     case ShapeKind::Rect:
         out = { { 0, 0 }, { 1, 0 }, { 1, 1 }, { 0, 0 }, { 1, 1 }, { 0, 1 } };
