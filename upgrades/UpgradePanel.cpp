@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "floor/CharacterMovement.h"
+#include "live/TutorialManager.h"
 #include "upgrades/CleanersUpgradeManager.h"
 #include "upgrades/CustomersUpgradeManager.h"
 #include "upgrades/TrashBinsUpgradeManager.h"
@@ -234,7 +235,9 @@ void UpgradePanel::OnEnable()
     if (CleanersUpgradeManager* cleaners = CleanersUpgradeManager::Instance.Get())
         cleaners->IsUpgraded = false;
     OnTabOneClicked();
-    // FIXME: the tutorial's trash-bin tab marker waits for the tutorial; without one the marker stays hidden.
+    // While the tutorial points at the trash bins' upgrades, the trash-bin tab wears its marker until it is opened.
+    const TutorialManager* tutorial = TutorialManager::Instance.Get();
+    Show(TrashBinTabTutBox, tutorial != nullptr && tutorial->TrashBinUpgradeTutIsActive());
     // The trash-bin tab exists only where bins have a limited capacity; it follows the switch at every opening.
     const bool limitedBins = RemoteConfigManager::IsLimitedTrashBinActive();
     Show(btnTabTrashBin, limitedBins);
@@ -305,6 +308,14 @@ void UpgradePanel::SelectTab(Tab chosen)
         wasClicked = true;
         SuggestAds(chosen);
     }
+    // Opening the trash-bin tab is what the tutorial's hint asked for: the hint ends for good.
+    if (chosen == Tab::TrashBin) {
+        TutorialManager* tutorial = TutorialManager::Instance.Get();
+        if (tutorial != nullptr && tutorial->TrashBinUpgradeTutIsActive()) {
+            Show(TrashBinTabTutBox, false);
+            tutorial->HideTrashBinUpgradeTut();
+        }
+    }
 }
 
 void UpgradePanel::SuggestAds(Tab tab) const
@@ -370,7 +381,8 @@ void UpgradePanel::OnFreeButtonClicked()
     if (UpgradeManager* player = playerUpgradeManager.Get())
         player->UpgradeStack();
     UpdateUI();
-    // FIXME: the tutorial's own step counter is advanced here once the tutorial exists.
+    if (TutorialManager* tutorial = TutorialManager::Instance.Get())
+        tutorial->SetStep(tutorial->step + 1);
     EventManager::TutorialStepCompleted();
     EventManager::TutorialStepStarted(kCloseUpgradeStep);
     EventManager::TutorialStepCompleted();

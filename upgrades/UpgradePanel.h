@@ -29,7 +29,9 @@ class UpgradeManager;
 //
 // The buy buttons are bound here, once, by InstantiateRows; the scene binds none of them, so one click buys one
 // level. In restaurant 1, at capacity level 1, the first opening offers the tutorial's free capacity level and holds
-// the close button until it is taken; every other opening leaves the close button usable.
+// the close button until it is taken; every other opening leaves the close button usable. Taking it moves the
+// scene's tutorial (if any) one step on. While the tutorial's trash-bin upgrade hint shows, the trash-bin tab wears a
+// marker; opening that tab ends the hint for good.
 class UpgradePanel final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<UpgradePanel>& type);

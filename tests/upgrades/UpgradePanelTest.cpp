@@ -10,6 +10,7 @@
 #include "floor/UpgradableTable.h"
 #include "engine/ui/Text.h"
 #include "floor/Station.h"
+#include "live/TutorialManager.h"
 #include "tests/upgrades/UpgradeTestWorld.h"
 #include "upgrades/CleanBotUpgradePanel.h"
 #include "upgrades/CleanBotUpgradeStation.h"
@@ -192,6 +193,66 @@ TEST_F(UpgradePanelTest, TheFreeCapacityTutorialHoldsTheCloseButtonUntilTaken)
     OpenPanel();
     EXPECT_FALSE(Shown("FreeBox"));
     EXPECT_TRUE(ButtonAt("CloseButton").IsInteractable());
+}
+
+// The free level is the tutorial's step 8; taking it moves the saved step on. Without a tutorial no step is saved.
+TEST_F(UpgradePanelTest, TheFreeLevelMovesTheScenesTutorialOneStepOn)
+{
+    struct Case {
+        const char* name;
+        int savedStep; // -1: the scene has no tutorial.
+        int stepAfter; // The saved "TutStep" afterwards; -1 absent.
+    };
+    for (const Case c : { Case { "tutorial at step 8", 8, 9 }, Case { "no tutorial", -1, -1 } }) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (c.savedStep >= 0)
+            prefs->SetInt("TutStep", c.savedStep);
+        Open();
+        if (c.savedStep >= 0)
+            W().CreateObject("Tutorial").AddComponent<game::TutorialManager>();
+        OpenPanel();
+        ASSERT_TRUE(Shown("FreeBox"));
+        Click("FreeBox/FreeButton");
+        EXPECT_EQ(Player().StackLevel(), 2);
+        EXPECT_EQ(SavedInt("TutStep"), c.stepAfter);
+        if (const game::TutorialManager* tutorial = game::TutorialManager::Instance.Get()) {
+            EXPECT_EQ(tutorial->Step(), c.stepAfter);
+        }
+    }
+}
+
+// A bin that filled shows the tutorial's trash-bin upgrade hint; the panel marks its trash-bin tab until that tab
+// is opened, which ends the hint for good.
+TEST_F(UpgradePanelTest, TheTrashBinTabWearsTheTutorialsMarkerUntilOpened)
+{
+    SkipTutorial();
+    remote->SetValue("B_ACTIVE_LIMITED_TRASHBIN", true);
+    Open();
+    engine::Object& hand = W().CreateObject("UpgradeHand");
+    hand.SetActive(false);
+    game::TutorialManager& tutorial = W().CreateObject("Tutorial").AddComponent<game::TutorialManager>();
+    tutorial.upgradeHand = engine::Ref<engine::Object>(hand);
+    OpenPanel();
+    EXPECT_FALSE(Shown("TabTrashBin/TabTutBox")) << "no hint yet";
+    Click("CloseButton");
+
+    tutorial.ShowTrashBinUpgradeTut();
+    EXPECT_TRUE(hand.ActiveSelf());
+    OpenPanel();
+    EXPECT_TRUE(Shown("TabTrashBin/TabTutBox"));
+    Click("TabCleaner");
+    EXPECT_TRUE(Shown("TabTrashBin/TabTutBox")) << "another tab leaves the hint";
+    Click("TabTrashBin");
+    EXPECT_FALSE(Shown("TabTrashBin/TabTutBox"));
+    EXPECT_FALSE(tutorial.TrashBinUpgradeTutIsActive());
+    EXPECT_TRUE(tutorial.TrashBinUpgradeTutDone());
+    EXPECT_FALSE(hand.ActiveSelf());
+    EXPECT_EQ(SavedInt("TUT_TBUP"), 1);
+    Click("CloseButton");
+    OpenPanel();
+    EXPECT_FALSE(Shown("TabTrashBin/TabTutBox"));
 }
 
 TEST_F(UpgradePanelTest, TheCloseButtonWorksAfterATutorialOpeningEndedFromOutside)
