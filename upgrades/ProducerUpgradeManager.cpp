@@ -49,6 +49,11 @@ void ProducerUpgradeManager::OnEnable()
     UpdateUI();
 }
 
+void ProducerUpgradeManager::Start()
+{
+    UpdateUI();
+}
+
 IProducer* ProducerUpgradeManager::Producer() const
 {
     return producer.Get();

@@ -27,7 +27,9 @@ class IProducer;
 // so no price is read past the list: a producer at level 2 of 5 with prices 300, 600, 1200, 2400 shows "2/5", costs
 // 600 and fills 0.4 of its bar.
 //
-// It keeps no state and redraws when enabled and after each level, not when the wallet changes.
+// It keeps no state and redraws when enabled and after each level, not when the wallet changes. In the restaurants
+// it stands beside the producer it upgrades; its buy buttons show while the player stands on its spot
+// (ProducerUpgradeStand), and the spot goes once the producer is at its top.
 class ProducerUpgradeManager final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<ProducerUpgradeManager>& type);
@@ -35,6 +37,8 @@ public:
     // Finds the producer on this object or above it.
     void Awake() override;
     void OnEnable() override;
+    // Redraws once the whole scene exists: a label that is shown from the start may wake before the HUD.
+    void Start() override;
 
     int Level() const;
     // The producer's highest level, cut to its price list's length + 1.

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/SphereCollider.h"
 #include "floor/ProducerInterfaces.h"
 #include "tests/upgrades/UpgradeTestWorld.h"
 #include "upgrades/ProducerUpgradeManager.h"
+#include "upgrades/ProducerUpgradeStand.h"
 
 namespace {
 
@@ -134,4 +136,40 @@ TEST_F(ProducerLabel, ALateVideoRewardFindsTheProducerAtItsTop)
     EXPECT_EQ(producer->level, 5);
 }
 
+// The buy buttons show while the player stands on the producer's spot; buying the last level hides the spot under
+// the player, and its buttons with it.
+TEST_F(ProducerLabel, TheSpotShowsTheButtonsWhileThePlayerStandsOnItUntilTheTop)
+{
+    Open();
+    SetCoins(1e6f);
+    MakeLabel(4, 5, { 300, 600, 1200, 2400 });
+    stand->AddComponent<engine::SphereCollider>().isTrigger = true;
+    game::ProducerUpgradeStand& spot = stand->AddComponent<game::ProducerUpgradeStand>();
+    engine::Object& buttons = CoinButton().GetObject();
+    buttons.SetActive(false);
+    spot.buttons = engine::Ref<engine::Object>(buttons);
+    engine::Object& body = W().CreateObject("PlayerBody");
+    body.SetTag("Player");
+    body.SetPosition({ 0, 0, 20 });
+    body.AddComponent<engine::SphereCollider>().radius = 0.4f;
+    W().Step();
+    EXPECT_FALSE(buttons.ActiveSelf());
+    body.SetPosition({ 0, 0, 0 });
+    W().Step();
+    EXPECT_TRUE(buttons.ActiveSelf());
+    body.SetPosition({ 0, 0, 20 });
+    W().Step();
+    EXPECT_FALSE(buttons.ActiveSelf());
+
+    body.SetPosition({ 0, 0, 0 });
+    W().Step();
+    ASSERT_TRUE(buttons.ActiveSelf());
+    label->UpgradeWithMoney();
+    W().Step();
+    EXPECT_EQ(producer->level, 5);
+    EXPECT_FALSE(stand->ActiveSelf());
+    EXPECT_FALSE(buttons.ActiveSelf()) << "no buttons left over a producer at its top";
+}
+
 } // namespace
+
