@@ -8,6 +8,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "floor/TimeBasedProducer.h"
 #include "tests/support/RestaurantWorld.h"
 #include "upgrades/CleanBotUpgradeManager.h"
 #include "upgrades/CleanersUpgradeManager.h"
@@ -178,6 +179,14 @@ TEST_P(UpgradesSaved, EveryTrackBoughtOnItsButtonsKeepsItsLevelAfterARestart)
     ASSERT_EQ(Levels(), AllAt(1));
     BuyEverything();
     EXPECT_EQ(Levels(), AllAt(2));
+    // Each label drives its own producer: the coffee comes quicker (3.5 - 0.6 x 2 s), the spray counter holds two.
+    const engine::Object* coffee = Find("Zones/Zone2/" + Prefix() + "Z2_CoffeeMachine");
+    ASSERT_NE(coffee, nullptr);
+    EXPECT_FLOAT_EQ(coffee->GetComponent<game::TimeBasedProducer>()->TimePerItem(), 2.3f);
+    W().RunFor(1.5);
+    const engine::Object* secondBase = Find("Zones/Zone2/" + Prefix() + "Z2_BarCleaner/Building/Base1");
+    ASSERT_NE(secondBase, nullptr);
+    EXPECT_TRUE(secondBase->ActiveSelf());
 
     Restart();
     ASSERT_TRUE(OpenRestaurant(c.scene, c.secondTutorial));
