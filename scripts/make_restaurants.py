@@ -61,6 +61,8 @@ def make(n, spec, source):
     food_map = {"Burger": main_food}
     service_map = {"Hamber": main_service}
     prefab_map = {"BurgerItem": FOOD_TEMPLATES[main_food][0][0], "BurgerDish": FOOD_TEMPLATES[main_food][1][0]}
+    # The upgrade label of the second food's machine reports under that machine's name.
+    event_map = {}
     words = [("burgers", main_plural), ("burger", main_word), ("Burger", main_word.capitalize())]
     if spec["second"] is not None:
         second_food, second_service, second_word, second_plural = spec["second"]
@@ -69,6 +71,7 @@ def make(n, spec, source):
         prefab_map.update({"CoffeeItem": FOOD_TEMPLATES[second_food][0][0],
                            "CoffeeDish": FOOD_TEMPLATES[second_food][1][0]})
         words += [("coffee machine", second_word + " oven"), ("coffee", second_word), ("Coffee", second_word.capitalize())]
+        event_map["CoffeeMachineUpgrade"] = second_food + "MachineUpgrade"
     word_re = re.compile("|".join(re.escape(w) for w, _ in words))
     word_of = dict(words)
 
@@ -96,6 +99,8 @@ def make(n, spec, source):
                 return prefab_map.get(text, text)
             if key == "label":
                 return relabel(text)
+            if key == "eventName":
+                return event_map.get(text, text)
             return text
         return value
 
