@@ -183,7 +183,10 @@ TEST_F(AppRunnerTest, ASceneThatFailsToBuildWhileRunningEndsTheRunWithItsError)
     engine::AppRunOptions options;
     options.mode = engine::AppRunOptions::Mode::Headless;
     options.seconds = 10.0;
+    // The error is handed back to the caller, which prints it once; nothing on the way prints it as well.
+    testing::internal::CaptureStderr();
     engine::AppRunResult result = engine::AppRunner::Run(W(), options);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(load->isDone);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.error,

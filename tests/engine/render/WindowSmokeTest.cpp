@@ -14,6 +14,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Window.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/ContentSceneSource.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -110,6 +111,35 @@ TEST_F(WindowSmoke, EventsInsideVirtualDisplay)
     EXPECT_TRUE(input.GetMouseButtonDown(0));
     engine::Vec2 scale = window.PixelsPerPoint();
     EXPECT_EQ(input.MousePosition(), (engine::Vec2 { 100 * scale.x, window.PixelHeight() - 50 * scale.y }));
+}
+
+// A scene that fails to build while the window shows ends the window run as it ends a headless one: exit code 1,
+// its error in one line, the window closed.
+TEST_F(WindowSmoke, ASceneThatFailsToBuildEndsTheWindowRun)
+{
+    if (std::getenv(kInnerFlag) == nullptr)
+        GTEST_SKIP() << "runs only under xvfb-run, started by OpensDrawsTenFramesAndCloses";
+    const std::filesystem::path dir = std::filesystem::temp_directory_path()
+        / ("window-bad-scene-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir / "content" / "scenes");
+    std::ofstream(dir / "content" / "scenes" / "Good.json") << R"({"objects": [{"name": "Stays"}]})";
+    std::ofstream(dir / "content" / "scenes" / "Bad.json") << R"({"objects": [{"components": [{"type": "Nope"}]}]})";
+    engine::ContentSceneSource source(dir / "content", { "Good", "Bad" });
+    W().SetSceneSource(&source);
+    const auto load = W().LoadSceneAsync(1);
+
+    engine::AppRunOptions options;
+    options.mode = engine::AppRunOptions::Mode::Window;
+    options.maxRealSeconds = 20.0;
+    options.pauseWhenInactive = false;
+    engine::AppRunResult result = engine::AppRunner::Run(W(), options);
+    std::filesystem::remove_all(dir);
+    EXPECT_FALSE(result.ranHeadless);
+    EXPECT_TRUE(load->isDone);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.error.find(R"(unknown component type "Nope")"), std::string::npos) << result.error;
+    EXPECT_EQ(result.error.find('\n'), std::string::npos);
+    EXPECT_LT(result.steps, 100) << "the run ends with the failed load, not when the safety net stops it";
 }
 
 TEST(WindowSmokeOuter, OpensDrawsTenFramesAndCloses)
