@@ -39,101 +39,6 @@ constexpr float kStuckSeconds = 10.0f;
 constexpr float kVipTrashFactor = 1.5f;
 constexpr float kUpgradePauseSeconds = 2.0f;
 
-// The cleaners' track keeps the levels; the stats follow from them and the remote tuning. Where the track already
-// answers a stat itself, its answer is taken.
-template <typename M>
-int StackCountOf(const M* track)
-{
-    if constexpr (requires { track->StackCount(); }) {
-        if (track != nullptr)
-            return track->StackCount();
-    }
-    const int level = track != nullptr ? track->stackLevel : 1;
-    return RemoteConfigManager::CleanerBaseStack() + level * RemoteConfigManager::CleanerUpgradeStackFactor();
-}
-
-template <typename M>
-float SpeedOf(const M* track)
-{
-    if constexpr (requires { track->Speed(); }) {
-        if (track != nullptr)
-            return track->Speed();
-    }
-    const int level = track != nullptr ? track->speedLevel : 1;
-    return static_cast<float>(RemoteConfigManager::CleanerBaseSpeed())
-        + static_cast<float>(RemoteConfigManager::CleanerUpgradeSpeedFactor()) * static_cast<float>(level);
-}
-
-template <typename M>
-float ProfitOf(const M* track)
-{
-    if constexpr (requires { track->Profit(); }) {
-        if (track != nullptr)
-            return track->Profit();
-    }
-    int level = 1;
-    if constexpr (requires { track->profitLevel; }) {
-        if (track != nullptr)
-            level = track->profitLevel;
-    }
-    return RemoteConfigManager::GetCleanerBaseProfit()
-        + RemoteConfigManager::GetCleanerUpgradeProfitFactor() * static_cast<float>(level);
-}
-
-template <typename M>
-float WashingTimeOf(const M* track)
-{
-    if constexpr (requires { track->WashingTime(); }) {
-        if (track != nullptr)
-            return track->WashingTime();
-    }
-    const int level = track != nullptr ? track->washLevel : 1;
-    return static_cast<float>(RemoteConfigManager::CleanerBaseWashTime())
-        - static_cast<float>(RemoteConfigManager::CleanerUpgradeWashTimeFactor()) * static_cast<float>(level);
-}
-
-template <typename M, typename F>
-engine::SubscriptionId SubscribeSpeed(M* track, F handler, engine::LivenessCheck owner)
-{
-    if constexpr (requires { track->UpgradeSpeedEvent; }) {
-        if (track != nullptr)
-            return track->UpgradeSpeedEvent.Subscribe(handler, owner);
-    }
-    return {};
-}
-
-template <typename M, typename F>
-engine::SubscriptionId SubscribeUpgradeCheck(M* track, F handler, engine::LivenessCheck owner)
-{
-    if constexpr (requires { track->CheckUpgradeStatusEvent; }) {
-        if (track != nullptr)
-            return track->CheckUpgradeStatusEvent.Subscribe(handler, owner);
-    }
-    return {};
-}
-
-template <typename M>
-void UnsubscribeAll(M* track, engine::SubscriptionId speed, engine::SubscriptionId check)
-{
-    if constexpr (requires { track->UpgradeSpeedEvent; }) {
-        if (track != nullptr)
-            track->UpgradeSpeedEvent.Unsubscribe(speed);
-    }
-    if constexpr (requires { track->CheckUpgradeStatusEvent; }) {
-        if (track != nullptr)
-            track->CheckUpgradeStatusEvent.Unsubscribe(check);
-    }
-}
-
-template <typename M>
-bool IsUpgradedOf(const M* track)
-{
-    if constexpr (requires { track->IsUpgraded; }) {
-        return track != nullptr && track->IsUpgraded;
-    }
-    return false;
-}
-
 const char* TaskName(StationType type, bool hasTable)
 {
     switch (type) {
@@ -166,24 +71,35 @@ void Assistant::Describe(engine::ComponentType<Assistant>& type)
     type.Method("GoOut", &Assistant::GoOut);
 }
 
+// Without the cleaners' track in the scene its first levels hold.
 int Assistant::StackCount()
 {
-    return StackCountOf(CleanersUpgradeManager::Instance.Get());
+    if (const CleanersUpgradeManager* track = CleanersUpgradeManager::Instance.Get())
+        return track->StackCount();
+    return RemoteConfigManager::CleanerBaseStack() + RemoteConfigManager::CleanerUpgradeStackFactor();
 }
 
 float Assistant::Speed()
 {
-    return SpeedOf(CleanersUpgradeManager::Instance.Get());
+    if (const CleanersUpgradeManager* track = CleanersUpgradeManager::Instance.Get())
+        return track->Speed();
+    return static_cast<float>(RemoteConfigManager::CleanerBaseSpeed())
+        + static_cast<float>(RemoteConfigManager::CleanerUpgradeSpeedFactor());
 }
 
 float Assistant::Profit()
 {
-    return ProfitOf(CleanersUpgradeManager::Instance.Get());
+    if (const CleanersUpgradeManager* track = CleanersUpgradeManager::Instance.Get())
+        return track->Profit();
+    return RemoteConfigManager::GetCleanerBaseProfit() + RemoteConfigManager::GetCleanerUpgradeProfitFactor();
 }
 
 float Assistant::WashingTime()
 {
-    return WashingTimeOf(CleanersUpgradeManager::Instance.Get());
+    if (const CleanersUpgradeManager* track = CleanersUpgradeManager::Instance.Get())
+        return track->WashingTime();
+    return static_cast<float>(RemoteConfigManager::CleanerBaseWashTime())
+        - static_cast<float>(RemoteConfigManager::CleanerUpgradeWashTimeFactor());
 }
 
 void Assistant::Awake()
@@ -201,9 +117,10 @@ void Assistant::Awake()
 
 void Assistant::OnEnable()
 {
-    CleanersUpgradeManager* track = CleanersUpgradeManager::Instance.Get();
-    speedSubscription = SubscribeSpeed(track, [this] { OnUpgradeSpeed(); }, Liveness());
-    upgradeSubscription = SubscribeUpgradeCheck(track, [this] { OnCheckUpgradeStatus(); }, Liveness());
+    if (CleanersUpgradeManager* track = CleanersUpgradeManager::Instance.Get()) {
+        speedSubscription = track->UpgradeSpeedEvent.Subscribe([this] { OnUpgradeSpeed(); }, Liveness());
+        upgradeSubscription = track->CheckUpgradeStatusEvent.Subscribe([this] { OnCheckUpgradeStatus(); }, Liveness());
+    }
 }
 
 void Assistant::Start()
@@ -215,7 +132,10 @@ void Assistant::Start()
 
 void Assistant::OnDisable()
 {
-    UnsubscribeAll(CleanersUpgradeManager::Instance.Get(), speedSubscription, upgradeSubscription);
+    if (CleanersUpgradeManager* track = CleanersUpgradeManager::Instance.Get()) {
+        track->UpgradeSpeedEvent.Unsubscribe(speedSubscription);
+        track->CheckUpgradeStatusEvent.Unsubscribe(upgradeSubscription);
+    }
 }
 
 void Assistant::Update()
@@ -293,8 +213,8 @@ void Assistant::SetBlockTarget(Block* exception)
         if (!dirtyBlocks.empty())
             chosen = dirtyBlocks[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(dirtyBlocks.size())))];
         dirtyBlocks.clear();
-    } else if (BlockManager* blocks = BlockManager::Instance.Get()) {
-        chosen = blocks->GetDirtyBlockForAssistant(GetObject().Position(), workingZone, exception);
+    } else {
+        chosen = DirtyBlockFor(GetObject().Position(), workingZone, exception);
     }
     if (chosen == nullptr) {
         targetBlock.Reset();
@@ -307,6 +227,44 @@ void Assistant::SetBlockTarget(Block* exception)
     targetStationType = station != nullptr ? station->stationType : StationType::Table;
     const engine::Object* spot = station != nullptr ? station->assistantDestination.Get() : nullptr;
     WalkTo(spot != nullptr ? spot->Position() : chosen->GetObject().Position());
+}
+
+Block* Assistant::DirtyBlockFor(engine::Vec3 position, ZoneName zone, const Block* exception)
+{
+    const BlockManager* blocks = BlockManager::Instance.Get();
+    if (blocks == nullptr)
+        return nullptr;
+    // The nearest table first would leave the far ones waiting for good in a busy restaurant (the ones by the bin
+    // are dirty again by the time the cleaner is back): the one waiting longest goes first.
+    auto waitingSince = [](const Block& block) {
+        const TrashGenerator* generator = block.GetTrashGenerator();
+        const double since = generator != nullptr ? generator->WaitingSince() : -1.0;
+        // Not yet seen waiting by its housekeeping: it has only just begun.
+        return since >= 0.0 ? since : engine::Time::timeAsDouble();
+    };
+    auto pick = [&](const std::vector<engine::Ref<Block>>& list, const Block* left) {
+        Block* best = nullptr;
+        double bestSince = 0.0;
+        float bestDistance = 0.0f;
+        for (const engine::Ref<Block>& ref : list) {
+            Block* block = ref.Get();
+            if (block == nullptr || block == left || block->IsBusy || block->IsClean() || block->isAssistantTargeted
+                || !block->assistantSelectable)
+                continue;
+            const double since = waitingSince(*block);
+            const float distance = (block->GetObject().Position() - position).Length();
+            if (best == nullptr || since < bestSince || (since == bestSince && distance < bestDistance)) {
+                best = block;
+                bestSince = since;
+                bestDistance = distance;
+            }
+        }
+        return best;
+    };
+    const auto& byZone = blocks->UnlockedBlocksByZone();
+    const size_t index = static_cast<size_t>(zone);
+    Block* chosen = index < byZone.size() ? pick(byZone[index], exception) : nullptr;
+    return chosen != nullptr ? chosen : pick(blocks->UnlockedBlocks(), nullptr);
 }
 
 void Assistant::GoToTrashBin()
@@ -408,7 +366,8 @@ void Assistant::OnUpgradeSpeed()
 
 void Assistant::OnCheckUpgradeStatus()
 {
-    if (!IsUpgradedOf(CleanersUpgradeManager::Instance.Get()))
+    const CleanersUpgradeManager* track = CleanersUpgradeManager::Instance.Get();
+    if (track == nullptr || !track->IsUpgraded)
         return;
     engine::NavAgent* a = agent.Get();
     if (a != nullptr && a->IsEnabled() && a->GetObject().ActiveInHierarchy())

@@ -3,21 +3,25 @@
 #include <algorithm>
 
 #include "cleaning/TrashPools.h"
-#include "engine/anim/Animator.h"
-#include "engine/anim/ParticleSystem.h"
-#include "engine/physics/Collider.h"
-#include "engine/ui/Image.h"
-
 #include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/PoolManager.h"
 #include "core/RemoteConfigManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/MeshRenderer.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/Services.h"
+#include "engine/physics/Collider.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "floor/Trash.h"
+#include "live/TutorialManager.h"
+#include "upgrades/TrashBinsUpgradeManager.h"
 
 namespace game {
 
@@ -40,6 +44,22 @@ BinList& List()
 constexpr float kLidOpen = -85.0f;
 constexpr float kLidSeconds = 0.2f;
 constexpr float kBarRedSeconds = 1.0f;
+constexpr float kPipeEnd = -0.5f;
+constexpr float kPipeLoopSeconds = 2.0f;
+// Saved by the tutorial once its trash-bin upgrade hint has been done.
+constexpr std::string_view kUpgradeTutDoneKey = "TUT_TBUP";
+
+// The tutorial shows its trash-bin upgrade hand where it has one; a tutorial without that hint shows nothing.
+template <typename T>
+void AskForUpgradeHint(T* tutorial)
+{
+    if constexpr (requires { tutorial->ShowTrashBinUpgradeTut(); }) {
+        if (tutorial != nullptr)
+            tutorial->ShowTrashBinUpgradeTut();
+    } else {
+        (void)tutorial;
+    }
+}
 
 } // namespace
 
@@ -54,7 +74,10 @@ void TrashBinManager::Describe(engine::ComponentType<TrashBinManager>& type)
         .Field("capacityBarImage", &TrashBinManager::capacityBarImage)
         .Field("anim", &TrashBinManager::anim)
         .Field("smokeVFX", &TrashBinManager::smokeVFX)
-        .Field("fullImage", &TrashBinManager::fullImage);
+        .Field("fullImage", &TrashBinManager::fullImage)
+        .Field("pipeRenderer1", &TrashBinManager::pipeRenderer1)
+        .Field("pipeRenderer2", &TrashBinManager::pipeRenderer2);
+    type.Method("ShowUpgradeTut", &TrashBinManager::ShowUpgradeTut);
 }
 
 std::vector<engine::Ref<TrashBinManager>>& TrashBinManager::AllTrashBins()
@@ -84,12 +107,36 @@ void TrashBinManager::Awake()
         bar->fillAmount = 0.0f;
         originalCapacityBarColor = bar->GetColor();
     }
+    SetPipes(kPipeRest);
     if (engine::Image* sign = fullImage.Get())
         sign->GetObject().SetActive(false);
 }
 
+void TrashBinManager::OnEnable()
+{
+    SubscribeTrack();
+}
+
+void TrashBinManager::OnDisable()
+{
+    if (TrashBinsUpgradeManager* track = TrashBinsUpgradeManager::Instance.Get(); track != nullptr && isSubscribed)
+        track->UpgradeCapacityEvent.Unsubscribe(capacitySubscription);
+    isSubscribed = false;
+}
+
+void TrashBinManager::SubscribeTrack()
+{
+    // At scene load the track may wake after the bin: Start tries again.
+    TrashBinsUpgradeManager* track = TrashBinsUpgradeManager::Instance.Get();
+    if (track == nullptr || isSubscribed)
+        return;
+    capacitySubscription = track->UpgradeCapacityEvent.Subscribe([this] { ShowFill(); }, Liveness());
+    isSubscribed = true;
+}
+
 void TrashBinManager::Start()
 {
+    SubscribeTrack();
     if (isListed)
         return;
     isListed = true;
@@ -120,7 +167,7 @@ void TrashBinManager::Update()
     if (!isFull)
         return;
     disposeTimeCounter += engine::Time::deltaTime();
-    const float disposeTime = RemoteConfigManager::TrashBinInitialDisposeTime();
+    const float disposeTime = DisposeTime();
     SetBar(disposeTime > 0.0f ? 1.0f - disposeTimeCounter / disposeTime : 0.0f);
     if (disposeTimeCounter >= disposeTime)
         Empty();
@@ -133,7 +180,15 @@ bool TrashBinManager::IsLimited() const
 
 int TrashBinManager::Capacity() const
 {
-    return extraCapacity + RemoteConfigManager::TrashBinInitialCapacity();
+    // Without the track in the scene its first level holds.
+    const TrashBinsUpgradeManager* track = TrashBinsUpgradeManager::Instance.Get();
+    return extraCapacity + (track != nullptr ? track->Capacity() : RemoteConfigManager::TrashBinInitialCapacity());
+}
+
+float TrashBinManager::DisposeTime()
+{
+    const TrashBinsUpgradeManager* track = TrashBinsUpgradeManager::Instance.Get();
+    return track != nullptr ? track->DisposeTime() : RemoteConfigManager::TrashBinInitialDisposeTime();
 }
 
 void TrashBinManager::TakeTrash(Trash& trash, GiverType giver)
@@ -158,8 +213,21 @@ void TrashBinManager::TakeTrash(Trash& trash, GiverType giver)
             ++events->CleanerTrashCount;
     }
     ++currentTrashCount;
+    ShowFill();
+}
+
+void TrashBinManager::ShowFill()
+{
+    // While full the bar shows the disposal countdown instead.
+    if (isFull)
+        return;
     const int capacity = Capacity();
     SetBar(capacity > 0 ? static_cast<float>(currentTrashCount) / static_cast<float>(capacity) : 1.0f);
+}
+
+void TrashBinManager::ShowUpgradeTut()
+{
+    AskForUpgradeHint(TutorialManager::Instance.Get());
 }
 
 void TrashBinManager::TakeAndDestroy(engine::Object& obj)
@@ -185,6 +253,18 @@ void TrashBinManager::TurnFull()
     isFull = true;
     disposeTimeCounter = 0.0f;
     TurnLid(0.0f);
+    // Each pipe runs from the rest value down to the end and starts again, for as long as the bin is full.
+    engine::Ref<TrashBinManager> self(this);
+    auto pipeLoop = [this, self](int pipe) {
+        return engine::Tween::Value(*this, kPipeRest, kPipeEnd, kPipeLoopSeconds, [self, pipe](float value) {
+            if (TrashBinManager* bin = self.Get())
+                bin->SetPipe(pipe, value);
+        }).SetLoops(-1, engine::LoopType::Restart);
+    };
+    tw1.Kill();
+    tw2.Kill();
+    tw1 = pipeLoop(0);
+    tw2 = pipeLoop(1);
     if (engine::Animator* a = anim.Get())
         a->SetBool("Scale", true);
     if (engine::ParticleSystem* smoke = smokeVFX.Get())
@@ -198,6 +278,9 @@ void TrashBinManager::TurnFull()
                     from.a + (1.0f - from.a) * t });
         });
     }
+    if (TutorialManager::Instance.Get() != nullptr
+        && engine::Services::GetPrefs().GetInt(kUpgradeTutDoneKey, 0) == 0)
+        Invoke("ShowUpgradeTut", kUpgradeTutDelay, [this] { ShowUpgradeTut(); });
 }
 
 void TrashBinManager::Empty()
@@ -205,14 +288,30 @@ void TrashBinManager::Empty()
     currentTrashCount = 0;
     isFull = false;
     disposeTimeCounter = 0.0f;
+    // The pipes stop; the next filling starts them afresh.
+    tw1.Kill();
+    tw2.Kill();
     if (engine::Animator* a = anim.Get())
         a->SetBool("Scale", false);
     if (engine::ParticleSystem* smoke = smokeVFX.Get())
         smoke->Stop();
+    SetPipes(kPipeRest);
     if (engine::Image* bar = capacityBarImage.Get()) {
         engine::Tween::Kill(*this);
         bar->SetColor(originalCapacityBarColor);
     }
+}
+
+void TrashBinManager::SetPipes(float position)
+{
+    SetPipe(0, position);
+    SetPipe(1, position);
+}
+
+void TrashBinManager::SetPipe(int pipe, float position)
+{
+    // The engine's materials hold a colour only, so the value of each pipe's own material is kept here.
+    pipePosition[pipe == 0 ? 0 : 1] = position;
 }
 
 void TrashBinManager::TurnLid(float angle)

@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "cleaning/Assistant.h"
@@ -134,6 +136,59 @@ TEST_F(CleanerLoop, ACleanerOutForTheNightStaysAtTheEntranceUntilMorning)
     EXPECT_EQ(cleaner->GetCurrentStackCount(), 0) << "not sent back to work by the stuck rule";
     cleaner->ComeIn();
     ASSERT_TRUE(RunUntil(30.0, [&] { return cleaner->GetCurrentStackCount() == 3; }));
+}
+
+struct WaitCase {
+    const char* name;
+    double farLeftEarlier; // Seconds the far table waited before the near one was left.
+    const char* expected;
+};
+
+class CleanerPick : public CleaningTest, public testing::WithParamInterface<WaitCase> {};
+
+// Far tables are not left waiting while the ones by the cleaner keep getting dirty: the table left longest is served
+// first, and of two left at the same moment the nearer.
+TEST_P(CleanerPick, TheTableWaitingLongestIsServedFirstAndOfTwoLeftTogetherTheNearer)
+{
+    const WaitCase& c = GetParam();
+    W().BeginBuild();
+    game::Block& near = MakeTable("Near", { 0, 0, 5 }, 2);
+    game::Block& far = MakeTable("Far", { 20, 0, 5 }, 2);
+    game::Assistant& cleaner = MakeCleaner("Cleaner", { -5, 0, 0 });
+    cleaner.isResting = true;
+    MakeRegistry();
+    W().EndBuild();
+    Litter(far, 2);
+    RunFor(c.farLeftEarlier);
+    Litter(near, 2);
+    RunFor(0.2);
+    cleaner.isResting = false;
+    ASSERT_TRUE(RunUntil(1.0, [&] { return cleaner.targetBlock.Get() != nullptr; }));
+    EXPECT_EQ(cleaner.targetBlock.Get()->GetObject().Name(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CleanerPick,
+    testing::Values(WaitCase { "FarTableWaitedLonger", 2.0, "Far" }, WaitCase { "LeftTogether", 0.0, "Near" }),
+    [](const testing::TestParamInfo<WaitCase>& param) { return std::string(param.param.name); });
+
+TEST_F(CleaningTest, ACleanerServingAnotherTableTakesNoTrashInPassingOneServingNoneDoes)
+{
+    W().BeginBuild();
+    game::Block& passed = MakeTable("Passed", { 10, 0, 0 }, 2);
+    game::Block& served = MakeTable("Served", { 30, 0, 0 }, 2);
+    game::Assistant& cleaner = MakeCleaner("Cleaner", { 40, 0, 40 });
+    MakeRegistry();
+    W().EndBuild();
+    cleaner.isResting = true;
+    cleaner.targetBlock = engine::Ref<game::Block>(served);
+    Litter(passed, 4);
+    cleaner.GetObject().SetPosition({ 10.5f, 0, 0 });
+    RunFor(1.0);
+    EXPECT_EQ(cleaner.GetCurrentStackCount(), 0) << "on its way to another table";
+    EXPECT_EQ(Table(passed).trashStack.size(), 4u);
+    cleaner.targetBlock.Reset();
+    RunFor(1.0);
+    EXPECT_EQ(cleaner.GetCurrentStackCount(), cleaner.GetCapacity()) << "serving no table, it carries what it finds";
 }
 
 } // namespace
