@@ -111,6 +111,8 @@ def make(n, spec, source):
                 if child.get("name") == "TaxiStop" and "visual" in child:
                     child["visual"]["label"] = "Taxi"
     add_floor_coins(scene)
+    scale_free_money_bags(scene, spec["multiplier"])
+    add_extra_food_machine(scene, n, spec["multiplier"])
     return scene
 
 
@@ -123,6 +125,80 @@ def add_floor_coins(scene):
     for i, position in enumerate(FLOOR_COINS, start=1):
         coins["children"].append({"template": "CollectableCoin", "name": "Coin%d" % i, "position": position})
     scene["objects"].append(coins)
+
+
+# Free-money bags: a coin bag pays restaurant 1's amount times the restaurant's income multiplier, like its costs; a
+# gem bag pays the same gems everywhere.
+def scale_free_money_bags(scene, multiplier):
+    def walk(o):
+        if o.get("template") == "FreeMoneyBag":
+            bag = o.setdefault("fields", {}).setdefault("FreeMoney", {})
+            if bag.get("rewardType", "Money") == "Money":
+                bag["amount"] = int(bag.get("amount", FREE_MONEY_BAG_AMOUNT)) * multiplier
+        for child in o.get("children", []):
+            walk(child)
+    for top in scene["objects"]:
+        walk(top)
+
+
+FREE_MONEY_BAG_AMOUNT = 100  # The template's own amount.
+
+
+# Each later restaurant has its own extra-food machine (restaurant 1 has none): customers of the first line add its
+# food to their order, and the machine's buy point first shows with the first such order. Its levels are saved
+# under the name of the block that holds it, so the machine sits on a child of the block.
+EXTRA_FOOD_MACHINES = {
+    2: ("Soda", "SodaMachine", "ExtraFoodSoda", "SodaItem", "soda", "#e53935"),
+    3: ("FrenchFries", "FrenchFriesMachine", "ExtraFoodFrenchFries", "FrenchFriesItem", "fries", "#fbc02d"),
+    4: ("Donut", "DonutMachine", "ExtraFoodDonut", "DonutItem", "donut", "#f06292"),
+    5: ("Salad", "SaladMachine", "ExtraFoodSalad", "SaladItem", "salad", "#66bb6a"),
+}
+EXTRA_FOOD_MACHINE_AT = [10.3, 0, 0.8]
+EXTRA_FOOD_MACHINE_COST = 300  # In restaurant 1's coins, scaled like every cost.
+EXTRA_FOOD_ITEM_TEMPLATES = {"FrenchFriesItem": "#fbc02d", "SaladItem": "#66bb6a"}
+
+
+def write_extra_food_item_templates():
+    for item, colour in EXTRA_FOOD_ITEM_TEMPLATES.items():
+        service = next(m[2] for m in EXTRA_FOOD_MACHINES.values() if m[3] == item)
+        with open(TEMPLATES + item + ".json", "w") as f:
+            json.dump({"name": item,
+                       "visual": {"shape": "circle", "size": [0.3, 0.4, 0.3], "color": colour, "order": 4},
+                       "components": [{"type": "Item", "serviceType": service}]}, f, indent=2)
+            f.write("\n")
+
+
+def add_extra_food_machine(scene, n, multiplier):
+    food, producer, service, item, word, colour = EXTRA_FOOD_MACHINES[n]
+    name = "R%d_Z1_%sMachine" % (n, food)
+    path = "Zones/Zone1/" + name
+    machine = {
+        "template": "PostBlock", "name": name, "position": EXTRA_FOOD_MACHINE_AT,
+        "fields": {"Block": {"blockName": name, "zoneName": "Zone1", "sortID2": 20, "blockType": "Other"},
+                   "Station": {"stationType": "Assistant"}},
+        "childOverrides": {
+            "BuyPoint": {"fields": {"Builder": {"cost": EXTRA_FOOD_MACHINE_COST * multiplier, "buildingType": "Other",
+                                                "isCleaner": False}}},
+            "Building": {"visual": {"label": word + " machine", "color": colour},
+                         "children": [{"template": "GiverRack", "position": [-1.2, 0, 0],
+                                       "fields": {"TakerGiver": {"serviceType": service}},
+                                       "visual": {"label": "take " + word}}]}},
+        "children": [{"name": "Machine", "components": [{
+            "type": "GeneralProducerMachine", "producerName": producer,
+            "takerGiver": "@%s/Building/Rack:TakerGiver" % path, "block": "@%s:Block" % path}]}]}
+    for top in scene["objects"]:
+        if top.get("name") == "Zones":
+            top["children"][0]["children"].append(machine)
+        if top.get("name") == "CustomerManager":
+            for component in top.get("components", []):
+                if component.get("type") == "CustomerManager":
+                    component["extraFoodProducer"] = "@%s/Machine:GeneralProducerMachine" % path
+        if top.get("name") == "GameManager":
+            for component in top.get("components", []):
+                if component.get("type") == "GameManager":
+                    items = component.setdefault("producerItems", [])
+                    if not any(i.get("serviceType") == service for i in items):
+                        items.append({"serviceType": service, "prefab": item, "icon": word})
 
 
 # Spots at the edges of each zone where the booster service drops its pickups, each opening with its zone.
@@ -166,6 +242,7 @@ def main():
     with open(SCENES + "Restaurant1.json") as f:
         source = json.load(f)
     write_food_templates()
+    write_extra_food_item_templates()
     for n, spec in RESTAURANTS.items():
         with open(SCENES + "Restaurant%d.json" % n, "w") as f:
             json.dump(make(n, spec, source), f, indent=2)
