@@ -12,12 +12,15 @@
 #include "floor/Block.h"
 #include "floor/CustomerManager.h"
 #include "floor/GeneralProducerMachine.h"
+#include "floor/NormalCustomerRequestHandler.h"
 #include "floor/TakerGiver.h"
+#include "tests/support/RestaurantWorld.h"
 #include "tests/support/TestWorld.h"
 #include "upgrades/FreeMoney.h"
 
 // What sets the shipped restaurants apart beyond restaurant 1's floor plan: each later restaurant's own extra-food
-// machine, offered to its first line's customers, and the coin bags scaled by its income multiplier.
+// machine, offered to its first line's customers, and the coin bags scaled by its income multiplier; and restaurant
+// 2's soda machine as a player meets it.
 namespace {
 
 using game::RemoteConfigManager;
@@ -92,5 +95,58 @@ INSTANTIATE_TEST_SUITE_P(Restaurants2To5, RestaurantLayouts,
     [](const ::testing::TestParamInfo<LayoutCase>& param) {
         return "Restaurant" + std::to_string(param.param.restaurant);
     });
+
+// Restaurant 2 a while after opening: the head of the fish line asks for soda, which shows the soda machine's buy
+// point; the person buys the machine, and its soda goes into the waiting order.
+class SodaMachine : public testing_support::RestaurantTest {
+protected:
+    // The orders of extra food that customers are waiting on, with the soda already in each.
+    std::vector<game::NormalCustomerRequestHandler*> WaitingOrders()
+    {
+        std::vector<game::NormalCustomerRequestHandler*> waiting;
+        for (game::NormalCustomerRequestHandler* order : W().FindAll<game::NormalCustomerRequestHandler>())
+            if (order->HasRequest && order->GetObject().ActiveInHierarchy())
+                waiting.push_back(order);
+        return waiting;
+    }
+    static int SodaIn(const game::NormalCustomerRequestHandler& order)
+    {
+        const game::TakerGiver* slot = order.Slot(0);
+        return slot != nullptr ? slot->capacity - slot->GetCurrentCapacity() : 0;
+    }
+};
+
+TEST_F(SodaMachine, TheFirstSodaOrderShowsTheMachineAndTheBoughtMachineFillsIt)
+{
+    prefs->SetInt("Loader_ISRMPD", 1);
+    prefs->SetInt("CurrentLevelIndex", 1);
+    prefs->SetInt("Restaurant2_ULCK", 1);
+    prefs->SetInt("CoinAmount", 5000);
+    for (const char* bought : { "R2_CashDesk", "R2_Z1_Table1", "R2_Z1_Table2" })
+        prefs->SetInt(std::string("Building_") + bought + "_Unlocked", 1);
+    ASSERT_TRUE(OpenRestaurant("Restaurant2"));
+    const std::string machine = "Zones/Zone1/R2_Z1_SodaMachine";
+    EXPECT_FALSE(Person().IsShown(machine + "/BuyPoint"));
+    EXPECT_FALSE(Person().IsShown(machine + "/Building"));
+
+    ASSERT_TRUE(RunUntil(400.0, [&] { return Person().IsShown(machine + "/BuyPoint"); }))
+        << "the machine is offered with the first soda order";
+    ASSERT_EQ(WaitingOrders().size(), 1u);
+    game::NormalCustomerRequestHandler* order = WaitingOrders().front();
+    EXPECT_EQ(order->Slot(0)->serviceType, game::ServiceType::ExtraFoodSoda);
+    EXPECT_GE(order->OrderCount, 1);
+    RunFor(5.0);
+    EXPECT_EQ(SodaIn(*order), 0) << "nothing fills the order before the machine stands";
+
+    const engine::Vec3 point = W().FindByName(machine + "/BuyPoint")->Position();
+    ASSERT_TRUE(Person().WalkTo(point, 30.0, testing_support::ScriptedPlayer::Steering::Joystick, 0.3f));
+    ASSERT_TRUE(RunUntil(20.0, [&] { return Person().IsShown(machine + "/Building"); })) << "the person bought it";
+    EXPECT_NE(Person().TextOf("HUD/MoneyBox/CoinText"), "5K") << "it cost coins";
+    // Off the buy point, so the person's own hands stay out of it.
+    ASSERT_TRUE(Person().WalkTo({ 0.0f, 0.0f, -2.0f }, 30.0));
+    const engine::Ref<game::NormalCustomerRequestHandler> held(order);
+    ASSERT_TRUE(RunUntil(20.0, [&] { return held.Get() != nullptr && held->HasRequest && SodaIn(*held.Get()) > 0; }))
+        << "the machine's soda reaches the waiting customer";
+}
 
 } // namespace
