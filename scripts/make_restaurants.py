@@ -183,9 +183,18 @@ def add_extra_food_machine(scene, n, multiplier):
                          "children": [{"template": "GiverRack", "position": [-1.2, 0, 0],
                                        "fields": {"TakerGiver": {"serviceType": service}},
                                        "visual": {"label": "take " + word}}]}},
-        "children": [{"name": "Machine", "components": [{
-            "type": "GeneralProducerMachine", "producerName": producer,
-            "takerGiver": "@%s/Building/Rack:TakerGiver" % path, "block": "@%s:Block" % path}]}]}
+        "children": [{"name": "Machine", "components": [dict(
+            {"type": "GeneralProducerMachine", "producerName": producer,
+             "takerGiver": "@%s/Building/Rack:TakerGiver" % path, "block": "@%s:Block" % path,
+             "upgradePos": "@%s/Building/UpgradePos" % path, "ui": "@%s/Machine/Panel/Content" % path,
+             "btnEnabled": "rounded", "btnDisabled": "rounded"},
+            **extra_food_panel_fields(path + "/Machine/Panel/Content"))],
+            "children": [extra_food_panel(word, path)]}]}
+    machine["childOverrides"]["Building"]["children"].append(
+        {"name": "UpgradePos", "position": [1.5, 0, 0],
+         "visual": {"shape": "rounded", "size": [1.2, 0.05, 1.2], "color": "#7e57c2", "label": "upgrade", "order": 2},
+         "components": [{"type": "BoxCollider", "isTrigger": True, "size": [1.2, 2, 1.4]},
+                        {"type": "UIPopupOpener", "ui": "@%s/Machine/Panel/Content" % path}]})
     for top in scene["objects"]:
         if top.get("name") == "Zones":
             top["children"][0]["children"].append(machine)
@@ -199,6 +208,70 @@ def add_extra_food_machine(scene, n, multiplier):
                     items = component.setdefault("producerItems", [])
                     if not any(i.get("serviceType") == service for i in items):
                         items.append({"serviceType": service, "prefab": item, "icon": word})
+
+
+# The machine's upgrade panel: it opens while the player stands on the machine's upgrade spot, one row per track
+# (its level, a coin button with the price, a ticket-or-ad button).
+def extra_food_panel_fields(content):
+    fields = {}
+    for track, key in (("Speed", "Speed"), ("Capacity", "Capacity")):
+        row = "@%s/%sRow" % (content, track)
+        fields["txt%sCost" % key] = row + "/CoinButton/Cost:Text"
+        fields["txt%sLevel" % key] = row + "/Level:Text"
+        fields["img%sFill" % key] = row + "/Bar/Fill:Image"
+        fields["%sButton" % key.lower()] = row + "/CoinButton:Button"
+        fields["%sAdButton" % key.lower()] = row + "/AdButton:Button"
+        fields["imgCheck%s" % key] = row + "/Check"
+    return fields
+
+
+def ui_rect(size, at=(0, 0), anchor=(0.5, 0.5)):
+    return {"type": "UIRect", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": [0.5, 0.5],
+            "anchoredPosition": list(at), "sizeDelta": list(size)}
+
+
+def ui_text(text, size, colour="#ffffff", bold=False):
+    return {"type": "Text", "text": text, "fontSize": size, "color": colour, "bold": bold, "alignment": "MiddleCenter",
+            "raycastTarget": False, "wrap": False}
+
+
+def extra_food_panel(word, path):
+    machine = "@%s/Machine:GeneralProducerMachine" % path
+
+    def row(track, y, coin_method, ad_method):
+        return {"name": track + "Row", "components": [ui_rect((900, 150), (0, y))], "children": [
+            {"name": "Name", "components": [ui_rect((220, 60), (-330, 25)), ui_text(track, 38, bold=True)]},
+            {"name": "Level", "components": [ui_rect((220, 50), (-330, -30)), ui_text("1/1", 32, "#cfd8dc")]},
+            {"name": "Bar", "components": [ui_rect((260, 24), (-60, 0)),
+                                           {"type": "Image", "sprite": "rounded", "color": "#37474f",
+                                            "raycastTarget": False}],
+             "children": [{"name": "Fill", "components": [
+                 ui_rect((260, 24)), {"type": "Image", "sprite": "rounded", "color": "#ffd23f",
+                                      "raycastTarget": False, "imageType": "Filled",
+                                      "fillMethod": "Horizontal", "fillAmount": 0}]}]},
+            {"name": "CoinButton", "components": [
+                ui_rect((200, 110), (170, 0)), {"type": "Image", "sprite": "rounded", "color": "#43a047"},
+                {"type": "Button", "onClick": [{"target": machine, "method": coin_method}]}],
+             "children": [{"name": "Cost", "components": [ui_rect((190, 100)), ui_text("", 36, bold=True)]}]},
+            {"name": "AdButton", "components": [
+                ui_rect((150, 110), (355, 0)), {"type": "Image", "sprite": "rounded", "color": "#8e24aa"},
+                {"type": "Button", "onClick": [{"target": machine, "method": ad_method}]}],
+             "children": [{"name": "Label", "components": [ui_rect((140, 100)), ui_text("Ticket\nor Ad", 26)]}]},
+            {"name": "Check", "active": False, "components": [
+                ui_rect((110, 110), (260, 0)), {"type": "Image", "sprite": "circle", "color": "#7cb342",
+                                                "raycastTarget": False}]}]}
+
+    return {"name": "Panel", "components": [{"type": "Canvas", "referenceResolution": [1080, 1920],
+                                             "matchWidthOrHeight": 0.5, "sortingOrder": 4}],
+            "children": [{"name": "Content", "components": [
+                ui_rect((1000, 470), (0, 330), (0.5, 0)),
+                # Only its buttons take touches: a drag that starts on the panel still steers the player.
+                {"type": "Image", "sprite": "rounded", "color": [0.15, 0.17, 0.22, 0.95], "raycastTarget": False}],
+                "children": [
+                    {"name": "Title", "components": [ui_rect((900, 70), (0, 175)),
+                                                     ui_text(word.capitalize() + " machine", 44, bold=True)]},
+                    row("Speed", 50, "UpgradeSpeedWithMoney", "UpgradeSpeedAd"),
+                    row("Capacity", -130, "UpgradeCapacityWithMoney", "UpgradeCapacityAd")]}]}
 
 
 # Spots at the edges of each zone where the booster service drops its pickups, each opening with its zone.

@@ -104,7 +104,10 @@ TEST_F(ShippedScenes, SavedKeyNamesAreUniqueAcrossRestaurants)
         SCOPED_TRACE(scene);
         if (!Load(scene))
             continue;
+        // The scene is built at the start of the next step.
+        W().Step();
         std::vector<std::string> names = SavedKeyNames();
+        EXPECT_GT(names.size(), 20u) << "the restaurant's blocks are there to check";
         std::set<std::string> seen;
         for (const std::string& name : names) {
             EXPECT_TRUE(seen.insert(name).second) << "\"" << name << "\" twice in " << scene;

@@ -149,4 +149,53 @@ TEST_F(SodaMachine, TheFirstSodaOrderShowsTheMachineAndTheBoughtMachineFillsIt)
         << "the machine's soda reaches the waiting customer";
 }
 
+TEST_F(SodaMachine, ItsPanelOpensOnItsUpgradeSpotAndBuysASavedSpeedLevel)
+{
+    prefs->SetInt("Loader_ISRMPD", 1);
+    prefs->SetInt("CurrentLevelIndex", 1);
+    prefs->SetInt("Restaurant2_ULCK", 1);
+    prefs->SetInt("CoinAmount", 5000);
+    for (const char* bought : { "R2_CashDesk", "R2_Z1_SodaMachine" })
+        prefs->SetInt(std::string("Building_") + bought + "_Unlocked", 1);
+    ASSERT_TRUE(OpenRestaurant("Restaurant2"));
+    const std::string spot = "Zones/Zone1/R2_Z1_SodaMachine/Building/UpgradePos";
+    const std::string panel = "Zones/Zone1/R2_Z1_SodaMachine/Machine/Panel/Content";
+    ASSERT_TRUE(RunUntil(6.0, [&] { return Person().IsShown(spot); })) << "the spot shows a few seconds in";
+    EXPECT_FALSE(Person().IsShown(panel));
+
+    ASSERT_TRUE(Person().WalkTo(W().FindByName(spot)->Position(), 30.0,
+        testing_support::ScriptedPlayer::Steering::Joystick, 0.3f));
+    ASSERT_TRUE(RunUntil(1.0, [&] { return Person().IsShown(panel); })) << "standing on the spot opens the panel";
+    RunFor(0.5);
+    EXPECT_EQ(Person().TextOf(panel + "/Title"), "Soda machine");
+    EXPECT_EQ(Person().TextOf(panel + "/SpeedRow/Level"), "1/5");
+    EXPECT_EQ(Person().TextOf(panel + "/SpeedRow/CoinButton/Cost"), "1.5K");
+    EXPECT_EQ(Person().TextOf(panel + "/CapacityRow/Level"), "1/5");
+    const std::string coinsBefore = Person().TextOf("HUD/MoneyBox/CoinText");
+    ASSERT_TRUE(Person().Tap(panel + "/SpeedRow/CoinButton"));
+    RunFor(0.5);
+    EXPECT_EQ(Person().TextOf(panel + "/SpeedRow/Level"), "2/5");
+    EXPECT_EQ(Person().TextOf(panel + "/SpeedRow/CoinButton/Cost"), "3K");
+    EXPECT_EQ(coinsBefore, "5K");
+    EXPECT_EQ(Person().TextOf("HUD/MoneyBox/CoinText"), "3.5K");
+
+    // Stepping off closes it; the level stays after a restart.
+    ASSERT_TRUE(Person().WalkTo({ 0.0f, 0.0f, -2.0f }, 30.0));
+    RunFor(0.5);
+    EXPECT_FALSE(Person().IsShown(panel));
+    W().SetPaused(true);
+    person.reset();
+    world = std::make_unique<engine::World>();
+    world->advanceWallClock = true;
+    W().SetSceneSource(content.get());
+    person = std::make_unique<testing_support::ScriptedPlayer>(W());
+    ASSERT_TRUE(OpenRestaurant("Restaurant2"));
+    ASSERT_TRUE(RunUntil(6.0, [&] { return Person().IsShown(spot); }));
+    ASSERT_TRUE(Person().WalkTo(W().FindByName(spot)->Position(), 30.0,
+        testing_support::ScriptedPlayer::Steering::Joystick, 0.3f));
+    ASSERT_TRUE(RunUntil(1.0, [&] { return Person().IsShown(panel); }));
+    RunFor(0.5);
+    EXPECT_EQ(Person().TextOf(panel + "/SpeedRow/Level"), "2/5");
+}
+
 } // namespace
