@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(ShippedRestaurants, FreeMoneyBags,
 TEST_F(WorldPickups, EachLostObjectThePlayerWalksOntoFliesOffAndCountsOne)
 {
     ASSERT_TRUE(OpenRestaurant());
-    EXPECT_EQ(Person().TextOf(kLostCounter), "");
+    EXPECT_EQ(Person().TextOf(kLostCounter), "0");
     int found = 0;
     for (const char* name : { "R1_LostObject1", "R1_LostObject2", "R1_LostObject3" }) {
         SCOPED_TRACE(name);
