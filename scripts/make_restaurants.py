@@ -113,6 +113,7 @@ def make(n, spec, source):
     add_floor_coins(scene)
     scale_free_money_bags(scene, spec["multiplier"])
     add_extra_food_machine(scene, n, spec["multiplier"])
+    fit_stars_to_max_progress(scene, n)
     return scene
 
 
@@ -272,6 +273,47 @@ def extra_food_panel(word, path):
                                                      ui_text(word.capitalize() + " machine", 44, bold=True)]},
                     row("Speed", 50, "UpgradeSpeedWithMoney", "UpgradeSpeedAd"),
                     row("Capacity", -130, "UpgradeCapacityWithMoney", "UpgradeCapacityAd")]}]}
+
+
+# A restaurant fills at the stars the loader's table gives it (areasMaxProgress) and opens the next one past a share
+# of them, so its blocks together must grant that many: the stars are spread evenly over the blocks that grant any
+# (upgrade buy points grant none), in scene order, the first ones taking one more where it does not divide.
+BLOCK_TEMPLATES = ("TableBlock", "PostBlock", "BigTableBlock")
+
+
+def max_progress_of(n):
+    with open(SCENES + "Loader.json") as f:
+        loader = json.load(f)
+    for top in loader["objects"]:
+        for component in top.get("components", []):
+            if component.get("type") == "PlayerPrefsManager":
+                return component["areasMaxProgress"][n - 1]
+    raise SystemExit("Loader.json has no areasMaxProgress")
+
+
+def fit_stars_to_max_progress(scene, n):
+    blocks = []
+
+    def walk(o):
+        if o.get("template") in BLOCK_TEMPLATES:
+            block = o.setdefault("fields", {}).setdefault("Block", {})
+            if block.get("starRewardCount", 1) > 0 and block.get("effectiveInGameProgress", True):
+                blocks.append(block)
+        for component in o.get("components", []):
+            if (component.get("type") == "Block" and component.get("starRewardCount", 1) > 0
+                    and component.get("effectiveInGameProgress", True)):
+                blocks.append(component)
+        for child in o.get("children", []):
+            walk(child)
+        for override in o.get("childOverrides", {}).values():
+            for child in override.get("children", []):
+                walk(child)
+    for top in scene["objects"]:
+        walk(top)
+    total = max_progress_of(n)
+    each, extra = divmod(total, len(blocks))
+    for i, block in enumerate(blocks):
+        block["starRewardCount"] = each + (1 if i < extra else 0)
 
 
 # Spots at the edges of each zone where the booster service drops its pickups, each opening with its zone.

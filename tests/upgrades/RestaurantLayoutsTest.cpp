@@ -19,8 +19,8 @@
 #include "upgrades/FreeMoney.h"
 
 // What sets the shipped restaurants apart beyond restaurant 1's floor plan: each later restaurant's own extra-food
-// machine, offered to its first line's customers, and the coin bags scaled by its income multiplier; and restaurant
-// 2's soda machine as a player meets it.
+// machine, offered to its first line's customers, the coin bags scaled by its income multiplier and blocks that
+// together grant the stars the restaurant fills at; and restaurant 2's soda machine as a player meets it.
 namespace {
 
 using game::RemoteConfigManager;
@@ -52,7 +52,7 @@ protected:
     std::unique_ptr<engine::ContentSceneSource> content;
 };
 
-TEST_P(RestaurantLayouts, ItsExtraFoodMachineMakesItsOwnFoodForItsFirstLine)
+TEST_P(RestaurantLayouts, ItsOwnExtraFoodMachineCoinBagsAndStars)
 {
     const LayoutCase& c = GetParam();
     const std::string scene = "Restaurant" + std::to_string(c.restaurant);
@@ -76,6 +76,13 @@ TEST_P(RestaurantLayouts, ItsExtraFoodMachineMakesItsOwnFoodForItsFirstLine)
     const std::vector<game::CustomerManager*> managers = W().FindAll<game::CustomerManager>(true);
     ASSERT_EQ(managers.size(), 1u);
     EXPECT_EQ(managers.front()->extraFoodProducer.Get(), &machine);
+
+    // Buying every block fills the restaurant: together they grant the stars it fills at, so the next restaurant
+    // can open.
+    int stars = 0;
+    for (const game::Block* b : W().FindAll<game::Block>(true))
+        stars += b->effectiveInGameProgress ? b->starRewardCount : 0;
+    EXPECT_EQ(stars, 250);
 
     bool sawCoinBag = false;
     for (const game::FreeMoney* bag : W().FindAll<game::FreeMoney>(true)) {
