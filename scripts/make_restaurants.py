@@ -155,7 +155,7 @@ EXTRA_FOOD_MACHINES = {
     5: ("Salad", "SaladMachine", "ExtraFoodSalad", "SaladItem", "salad", "#66bb6a"),
 }
 EXTRA_FOOD_MACHINE_AT = [10.3, 0, 0.8]
-EXTRA_FOOD_MACHINE_COST = 300  # In restaurant 1's coins, scaled like every cost.
+EXTRA_FOOD_MACHINE_COST = 100  # In restaurant 1's coins (a zone-1 table's price), scaled like every cost.
 EXTRA_FOOD_ITEM_TEMPLATES = {"FrenchFriesItem": "#fbc02d", "SaladItem": "#66bb6a"}
 
 
