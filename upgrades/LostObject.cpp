@@ -8,6 +8,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "floor/RotatorX.h"
 
 namespace game {
 
@@ -21,18 +22,31 @@ constexpr float kStep = 500.0f;
 
 } // namespace
 
+void LostObject::Awake()
+{
+    spinner = engine::Ref<RotatorX>(GetObject().GetComponent<RotatorX>());
+}
+
+bool LostObject::IsFlying() const
+{
+    const RotatorX* spin = spinner.Get();
+    return spin != nullptr ? spin->IsEnabled() : isFlying;
+}
+
 void LostObject::OnTriggerEnter(engine::Collider& other)
 {
-    if (isFlying || !other.GetObject().CompareTag("Player"))
+    if (IsFlying() || !other.GetObject().CompareTag("Player"))
         return;
     if (AudioManager* audio = AudioManager::Instance.Get())
         audio->PlaySFX(audio->lostObject);
     isFlying = true;
+    if (RotatorX* spin = spinner.Get())
+        spin->SetEnabled(true);
 }
 
 void LostObject::Update()
 {
-    if (!isFlying)
+    if (!IsFlying())
         return;
     const UIManager* hud = UIManager::Instance.Get();
     if (engine::Text* counter = hud != nullptr ? hud->lostObjectText.Get() : nullptr;
@@ -50,6 +64,8 @@ void LostObject::Update()
         if (GameManager* game = GameManager::Instance.Get())
             game->SetLostObjectCount(game->LostObjectCount() + 1);
         isFlying = false;
+        if (RotatorX* spin = spinner.Get())
+            spin->SetEnabled(false);
         GetWorld().Destroy(GetObject());
     }
 }

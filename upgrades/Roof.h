@@ -8,7 +8,8 @@ class Collider;
 
 namespace game {
 
-// The roof over the restaurant: a lost object that reaches it on its flight counts at once.
+// The roof over the restaurant: a found lost object that reaches it on its flight counts at once (and goes); one
+// still lying in its hiding place under it does not count.
 class Roof final : public engine::Component {
 public:
     void OnTriggerEnter(engine::Collider& other) override;

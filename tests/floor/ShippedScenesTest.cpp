@@ -16,6 +16,7 @@
 #include "floor/BlockManager.h"
 #include "floor/Builder.h"
 #include "floor/DecorationHandler.h"
+#include "floor/GeneralProducerMachine.h"
 #include "floor/Station.h"
 #include "floor/SystemBlock.h"
 #include "floor/Zone.h"
@@ -52,7 +53,7 @@ protected:
     }
 
     // The names that saved keys are built from: blocks, buy points' parents, stations, decorated blocks, system
-    // blocks and zones.
+    // blocks, zones and the parents of extra-food machines.
     std::vector<std::string> SavedKeyNames()
     {
         std::set<const engine::Object*> objects;
@@ -70,6 +71,10 @@ protected:
             objects.insert(&s->GetObject());
         for (const game::Zone* z : W().FindAll<game::Zone>(true))
             objects.insert(&z->GetObject());
+        for (const game::GeneralProducerMachine* m : W().FindAll<game::GeneralProducerMachine>(true)) {
+            if (const engine::Object* parent = m->GetObject().Parent())
+                objects.insert(parent);
+        }
         std::vector<std::string> names;
         for (const engine::Object* o : objects)
             names.push_back(o->Name());
@@ -99,7 +104,10 @@ TEST_F(ShippedScenes, SavedKeyNamesAreUniqueAcrossRestaurants)
         SCOPED_TRACE(scene);
         if (!Load(scene))
             continue;
+        // The scene is built at the start of the next step.
+        W().Step();
         std::vector<std::string> names = SavedKeyNames();
+        EXPECT_GT(names.size(), 20u) << "the restaurant's blocks are there to check";
         std::set<std::string> seen;
         for (const std::string& name : names) {
             EXPECT_TRUE(seen.insert(name).second) << "\"" << name << "\" twice in " << scene;

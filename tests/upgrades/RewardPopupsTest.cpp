@@ -65,10 +65,17 @@ TEST_F(Rewards, ATicketPopupShowsItsTicketsAndCollectingLeavesTheWalletAlone)
     ASSERT_NE(amount, nullptr);
     EXPECT_EQ(amount->GetComponent<engine::Text>()->GetText(), "x1") << "the template holds one ticket";
     const engine::Ref<engine::Object> shown(popup);
-    popup->GetComponent<game::TicketPanel>()->OnCollectButtonClicked();
+    constexpr const char* kTicketCount = "HUD/TicketBox/TicketAmountText";
+    EXPECT_EQ(Person().TextOf(kTicketCount), "");
+    RunFor(0.5);
+    std::string path;
+    for (const engine::Object* o = popup; o != nullptr; o = o->Parent())
+        path = o->Name() + (path.empty() ? "" : "/" + path);
+    ASSERT_TRUE(Person().Tap(path + "/CollectButton")) << path;
     RunFor(0.5);
     EXPECT_EQ(game::GameManager::Instance->TicketAmount(), 4);
     EXPECT_EQ(shown.Get(), nullptr) << "the popup goes at its collect";
+    EXPECT_EQ(Person().TextOf(kTicketCount), "4/6") << "the HUD shows the tickets out of 6";
 }
 
 TEST_F(Rewards, ACoinPieceIsTakenOnlyAfterItsFirstMomentAndIsGoneForGood)
