@@ -57,23 +57,7 @@ void BarCleanerRequestHandler::Describe(engine::ComponentType<BarCleanerRequestH
 
 std::vector<int> BarCleanerRequestHandler::PositiveIntervals(const std::vector<int>& list, std::string_view builtIn)
 {
-    std::vector<int> positive;
-    for (int entry : list) {
-        if (entry > 0)
-            positive.push_back(entry);
-    }
-    if (!positive.empty())
-        return positive;
-    // A list of nothing but zeros would stop (or divide by) the clock: the built-in list holds instead.
-    for (size_t start = 0; start <= builtIn.size();) {
-        const size_t end = std::min(builtIn.find(';', start), builtIn.size());
-        int value = 0;
-        const auto [ptr, ec] = std::from_chars(builtIn.data() + start, builtIn.data() + end, value);
-        if (ec == std::errc() && ptr == builtIn.data() + end && value > 0)
-            positive.push_back(value);
-        start = end + 1;
-    }
-    return positive;
+    return RemoteConfigManager::PositiveIntervals(list, builtIn);
 }
 
 int BarCleanerRequestHandler::RequestInterval()

@@ -83,12 +83,20 @@ struct ListMemo final {
 
 // A list that yields no integer (remote text emptied or garbled) reads as its default list, so interval readers always
 // have an entry and no track silently loses all its levels.
+// Interval lists (seconds between days, dust and spray requests) also drop their entries of 0 or less.
+bool IsIntervalList(std::string_view key)
+{
+    return key == "S_DAY_COOLDOWN" || key == "S_DUSTY_FLOOR_COOLDOWN" || key == "S_BAR_CLEANER_REQUEST_COOLDOWN";
+}
+
 const std::vector<int>& ReadList(std::string_view key, std::string_view builtIn, ListMemo& memo)
 {
     std::string text = Store().GetString(key, builtIn);
     if (!memo.isFilled || text != memo.text) {
         memo.values = Self::ConvertStrToIntArray(text, ';');
-        if (memo.values.empty())
+        if (IsIntervalList(key))
+            memo.values = Self::PositiveIntervals(memo.values, builtIn);
+        else if (memo.values.empty())
             memo.values = Self::ConvertStrToIntArray(builtIn, ';');
         memo.text = std::move(text);
         memo.isFilled = true;
@@ -278,6 +286,16 @@ std::vector<int> RemoteConfigManager::ConvertStrToIntArray(std::string_view text
             return values;
         start = end + 1;
     }
+}
+
+std::vector<int> RemoteConfigManager::PositiveIntervals(const std::vector<int>& list, std::string_view builtIn)
+{
+    auto positive = [](std::vector<int> values) {
+        std::erase_if(values, [](int v) { return v <= 0; });
+        return values;
+    };
+    std::vector<int> kept = positive(list);
+    return kept.empty() ? positive(ConvertStrToIntArray(builtIn, ';')) : kept;
 }
 
 int RemoteConfigManager::IntervalAt(const std::vector<int>& list, int count)

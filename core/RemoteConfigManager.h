@@ -67,6 +67,9 @@ public:
     // Splits `text` at every delimiter (empty pieces included) and keeps, in order, the pieces that read as a 32-bit
     // integer: an optional sign, decimal digits, blanks around them allowed. Everything else is skipped.
     static std::vector<int> ConvertStrToIntArray(std::string_view text, char delimiter);
+    // The entries of an interval list that are above 0, in order; the built-in list's when none is (a list of zeros
+    // would stop the clock it paces, or divide by zero).
+    static std::vector<int> PositiveIntervals(const std::vector<int>& list, std::string_view builtIn);
     // Entry `count` of an interval list, clamped to the list: below 0 reads entry 0, past the end the last entry. 0 for
     // an empty list.
     static int IntervalAt(const std::vector<int>& list, int count);

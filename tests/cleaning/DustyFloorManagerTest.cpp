@@ -131,7 +131,7 @@ TEST_F(DustyFloorTest, FirstDirtyFloorOfALaunchTakes600TicksAndLaterOnes900)
     EXPECT_TRUE(Dust().FloorIsDirty);
 }
 
-TEST_F(DustyFloorTest, IntervalListIsClampedAndABrokenOneAddsNoDust)
+TEST_F(DustyFloorTest, IntervalListIsClampedAndABrokenOneTakesTheBuiltInList)
 {
     struct Case {
         const char* name;
@@ -144,8 +144,10 @@ TEST_F(DustyFloorTest, IntervalListIsClampedAndABrokenOneAddsNoDust)
         { "second entry", "600;900", 1, 1.0f / 900.0f },
         { "past the end uses the last", "600;900", 7, 1.0f / 900.0f },
         { "single entry", "30", 3, 1.0f / 30.0f },
-        { "zero interval", "0", 0, 0.0f },
-        { "negative interval", "-5", 0, 0.0f },
+        // Entries of 0 or less are dropped; with none left the built-in 600;900 paces the dust.
+        { "zero interval", "0", 0, 1.0f / 600.0f },
+        { "negative interval", "-5", 1, 1.0f / 900.0f },
+        { "zero among others", "0;45", 0, 1.0f / 45.0f },
     };
     Build();
     for (const Case& c : cases) {

@@ -382,6 +382,32 @@ TEST_F(TuningTest, AListThatYieldsNoIntegerReadsAsItsBuiltInList)
     EXPECT_EQ(RCM::DayIntervals(), (Ints { 60 })) << "one integer is enough to take the remote list";
 }
 
+TEST_F(TuningTest, IntervalListsDropTheirEntriesOfZeroOrLess)
+{
+    struct Case {
+        const char* key;
+        const char* text;
+        Ints expected;
+        Ints (*read)();
+    };
+    const Case cases[] = {
+        { "S_DAY_COOLDOWN", "0;300", { 300 }, &RCM::DayIntervals },
+        { "S_DAY_COOLDOWN", "-5;0;0", { 900, 900, 720 }, &RCM::DayIntervals },
+        { "S_DUSTY_FLOOR_COOLDOWN", "0", { 600, 900 }, &RCM::DustyFloorIntervals },
+        { "S_DUSTY_FLOOR_COOLDOWN", "40;0;-1;50", { 40, 50 }, &RCM::DustyFloorIntervals },
+        { "S_BAR_CLEANER_REQUEST_COOLDOWN", "0;0", { 500, 500 }, &RCM::BarCleanerRequestInterval },
+        { "S_BAR_CLEANER_REQUEST_COOLDOWN", "0;30", { 30 }, &RCM::BarCleanerRequestInterval },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.text);
+        SetRemote(c.key, c.text);
+        EXPECT_EQ(c.read(), c.expected);
+    }
+    // A price list is no interval list: a free first level stays free.
+    SetRemote("S_REST1_PLAYER_CAPACITY_COST", "0;200;300");
+    EXPECT_EQ(RCM::R1PlayerStackCost(), (Ints { 0, 200, 300 }));
+}
+
 TEST_F(TuningTest, ListsFollowEveryRemoteChange)
 {
     SetRemote("S_DUSTY_FLOOR_COOLDOWN", "10;20");
