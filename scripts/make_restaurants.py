@@ -4,7 +4,9 @@
 Each later restaurant keeps restaurant 1's floor plan (three zones, the same block groups, bins, producers, cleaners,
 toilets, VIP tables, decorations and taxi stop) and gets its own main and second food, its own colours, buy costs
 scaled by its income multiplier, and saved-object names with its own prefix (R2_, R3_, ...), so that no saved key is
-shared between restaurants. It also writes the item and dish templates of the foods restaurant 1 does not serve.
+shared between restaurants. It also writes the item and dish templates of the foods restaurant 1 does not serve,
+spreads restaurant 1's stars over its blocks and copies restaurant 1 into its tutorial scene (Restaurant1Tutorial),
+which a new player opens in its place.
 
 Run from the repository root after changing Restaurant1.json:  python3 scripts/make_restaurants.py
 """
@@ -347,7 +349,7 @@ def add_reward_spots(scene, block_prefix, name_prefix):
 
 
 def write_reward_spots_of_restaurant_1():
-    for scene_name, name_prefix in (("Restaurant1", "R1_"), ("Restaurant1Tutorial", "R1T_")):
+    for scene_name, name_prefix in (("Restaurant1", "R1_"),):
         with open(SCENES + scene_name + ".json") as f:
             scene = json.load(f)
         add_reward_spots(scene, "R1_", name_prefix)
@@ -356,9 +358,32 @@ def write_reward_spots_of_restaurant_1():
             f.write("\n")
 
 
+def fit_stars_of_restaurant_1():
+    """Restaurant 1 fills at restaurant 1's stars too; written back only when they change."""
+    with open(SCENES + "Restaurant1.json") as f:
+        text = f.read()
+    scene = json.loads(text)
+    fit_stars_to_max_progress(scene, 1)
+    fitted = json.dumps(scene, indent=2) + "\n"
+    if fitted != text:
+        with open(SCENES + "Restaurant1.json", "w") as f:
+            f.write(fitted)
+
+
+def write_tutorial_of_restaurant_1():
+    """The second tutorial's scene stands in for restaurant 1 (it is what a new player opens), so it is restaurant 1
+    itself, under the same saved names: a player keeps what was bought when the tutorial switch changes."""
+    with open(SCENES + "Restaurant1.json") as f:
+        text = f.read()
+    with open(SCENES + "Restaurant1Tutorial.json", "w") as f:
+        f.write(text)
+
+
 def main():
     if "--reward-spots-for-restaurant-1" in sys.argv[1:]:
         write_reward_spots_of_restaurant_1()
+    fit_stars_of_restaurant_1()
+    write_tutorial_of_restaurant_1()
     with open(SCENES + "Restaurant1.json") as f:
         source = json.load(f)
     write_food_templates()

@@ -142,7 +142,8 @@ TEST_F(BuyRestaurant1, AFreshInstallBuysItsFirstTenBlocksAndTheSaveKeepsThem)
     for (const SeenBuyPoint& p : ShownBuyPoints())
         next.push_back(p.block);
     EXPECT_EQ(next, (std::vector<std::string> { "R1_Zone2" }));
-    EXPECT_EQ(Person().TextOf("HUD/LevelBox/LevelProgressText").substr(0, 3), "10/");
+    // Restaurant 1's blocks share its 200 stars, 7 each for the first ones.
+    EXPECT_EQ(Person().TextOf("HUD/LevelBox/LevelProgressText").substr(0, 3), "70/");
 }
 
 } // namespace
