@@ -217,7 +217,8 @@ TEST_F(Restaurant1Floor, TheInvestorComesOnceZoneTwosLastTableIsBoughtAndPaysThr
 
     const std::string frame = "R1_InvestorZone3/DialogCanvas/Frame";
     ASSERT_TRUE(RunUntil(60.0, [&] { return Person().IsShown(frame + "/Ok"); })) << "the investor never talked";
-    EXPECT_TRUE(Person().IsShown(frame + "/FirstText"));
+    EXPECT_EQ(Person().TextOf(frame + "/FirstText"), "What a lovely place! Your guests keep coming back.")
+        << "the line is typed out before its button shows";
     EXPECT_FALSE(Person().IsShown(frame + "/Get")) << "the reward comes only with the second step";
     ASSERT_TRUE(Person().Tap(frame + "/Ok"));
     ASSERT_TRUE(RunUntil(5.0, [&] { return Person().IsShown(frame + "/Get"); }));
