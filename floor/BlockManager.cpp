@@ -314,13 +314,20 @@ Block* BlockManager::GetFreeAndCleanBlock(FoodType foodType)
     auto it = unlockedBlockesByFoodType.find(foodType);
     if (it == unlockedBlockesByFoodType.end())
         return nullptr;
+    const CustomerManager* customers = CustomerManager::Instance.Get();
+    const CustomerManagerData* line = customers != nullptr ? customers->GetManagerData(foodType) : nullptr;
+    engine::Object* sign = line != nullptr ? line->noSeatImage.Get() : nullptr;
     for (const engine::Ref<Block>& ref : it->second) {
         Block* block = ref.Get();
-        // FIXME: hide the line's no-seat sign here, and show it below when a line waits, once the customer manager
-        // exists.
-        if (block != nullptr && !block->IsBusy && !block->IsTargeted && block->IsClean())
+        if (block != nullptr && !block->IsBusy && !block->IsTargeted && block->IsClean()) {
+            if (sign != nullptr)
+                sign->SetActive(false);
             return block;
+        }
     }
+    // Only a line with someone in it waits for a seat; with no table of the kind at all the sign keeps its state.
+    if (sign != nullptr && !it->second.empty() && !customers->Line(foodType).empty())
+        sign->SetActive(true);
     return nullptr;
 }
 

@@ -57,6 +57,8 @@ void CustomerManager::Describe(engine::ComponentType<CustomerManager>& type)
         .Field("cashier", &CustomerManager::cashier)
         .Field("customersParent", &CustomerManager::customersParent)
         .Field("extraFoodProducer", &CustomerManager::extraFoodProducer)
+        .Field("deliveryCustomerPrefab", &CustomerManager::deliveryCustomerPrefab)
+        .Field("deliveryCustomerStation", &CustomerManager::deliveryCustomerStation)
         .Field("normalCustomerMat", &CustomerManager::normalCustomerMat)
         .Field("specialCustomerMat", &CustomerManager::specialCustomerMat);
     type.Method("RecallCustomers", &CustomerManager::RecallCustomers);
@@ -98,12 +100,28 @@ void CustomerManager::Start()
     PlayerPrefsManager& saves = PlayerPrefsManager::OfRun();
     qSpecialCustomerTimer = saves.QSpecialCustomerTimeCounter();
     tableSpecialCustomerTimer = saves.TableSpecialCustomerTimeCounter();
-    // FIXME: the delivery customer is made here once it walks.
+    MakeDeliveryCustomer();
     engine::RemoteVariables& remote = engine::Services::Remote();
     if (remote.IsInitialized())
         OnRemoteReady();
     else
         remoteReady = remote.onInitialized.Subscribe([this] { OnRemoteReady(); }, Liveness());
+}
+
+void CustomerManager::MakeDeliveryCustomer()
+{
+    // A scene may place its delivery customer itself; the manager then only keeps it.
+    if (deliveryCustomer.Get() == nullptr)
+        deliveryCustomer = engine::Ref<DeliveryCustomer>(DeliveryCustomer::Instance.Get());
+    if (deliveryCustomer.Get() != nullptr || !deliveryCustomerPrefab.IsSet() || managerData.empty())
+        return;
+    const Station* entrance = managerData.front().entrance.Get();
+    if (entrance == nullptr)
+        return;
+    engine::Object* made = engine::Instantiate(GetWorld(), deliveryCustomerPrefab, nullptr,
+        entrance->GetObject().Position(), engine::Quat::Identity());
+    if (made != nullptr)
+        deliveryCustomer = engine::Ref<DeliveryCustomer>(made->GetComponent<DeliveryCustomer>());
 }
 
 void CustomerManager::OnRemoteReady()
@@ -565,7 +583,7 @@ engine::Routine CustomerManager::RecallRoutine()
         if (c != nullptr && c->CurrentStatus() != Customer::Status::Entrance)
             c->CheckItOut();
     }
-    if (DeliveryCustomer* delivery = DeliveryCustomer::Instance.Get())
+    if (DeliveryCustomer* delivery = deliveryCustomer.Get())
         delivery->CheckItOut();
     for (auto& [type, line] : customersDicQ)
         line.clear();

@@ -24,6 +24,7 @@ namespace game {
 class Assistant;
 class Block;
 class Customer;
+class DeliveryCustomer;
 class GeneralProducerMachine;
 class Station;
 
@@ -92,6 +93,8 @@ public:
     engine::Ref<Block> cashier;                       // Seating waits until its building is bought; null: no cashier.
     engine::Ref<engine::Object> customersParent;      // Parent of every customer object.
     engine::Ref<GeneralProducerMachine> extraFoodProducer; // The first line's extra-food machine; null: none.
+    engine::TemplateRef deliveryCustomerPrefab;       // Made at the first line's entrance unless the scene has one.
+    engine::Ref<Station> deliveryCustomerStation;     // Where the delivery customer orders; may be null.
     engine::Color normalCustomerMat { 0.95f, 0.75f, 0.55f, 1.0f }; // Body colour of a normal customer.
     engine::Color specialCustomerMat { 0.6f, 0.3f, 0.9f, 1.0f };   // Body colour of a special customer.
 
@@ -100,6 +103,7 @@ public:
     std::vector<engine::Ref<Assistant>> assistants; // The cleaners found at the last night recall.
     bool activeProcess = true;
     engine::Ref<Customer> customerExtraFood;
+    engine::Ref<DeliveryCustomer> deliveryCustomer; // The restaurant's one delivery customer; may be null.
     int customersCount = 0;
     float extrafoodActiveCounter = 0.0f;
     int QSpecialCustomerClampedIndex = 0;
@@ -121,6 +125,7 @@ private:
     // line's loop waits here until the order is complete. Nothing when extra food is off or not yet due.
     engine::Routine ServeExtraFood(FoodType foodType);
     void OnRemoteReady();
+    void MakeDeliveryCustomer();
     engine::Routine RecallRoutine();
     engine::RoutineHandle recallRoutine;
     void ReseatSavedTables(FoodType foodType);

@@ -90,6 +90,10 @@ void DeliveryCustomer::Start()
             entranceStation = customers->managerData.front().entrance;
     }
     if (deliveryStation.Get() == nullptr) {
+        if (const CustomerManager* customers = CustomerManager::Instance.Get())
+            deliveryStation = customers->deliveryCustomerStation;
+    }
+    if (deliveryStation.Get() == nullptr) {
         for (Station* s : GetWorld().FindAll<Station>()) {
             if (s->stationType == StationType::DeliveryCustomerPos) {
                 deliveryStation = engine::Ref<Station>(s);
@@ -201,14 +205,12 @@ void DeliveryCustomer::SetDestination(Station* targetStation, GeneralCustomerInt
 
 void DeliveryCustomer::OnTriggerEnter(engine::Collider& other)
 {
-    // Arrival is the contact of its own volume with the station it walks to.
+    // Arrival is the contact of its own volume with the station it walks to; the entrance ends the visit itself.
     const Station* station = other.GetObject().GetComponentInParent<Station>();
     if (station == nullptr)
         return;
     if (station->stationType == StationType::DeliveryCustomerPos && TargetStation.Get() == station && !inOrderMode)
         CustomerReachedToDeliveryPos();
-    else if (station->stationType == StationType::Entrance && ReturningToEntrance)
-        EntranceAct();
 }
 
 void DeliveryCustomer::CustomerReachedToDeliveryPos()

@@ -61,7 +61,7 @@ public:
     std::vector<engine::Ref<engine::ParticleSystem>> angryVFX;
     engine::Ref<engine::Animator> anim;
     engine::Ref<engine::Object> arrowTut;
-    engine::Ref<Station> deliveryStation; // Where it orders; the scene's delivery-position station when unset.
+    engine::Ref<Station> deliveryStation; // Where it orders; the customer manager's delivery station when unset.
     engine::Ref<Station> entranceStation; // Where it comes from; the first line's entrance when unset.
 
     engine::Ref<VIPCustomerRequestHandler> vipRequestHandler;

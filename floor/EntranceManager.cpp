@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "floor/Customer.h"
+#include "floor/DeliveryCustomer.h"
 
 namespace game {
 
@@ -11,7 +12,11 @@ ENGINE_REGISTER_COMPONENT(EntranceManager);
 
 void EntranceManager::OnTriggerEnter(engine::Collider& other)
 {
-    // FIXME: the delivery customer ends its visit here too once it walks.
+    if (other.CompareTag("DeliveryCustomer")) {
+        if (DeliveryCustomer* delivery = other.GetObject().GetComponent<DeliveryCustomer>())
+            delivery->EntranceAct();
+        return;
+    }
     if (!other.CompareTag("Customer"))
         return;
     if (Customer* customer = other.GetObject().GetComponent<Customer>()) {

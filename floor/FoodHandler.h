@@ -10,8 +10,7 @@ class FoodHandler final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<FoodHandler>& type);
 
-    // Puts the model of Type's food on the tray.
-    // FIXME: the tray stays empty until the food catalogue exists.
+    // Puts a copy of the catalogue's model of Type's food on the tray (nothing when the catalogue has none).
     void Init();
 
     FoodType Type = FoodType::Burger;

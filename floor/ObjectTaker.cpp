@@ -15,14 +15,12 @@ void ObjectTaker::Describe(engine::ComponentType<ObjectTaker>& type)
     (void)type;
 }
 
-void ObjectTaker::Take(engine::Object* object, engine::Object* giver)
+void ObjectTaker::Take(engine::Object& object, GiverType giver)
 {
     (void)giver;
-    if (object == nullptr)
-        return;
-    object->SetParent(&GetObject(), engine::Object::Keep::World);
+    object.SetParent(&GetObject(), engine::Object::Keep::World);
     engine::Ref<engine::Object> taken(object);
-    engine::Tween::Jump(*object, GetObject().Position(), 2.0f, 1, 0.2f).OnComplete([taken] {
+    engine::Tween::Jump(object, GetObject().Position(), 2.0f, 1, 0.2f).OnComplete([taken] {
         if (engine::Object* landed = taken.Get())
             landed->GetWorld().Destroy(*landed);
     });

@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "floor/Block.h"
+#include "floor/CustomerManager.h"
 #include "floor/GeneralProducerMachine.h"
 #include "floor/TakerGiver.h"
 
@@ -36,11 +37,11 @@ void Stack(engine::World& world, const engine::TemplateRef& prefab, engine::Obje
     }
 }
 
-// The kind of extra food the restaurant serves.
-// FIXME: the customer manager's extra-food machine, once that manager names it; until then the scene's first one.
-ServiceType ExtraFoodKind(engine::World& world, bool& found)
+// The kind of extra food the restaurant serves: what the customer manager's extra-food machine makes.
+ServiceType ExtraFoodKind(bool& found)
 {
-    const GeneralProducerMachine* machine = world.FindFirst<GeneralProducerMachine>();
+    const CustomerManager* customers = CustomerManager::Instance.Get();
+    const GeneralProducerMachine* machine = customers != nullptr ? customers->extraFoodProducer.Get() : nullptr;
     const TakerGiver* rack = machine != nullptr ? machine->takerGiver.Get() : nullptr;
     found = rack != nullptr;
     return rack != nullptr ? rack->serviceType : ServiceType::ExtraFoodSoda;
@@ -80,7 +81,7 @@ void TableFoodHandler::ActiveFood(GeneralFoodType type, int foodCount, int extra
     }
     if (extraFoodCount > 0) {
         bool found = false;
-        const ServiceType kind = ExtraFoodKind(GetWorld(), found);
+        const ServiceType kind = ExtraFoodKind(found);
         const GameManager* hub = GameManager::Instance.Get();
         if (found && hub != nullptr)
             Stack(GetWorld(), hub->GetItemPrefab(kind), extraFoodParent.Get(), extraFoodCount);

@@ -286,7 +286,7 @@ void UpgradableTable::Upgrade()
         if (AudioManager* audio = AudioManager::Instance.Get())
             audio->PlaySFX(audio->upgrade);
         const GameManager* hub = GameManager::Instance.Get();
-        if (hub != nullptr && table->moneyVFX.Get() != nullptr) {
+        if (hub != nullptr && hub->createBlockVFX.IsSet() && table->moneyVFX.Get() != nullptr) {
             const engine::Vec3 at = table->moneyVFX->GetObject().Position() + engine::Vec3 { 0, 2, 0 };
             (void)engine::Instantiate(table->GetWorld(), hub->createBlockVFX, nullptr, at, engine::Quat::Identity());
         }

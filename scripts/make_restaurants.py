@@ -3,10 +3,10 @@
 
 Each later restaurant keeps restaurant 1's floor plan (three zones, the same block groups, bins, producers, cleaners,
 toilets, VIP tables, decorations and taxi stop) and gets its own main and second food, its own colours, buy costs
-scaled by its income multiplier, and saved-object names with its own prefix (R2_, R3_, ...), so that no saved key is
-shared between restaurants. It also writes the item and dish templates of the foods restaurant 1 does not serve,
-spreads restaurant 1's stars over its blocks and copies restaurant 1 into its tutorial scene (Restaurant1Tutorial),
-which a new player opens in its place.
+scaled by its income multiplier (buy points, VIP-table upgrades, the investor's reward), and saved-object names with
+its own prefix (R2_, R3_, ...), so that no saved key is shared between restaurants. It also writes the item and dish
+templates of the foods restaurant 1 does not serve, spreads restaurant 1's stars over its blocks and copies
+restaurant 1 into its tutorial scene (Restaurant1Tutorial), which a new player opens in its place.
 
 Run from the repository root after changing Restaurant1.json:  python3 scripts/make_restaurants.py
 """
@@ -84,8 +84,10 @@ def make(n, spec, source):
         if isinstance(value, dict):
             out = {}
             for k, v in value.items():
-                if k == "cost" and isinstance(v, (int, float)):
+                if k in ("cost", "rewardAmount") and isinstance(v, (int, float)):
                     out[k] = int(v) * spec["multiplier"]
+                elif k == "upgradeCosts" and isinstance(v, list):
+                    out[k] = [int(c) * spec["multiplier"] for c in v]
                 else:
                     out[k] = walk(v, k)
             return out

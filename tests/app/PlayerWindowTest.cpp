@@ -55,7 +55,8 @@ TEST(PlayerWindowOuter, WalksThePlayerWithTheKeys)
         = (std::filesystem::temp_directory_path() / ("player-window-" + std::to_string(getpid()) + ".log")).string();
     // As in the engine's window smoke test: the display's own libraries keep allocations to the end of the process.
     std::string command = std::string("env ") + kInnerFlag + "=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0"
-        + " xvfb-run -a -s '-screen 0 800x1100x24' '" + self + "' --gtest_filter='PlayerWindow.*' >'" + log + "' 2>&1";
+        + " xvfb-run -a -n " + std::to_string(100 + getpid() % 800) + " -s '-screen 0 800x1100x24' '" + self
+        + "' --gtest_filter='PlayerWindow.*' >'" + log + "' 2>&1";
     int status = -1;
     for (int attempt = 0; attempt < 3 && status != 0; ++attempt)
         status = std::system(command.c_str());

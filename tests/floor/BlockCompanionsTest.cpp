@@ -12,6 +12,7 @@
 #include "engine/sdk/RemoteVariables.h"
 #include "floor/ActiveOnEnoughMoney.h"
 #include "floor/BuilderAd.h"
+#include "floor/ObjectTaker.h"
 #include "floor/PreBuilder.h"
 #include "floor/R1Z3Opener.h"
 #include "floor/Zone.h"
@@ -214,6 +215,31 @@ TEST_F(Companions, AnOlderZoneIsAlwaysOpen)
     EXPECT_TRUE(area.ActiveSelf());
     EXPECT_EQ(old.Find("Point"), nullptr);
     EXPECT_EQ(prefs->GetInt("Zone_Old zone_Unlocked", 0), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Companions, TheObjectSinkAlwaysHasRoomAndSwallowsWhatItIsHanded)
+{
+    Begin(1);
+    engine::Object& sinkObject = W().CreateObject("Sink");
+    sinkObject.SetPosition({ 3, 0, 3 });
+    game::ObjectTaker& sink = sinkObject.AddComponent<game::ObjectTaker>();
+    End();
+    engine::Object& handed = W().CreateObject("Handed");
+    engine::Ref<engine::Object> watched(handed);
+    // Handed over as any carrier's taker, the way the promotional scenes do.
+    game::ITaker& taker = sink;
+    EXPECT_LT(taker.GetCurrentStackCount(), taker.GetCapacity());
+    taker.Take(handed, game::GiverType::Player);
+    EXPECT_TRUE(handed.IsChildOf(sinkObject));
+    RunFor(0.1);
+    EXPECT_NE(watched.Get(), nullptr) << "still in the air";
+    RunFor(0.2);
+    EXPECT_EQ(watched.Get(), nullptr) << "gone once it lands";
+    EXPECT_LT(taker.GetCurrentStackCount(), taker.GetCapacity()) << "and there is room for the next";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "floor/DeliveryCustomer.h"
 #include "floor/DeliveryCustomerFoodProducer.h"
 #include "floor/DeliveryCustomerPanel.h"
+#include "floor/EntranceManager.h"
 #include "floor/Item.h"
 #include "floor/TakerGiver.h"
 #include "floor/VIPCustomerRequestHandler.h"
@@ -39,6 +40,7 @@ protected:
         entranceObject.AddComponent<engine::SphereCollider>().isTrigger = true;
         entrance = &entranceObject.AddComponent<game::Station>();
         entrance->stationType = game::StationType::Entrance;
+        entranceObject.AddComponent<game::EntranceManager>();
         engine::Object& spotObject = W().CreateObject("DC_Spot");
         spotObject.SetPosition({ -20, 0, 20 });
         spotObject.AddComponent<engine::SphereCollider>().isTrigger = true;

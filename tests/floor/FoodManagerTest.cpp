@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "floor/Block.h"
+#include "floor/CustomerManager.h"
 #include "floor/FoodManager.h"
 #include "floor/GeneralProducerMachine.h"
 #include "floor/TableFoodHandler.h"
@@ -26,6 +27,9 @@ protected:
             game::ServiceType::ExtraFoodSoda, 1, 0));
 
         W().BeginBuild();
+        // The extra food shown is what the customer manager's machine makes.
+        W().CreateObject("Customers").AddComponent<game::CustomerManager>().extraFoodProducer
+            = engine::Ref<game::GeneralProducerMachine>(soda);
         engine::Object& table = W().CreateObject("FishTable");
         table.AddComponent<game::Block>().foodType = game::FoodType::Fish;
         engine::Object& seat = W().CreateObject("Seat", &table);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/GameManager.h"
 #include "core/MetaManager.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Button.h"
@@ -99,6 +100,11 @@ TEST_F(InvestorTest, ASecondLoadHidesItAndAVisitCutShortFreesTheNextScene)
     W().Destroy(investor.GetObject());
     RunFor(0.02);
     EXPECT_FALSE(meta->IsInvestorActive) << "a scene change mid-visit must not stall the day and dust logic";
+
+    // Whatever ended the last scene, the next restaurant's hub clears a visit flag left set.
+    meta->IsInvestorActive = true;
+    W().CreateObject("NextRestaurantHub").AddComponent<game::GameManager>();
+    EXPECT_FALSE(meta->IsInvestorActive) << "every restaurant scene starts without an investor visit";
 
     Restart();
     meta = nullptr;

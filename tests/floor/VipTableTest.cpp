@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "floor/UpgradableTable.h"
+#include "floor/VipTableBuilder.h"
 #include "tests/floor/BlocksTestWorld.h"
 #include "upgrades/CustomersUpgradeManager.h"
 
@@ -52,11 +53,17 @@ protected:
         table.imgFill = engine::Ref<engine::Image>(W().CreateObject("Fill", &ui).AddComponent<engine::Image>());
         table.upgradeButton = engine::Ref<engine::Button>(W().CreateObject("Buy", &ui).AddComponent<engine::Button>());
         table.adButton = engine::Ref<engine::Button>(W().CreateObject("Ad", &ui).AddComponent<engine::Button>());
+        // The block's buy point with its VIP badge, hidden until the buy point shows it.
+        engine::Object& buyPoint = W().CreateObject("VipBuyPoint", &block->GetObject());
+        badge = &W().CreateObject("Badge", &buyPoint);
+        badge->SetActive(false);
+        buyPoint.AddComponent<game::VipTableBuilder>().vipImage = engine::Ref<engine::Object>(*badge);
         End();
         return table;
     }
     game::Block* block = nullptr;
     engine::Object* upgradePos = nullptr;
+    engine::Object* badge = nullptr;
 };
 
 TEST_F(VipTableTest, Restaurant1sZoneOneTableIsNormalWithoutItsOwnSwitch)
@@ -67,6 +74,7 @@ TEST_F(VipTableTest, Restaurant1sZoneOneTableIsNormalWithoutItsOwnSwitch)
     EXPECT_EQ(block->groupName, game::BlockGroupName::Group2);
     EXPECT_FALSE(block->isVIPTable);
     EXPECT_FALSE(table.IsVipEnabled());
+    EXPECT_FALSE(badge->ActiveSelf()) << "its buy point shows no VIP badge";
 }
 
 TEST_F(VipTableTest, LevelsSwapVariantsUpToMaxAndEachWashingPaysByLevel)
@@ -74,6 +82,7 @@ TEST_F(VipTableTest, LevelsSwapVariantsUpToMaxAndEachWashingPaysByLevel)
     game::UpgradableTable& table = Build(1);
     ASSERT_TRUE(table.vipParent->ActiveSelf());
     EXPECT_TRUE(block->isVIPTable);
+    EXPECT_TRUE(badge->ActiveSelf()) << "its buy point wears the VIP badge";
     EXPECT_EQ(block->trashGenerator.Get(), table.trashGenerators[0].Get()) << "level 1 uses variant 0";
     EXPECT_EQ(table.mainStation->customerDestinations.size(), 2u);
     EXPECT_EQ(table.txtCost->GetText(), "100");

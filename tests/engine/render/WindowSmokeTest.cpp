@@ -153,10 +153,11 @@ TEST(WindowSmokeOuter, OpensDrawsTenFramesAndCloses)
     // that would read as our leak, so the window process does not check leaks (every other test still does).
     std::string log = (std::filesystem::temp_directory_path() / ("window-smoke-" + std::to_string(getpid()) + ".log")).string();
     std::string command = std::string("env ") + kInnerFlag + "=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0"
-        + " xvfb-run -a -s '-screen 0 800x1100x24' '" + self + "' --gtest_filter='WindowSmoke.*' >'" + log + "' 2>&1";
+        + " xvfb-run -a -n " + std::to_string(100 + getpid() % 800) + " -s '-screen 0 800x1100x24' '" + self
+        + "' --gtest_filter='WindowSmoke.*' >'" + log + "' 2>&1";
     // Starting a virtual display races with other displays starting on a loaded machine (xvfb-run -a picks its
-    // number before the server binds it), so a start that fails is tried again; a window that fails every time is
-    // still a failure.
+    // number before the server binds it): each test process starts its search at a number of its own, and a start
+    // that fails is tried again; a window that fails every time is still a failure.
     int status = -1;
     for (int attempt = 0; attempt < 3 && status != 0; ++attempt)
         status = std::system(command.c_str());
