@@ -10,6 +10,7 @@
 #include "core/MetaManager.h"
 #include "upgrades/BoosterSuggestion.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
 #include "engine/scene/World.h"
 #include "engine/sdk/Sdk.h"
 #include "floor/CharacterMovement.h"
@@ -146,6 +147,11 @@ TEST_F(OpeningCleanUp, AFreshRestaurant1RunsItsStarEffectBoostersAndFreeMoney)
         << "the first speed offer comes";
     EXPECT_TRUE(RunUntil(900.0, [&] { return meta->freeMoneySuggestion.Get() != nullptr; }))
         << "free money is offered";
+
+    // The dust gathers too: the HUD's bar fills, and a full floor raises its alert.
+    const engine::Image* dustBar = W().FindByName("HUD/DustBar/Fill")->GetComponent<engine::Image>();
+    EXPECT_GT(dustBar->FillAmount(), 0.0f);
+    EXPECT_TRUE(RunUntil(700.0, [&] { return Person().IsShown("HUD/DustBar/Alert"); }));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cleaning/TrashDestroyer.h"
+#include "cleaning/VacuumTutForRest1.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Instantiate.h"
@@ -107,6 +108,26 @@ TEST_F(VacuumPieces, DestroyerRemovesOnlyTrashAndGoesItself2SecondsAfterItsFirst
     EXPECT_NE(self.Get(), nullptr);
     RunFor(0.2);
     EXPECT_EQ(self.Get(), nullptr);
+}
+
+TEST_F(VacuumPieces, TheVacuumHintShowsUnderItsNewParentTwoSecondsIn)
+{
+    W().BeginBuild();
+    engine::Object& hintObject = W().CreateObject("Hint");
+    engine::Object& canvas = W().CreateObject("HintCanvas");
+    canvas.SetActive(false);
+    engine::Object& parent = W().CreateObject("Nozzle");
+    game::VacuumTutForRest1& hint = hintObject.AddComponent<game::VacuumTutForRest1>();
+    hint.tutCanvas = engine::Ref<engine::Object>(canvas);
+    hint.newParent = engine::Ref<engine::Object>(parent);
+    W().EndBuild();
+    RunFor(1.9);
+    EXPECT_FALSE(canvas.ActiveSelf());
+    EXPECT_FALSE(hint.heatNearby.IsActive());
+    RunFor(0.2);
+    EXPECT_TRUE(canvas.ActiveSelf());
+    EXPECT_TRUE(hint.heatNearby.IsActive());
+    EXPECT_EQ(hintObject.Parent(), &parent);
 }
 
 } // namespace
