@@ -6,6 +6,7 @@
 #include "cleaning/CleanBot.h"
 #include "cleaning/CleanBotPanel.h"
 #include "cleaning/CleanBotRestCollider.h"
+#include "cleaning/DustyFloorDetector.h"
 #include "engine/anim/ParticleSystem.h"
 #include "cleaning/DirtyZone.h"
 #include "core/GameManager.h"
@@ -440,6 +441,22 @@ TEST_F(DustyFloorTest, BotShownAgainStillTakesUpgrades)
     const float before = bot->AgentSpeed();
     game::CleanBotUpgradeManager::Instance.Get()->UpgradeSpeed();
     EXPECT_GT(bot->AgentSpeed(), before);
+}
+
+TEST_F(DustyFloorTest, ADetectorWatchesTheDustLayerItTouches)
+{
+    Build();
+    RunFor(0.1);
+    engine::Object& layerObject = Dust().dustyFloors[0].dustyFloorRenderer.Get()->GetObject();
+    engine::BoxCollider& layerVolume = layerObject.AddComponent<engine::BoxCollider>();
+    engine::Object& probe = W().CreateObject("Probe");
+    game::DustyFloorDetector& detector = probe.AddComponent<game::DustyFloorDetector>();
+    detector.OnTriggerEnter(layerVolume);
+    EXPECT_EQ(detector.channelCounter.Layer(), nullptr) << "an untagged volume is no dust layer";
+    layerObject.SetTag("DustyFloor");
+    detector.OnTriggerEnter(layerVolume);
+    EXPECT_EQ(detector.channelCounter.Layer(), Dust().PaintableTexture(0));
+    EXPECT_FLOAT_EQ(detector.channelCounter.AlphaShare(), 1.0f);
 }
 
 } // namespace
