@@ -121,6 +121,44 @@ TEST_F(OpeningCleanUp, Restaurant1OpensCleanAndItsZone2IsCleanedBeforeItsFirstPo
     EXPECT_TRUE(Person().WalkTo({ 0.0f, 0.0f, 3.0f }, 20.0));
 }
 
+// Vacuumed by hand: the instant clean is offered at the first entry only, walking out hands the vacuum back, and
+// the zone is done once fewer than a tenth of its pieces are left.
+TEST_F(OpeningCleanUp, Restaurant1sZone2VacuumedByHandOpensItsFirstPosition)
+{
+    for (const char* bought : { "R1_CashDesk", "R1_Z1_Table1", "R1_Z1_Bin1", "R1_Z1_Table2", "R1_Z1_Table3",
+             "R1_Z1_Cleaner1", "R1_Z1_Table4", "R1_Z1_BigTable1", "R1_Z1_VIPTable", "R1_Zone2" })
+        prefs->SetInt(std::string("Building_") + bought + "_Unlocked", 1);
+    ASSERT_TRUE(OpenRestaurant());
+    const std::string panel = "HUD/Panels/DirtyZoneInstantCleanPanel";
+    ASSERT_TRUE(Person().WalkTo({ 0.0f, 0.0f, 9.0f }, 20.0));
+    ASSERT_TRUE(RunUntil(3.0, [&] { return Person().IsShown(panel); }));
+    ASSERT_TRUE(Person().Tap(panel + "/Window/CloseButton"));
+    ASSERT_TRUE(RunUntil(1.0, [&] { return !Person().IsShown(panel); }));
+
+    // A person lifts the finger while the popup goes, then walks out of the zone.
+    Person().StandStill(1.0);
+    ASSERT_TRUE(Person().WalkTo({ 0.0f, 0.0f, 3.0f }, 20.0));
+    EXPECT_EQ(W().FindByName("Player/Magnet/Hose"), nullptr) << "walking out hands the vacuum back";
+    EXPECT_TRUE(Person().IsShown("Zones/Zone2/R1_Zone2/Building/R1_DirtyZone2/VacuumStand/Hose"));
+    ASSERT_TRUE(Person().WalkTo({ -10.0f, 0.0f, 8.5f }, 20.0));
+    RunFor(2.0);
+    EXPECT_FALSE(Person().IsShown(panel)) << "offered once per visit";
+    EXPECT_TRUE(Person().IsShown("Player/Magnet/Hose"));
+
+    const game::DirtyZone* zone = W().FindAll<game::DirtyZone>(true).front();
+    bool leftToRight = true;
+    for (float z = 8.5f; z <= 18.6f; z += 2.0f) {
+        const float from = leftToRight ? -10.0f : 10.0f;
+        EXPECT_TRUE(Person().WalkTo({ from, 0.0f, z }, 15.0, Steering::Joystick, 0.6f)) << "row " << z;
+        EXPECT_TRUE(Person().WalkTo({ -from, 0.0f, z }, 15.0, Steering::Joystick, 0.6f)) << "row " << z;
+        leftToRight = !leftToRight;
+    }
+    ASSERT_TRUE(RunUntil(6.0, [&] { return zone->IsDone(); }));
+    EXPECT_EQ(prefs->GetInt("Restaurant1_Z2_Done"), 2);
+    EXPECT_TRUE(RunUntil(2.0, [&] { return Person().IsShown("Zones/Zone2/R1_Z2_CoffeeMachine/BuyPoint"); }));
+    EXPECT_TRUE(RunUntil(10.0, [&] { return !game::CharacterMovement::Instance.Get()->Stop(); }));
+}
+
 // Restaurant 1 opens clean on a fresh install, so what waits for an opened restaurant runs there: the star effect
 // of a purchase, the booster pickups and the free-money offer.
 TEST_F(OpeningCleanUp, AFreshRestaurant1RunsItsStarEffectBoostersAndFreeMoney)
