@@ -1,7 +1,10 @@
 #include "cleaning/CleanBot.h"
 
 #include "cleaning/DustyFloorManager.h"
+#include "engine/anim/MeshRenderer.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Random.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavArea.h"
 #include "floor/Block.h"
@@ -17,12 +20,72 @@ ENGINE_REGISTER_COMPONENT(CleanBot);
 
 void CleanBot::Describe(engine::ComponentType<CleanBot>& type)
 {
-    type.Field("defaultRange", &CleanBot::defaultRange);
+    type.Field("defaultRange", &CleanBot::defaultRange).Field("body", &CleanBot::body).Field("soapVFX", &CleanBot::soapVFX);
+    type.Method("ActiveRotators", &CleanBot::ActiveRotators).Method("ActiveBot", &CleanBot::ActiveBot);
 }
+
+namespace {
+
+constexpr engine::Color kLightOff { 0, 0, 0, 1 };
+constexpr size_t kLightSlot = 1;
+
+} // namespace
 
 void CleanBot::Awake()
 {
+    SetBotColliderEnabled(false);
     originalPosition = GetObject().Position();
+    if (const engine::MeshRenderer* renderer = body.Get()) {
+        if (const engine::Material* light = renderer->MaterialAt(kLightSlot))
+            originalLEDColor = light->color;
+    }
+    SetLight(kLightOff);
+}
+
+engine::BoxCollider* CleanBot::BotCollider() const
+{
+    return GetObject().GetComponent<engine::BoxCollider>();
+}
+
+void CleanBot::SetBotColliderEnabled(bool isEnabled)
+{
+    if (engine::BoxCollider* own = BotCollider())
+        own->SetEnabled(isEnabled);
+}
+
+void CleanBot::SetLight(engine::Color colour)
+{
+    engine::MeshRenderer* renderer = body.Get();
+    if (renderer == nullptr)
+        return;
+    engine::Material light;
+    if (const engine::Material* current = renderer->MaterialAt(kLightSlot))
+        light = *current;
+    light.color = colour;
+    renderer->SetMaterial(kLightSlot, light);
+}
+
+engine::Color CleanBot::LightColor() const
+{
+    const engine::MeshRenderer* renderer = body.Get();
+    const engine::Material* light = renderer != nullptr ? renderer->MaterialAt(kLightSlot) : nullptr;
+    return light != nullptr ? light->color : kLightOff;
+}
+
+void CleanBot::OnTriggerEnter(engine::Collider& other)
+{
+    if (!other.GetObject().CompareTag("Carpet"))
+        return;
+    if (engine::ParticleSystem* soap = soapVFX.Get())
+        soap->Play();
+}
+
+void CleanBot::OnTriggerExit(engine::Collider& other)
+{
+    if (!other.GetObject().CompareTag("Carpet"))
+        return;
+    if (engine::ParticleSystem* soap = soapVFX.Get())
+        soap->Stop();
 }
 
 // The track's events are followed whenever the bot is enabled, so a bot hidden and shown again still takes the
@@ -108,6 +171,8 @@ engine::Routine CleanBot::PatrolRoutine()
     for (;;) {
         if (HasReachedToDestination())
             SetRandomDestination();
+        SetLight(odd ? originalLEDColor : kLightOff);
+        odd = !odd;
         co_await engine::WaitSeconds(1.0);
     }
 }
@@ -125,6 +190,7 @@ void CleanBot::ActiveBot(bool active)
     } else {
         if (engine::NavAgent* agent = GetObject().GetComponent<engine::NavAgent>(); agent != nullptr && agent->IsEnabled())
             (void)agent->SetDestination(originalPosition);
+        SetLight(kLightOff);
     }
 }
 

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/anim/AnimTypes.h"
 #include "engine/math/Vector.h"
 #include "engine/paint/Painter.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
+class BoxCollider;
+class Collider;
+class MeshRenderer;
+class ParticleSystem;
 template <typename T>
 class ComponentType;
 } // namespace engine
@@ -14,8 +19,10 @@ class ComponentType;
 namespace game {
 
 // The clean bot's body: while its brushes turn (a run, or carried as the floor washer) it clears the dust of every
-// dust layer within its cleaning range around it, each physics step. The range is the clean bot track's.
-// FIXME: the status light, the soap effect over carpets and the parking trigger are still to come.
+// dust layer within its cleaning range around it, each physics step. The range is the clean bot track's. During a
+// run its status light (the body's second material) blinks once a second between its own colour and black; off a
+// run it is black. Over a carpet (a volume tagged "Carpet") it shows its soap effect. Its own collider, off when
+// created, is switched on for a run or while carried; the parking volume at its home switches it off again.
 class CleanBot final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<CleanBot>& type);
@@ -24,6 +31,8 @@ public:
     void OnEnable() override;
     void FixedUpdate() override;
     void OnDisable() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
 
     // Starts or stops the brushes; started, they paint the dust layers of the restaurant's dusty floor.
     void ActiveRotators(bool isActive);
@@ -41,14 +50,26 @@ public:
     // current destination.
     void SetRandomDestination();
 
+    // The bot's own collider; null without one.
+    engine::BoxCollider* BotCollider() const;
+    void SetBotColliderEnabled(bool isEnabled);
+    // The status light's colour now; black with no light.
+    engine::Color LightColor() const;
+
     float defaultRange = 3.0f; // World units cleaned around the bot without a clean-bot track in the scene.
 
     engine::Painter cleanCollider; // The paint sphere.
+    engine::Ref<engine::MeshRenderer> body;      // The body; its material 1 is the status light. May be null.
+    engine::Ref<engine::ParticleSystem> soapVFX; // Soap over a carpet; may be null.
 
 private:
     [[nodiscard]] engine::Routine PatrolRoutine();
 
+    void SetLight(engine::Color colour);
+
     engine::Vec3 originalPosition;
+    engine::Color originalLEDColor { 0, 0, 0, 1 };
+    bool odd = false;
     engine::RoutineHandle routine;
     bool isRunning = false;
     bool isSubscribed = false;

@@ -411,6 +411,8 @@ void DustyFloorManager::GiveWashingMashineToPlayer()
     if (engine::Object* washer = washingMachine.Get())
         PlaceAtZero(*washer, hold != nullptr ? hold : &stack->GetObject());
     SetShown(PlayerPosSign, false);
+    if (CleanBot* bot = cleanBot.Get())
+        bot->SetBotColliderEnabled(true);
 }
 
 void DustyFloorManager::TakeWashingMachineFromPlayer()
@@ -540,6 +542,7 @@ void DustyFloorManager::OnActiveAI(bool resetTime)
         if (engine::NavAgent* agent = bot->GetObject().GetComponent<engine::NavAgent>())
             agent->SetEnabled(true);
         bot->ActiveBot(true);
+        bot->SetBotColliderEnabled(true);
     }
     SetShown(PlayerPosSign, false);
     if (ui != nullptr) {

@@ -9,7 +9,8 @@ ENGINE_REGISTER_COMPONENT(VaccumObi);
 
 void VaccumObi::Describe(engine::ComponentType<VaccumObi>& type)
 {
-    type.Field("vacuumObject", &VaccumObi::vacuumObject).Field("vacuumHandle", &VaccumObi::vacuumHandle);
+    type.Field("vacuumObject", &VaccumObi::vacuumObject).Field("vacuumHandle", &VaccumObi::vacuumHandle)
+        .Field("nozzleReach", &VaccumObi::nozzleReach);
     type.Method("ResetPosition", &VaccumObi::ResetPosition);
 }
 
@@ -19,6 +20,16 @@ void VaccumObi::Start()
         originalVaccumObjectPos = nozzle->LocalPosition();
     if (const engine::Object* grip = vacuumHandle.Get())
         originalVacuumHandlePos = grip->LocalPosition();
+}
+
+void VaccumObi::FixedUpdate()
+{
+    engine::Object* nozzle = vacuumObject.Get();
+    const engine::Object& hose = GetObject();
+    if (nozzle == nullptr || nozzle->Parent() == &hose || !hose.ActiveInHierarchy())
+        return;
+    nozzle->SetPosition(hose.TransformPoint(nozzleReach));
+    nozzle->SetRotation(hose.Rotation());
 }
 
 void VaccumObi::ResetPosition()

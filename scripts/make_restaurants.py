@@ -105,6 +105,8 @@ def make(n, spec, source):
                 return relabel(text)
             if key == "eventName":
                 return event_map.get(text, text)
+            if key == "restaurantName":
+                return "Restaurant%d" % n
             return text
         return value
 
@@ -122,8 +124,100 @@ def make(n, spec, source):
     add_floor_coins(scene)
     scale_free_money_bags(scene, spec["multiplier"])
     add_extra_food_machine(scene, n, spec["multiplier"])
+    add_opening_cleanup(scene, n)
     fit_stars_to_max_progress(scene, n)
     return scene
+
+
+# A restaurant reached for the first time is boarded up and littered: the player vacuums its first area (the trash
+# strewn over zone 1), coins burst out now and then, and once clean the boards are knocked away and its cash desk is
+# offered. Restaurant 1 opens clean (its clean-up is marked as done in memory), so its later restaurants replace that
+# with a real clean-up of their own. The player holds the clean-up's own vacuum from the start. The trash lies
+# between the west wall and the big tables, clear of the pond and the taxi stop.
+CLEANUP_TRASH = 60
+
+
+def add_opening_cleanup(scene, n):
+    p = "R%d_" % n
+    root = "@%sClosedRestaurant" % p
+    vacuum = "@%sCleanUpVacuum" % p
+    cleanup = {"type": "CleanProgress", "cleanReward": 200,
+               "cleanProgressImage": root + "/ProgressCanvas/Bar/Fill:Image",
+               "dirtyStuff": root, "gameProgressLevel": "@HUD/LevelBox",
+               "basicZonePosition": "@%sOpeningView" % p,
+               "woods": [root + "/Board%d:Rigidbody" % i for i in (1, 2, 3)],
+               "poof": root + "/Poof:ParticleSystem",
+               "starFX": "@%sCleanUpEffects/Stars:ParticleSystem" % p,
+               "poofs": ["@%sCleanUpEffects/OpenPoof:ParticleSystem" % p],
+               "dirtyPlane": "@%sCleanUpFloor/DirtPlane" % p,
+               "allTrashParent": "@%sCleanUpFloor" % p,
+               "moneyRewardParent": "@%sCleanUpCoins" % p,
+               "firstBlock": "@Zones/Zone1/%sCashDesk:Block" % p,
+               "cashDesk": "@Zones/Zone1/%sCashDesk" % p,
+               "moneyPrefab": "CollectableCoin", "jumpPower": 3, "x": 2.5, "duration": 0.6,
+               "trashParent": "@%sCleanUpFloor/Trash:TrashBuilder" % p}
+    for top in scene["objects"]:
+        if top.get("name") == p + "OpeningCleanUp":
+            top["components"] = [cleanup]
+        if top.get("name") == "Player":
+            stack = top.setdefault("childOverrides", {}).setdefault("BackStack", {}).setdefault("fields", {})
+            stack.setdefault("StackManager", {}).update({
+                "vacuumObi": vacuum + "/Hose", "vacuumObject": vacuum + "/Hose/Head",
+                "vacuumObiOriginalParent": vacuum, "magnet": vacuum + "/Hose/Head:SphereCollider"})
+    boards = [{"name": "Board%d" % i, "position": [x, 0.9, -7.9],
+               "visual": {"shape": "box", "size": [2.2, 0.3, 0.12], "color": "#8d6e63", "label": "", "order": 7},
+               "components": [{"type": "Rigidbody", "isKinematic": True}]} for i, x in ((1, -2.2), (2, 0), (3, 2.2))]
+    closed = {"name": p + "ClosedRestaurant", "children": boards + [
+        {"name": "Sign", "position": [0, 0.05, -6.8],
+         "visual": {"shape": "label", "size": [6, 0.1, 0.6], "color": "#ffffff", "label": "closed: vacuum the trash",
+                    "order": 8}},
+        {"name": "Poof", "position": [0, 1, -7.9],
+         "components": [{"type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 1.0}]},
+        {"name": "ProgressCanvas", "components": [
+            {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0], "anchoredPosition": [0, 0]},
+            {"type": "Canvas", "renderMode": "ScreenSpace", "referenceResolution": [1080, 1920],
+             "matchWidthOrHeight": 0.5, "sortingOrder": 2}],
+         "children": [{"name": "Bar", "components": [
+             {"type": "UIRect", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+              "anchoredPosition": [0, -160], "sizeDelta": [640, 60]},
+             {"type": "Image", "sprite": "rounded", "color": "#37474f", "raycastTarget": False}],
+             "children": [
+                 {"name": "Fill", "components": [
+                     {"type": "UIRect", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+                      "anchoredPosition": [0, 0], "sizeDelta": [630, 50]},
+                     {"type": "Image", "sprite": "rounded", "color": "#66bb6a", "imageType": "Filled",
+                      "fillMethod": "Horizontal", "fillOrigin": "Left", "fillAmount": 0.0, "raycastTarget": False}]},
+                 {"name": "Caption", "components": [
+                     {"type": "UIRect", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+                      "anchoredPosition": [0, 0], "sizeDelta": [630, 50]},
+                     {"type": "Text", "text": "Clean up the restaurant", "fontSize": 32, "color": "#ffffff",
+                      "bold": True, "alignment": "MiddleCenter", "raycastTarget": False, "wrap": False}]}]}]}]}
+    floor = {"name": p + "CleanUpFloor", "children": [
+        {"name": "DirtPlane", "position": [-2.15, 0.01, 0.5],
+         "visual": {"shape": "box", "size": [15.3, 0.02, 10], "color": [0.42, 0.35, 0.25, 0.45], "order": 1},
+         "components": [{"type": "MeshRenderer", "materials": [{"name": "Dirt", "color": [0.42, 0.35, 0.25, 0.45]}]}]},
+        {"name": "Trash", "components": [{"type": "TrashBuilder", "trashes": ["LooseTrash", "LooseTrashCup"],
+                                           "spawnArea": "@%sCleanUpFloor/DirtPlane:MeshRenderer" % p,
+                                           "trashCount": CLEANUP_TRASH}]}]}
+    effects = {"name": p + "CleanUpEffects", "children": [
+        {"name": "Stars", "position": [0, 1, 0],
+         "components": [{"type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 1.5}]},
+        {"name": "OpenPoof", "position": [-6, 1, -3],
+         "components": [{"type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 1.0}]}]}
+    hose_stand = {"name": p + "CleanUpVacuum", "position": [-10.6, 0, -6.5],
+                  "visual": {"shape": "box", "size": [0.7, 0.8, 0.7], "color": "#546e7a", "label": "vacuum", "order": 2},
+                  "children": [{"name": "Hose", "position": [0, 0.4, 0],
+                                "visual": {"shape": "capsule", "size": [0.25, 0.6, 0.25], "color": "#ffca28", "order": 5},
+                                "components": [{"type": "VaccumObi", "vacuumObject": vacuum + "/Hose/Head"}],
+                                "children": [{"name": "Head", "position": [0, -0.3, 0.5],
+                                              "visual": {"shape": "circle", "size": [0.6, 0.1, 0.6], "color": "#263238",
+                                                         "order": 6},
+                                              "components": [{"type": "SphereCollider", "isTrigger": True,
+                                                              "radius": 1.2, "enabled": False},
+                                                             {"type": "VacuumMagnet",
+                                                              "trashTarget": vacuum + "/Hose/Head"}]}]}]}
+    view = {"name": p + "OpeningView", "position": [0, 22, 6], "rotation": [62, 0, 0]}
+    scene["objects"] += [closed, floor, effects, hose_stand, view, {"name": p + "CleanUpCoins"}]
 
 
 # A few coin pieces lying near the entrance, for the player's first steps.

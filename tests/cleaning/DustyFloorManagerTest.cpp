@@ -5,6 +5,9 @@
 
 #include "cleaning/CleanBot.h"
 #include "cleaning/CleanBotPanel.h"
+#include "cleaning/CleanBotRestCollider.h"
+#include "cleaning/DustyFloorDetector.h"
+#include "engine/anim/ParticleSystem.h"
 #include "cleaning/DirtyZone.h"
 #include "core/GameManager.h"
 #include "core/Loader.h"
@@ -57,8 +60,20 @@ protected:
         volume.isTrigger = true;
         engine::Object& home = W().CreateObject("CleanBotHome", &station);
         engine::Object& washer = W().CreateObject("CleanBotBody", &home);
+        washer.SetTag("CleanBot");
         washer.AddComponent<engine::NavAgent>();
+        washer.AddComponent<engine::BoxCollider>().isTrigger = true;
+        engine::MeshRenderer& body = washer.AddComponent<engine::MeshRenderer>();
+        body.SetMaterial(0, { "Body", { 0.1f, 0.4f, 0.8f, 1.0f } });
+        body.SetMaterial(1, { "Light", { 0.2f, 1.0f, 0.0f, 1.0f } });
+        engine::Object& soap = W().CreateObject("Soap", &washer);
+        soap.AddComponent<engine::ParticleSystem>();
+        engine::BoxCollider& restVolume = home.AddComponent<engine::BoxCollider>();
+        restVolume.isTrigger = true;
+        rest = &home.AddComponent<game::CleanBotRestCollider>();
         bot = &washer.AddComponent<game::CleanBot>();
+        bot->body = engine::Ref<engine::MeshRenderer>(body);
+        bot->soapVFX = engine::Ref<engine::ParticleSystem>(*soap.GetComponent<engine::ParticleSystem>());
         engine::Object& washerCollider = W().CreateObject("CleanBotCollider", &washer);
         engine::Object& sign = W().CreateObject("DirtySign", &station);
         engine::Object& posSign = W().CreateObject("PlayerPosSign", &station);
@@ -105,6 +120,7 @@ protected:
     engine::Object* player = nullptr;
     engine::Collider* playerBody = nullptr;
     game::CleanBot* bot = nullptr;
+    game::CleanBotRestCollider* rest = nullptr;
 };
 
 TEST_F(DustyFloorTest, FirstDirtyFloorOfALaunchTakes600TicksAndLaterOnes900)
@@ -371,6 +387,78 @@ TEST_F(DustyFloorTest, PanelSpendsATicketForARunAndOffersTheHandCleaningOnlyOnAF
     RunFor(0.3);
     EXPECT_FALSE(manual.ActiveSelf());
     EXPECT_TRUE(close.ActiveSelf());
+}
+
+// The bot's light blinks once a second during a run and is black off it; over a carpet it soaps; it parks at its
+// home only after a run, never during one or while carried.
+TEST_F(DustyFloorTest, BotBlinksDuringARunSoapsOverCarpetsAndParksOnlyAfterIt)
+{
+    prefs->SetFloat("Restaurant1_DustAmount", 1.0f);
+    Build();
+    RunFor(0.1);
+    const engine::Color black { 0, 0, 0, 1 };
+    const engine::Color light { 0.2f, 1.0f, 0.0f, 1.0f };
+    EXPECT_EQ(bot->LightColor(), black) << "off when created";
+    EXPECT_FALSE(bot->BotCollider()->IsEnabled());
+
+    Dust().OnActiveAI(true);
+    EXPECT_TRUE(bot->BotCollider()->IsEnabled());
+    std::vector<bool> lit;
+    for (int i = 0; i < 4; ++i) {
+        lit.push_back(bot->LightColor() == light);
+        RunFor(1.0);
+    }
+    EXPECT_EQ(lit, (std::vector<bool> { false, true, false, true })) << "alternates each second";
+
+    engine::Object& carpet = W().CreateObject("Carpet");
+    carpet.SetTag("Carpet");
+    engine::BoxCollider& carpetVolume = carpet.AddComponent<engine::BoxCollider>();
+    bot->OnTriggerEnter(carpetVolume);
+    EXPECT_TRUE(bot->soapVFX.Get()->IsPlaying());
+    bot->OnTriggerExit(carpetVolume);
+    EXPECT_FALSE(bot->soapVFX.Get()->IsPlaying());
+
+    engine::NavAgent* agent = bot->GetObject().GetComponent<engine::NavAgent>();
+    rest->OnTriggerEnter(*bot->BotCollider());
+    EXPECT_TRUE(agent->IsEnabled()) << "touching home during a run does nothing";
+    ASSERT_TRUE(RunUntil(400.0, [&] { return !Dust().isAIActive; }));
+    EXPECT_EQ(bot->LightColor(), black);
+    bot->GetObject().SetLocalPosition({ 0.4f, 0.0f, 0.3f });
+    rest->OnTriggerEnter(*bot->BotCollider());
+    EXPECT_FALSE(agent->IsEnabled());
+    EXPECT_FALSE(bot->BotCollider()->IsEnabled());
+    RunFor(1.6);
+    EXPECT_NEAR(bot->GetObject().LocalPosition().x, 0.0f, 1e-4f) << "slid to its parked pose";
+}
+
+// A bot hidden and shown again still follows the track's upgrades.
+TEST_F(DustyFloorTest, BotShownAgainStillTakesUpgrades)
+{
+    Build();
+    RunFor(0.1);
+    // The station shows the bot with the restaurant's first dusty floor; later it may be hidden and shown again.
+    Dust().washingMachineParent.Get()->SetActive(true);
+    bot->GetObject().SetActive(false);
+    bot->GetObject().SetActive(true);
+    const float before = bot->AgentSpeed();
+    game::CleanBotUpgradeManager::Instance.Get()->UpgradeSpeed();
+    EXPECT_GT(bot->AgentSpeed(), before);
+}
+
+TEST_F(DustyFloorTest, ADetectorWatchesTheDustLayerItTouches)
+{
+    Build();
+    RunFor(0.1);
+    engine::Object& layerObject = Dust().dustyFloors[0].dustyFloorRenderer.Get()->GetObject();
+    engine::BoxCollider& layerVolume = layerObject.AddComponent<engine::BoxCollider>();
+    engine::Object& probe = W().CreateObject("Probe");
+    game::DustyFloorDetector& detector = probe.AddComponent<game::DustyFloorDetector>();
+    detector.OnTriggerEnter(layerVolume);
+    EXPECT_EQ(detector.channelCounter.Layer(), nullptr) << "an untagged volume is no dust layer";
+    layerObject.SetTag("DustyFloor");
+    detector.OnTriggerEnter(layerVolume);
+    EXPECT_EQ(detector.channelCounter.Layer(), Dust().PaintableTexture(0));
+    EXPECT_FLOAT_EQ(detector.channelCounter.AlphaShare(), 1.0f);
 }
 
 } // namespace

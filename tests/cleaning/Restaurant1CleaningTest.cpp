@@ -98,6 +98,7 @@ protected:
         for (const char* bought : { "R1_CashDesk", "R1_Zone2", "R1_Z2_CoffeeMachine", "R1_Z2_BarCleaner" })
             prefs->SetInt(std::string("Building_") + bought + "_Unlocked", 1);
         prefs->SetInt("Restaurant1_Z1_Done", 1);
+        prefs->SetInt("Restaurant1_Z2_Done", 2); // Zone 2 was vacuumed clean when it was opened.
         // A spray lasts a minute.
         remote->SetValue("S_BAR_CLEANER_REQUEST_COOLDOWN", std::string("60;60"));
         return OpenRestaurant();

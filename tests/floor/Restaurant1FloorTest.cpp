@@ -202,6 +202,7 @@ TEST_F(Restaurant1Floor, TheInvestorComesOnceZoneTwosLastTableIsBoughtAndPaysThr
 {
     // No cash desk: nobody is seated, so only the table and the investor move the coins.
     Bought({ "R1_Zone2" });
+    prefs->SetInt("Restaurant1_Z2_Done", 2); // Zone 2 was vacuumed clean when it was opened.
     prefs->SetInt("Builder_R1_Z2_Table3_Unlocked", 1);
     prefs->SetInt("CoinAmount", 1500);
     ASSERT_TRUE(OpenRestaurant());

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "cleaning/CleanerUpgrade.h"
+#include "cleaning/DirtyZone.h"
 #include "cleaning/CleanerUpgradeManager.h"
 #include "engine/scene/ContentSceneSource.h"
 #include "engine/scene/Object.h"
@@ -137,6 +138,9 @@ TEST_F(ShippedScenes, Restaurant1OpensBlockByBlockWithRampingCosts)
         EXPECT_GE(registry->AllBlocks().size(), 30u);
         int onSale = 0;
         int pads = 0;
+        std::set<const game::Block*> offeredByDirtyZone;
+        for (const game::DirtyZone* zone : W().FindAll<game::DirtyZone>(true))
+            offeredByDirtyZone.insert(zone->nextBlock.Get());
         std::set<game::FoodType> foods;
         std::set<game::BlockType> kinds;
         for (const engine::Ref<game::Block>& ref : registry->AllBlocks()) {
@@ -162,7 +166,12 @@ TEST_F(ShippedScenes, Restaurant1OpensBlockByBlockWithRampingCosts)
                 continue;
             }
             const engine::Object* parent = block.parent.Get();
-            ASSERT_NE(parent, nullptr) << "a block nobody's purchase shows could never be bought";
+            if (parent == nullptr) {
+                // The first position of a littered zone is offered when the zone's floor is vacuumed.
+                EXPECT_TRUE(offeredByDirtyZone.contains(&block))
+                    << "a block nobody's purchase or clean-up shows could never be bought";
+                continue;
+            }
             const game::Block* parentBlock = parent->GetComponent<game::Block>();
             ASSERT_NE(parentBlock, nullptr);
             // The opening blocks are free so that a new player can start; after them every cost rises.

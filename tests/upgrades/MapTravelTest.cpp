@@ -105,7 +105,9 @@ TEST_F(MapTravel, GoTravelsToRestaurant2AndTheMapThereBringsThePlayerBack)
     RunFor(1.0);
     EXPECT_EQ(game::Loader::CurrentArea(), game::RestaurantName::Restaurant2);
     EXPECT_EQ(prefs->GetInt("Restaurant1_Comp"), 1) << "leaving restaurant 1 for restaurant 2 marks it completed";
-    EXPECT_TRUE(Person().IsShown("Zones/Zone1/R2_CashDesk/BuyPoint")) << "restaurant 2 opens with its cash desk";
+    // A first visit finds restaurant 2 boarded up for its clean-up: the cash desk waits behind it.
+    EXPECT_TRUE(Person().IsShown("R2_ClosedRestaurant/Sign"));
+    EXPECT_FALSE(Person().IsShown("Zones/Zone1/R2_CashDesk/BuyPoint"));
 
     ASSERT_TRUE(OpenMapWithButton());
     EXPECT_TRUE(Person().IsShown(Area(2, "YouAreHere")));

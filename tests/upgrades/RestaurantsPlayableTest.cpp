@@ -84,12 +84,14 @@ protected:
         return "(" + target.block + " was not bought)";
     }
 
-    // The save of a player who has travelled to the restaurant: its level index and its unlock.
+    // The save of a player who has travelled to the restaurant and cleaned it up on that first visit: its level
+    // index, its unlock and its opening flag.
     void SaveAt(const RestaurantCase& c)
     {
         prefs->SetInt("Loader_ISRMPD", 1);
         prefs->SetInt("CurrentLevelIndex", c.number - 1);
         prefs->SetInt(std::string(c.name) + "_ULCK", 1);
+        prefs->SetInt(std::string(c.name) + "_Z1_Done", 1);
         prefs->SetInt("CoinAmount", c.coins);
     }
 };
