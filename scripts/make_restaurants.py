@@ -111,7 +111,84 @@ def make(n, spec, source):
                 if child.get("name") == "TaxiStop" and "visual" in child:
                     child["visual"]["label"] = "Taxi"
     add_floor_coins(scene)
+    set_extra_food_machine(scene, n)
     return scene
+
+
+# The extra-food machine of the first line. Restaurant 1's soda machine is copied like everything else; from restaurant
+# 3 on it makes what that restaurant's customers add to their orders, on the price lists named after that food (soda's
+# lists are restaurant 2's, so restaurants 1 and 2 share them).
+EXTRA_FOOD = {
+    3: dict(producer="FrenchFriesMachine", service="ExtraFoodFrenchFries", item="FrenchFriesItem", colour="#fdd835",
+            icon="fries", word="fries", title="Fries"),
+    4: dict(producer="DonutMachine", service="ExtraFoodDonut", item="DonutItem", colour=None,
+            icon="donut", word="donut", title="Donut"),
+    5: dict(producer="SaladMachine", service="ExtraFoodSalad", item="SaladItem", colour="#66bb6a",
+            icon="salad", word="salad", title="Salad"),
+}
+
+
+def write_extra_food_templates():
+    for spec in EXTRA_FOOD.values():
+        if spec["colour"] is None:
+            continue  # written with the foods above
+        with open(TEMPLATES + spec["item"] + ".json", "w") as f:
+            json.dump({"name": spec["item"],
+                       "visual": {"shape": "circle", "size": [0.3, 0.4, 0.3], "color": spec["colour"], "order": 4},
+                       "components": [{"type": "Item", "serviceType": spec["service"]}]}, f, indent=2)
+            f.write("\n")
+
+
+def set_extra_food_machine(scene, n):
+    spec = EXTRA_FOOD.get(n)
+    if spec is None:
+        return
+
+    def relabel(value):
+        if isinstance(value, dict):
+            for k, v in value.items():
+                if k in ("label", "text") and isinstance(v, str):
+                    value[k] = v.replace("Soda", spec["title"]).replace("soda", spec["word"])
+                else:
+                    relabel(v)
+        elif isinstance(value, list):
+            for v in value:
+                relabel(v)
+
+    def retype(value):
+        if isinstance(value, dict):
+            if value.get("type") == "GeneralProducerMachine":
+                value["producerName"] = spec["producer"]
+            if value.get("serviceType") == "ExtraFoodSoda":
+                value["serviceType"] = spec["service"]
+            for v in value.values():
+                retype(v)
+        elif isinstance(value, list):
+            for v in value:
+                retype(v)
+
+    prefix = "R%d_" % n
+    for top in scene["objects"]:
+        if top.get("name") == "Zones":
+            for zone in top["children"]:
+                for block in zone.get("children", []):
+                    if block.get("name") == prefix + "Z1_SodaMachine":
+                        retype(block)
+                        relabel(block)
+        if top.get("name") == prefix + "SodaMachineCanvas":
+            relabel(top)
+        if top.get("name") == "GameManager":
+            for component in top.get("components", []):
+                items = component.get("producerItems")
+                if items is None:
+                    continue
+                # A restaurant whose second food is this extra food already lists its item.
+                if any(item["serviceType"] == spec["service"] for item in items):
+                    component["producerItems"] = [i for i in items if i["serviceType"] != "ExtraFoodSoda"]
+                    continue
+                for item in items:
+                    if item["serviceType"] == "ExtraFoodSoda":
+                        item.update(serviceType=spec["service"], prefab=spec["item"], icon=spec["icon"])
 
 
 # A few coin pieces lying near the entrance, for the player's first steps.
@@ -166,6 +243,7 @@ def main():
     with open(SCENES + "Restaurant1.json") as f:
         source = json.load(f)
     write_food_templates()
+    write_extra_food_templates()
     for n, spec in RESTAURANTS.items():
         with open(SCENES + "Restaurant%d.json" % n, "w") as f:
             json.dump(make(n, spec, source), f, indent=2)
