@@ -10,6 +10,7 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/sdk/Analytics.h"
 #include "engine/ui/Image.h"
 #include "floor/Block.h"
 #include "floor/Customer.h"
@@ -82,6 +83,11 @@ TEST_F(ToiletsInRestaurant1, ABoughtToiletShowsItsHoldRingWhichTwoSecondsOfStand
     const engine::Vec3 spot = Ring().GetObject().Position();
     ASSERT_TRUE(Person().WalkTo(spot, 10.0));
     Person().StandStill(1.0);
+    engine::OffscreenTarget screen;
+    if (screen.IsReady()) {
+        screen.Draw(W());
+        (void)screen.SavePng(std::string(TIDYTABLES_BINARY_DIR) + "/restaurant1-toilet-hold-ring.png");
+    }
     EXPECT_GT(RingFill(), 0.3f);
     EXPECT_LT(RingFill(), 0.7f);
     ASSERT_TRUE(Person().WalkTo(spot + engine::Vec3 { 0, 0, -2.5f }, 10.0));
@@ -100,6 +106,7 @@ TEST_F(ToiletsInRestaurant1, ABoughtToiletShowsItsHoldRingWhichTwoSecondsOfStand
 // A toilet that its visitors left dirty is washed like a table: the player stands at its door for its washing time.
 TEST_F(ToiletsInRestaurant1, ThePlayerWashesADirtyToiletAtItsDoor)
 {
+    prefs->SetInt("Builder_R1_Z2_Toilet1_Unlocked", 1);
     prefs->SetInt("Building_R1_Z2_Toilet1_Unlocked", 1);
     ASSERT_TRUE(OpenRestaurant());
     game::ToiletCustomerIntract* seat = Toilet().GetComponentInChildren<game::ToiletCustomerIntract>();
@@ -234,6 +241,7 @@ TEST_F(ExtraFoodInRestaurant1, TheFirstSodaOrderPutsTheMachineOnSaleAndItsSodaRe
 // price, and the capacity level adds a slot to the rack.
 TEST_F(ExtraFoodInRestaurant1, TheMachinesPanelOpensAtItsUpgradePositionAndBuysLevels)
 {
+    prefs->SetInt("Builder_R1_Z1_SodaMachine_Unlocked", 1);
     prefs->SetInt("Building_R1_Z1_SodaMachine_Unlocked", 1);
     prefs->SetInt("CoinAmount", 5000);
     remote->SetValue("B_ACTIVE_EXTRA_FOOD", false); // Soda stays in the rack.
@@ -245,6 +253,18 @@ TEST_F(ExtraFoodInRestaurant1, TheMachinesPanelOpensAtItsUpgradePositionAndBuysL
     ASSERT_TRUE(Person().WalkTo({ 9.5f, 0, 1.7f }, 30.0)) << "at " << testing::PrintToString(Person().PlayerPosition());
     Person().StandStill(0.5);
     ASSERT_TRUE(Person().IsShown(kPanel)) << "standing on the upgrade position opens the panel";
+    std::vector<std::string> suggested;
+    for (const engine::AnalyticsRecord& r : sdk->GetAnalytics().Records()) {
+        if (r.kind == engine::AnalyticsKind::RewardedAdSuggested && r.parameters.at(0).value.starts_with("ExtraFood"))
+            suggested.push_back(r.parameters.at(0).value);
+    }
+    EXPECT_EQ(suggested, (std::vector<std::string> { "ExtraFoodUpgradeSpeed", "ExtraFoodUpgradeCapacity" }))
+        << "opening, it offers a video for each track";
+    engine::OffscreenTarget screen;
+    if (screen.IsReady()) {
+        screen.Draw(W());
+        (void)screen.SavePng(std::string(TIDYTABLES_BINARY_DIR) + "/restaurant1-soda-machine-panel.png");
+    }
     const std::string speed = std::string(kPanel) + "/Speed";
     const std::string capacity = std::string(kPanel) + "/Capacity";
     EXPECT_EQ(Person().TextOf(speed + "/Level"), "1/5");
@@ -295,6 +315,7 @@ TEST_P(ExtraFoodMachines, EachRestaurantsMachineMakesWhatItsCustomersOrder)
     prefs->SetInt("CurrentLevelIndex", c.number - 1);
     prefs->SetInt(std::string(c.scene) + "_ULCK", 1);
     prefs->SetInt("Building_" + prefix + "CashDesk_Unlocked", 1);
+    prefs->SetInt("Builder_" + prefix + "Z1_SodaMachine_Unlocked", 1);
     prefs->SetInt("Building_" + prefix + "Z1_SodaMachine_Unlocked", 1);
     remote->SetValue("B_ACTIVE_EXTRA_FOOD", false);
     ASSERT_TRUE(OpenRestaurant(c.scene));
