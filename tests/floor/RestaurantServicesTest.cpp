@@ -185,7 +185,7 @@ protected:
 // the order at the head of the burger line, and the customer eats burger and soda at the table.
 TEST_F(ExtraFoodInRestaurant1, TheFirstSodaOrderPutsTheMachineOnSaleAndItsSodaReachesTheTable)
 {
-    prefs->SetInt("CoinAmount", 1000);
+    prefs->SetInt("CoinAmount", 150);
     ASSERT_TRUE(OpenRestaurant());
     EXPECT_FALSE(Person().IsShown(At("BuyPoint"))) << "no soda machine for sale before anybody asks for soda";
     ASSERT_TRUE(RunUntil(40.0, [&] { return Person().IsShown(At("BuyPoint")); }))
@@ -196,7 +196,7 @@ TEST_F(ExtraFoodInRestaurant1, TheFirstSodaOrderPutsTheMachineOnSaleAndItsSodaRe
     const int ordered = head->RequestHandler()->OrderCount;
     EXPECT_GE(ordered, 1);
     EXPECT_LE(ordered, 4);
-    EXPECT_EQ(Person().TextOf(At("BuyPoint/Sign/Face/Cost")), "400");
+    EXPECT_EQ(Person().TextOf(At("BuyPoint/Sign/Face/Cost")), "100");
 
     ASSERT_TRUE(Person().WalkTo({ 9.5f, 0, -1.7f }, 30.0)) << "at " << testing::PrintToString(Person().PlayerPosition());
     Person().StandStill(1.5);
