@@ -9,7 +9,10 @@
 #include "floor/Block.h"
 #include "floor/Customer.h"
 #include "floor/CustomerManager.h"
+#include "floor/NormalCustomerRequestHandler.h"
 #include "floor/Station.h"
+#include "floor/TableFoodHandler.h"
+#include "floor/VIPCustomerRequestHandler.h"
 
 namespace game {
 
@@ -40,6 +43,7 @@ void GeneralCustomerIntract::Describe(engine::ComponentType<GeneralCustomerIntra
 {
     type.Field("customerEndPointTransform", &GeneralCustomerIntract::customerEndPointTransform)
         .Field("setCustomerAsChild", &GeneralCustomerIntract::setCustomerAsChild)
+        .Field("tableFoodHandler", &GeneralCustomerIntract::tableFoodHandler)
         .Field("chair", &GeneralCustomerIntract::chair)
         .Field("onCustomerEnter", &GeneralCustomerIntract::onCustomerEnter)
         .Field("onCustomerExit", &GeneralCustomerIntract::onCustomerExit);
@@ -102,6 +106,19 @@ void GeneralCustomerIntract::OnTriggerEnter(engine::Collider& other)
         arriving->CurrentZone = b->zoneName;
     arriving->Act(station->stationType);
     arriving->EnableAgent(false);
+    if (TableFoodHandler* food = tableFoodHandler.Get()) {
+        VIPCustomerRequestHandler* vipOrder = arriving->vipRequestHandler.Get();
+        if (arriving->IsVIP && vipOrder != nullptr) {
+            // The big order is eaten here: its slots empty and its dishes stand on the table instead.
+            const int dishes = vipOrder->OrderCount;
+            vipOrder->ClearTakers();
+            food->ActiveFood(GeneralFoodType::VIP, dishes, 0);
+        } else {
+            const NormalCustomerRequestHandler* order = arriving->RequestHandler();
+            const int extras = arriving->HasRequest() && order != nullptr ? order->OrderCount : 0;
+            food->ActiveFood(GeneralFoodType::Normal, 1, extras);
+        }
+    }
     onCustomerEnter.Invoke();
 
     engine::Object& pose = CustomerEndPointTransform();
@@ -159,6 +176,8 @@ void GeneralCustomerIntract::OnTriggerExit(engine::Collider& other)
             table->MakeDusty(true);
         }
     }
+    if (TableFoodHandler* food = tableFoodHandler.Get())
+        food->DeactiveFood();
     onCustomerExit.Invoke();
     if (engine::Object* c = chair.Get()) {
         const float push = engine::Random::Range(0, 2) == 0 ? kChairPushDegrees : -kChairPushDegrees;

@@ -11,11 +11,14 @@ namespace game {
 
 class Block;
 class Customer;
+class TableFoodHandler;
 
 // One seat of a table or sun bed. When the customer sent to this very seat arrives it is seated: the block turns
 // busy, the customer starts its meal and glides onto the seated pose, and the table starts making trash a second
 // later. When it leaves, the table is freed once nobody sits at it any more and waits to be washed, and the chair
-// is pushed aside. A customer that only brushes the seat on its way to another one is not seated here.
+// is pushed aside. A customer that only brushes the seat on its way to another one is not seated here. While a
+// customer sits, the seat's food display shows what it eats: the table's dish and the extra food of its order, or a
+// VIP customer's stack of VIP dishes.
 class GeneralCustomerIntract final : public engine::Component, public ICustomerIntract {
 public:
     static void Describe(engine::ComponentType<GeneralCustomerIntract>& type);
@@ -37,6 +40,7 @@ public:
 
     engine::Ref<engine::Object> customerEndPointTransform; // Seated pose; null uses the seat's own object.
     bool setCustomerAsChild = false;  // The seated customer becomes a child of the seated pose.
+    engine::Ref<TableFoodHandler> tableFoodHandler; // The seat's food display; may be null.
     engine::Ref<engine::Object> chair; // Pushed aside when the customer leaves; may be null.
     engine::BindingList onCustomerEnter;
     engine::BindingList onCustomerExit;

@@ -180,22 +180,32 @@ void GeneralProducerMachine::UpdateUI()
     const LocalizationManager* texts = LocalizationManager::Instance.Get();
     maxText = texts != nullptr ? texts->GetValue("Max") : std::string();
 
-    const bool speedMaxed = IsSpeedMaxed();
-    const bool capacityMaxed = IsCapacityMaxed();
-    SetText(txtSpeedCost, speedMaxed ? maxText : UIManager::NumberToDisplayText(SpeedCost()));
-    SetText(txtCapacityCost, capacityMaxed ? maxText : UIManager::NumberToDisplayText(CapacityCost()));
+    // Each level and price list is read once per refresh: a list is parsed anew from the remote text on every read,
+    // and the refresh runs every 10th frame while the machine stands.
+    const std::vector<int> speedCosts = SpeedCosts();
+    const std::vector<int> capacityCosts = CapacityCosts();
+    const int speedLevel = SpeedLevel();
+    const int capacityLevel = CapacityLevel();
+    const int speedMax = static_cast<int>(speedCosts.size());
+    const int capacityMax = static_cast<int>(capacityCosts.size());
+    const bool speedMaxed = speedLevel >= speedMax;
+    const bool capacityMaxed = capacityLevel >= capacityMax;
+    const int speedCost = NextCost(speedCosts, speedLevel);
+    const int capacityCost = NextCost(capacityCosts, capacityLevel);
+    SetText(txtSpeedCost, speedMaxed ? maxText : UIManager::NumberToDisplayText(speedCost));
+    SetText(txtCapacityCost, capacityMaxed ? maxText : UIManager::NumberToDisplayText(capacityCost));
     SetShown(speedButton, !speedMaxed);
     SetShown(speedAdButton, !speedMaxed);
     SetShown(capacityButton, !capacityMaxed);
     SetShown(capacityAdButton, !capacityMaxed);
     SetShown(imgCheckSpeed, speedMaxed);
     SetShown(imgCheckCapacity, capacityMaxed);
-    SetText(txtSpeedLevel, std::to_string(SpeedLevel()) + "/" + std::to_string(SpeedMaxUpgradeLevel()));
-    SetText(txtCapacityLevel, std::to_string(CapacityLevel()) + "/" + std::to_string(CapacityMaxUpgradeLevel()));
+    SetText(txtSpeedLevel, std::to_string(speedLevel) + "/" + std::to_string(speedMax));
+    SetText(txtCapacityLevel, std::to_string(capacityLevel) + "/" + std::to_string(capacityMax));
     if (engine::Image* bar = imgSpeedFill.Get())
-        bar->SetFillAmount(LevelShare(SpeedLevel(), SpeedMaxUpgradeLevel()));
+        bar->SetFillAmount(LevelShare(speedLevel, speedMax));
     if (engine::Image* bar = imgCapacityFill.Get())
-        bar->SetFillAmount(LevelShare(CapacityLevel(), CapacityMaxUpgradeLevel()));
+        bar->SetFillAmount(LevelShare(capacityLevel, capacityMax));
 
     const float coins = GameManager::Instance ? GameManager::Instance->coinAmount : 0.0f;
     auto refresh = [&](const engine::Ref<engine::Button>& ref, bool maxed, int price) {
@@ -207,8 +217,8 @@ void GeneralProducerMachine::UpdateUI()
         if (engine::Image* face = button->GetObject().GetComponent<engine::Image>())
             face->SetSprite(canBuy ? btnEnabled : btnDisabled);
     };
-    refresh(speedButton, speedMaxed, SpeedCost());
-    refresh(capacityButton, capacityMaxed, CapacityCost());
+    refresh(speedButton, speedMaxed, speedCost);
+    refresh(capacityButton, capacityMaxed, capacityCost);
 }
 
 void GeneralProducerMachine::UpgradeSpeedWithMoney()

@@ -78,7 +78,9 @@ std::string UpgradableTable::LevelKey() const
 
 int UpgradableTable::Level() const
 {
-    return engine::Services::GetPrefs().GetInt(LevelKey(), 1);
+    // A damaged save below the first level reads as the first: level 0 would price its upgrade at the "Max" marker
+    // (-10), and paying that would hand the player coins.
+    return std::max(1, engine::Services::GetPrefs().GetInt(LevelKey(), 1));
 }
 
 void UpgradableTable::SetLevel(int level)

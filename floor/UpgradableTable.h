@@ -39,7 +39,8 @@ public:
     void UpdateUI();
     void ActiveUpgradePos();
 
-    // The saved level (parent's name + "_VipTLvl"), 1 while absent.
+    // The saved level (parent's name + "_VipTLvl"), 1 while absent or below 1. A level above the variants is kept
+    // as saved (the table reads as at its highest level) and shows the highest variant.
     int Level() const;
     int MaxUpgradeLevel() const { return static_cast<int>(buildings.size()); }
     int CurrentUpgradeCost() const;

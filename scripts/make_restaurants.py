@@ -123,7 +123,7 @@ def make(n, spec, source):
                     child["visual"]["label"] = "Taxi"
     add_floor_coins(scene)
     scale_free_money_bags(scene, spec["multiplier"])
-    add_extra_food_machine(scene, n, spec["multiplier"])
+    set_extra_food_machine(scene, n)
     add_opening_cleanup(scene, n)
     fit_stars_to_max_progress(scene, n)
     return scene
@@ -220,6 +220,82 @@ def add_opening_cleanup(scene, n):
     scene["objects"] += [closed, floor, effects, hose_stand, view, {"name": p + "CleanUpCoins"}]
 
 
+# The extra-food machine of the first line. Restaurant 1's soda machine is copied like everything else; from restaurant
+# 3 on it makes what that restaurant's customers add to their orders, on the price lists named after that food (soda's
+# lists are restaurant 2's, so restaurants 1 and 2 share them).
+EXTRA_FOOD = {
+    3: dict(producer="FrenchFriesMachine", service="ExtraFoodFrenchFries", item="FrenchFriesItem", colour="#fdd835",
+            icon="fries", word="fries", title="Fries"),
+    4: dict(producer="DonutMachine", service="ExtraFoodDonut", item="DonutItem", colour=None,
+            icon="donut", word="donut", title="Donut"),
+    5: dict(producer="SaladMachine", service="ExtraFoodSalad", item="SaladItem", colour="#66bb6a",
+            icon="salad", word="salad", title="Salad"),
+}
+
+
+def write_extra_food_templates():
+    for spec in EXTRA_FOOD.values():
+        if spec["colour"] is None:
+            continue  # written with the foods above
+        with open(TEMPLATES + spec["item"] + ".json", "w") as f:
+            json.dump({"name": spec["item"],
+                       "visual": {"shape": "circle", "size": [0.3, 0.4, 0.3], "color": spec["colour"], "order": 4},
+                       "components": [{"type": "Item", "serviceType": spec["service"]}]}, f, indent=2)
+            f.write("\n")
+
+
+def set_extra_food_machine(scene, n):
+    spec = EXTRA_FOOD.get(n)
+    if spec is None:
+        return
+
+    def relabel(value):
+        if isinstance(value, dict):
+            for k, v in value.items():
+                if k in ("label", "text") and isinstance(v, str):
+                    value[k] = v.replace("Soda", spec["title"]).replace("soda", spec["word"])
+                else:
+                    relabel(v)
+        elif isinstance(value, list):
+            for v in value:
+                relabel(v)
+
+    def retype(value):
+        if isinstance(value, dict):
+            if value.get("type") == "GeneralProducerMachine":
+                value["producerName"] = spec["producer"]
+            if value.get("serviceType") == "ExtraFoodSoda":
+                value["serviceType"] = spec["service"]
+            for v in value.values():
+                retype(v)
+        elif isinstance(value, list):
+            for v in value:
+                retype(v)
+
+    prefix = "R%d_" % n
+    for top in scene["objects"]:
+        if top.get("name") == "Zones":
+            for zone in top["children"]:
+                for block in zone.get("children", []):
+                    if block.get("name") == prefix + "Z1_SodaMachine":
+                        retype(block)
+                        relabel(block)
+        if top.get("name") == prefix + "SodaMachineCanvas":
+            relabel(top)
+        if top.get("name") == "GameManager":
+            for component in top.get("components", []):
+                items = component.get("producerItems")
+                if items is None:
+                    continue
+                # A restaurant whose second food is this extra food already lists its item.
+                if any(item["serviceType"] == spec["service"] for item in items):
+                    component["producerItems"] = [i for i in items if i["serviceType"] != "ExtraFoodSoda"]
+                    continue
+                for item in items:
+                    if item["serviceType"] == "ExtraFoodSoda":
+                        item.update(serviceType=spec["service"], prefab=spec["item"], icon=spec["icon"])
+
+
 # A few coin pieces lying near the entrance, for the player's first steps.
 FLOOR_COINS = [[-8, 0, -5], [-8.6, 0, -4.2], [8, 0, -3.5]]
 
@@ -246,136 +322,6 @@ def scale_free_money_bags(scene, multiplier):
 
 
 FREE_MONEY_BAG_AMOUNT = 100  # The template's own amount.
-
-
-# Each later restaurant has its own extra-food machine (restaurant 1 has none): customers of the first line add its
-# food to their order, and the machine's buy point first shows with the first such order. Its levels are saved
-# under the name of the block that holds it, so the machine sits on a child of the block.
-EXTRA_FOOD_MACHINES = {
-    2: ("Soda", "SodaMachine", "ExtraFoodSoda", "SodaItem", "soda", "#e53935"),
-    3: ("FrenchFries", "FrenchFriesMachine", "ExtraFoodFrenchFries", "FrenchFriesItem", "fries", "#fbc02d"),
-    4: ("Donut", "DonutMachine", "ExtraFoodDonut", "DonutItem", "donut", "#f06292"),
-    5: ("Salad", "SaladMachine", "ExtraFoodSalad", "SaladItem", "salad", "#66bb6a"),
-}
-EXTRA_FOOD_MACHINE_AT = [10.3, 0, 0.8]
-EXTRA_FOOD_MACHINE_COST = 100  # In restaurant 1's coins (a zone-1 table's price), scaled like every cost.
-EXTRA_FOOD_ITEM_TEMPLATES = {"FrenchFriesItem": "#fbc02d", "SaladItem": "#66bb6a"}
-
-
-def write_extra_food_item_templates():
-    for item, colour in EXTRA_FOOD_ITEM_TEMPLATES.items():
-        service = next(m[2] for m in EXTRA_FOOD_MACHINES.values() if m[3] == item)
-        with open(TEMPLATES + item + ".json", "w") as f:
-            json.dump({"name": item,
-                       "visual": {"shape": "circle", "size": [0.3, 0.4, 0.3], "color": colour, "order": 4},
-                       "components": [{"type": "Item", "serviceType": service}]}, f, indent=2)
-            f.write("\n")
-
-
-def add_extra_food_machine(scene, n, multiplier):
-    food, producer, service, item, word, colour = EXTRA_FOOD_MACHINES[n]
-    name = "R%d_Z1_%sMachine" % (n, food)
-    path = "Zones/Zone1/" + name
-    machine = {
-        "template": "PostBlock", "name": name, "position": EXTRA_FOOD_MACHINE_AT,
-        "fields": {"Block": {"blockName": name, "zoneName": "Zone1", "sortID2": 20, "blockType": "Other"},
-                   "Station": {"stationType": "Assistant"}},
-        "childOverrides": {
-            "BuyPoint": {"fields": {"Builder": {"cost": EXTRA_FOOD_MACHINE_COST * multiplier, "buildingType": "Other",
-                                                "isCleaner": False}}},
-            "Building": {"visual": {"label": word + " machine", "color": colour},
-                         "children": [{"template": "GiverRack", "position": [-1.2, 0, 0],
-                                       "fields": {"TakerGiver": {"serviceType": service}},
-                                       "visual": {"label": "take " + word}}]}},
-        "children": [{"name": "Machine", "components": [dict(
-            {"type": "GeneralProducerMachine", "producerName": producer,
-             "takerGiver": "@%s/Building/Rack:TakerGiver" % path, "block": "@%s:Block" % path,
-             "upgradePos": "@%s/Building/UpgradePos" % path, "ui": "@%s/Machine/Panel/Content" % path,
-             "btnEnabled": "rounded", "btnDisabled": "rounded"},
-            **extra_food_panel_fields(path + "/Machine/Panel/Content"))],
-            "children": [extra_food_panel(word, path)]}]}
-    machine["childOverrides"]["Building"]["children"].append(
-        {"name": "UpgradePos", "position": [1.5, 0, 0],
-         "visual": {"shape": "rounded", "size": [1.2, 0.05, 1.2], "color": "#7e57c2", "label": "upgrade", "order": 2},
-         "components": [{"type": "BoxCollider", "isTrigger": True, "size": [1.2, 2, 1.4]},
-                        {"type": "UIPopupOpener", "ui": "@%s/Machine/Panel/Content" % path}]})
-    for top in scene["objects"]:
-        if top.get("name") == "Zones":
-            top["children"][0]["children"].append(machine)
-        if top.get("name") == "CustomerManager":
-            for component in top.get("components", []):
-                if component.get("type") == "CustomerManager":
-                    component["extraFoodProducer"] = "@%s/Machine:GeneralProducerMachine" % path
-        if top.get("name") == "GameManager":
-            for component in top.get("components", []):
-                if component.get("type") == "GameManager":
-                    items = component.setdefault("producerItems", [])
-                    if not any(i.get("serviceType") == service for i in items):
-                        items.append({"serviceType": service, "prefab": item, "icon": word})
-
-
-# The machine's upgrade panel: it opens while the player stands on the machine's upgrade spot, one row per track
-# (its level, a coin button with the price, a ticket-or-ad button).
-def extra_food_panel_fields(content):
-    fields = {}
-    for track, key in (("Speed", "Speed"), ("Capacity", "Capacity")):
-        row = "@%s/%sRow" % (content, track)
-        fields["txt%sCost" % key] = row + "/CoinButton/Cost:Text"
-        fields["txt%sLevel" % key] = row + "/Level:Text"
-        fields["img%sFill" % key] = row + "/Bar/Fill:Image"
-        fields["%sButton" % key.lower()] = row + "/CoinButton:Button"
-        fields["%sAdButton" % key.lower()] = row + "/AdButton:Button"
-        fields["imgCheck%s" % key] = row + "/Check"
-    return fields
-
-
-def ui_rect(size, at=(0, 0), anchor=(0.5, 0.5)):
-    return {"type": "UIRect", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": [0.5, 0.5],
-            "anchoredPosition": list(at), "sizeDelta": list(size)}
-
-
-def ui_text(text, size, colour="#ffffff", bold=False):
-    return {"type": "Text", "text": text, "fontSize": size, "color": colour, "bold": bold, "alignment": "MiddleCenter",
-            "raycastTarget": False, "wrap": False}
-
-
-def extra_food_panel(word, path):
-    machine = "@%s/Machine:GeneralProducerMachine" % path
-
-    def row(track, y, coin_method, ad_method):
-        return {"name": track + "Row", "components": [ui_rect((900, 150), (0, y))], "children": [
-            {"name": "Name", "components": [ui_rect((220, 60), (-330, 25)), ui_text(track, 38, bold=True)]},
-            {"name": "Level", "components": [ui_rect((220, 50), (-330, -30)), ui_text("1/1", 32, "#cfd8dc")]},
-            {"name": "Bar", "components": [ui_rect((260, 24), (-60, 0)),
-                                           {"type": "Image", "sprite": "rounded", "color": "#37474f",
-                                            "raycastTarget": False}],
-             "children": [{"name": "Fill", "components": [
-                 ui_rect((260, 24)), {"type": "Image", "sprite": "rounded", "color": "#ffd23f",
-                                      "raycastTarget": False, "imageType": "Filled",
-                                      "fillMethod": "Horizontal", "fillAmount": 0}]}]},
-            {"name": "CoinButton", "components": [
-                ui_rect((200, 110), (170, 0)), {"type": "Image", "sprite": "rounded", "color": "#43a047"},
-                {"type": "Button", "onClick": [{"target": machine, "method": coin_method}]}],
-             "children": [{"name": "Cost", "components": [ui_rect((190, 100)), ui_text("", 36, bold=True)]}]},
-            {"name": "AdButton", "components": [
-                ui_rect((150, 110), (355, 0)), {"type": "Image", "sprite": "rounded", "color": "#8e24aa"},
-                {"type": "Button", "onClick": [{"target": machine, "method": ad_method}]}],
-             "children": [{"name": "Label", "components": [ui_rect((140, 100)), ui_text("Ticket\nor Ad", 26)]}]},
-            {"name": "Check", "active": False, "components": [
-                ui_rect((110, 110), (260, 0)), {"type": "Image", "sprite": "circle", "color": "#7cb342",
-                                                "raycastTarget": False}]}]}
-
-    return {"name": "Panel", "components": [{"type": "Canvas", "referenceResolution": [1080, 1920],
-                                             "matchWidthOrHeight": 0.5, "sortingOrder": 4}],
-            "children": [{"name": "Content", "components": [
-                ui_rect((1000, 470), (0, 330), (0.5, 0)),
-                # Only its buttons take touches: a drag that starts on the panel still steers the player.
-                {"type": "Image", "sprite": "rounded", "color": [0.15, 0.17, 0.22, 0.95], "raycastTarget": False}],
-                "children": [
-                    {"name": "Title", "components": [ui_rect((900, 70), (0, 175)),
-                                                     ui_text(word.capitalize() + " machine", 44, bold=True)]},
-                    row("Speed", 50, "UpgradeSpeedWithMoney", "UpgradeSpeedAd"),
-                    row("Capacity", -130, "UpgradeCapacityWithMoney", "UpgradeCapacityAd")]}]}
 
 
 # A restaurant fills at the stars the loader's table gives it (areasMaxProgress) and opens the next one past a share
@@ -483,7 +429,7 @@ def main():
     with open(SCENES + "Restaurant1.json") as f:
         source = json.load(f)
     write_food_templates()
-    write_extra_food_item_templates()
+    write_extra_food_templates()
     for n, spec in RESTAURANTS.items():
         with open(SCENES + "Restaurant%d.json" % n, "w") as f:
             json.dump(make(n, spec, source), f, indent=2)

@@ -24,9 +24,11 @@ class Restaurant1Cleaning : public testing_support::RestaurantTest {};
 TEST_F(Restaurant1Cleaning, TwoCleanersWashEveryTableTheCustomersLeaveForTenMinutesAndNothingPilesBeyondFifty)
 {
     for (const char* bought : { "R1_CashDesk", "R1_Z1_Table1", "R1_Z1_Table2", "R1_Z1_Table3", "R1_Z1_Table4",
-             "R1_Z1_Bin1", "R1_Z1_Cleaner1", "R1_Z1_BigTable1", "R1_Zone2", "R1_Z2_Cleaner1" })
+             "R1_Z1_Bin1", "R1_Z1_Cleaner1", "R1_Z1_BigTable1", "R1_Zone2", "R1_Z2_Cleaner1", "R1_Z1_SodaMachine" })
         prefs->SetInt(std::string("Building_") + bought + "_Unlocked", 1);
     prefs->SetInt("Restaurant1_Z1_Done", 1);
+    prefs->SetInt("Restaurant1_Z2_Done", 2);
+    // The soda machine stands, so the burger line's soda orders are filled and the line keeps moving.
     ASSERT_TRUE(OpenRestaurant());
     std::vector<game::Block*> tables;
     for (game::Block* block : W().FindAll<game::Block>(false)) {

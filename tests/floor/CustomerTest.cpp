@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,44 @@ TEST_F(CustomerFlow, RefusedWayToTheLineReturnsTheCustomerToThePool)
     // Once the way is open again the line fills as usual.
     Find("FixtureBurgerLine/Place0").SetPosition({ -8, 0, -3 });
     EXPECT_TRUE(RunUntil(30.0, [&] { return CountStatus(Status::InQ) == 2; }));
+}
+
+// Leaving a meal with no way home (the entrance moved where the navigation cannot reach): rather than standing checked
+// out at the table for ever, each leaver is back in the pool at once and walks to the line again.
+TEST_F(CustomerFlow, RefusedWayHomeReturnsTheCustomerToThePool)
+{
+    Build({ "FixtureTable2" });
+    ASSERT_TRUE(RunUntil(60.0, [&] { return CountStatus(Status::isEating) == 2; }));
+    Find("FixtureEntrance").SetPosition({ 80, 0, 80 });
+
+    std::vector<std::string> trace[2];
+    double longestCheckedOut = 0.0;
+    double checkedOutSince[2] = { -1.0, -1.0 };
+    W().AddHook(engine::FramePhase::End, [&] {
+        for (size_t i = 0; i < 2; ++i) {
+            const Status now = CustomerAt(i).CurrentStatus();
+            if (trace[i].empty() || trace[i].back() != Name(now))
+                trace[i].emplace_back(Name(now));
+            if (now != Status::CheckedOut) {
+                checkedOutSince[i] = -1.0;
+            } else if (checkedOutSince[i] < 0.0) {
+                checkedOutSince[i] = Now();
+            } else {
+                longestCheckedOut = std::max(longestCheckedOut, Now() - checkedOutSince[i]);
+            }
+        }
+    });
+    ASSERT_TRUE(RunUntil(40.0, [&] { return CountStatus(Status::InQ) == 2; }))
+        << "first: " << testing::PrintToString(trace[0]) << ", second: " << testing::PrintToString(trace[1]);
+    EXPECT_LT(longestCheckedOut, 0.05) << "nobody stands checked out with nowhere to go";
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_GE(trace[i].size(), 3u) << testing::PrintToString(trace[i]);
+        EXPECT_EQ(trace[i][0], "isEating");
+        EXPECT_EQ(trace[i][1], "Entrance") << "back in the pool straight from the meal";
+        EXPECT_EQ(trace[i][2], "IsGoingToQ");
+    }
+    EXPECT_EQ(SeatedAt("FixtureTable2"), 0);
 }
 
 TEST_F(CustomerFlow, RestartSeatsSavedTablesAgainWithoutPayment)

@@ -16,6 +16,7 @@
 #include "floor/Block.h"
 #include "floor/BlockManager.h"
 #include "floor/Builder.h"
+#include "floor/CustomerManager.h"
 #include "floor/DecorationHandler.h"
 #include "floor/GeneralProducerMachine.h"
 #include "floor/Station.h"
@@ -141,6 +142,10 @@ TEST_F(ShippedScenes, Restaurant1OpensBlockByBlockWithRampingCosts)
         std::set<const game::Block*> offeredByDirtyZone;
         for (const game::DirtyZone* zone : W().FindAll<game::DirtyZone>(true))
             offeredByDirtyZone.insert(zone->nextBlock.Get());
+        int machines = 0;
+        const game::CustomerManager* customers = game::CustomerManager::Instance.Get();
+        const game::GeneralProducerMachine* extraFood
+            = customers != nullptr ? customers->extraFoodProducer.Get() : nullptr;
         std::set<game::FoodType> foods;
         std::set<game::BlockType> kinds;
         for (const engine::Ref<game::Block>& ref : registry->AllBlocks()) {
@@ -154,6 +159,14 @@ TEST_F(ShippedScenes, Restaurant1OpensBlockByBlockWithRampingCosts)
                 EXPECT_EQ(block.sortID2, -1);
                 EXPECT_FALSE(block.effectiveInGameProgress);
                 ++pads;
+                continue;
+            }
+            if (extraFood != nullptr && extraFood->block.Get() == &block) {
+                // The first line's extra-food machine goes on sale when its first order comes, not after a purchase.
+                EXPECT_EQ(block.sortID2, -1);
+                EXPECT_EQ(block.parent.Get(), nullptr);
+                EXPECT_GT(point->cost, 0);
+                ++machines;
                 continue;
             }
             kinds.insert(block.blockType);
@@ -182,6 +195,7 @@ TEST_F(ShippedScenes, Restaurant1OpensBlockByBlockWithRampingCosts)
                 EXPECT_GT(point->cost, parentCost) << "costs ramp after " << parent->Name();
         }
         EXPECT_EQ(onSale, 1);
+        EXPECT_EQ(machines, 1);
         // Every cleaner's post carries its level pad and the levels the pad raises.
         int cleaners = 0;
         for (const game::CleanerUpgradeManager* manager : W().FindAll<game::CleanerUpgradeManager>(true)) {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+
 #include "cleaning/TrashGenerator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -133,5 +135,46 @@ TEST_F(VipTableTest, VipTablesSwitchedOffLeaveANormalTable)
     EXPECT_TRUE(table.normalParent->ActiveSelf());
     EXPECT_FALSE(block->isVIPTable);
 }
+
+// A damaged save, or a table that lost variants in a content update: a level above the variants shows the highest
+// variant and reads as at the top; one below 1 reads as level 1. Neither buys anything for free.
+struct SavedLevelCase {
+    const char* name;
+    int saved;
+    size_t variant; // shown, and whose seats and trash generator the table uses
+    bool atTop;
+};
+
+class VipTableSavedLevel : public VipTableTest, public testing::WithParamInterface<SavedLevelCase> { };
+
+TEST_P(VipTableSavedLevel, IsHeldWithinTheVariants)
+{
+    const SavedLevelCase& c = GetParam();
+    prefs->SetInt("VT_Table_VipTLvl", c.saved);
+    game::UpgradableTable& table = Build(1);
+    for (size_t v = 0; v < table.buildings.size(); ++v)
+        EXPECT_EQ(table.buildings[v]->GetObject().ActiveSelf(), v == c.variant) << "variant " << v;
+    EXPECT_EQ(table.mainStation->customerDestinations.size(), 2 * (c.variant + 1));
+    EXPECT_EQ(block->trashGenerator.Get(), table.trashGenerators[c.variant].Get());
+    EXPECT_EQ(upgradePos->ActiveSelf(), !c.atTop);
+    EXPECT_EQ(table.txtCost->GetText(), c.atTop ? "Max" : "100");
+
+    Hub().SetCoinAmount(1000);
+    table.UpgradeWithMoney();
+    RunFor(0.7);
+    if (c.atTop) {
+        EXPECT_FLOAT_EQ(Hub().CoinAmount(), 1000.0f) << "nothing left to buy";
+        EXPECT_EQ(prefs->GetInt("VT_Table_VipTLvl", 0), c.saved) << "the save is left as it was";
+    } else {
+        EXPECT_FLOAT_EQ(Hub().CoinAmount(), 900.0f) << "the first upgrade at its price";
+        EXPECT_EQ(table.Level(), 2);
+        EXPECT_TRUE(table.buildings[1]->GetObject().ActiveSelf());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, VipTableSavedLevel,
+    testing::Values(SavedLevelCase { "AboveTheVariants", 7, 2, true }, SavedLevelCase { "OnePastTheTop", 4, 2, true },
+        SavedLevelCase { "Zero", 0, 0, false }, SavedLevelCase { "Negative", -3, 0, false }),
+    [](const testing::TestParamInfo<SavedLevelCase>& param) { return std::string(param.param.name); });
 
 } // namespace

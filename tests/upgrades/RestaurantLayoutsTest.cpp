@@ -70,7 +70,10 @@ TEST_P(RestaurantLayouts, ItsOwnExtraFoodMachineCoinBagsAndStars)
     EXPECT_TRUE(game::GameManager::Instance->GetItemPrefab(c.food).IsSet());
     const game::Block* block = machine.block.Get();
     ASSERT_NE(block, nullptr);
-    EXPECT_EQ(machine.GetObject().Parent(), &block->GetObject()) << "its levels are saved under its block's name";
+    // Its levels are saved under the name of the object that holds it, which carries the restaurant's own prefix.
+    ASSERT_NE(machine.GetObject().Parent(), nullptr);
+    EXPECT_EQ(machine.GetObject().Parent()->Name().rfind("R" + std::to_string(c.restaurant) + "_", 0), 0u)
+        << machine.GetObject().Parent()->Name();
     EXPECT_FALSE(block->IsBuilderUnlocked()) << "its buy point waits for the first extra-food order";
 
     const std::vector<game::CustomerManager*> managers = W().FindAll<game::CustomerManager>(true);
@@ -166,7 +169,7 @@ TEST_F(SodaMachine, ItsPanelOpensOnItsUpgradeSpotAndBuysASavedSpeedLevel)
         prefs->SetInt(std::string("Building_") + bought + "_Unlocked", 1);
     ASSERT_TRUE(OpenRestaurant("Restaurant2"));
     const std::string spot = "Zones/Zone1/R2_Z1_SodaMachine/Building/UpgradePos";
-    const std::string panel = "Zones/Zone1/R2_Z1_SodaMachine/Machine/Panel/Content";
+    const std::string panel = "R2_SodaMachineCanvas/Panel";
     ASSERT_TRUE(RunUntil(6.0, [&] { return Person().IsShown(spot); })) << "the spot shows a few seconds in";
     EXPECT_FALSE(Person().IsShown(panel));
 
@@ -175,14 +178,14 @@ TEST_F(SodaMachine, ItsPanelOpensOnItsUpgradeSpotAndBuysASavedSpeedLevel)
     ASSERT_TRUE(RunUntil(1.0, [&] { return Person().IsShown(panel); })) << "standing on the spot opens the panel";
     RunFor(0.5);
     EXPECT_EQ(Person().TextOf(panel + "/Title"), "Soda machine");
-    EXPECT_EQ(Person().TextOf(panel + "/SpeedRow/Level"), "1/5");
-    EXPECT_EQ(Person().TextOf(panel + "/SpeedRow/CoinButton/Cost"), "1.5K");
-    EXPECT_EQ(Person().TextOf(panel + "/CapacityRow/Level"), "1/5");
+    EXPECT_EQ(Person().TextOf(panel + "/Speed/Level"), "1/5");
+    EXPECT_EQ(Person().TextOf(panel + "/Speed/Buy/Cost"), "1.5K");
+    EXPECT_EQ(Person().TextOf(panel + "/Capacity/Level"), "1/5");
     const std::string coinsBefore = Person().TextOf("HUD/MoneyBox/CoinText");
-    ASSERT_TRUE(Person().Tap(panel + "/SpeedRow/CoinButton"));
+    ASSERT_TRUE(Person().Tap(panel + "/Speed/Buy"));
     RunFor(0.5);
-    EXPECT_EQ(Person().TextOf(panel + "/SpeedRow/Level"), "2/5");
-    EXPECT_EQ(Person().TextOf(panel + "/SpeedRow/CoinButton/Cost"), "3K");
+    EXPECT_EQ(Person().TextOf(panel + "/Speed/Level"), "2/5");
+    EXPECT_EQ(Person().TextOf(panel + "/Speed/Buy/Cost"), "3K");
     EXPECT_EQ(coinsBefore, "5K");
     EXPECT_EQ(Person().TextOf("HUD/MoneyBox/CoinText"), "3.5K");
 
@@ -202,7 +205,7 @@ TEST_F(SodaMachine, ItsPanelOpensOnItsUpgradeSpotAndBuysASavedSpeedLevel)
         testing_support::ScriptedPlayer::Steering::Joystick, 0.3f));
     ASSERT_TRUE(RunUntil(1.0, [&] { return Person().IsShown(panel); }));
     RunFor(0.5);
-    EXPECT_EQ(Person().TextOf(panel + "/SpeedRow/Level"), "2/5");
+    EXPECT_EQ(Person().TextOf(panel + "/Speed/Level"), "2/5");
 }
 
 } // namespace
