@@ -209,11 +209,15 @@ void CarpetCleaningHandler::Update()
     const engine::Object* walker = player.Get();
     if (walker == nullptr)
         return;
+    PaintMachinePass(*paintableTexture, walker->Position(), brushRadius, shownMachine == Machine::Soap);
+}
+
+void CarpetCleaningHandler::PaintMachinePass(engine::PaintLayer& layer, engine::Vec3 at, float radius, bool isSoap)
+{
     engine::PaintBrush brush;
-    const engine::Vec3 at = walker->Position();
-    brush.center = { at.x, paintableTexture->Height(), at.z };
-    brush.radius = brushRadius;
-    if (shownMachine == Machine::Soap) {
+    brush.center = { at.x, layer.Height(), at.z };
+    brush.radius = radius;
+    if (isSoap) {
         brush.channel = "blue";
         brush.op = engine::PaintOp::Set;
         brush.value = 1.0f;
@@ -221,7 +225,7 @@ void CarpetCleaningHandler::Update()
         brush.channel = "alpha";
         brush.op = engine::PaintOp::Clear;
     }
-    paintableTexture->ApplyBrush(brush);
+    layer.ApplyBrush(brush);
 }
 
 void CarpetCleaningHandler::OnTriggerEnter(engine::Collider& other)

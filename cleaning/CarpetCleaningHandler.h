@@ -66,6 +66,10 @@ public:
     float cellsPerUnit = 4.0f;                            // Paint grid resolution.
     float brushRadius = 1.0f;                             // World units painted around the player by a machine.
 
+    // One stroke of a carpet machine at `at` on a carpet's paint grid: the soap machine sets the blue channel, the
+    // drying machine clears the dirt (alpha). The red carpet of an opening clean-up is painted the same way.
+    static void PaintMachinePass(engine::PaintLayer& layer, engine::Vec3 at, float radius, bool isSoap);
+
 private:
     enum class Machine { None, Soap, Dry };
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "cleaning/CarpetCleaningHandler.h"
 #include "cleaning/DustyFloorManager.h"
 #include "cleaning/TrashBuilder.h"
 #include "core/AudioManager.h"
@@ -210,19 +211,8 @@ void CleanProgress::FixedUpdate()
     const CharacterMovement* player = CharacterMovement::Instance.Get();
     if (machine == Machine::None || layer == nullptr || player == nullptr)
         return;
-    const engine::Vec3 at = player->GetObject().Position();
-    engine::PaintBrush brush;
-    brush.center = { at.x, layer->Height(), at.z };
-    brush.radius = carpetBrushRadius;
-    if (machine == Machine::Soap) {
-        brush.channel = "blue";
-        brush.op = engine::PaintOp::Set;
-        brush.value = 1.0f;
-    } else {
-        brush.channel = "alpha";
-        brush.op = engine::PaintOp::Clear;
-    }
-    layer->ApplyBrush(brush);
+    CarpetCleaningHandler::PaintMachinePass(
+        *layer, player->GetObject().Position(), carpetBrushRadius, machine == Machine::Soap);
 }
 
 engine::Routine CleanProgress::_Process()

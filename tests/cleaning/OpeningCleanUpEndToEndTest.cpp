@@ -79,12 +79,7 @@ TEST_F(OpeningCleanUp, Restaurant2sFirstVisitIsVacuumedCleanPaysItsRewardAndOpen
     ASSERT_TRUE(Person().WalkTo(desk->Position(), 20.0));
     ASSERT_TRUE(RunUntil(10.0, [&] { return prefs->GetInt("Building_R2_CashDesk_Unlocked") == 1; }));
 
-    W().SetPaused(true);
-    person.reset();
-    world = std::make_unique<engine::World>();
-    world->advanceWallClock = true;
-    W().SetSceneSource(content.get());
-    person = std::make_unique<testing_support::ScriptedPlayer>(W());
+    StartAgainOnTheSameSave();
     ASSERT_TRUE(OpenRestaurant("Restaurant2"));
     ASSERT_NE(game::GameManager::Instance.Get(), nullptr);
     EXPECT_TRUE(game::GameManager::Instance.Get()->CurrentAreaDirtyIsDone);

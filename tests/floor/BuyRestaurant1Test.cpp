@@ -128,12 +128,7 @@ TEST_F(BuyRestaurant1, AFreshInstallBuysItsFirstTenBlocksAndTheSaveKeepsThem)
     }
 
     // The game is closed and started again on the same save.
-    W().SetPaused(true);
-    person.reset();
-    world = std::make_unique<engine::World>();
-    world->advanceWallClock = true;
-    W().SetSceneSource(content.get());
-    person = std::make_unique<testing_support::ScriptedPlayer>(W());
+    StartAgainOnTheSameSave();
     ASSERT_TRUE(OpenRestaurant());
     EXPECT_EQ(Coins(), left);
     for (const std::string& block : kFirstTen)

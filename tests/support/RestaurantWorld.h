@@ -50,6 +50,18 @@ protected:
         return opened;
     }
 
+    // The game is closed and started again on the same save: the world paused (as quitting does) and replaced by a
+    // new one on the same content, with a new person at the controls. Open a restaurant again after it.
+    void StartAgainOnTheSameSave()
+    {
+        W().SetPaused(true);
+        person.reset();
+        world = std::make_unique<engine::World>();
+        world->advanceWallClock = true;
+        W().SetSceneSource(content.get());
+        person = std::make_unique<ScriptedPlayer>(W());
+    }
+
     ScriptedPlayer& Person() { return *person; }
 
     std::unique_ptr<engine::ContentSceneSource> content;

@@ -193,12 +193,7 @@ TEST_F(SodaMachine, ItsPanelOpensOnItsUpgradeSpotAndBuysASavedSpeedLevel)
     ASSERT_TRUE(Person().WalkTo({ 0.0f, 0.0f, -2.0f }, 30.0));
     RunFor(0.5);
     EXPECT_FALSE(Person().IsShown(panel));
-    W().SetPaused(true);
-    person.reset();
-    world = std::make_unique<engine::World>();
-    world->advanceWallClock = true;
-    W().SetSceneSource(content.get());
-    person = std::make_unique<testing_support::ScriptedPlayer>(W());
+    StartAgainOnTheSameSave();
     ASSERT_TRUE(OpenRestaurant("Restaurant2"));
     ASSERT_TRUE(RunUntil(6.0, [&] { return Person().IsShown(spot); }));
     ASSERT_TRUE(Person().WalkTo(W().FindByName(spot)->Position(), 30.0,

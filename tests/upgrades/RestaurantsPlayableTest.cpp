@@ -122,12 +122,7 @@ TEST_P(RestaurantPlayable, ItsPlayerBuysTheFirstFiveBlocksAndARestartKeepsThem)
         (void)screen.SavePng(std::string(TIDYTABLES_BINARY_DIR) + "/" + c.name + "-after-five-purchases.png");
     }
 
-    W().SetPaused(true);
-    person.reset();
-    world = std::make_unique<engine::World>();
-    world->advanceWallClock = true;
-    W().SetSceneSource(content.get());
-    person = std::make_unique<testing_support::ScriptedPlayer>(W());
+    StartAgainOnTheSameSave();
     ASSERT_TRUE(OpenRestaurant(c.name));
     for (const std::string& block : firstFive)
         EXPECT_TRUE(Person().IsShown("Zones/Zone1/" + block + "/Building")) << block << " after the restart";

@@ -59,12 +59,7 @@ protected:
     }
     void Restart()
     {
-        W().SetPaused(true);
-        person.reset();
-        world = std::make_unique<engine::World>();
-        world->advanceWallClock = true;
-        W().SetSceneSource(content.get());
-        person = std::make_unique<testing_support::ScriptedPlayer>(W());
+        StartAgainOnTheSameSave();
     }
 
     // Shown or not, under an active root ("HUD/...", "Zones/...").

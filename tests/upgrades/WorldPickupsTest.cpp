@@ -39,12 +39,7 @@ protected:
 
     void Restart(const std::string& sceneName)
     {
-        W().SetPaused(true);
-        person.reset();
-        world = std::make_unique<engine::World>();
-        world->advanceWallClock = true;
-        W().SetSceneSource(content.get());
-        person = std::make_unique<ScriptedPlayer>(W());
+        StartAgainOnTheSameSave();
         ASSERT_TRUE(OpenRestaurant(sceneName));
     }
 };
