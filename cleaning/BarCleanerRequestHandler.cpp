@@ -78,12 +78,21 @@ std::vector<int> BarCleanerRequestHandler::PositiveIntervals(const std::vector<i
 
 int BarCleanerRequestHandler::RequestInterval()
 {
-    const std::vector<int> list
-        = PositiveIntervals(RemoteConfigManager::BarCleanerRequestInterval(), kBuiltInIntervals);
     const PlayerPrefsManager* saves = PlayerPrefsManager::Instance.Get();
     const int count = saves != nullptr ? saves->BarCleanerRequestCount : 0;
-    const size_t index = std::min(static_cast<size_t>(std::max(count, 0)), list.size() - 1);
-    return list[index];
+    const size_t wanted = static_cast<size_t>(std::max(count, 0));
+    // The wanted positive entry of the remote list, read in place (this runs every second).
+    const std::vector<int>& remote = RemoteConfigManager::BarCleanerRequestInterval();
+    const size_t positives = static_cast<size_t>(std::count_if(remote.begin(), remote.end(), [](int v) { return v > 0; }));
+    if (positives > 0) {
+        size_t index = std::min(wanted, positives - 1);
+        for (int entry : remote) {
+            if (entry > 0 && index-- == 0)
+                return entry;
+        }
+    }
+    const std::vector<int> list = PositiveIntervals(remote, kBuiltInIntervals);
+    return list[std::min(wanted, list.size() - 1)];
 }
 
 int64_t BarCleanerRequestHandler::RequestTimestamp() const

@@ -85,12 +85,13 @@ struct ListMemo final {
 // have an entry and no track silently loses all its levels.
 const std::vector<int>& ReadList(std::string_view key, std::string_view builtIn, ListMemo& memo)
 {
-    std::string text = Store().GetString(key, builtIn);
+    // Read every time a price is asked for: the text is compared where it is stored, not copied.
+    const std::string& text = Store().GetStringRef(key, builtIn);
     if (!memo.isFilled || text != memo.text) {
-        memo.values = Self::ConvertStrToIntArray(text, ';');
+        memo.text = text;
+        memo.values = Self::ConvertStrToIntArray(memo.text, ';');
         if (memo.values.empty())
             memo.values = Self::ConvertStrToIntArray(builtIn, ';');
-        memo.text = std::move(text);
         memo.isFilled = true;
     }
     return memo.values;
