@@ -280,8 +280,9 @@ private:
     Vec3 localPosition;
     Quat localRotation;
     Vec3 localScale { 1, 1, 1 };
-    // The cached world transform: the affine map from this object's space to the world (columns of the linear
-    // part, then the position), the world rotation and the lossy scale.
+    // The cached world transform: position, rotation and lossy scale, which describe the map from this object's
+    // space to the world exactly unless it has shear (an unevenly scaled ancestor above a turned child); only then
+    // are the columns of its linear part kept too (otherwise the first column's x is NaN).
     mutable Vec3 cachedAxes[3] { { 1, 0, 0 }, { 0, 1, 0 }, { 0, 0, 1 } };
     mutable Vec3 cachedPosition;
     mutable Quat cachedRotation;
