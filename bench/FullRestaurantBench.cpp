@@ -1,21 +1,27 @@
 // Restaurant 1 as a whole: every block bought through the save before the scene loads, the customer loops running
 // until the seats are filled, then one iteration = one simulated second (100 steps). The goal is under 3.3 ms per
 // simulated second (300 times real time) with no allocation in a steady step. Counters: allocations per simulated
-// second and the worst single step (microseconds) seen during the timed seconds. A second benchmark runs ten
+// second and the worst single step (microseconds of this thread's processor time, so that a busy machine does not
+// make it up) seen during the timed seconds, with the frame it was. A second benchmark runs ten
 // simulated minutes of that save and reports the peak resident memory.
 //
 //     build/release/FullRestaurantBench --benchmark_filter=BM_FullRestaurant1SimulatedSecond
 //     TT_BENCH_ITERATIONS=10 valgrind --tool=callgrind build/release/FullRestaurantBench
 //         --benchmark_filter=BM_FullRestaurant1SimulatedSecond   (one line; again with 60, and subtract)
+//     TT_SLOW_STEPS=1 ... lists every timed step over 0.5 ms; TT_TRACE_ALLOCATIONS=1 ... prints where each
+//     allocation of a timed second comes from.
 #include <algorithm>
-#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <new>
 #include <string>
 
+#include <execinfo.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -32,11 +38,24 @@
 
 namespace {
 size_t allocationCount = 0;
+// With TT_TRACE_ALLOCATIONS set, the stack of each allocation in the timed seconds (after the first three) goes to
+// stderr, raw (addr2line -f -C -e build/release/FullRestaurantBench names the offsets).
+bool traceAllocations = false;
+int tracedAllocations = 0;
 } // namespace
 
 [[gnu::noinline]] void* operator new(size_t size)
 {
     ++allocationCount;
+    if (traceAllocations && tracedAllocations < 400) {
+        traceAllocations = false; // Printing may allocate.
+        ++tracedAllocations;
+        void* frames[14];
+        const int depth = backtrace(frames, 14);
+        (void)!write(2, "ALLOC\n", 6);
+        backtrace_symbols_fd(frames, depth, 2);
+        traceAllocations = true;
+    }
     if (void* p = std::malloc(size != 0 ? size : 1))
         return p;
     throw std::bad_alloc();
@@ -132,6 +151,14 @@ std::unique_ptr<Restaurant> OpenFullRestaurant1()
     return r;
 }
 
+// The processor time of this thread: a step the machine paused to run something else does not count as slow.
+double ThreadMicros()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 void BM_FullRestaurant1SimulatedSecond(benchmark::State& state)
 {
     std::unique_ptr<Restaurant> r = OpenFullRestaurant1();
@@ -142,20 +169,31 @@ void BM_FullRestaurant1SimulatedSecond(benchmark::State& state)
     engine::World& world = *r->world;
     size_t allocations = 0;
     double worstStepMicros = 0.0;
+    int64_t worstStepFrame = 0;
     int64_t seconds = 0;
+    const bool traceWanted = std::getenv("TT_TRACE_ALLOCATIONS") != nullptr;
+    const bool slowStepsWanted = std::getenv("TT_SLOW_STEPS") != nullptr;
     for (auto _ : state) {
         const size_t before = allocationCount;
+        traceAllocations = seconds >= 3 && traceWanted;
         for (int step = 0; step < 100; ++step) {
-            const auto t0 = std::chrono::steady_clock::now();
+            const double t0 = ThreadMicros();
             world.Step();
-            const auto t1 = std::chrono::steady_clock::now();
-            worstStepMicros = std::max(worstStepMicros, std::chrono::duration<double, std::micro>(t1 - t0).count());
+            const double took = ThreadMicros() - t0;
+            if (took > worstStepMicros) {
+                worstStepMicros = took;
+                worstStepFrame = world.FrameCount();
+            }
+            if (slowStepsWanted && took > 500.0)
+                std::fprintf(stderr, "frame %lld took %.0f us\n", static_cast<long long>(world.FrameCount()), took);
         }
+        traceAllocations = false;
         allocations += allocationCount - before;
         ++seconds;
     }
     state.counters["allocs_per_sim_s"] = seconds > 0 ? static_cast<double>(allocations) / static_cast<double>(seconds) : 0.0;
     state.counters["worst_step_us"] = worstStepMicros;
+    state.counters["worst_step_frame"] = static_cast<double>(worstStepFrame);
     state.counters["objects"] = static_cast<double>(world.ObjectCount());
     r->world.reset();
     engine::Services::Reset();

@@ -1,4 +1,7 @@
-// Navigation: a frame of 100 agents walking back and forth across a 100 x 100 grid with walls, and one long path.
+// Navigation: a frame of 100 agents walking back and forth across a 100 x 100 grid with walls (with the worst single
+// frame), and one long path.
+#include <algorithm>
+#include <ctime>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -55,6 +58,14 @@ void BuildFloor(engine::World& world)
     }
 }
 
+// The processor time of this thread, so that a frame the machine spent elsewhere does not count as slow.
+double ThreadMicros()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 void BM_FrameOf100WalkingAgents(benchmark::State& state)
 {
     engine::World world;
@@ -68,12 +79,18 @@ void BM_FrameOf100WalkingAgents(benchmark::State& state)
         commuters.push_back(&o.AddComponent<Commuter>());
     }
     world.RunFor(1.0);
-    for (auto _ : state)
+    double worstStepMicros = 0.0;
+    for (auto _ : state) {
+        const double t0 = ThreadMicros();
         world.Step();
+        worstStepMicros = std::max(worstStepMicros, ThreadMicros() - t0);
+    }
     int trips = 0;
     for (Commuter* c : commuters)
         trips += c->trips;
     state.counters["trips"] = trips;
+    // The slowest single frame (processor microseconds): agents that arrive together all ask for a path in it.
+    state.counters["worst_step_us"] = worstStepMicros;
     state.SetItemsProcessed(state.iterations() * 100);
 }
 BENCHMARK(BM_FrameOf100WalkingAgents)->Unit(benchmark::kMicrosecond)->MinTime(2.0);

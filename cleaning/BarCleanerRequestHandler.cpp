@@ -62,12 +62,14 @@ std::vector<int> BarCleanerRequestHandler::PositiveIntervals(const std::vector<i
 
 int BarCleanerRequestHandler::RequestInterval()
 {
-    const std::vector<int> list
-        = PositiveIntervals(RemoteConfigManager::BarCleanerRequestInterval(), kBuiltInIntervals);
     const PlayerPrefsManager* saves = PlayerPrefsManager::Instance.Get();
     const int count = saves != nullptr ? saves->BarCleanerRequestCount : 0;
-    const size_t index = std::min(static_cast<size_t>(std::max(count, 0)), list.size() - 1);
-    return list[index];
+    // Read in place (this runs every second); the list holds only entries above 0, the built-in ones when the remote
+    // list has none.
+    const std::vector<int>& list = RemoteConfigManager::BarCleanerRequestInterval();
+    if (list.empty())
+        return PositiveIntervals(list, kBuiltInIntervals).front();
+    return list[std::min(static_cast<size_t>(std::max(count, 0)), list.size() - 1)];
 }
 
 int64_t BarCleanerRequestHandler::RequestTimestamp() const

@@ -1,5 +1,7 @@
 #include "cleaning/NightManager.h"
 
+#include <array>
+
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -106,12 +108,18 @@ void NightManager::OnDestroy()
     Instance.ClearIf(this);
 }
 
-std::string NightManager::SaveKey() const
+const std::string& NightManager::SaveKey() const
 {
     const GameManager* game = GameManager::Instance.Get();
     const RestaurantName area = game != nullptr ? game->CurrentArea : RestaurantName::Restaurant1;
-    std::string key(kDaylightProgKey);
-    key.replace(key.find("{0}"), 3, MemberName(area));
+    // Written every second: each restaurant's key is built once.
+    thread_local std::array<std::string, kRestaurantNameCount> keys;
+    const size_t index = std::min(static_cast<size_t>(area), keys.size() - 1);
+    std::string& key = keys[index];
+    if (key.empty()) {
+        key = std::string(kDaylightProgKey);
+        key.replace(key.find("{0}"), 3, MemberName(static_cast<RestaurantName>(index)));
+    }
     return key;
 }
 

@@ -126,7 +126,7 @@ private:
     void ApplyDaylight(float progress, float seconds);
     void Reopen();
     bool HasNightWork() const;
-    std::string SaveKey() const;
+    const std::string& SaveKey() const;
 
     float currentDaylightProgress = 0.0f;
     float originalOutdoorLightIntensity = 1.0f;

@@ -178,7 +178,8 @@ void AudioManager::PlayVacuum(std::string_view vacuum)
 
 void AudioManager::StopVacuum()
 {
-    if (vacuumSource != nullptr)
+    // Stopping a silent source would only add to the trace, every frame the player stands.
+    if (vacuumSource != nullptr && vacuumSource->IsPlaying())
         vacuumSource->Stop();
 }
 
@@ -190,7 +191,8 @@ void AudioManager::PlayFootstep()
 
 void AudioManager::StopFootStep()
 {
-    if (footstepSource != nullptr)
+    // Stopping a silent source would only add to the trace, every frame the player stands.
+    if (footstepSource != nullptr && footstepSource->IsPlaying())
         footstepSource->Stop();
 }
 
@@ -202,7 +204,8 @@ void AudioManager::PlayWashing()
 
 void AudioManager::StopWashing()
 {
-    if (washSource != nullptr)
+    // Stopping a silent source would only add to the trace, every frame the player stands.
+    if (washSource != nullptr && washSource->IsPlaying())
         washSource->Stop();
 }
 

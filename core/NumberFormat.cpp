@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -25,13 +26,17 @@ Decimal Decompose(double value, int significant)
     d.negative = std::signbit(value);
     if (value == 0.0)
         return d;
-    const std::string text = fmt::format("{:.{}e}", std::fabs(value), significant - 1);
-    const size_t e = text.find('e');
+    // Formatted on the stack: the labels that show money format numbers many times a second.
+    char buffer[96];
+    const auto written = fmt::format_to_n(buffer, sizeof buffer - 1, "{:.{}e}", std::fabs(value), significant - 1);
+    *written.out = '\0';
+    const std::string_view text(buffer, static_cast<size_t>(written.out - buffer));
+    const size_t e = std::min(text.find('e'), text.size());
     for (size_t i = 0; i < e; ++i) {
         if (text[i] != '.')
             d.digits.push_back(text[i]);
     }
-    d.exponent = std::atoi(text.c_str() + e + 1);
+    d.exponent = e < text.size() ? std::atoi(buffer + e + 1) : 0;
     return d;
 }
 

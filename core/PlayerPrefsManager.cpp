@@ -1,6 +1,7 @@
 #include "core/PlayerPrefsManager.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 
@@ -42,15 +43,28 @@ void WriteMoment(std::string_view key, int64_t value)
     Store().SetString(key, std::to_string(value));
 }
 
-std::string Key(std::string_view a, std::string_view b)
+// Keys read every second are built into a few reused buffers rather than as new strings. A key stays valid until
+// kKeyBuffers more are built: use it at once.
+constexpr size_t kKeyBuffers = 4;
+
+std::string& NextKeyBuffer()
 {
-    std::string k;
-    k.reserve(a.size() + b.size());
+    thread_local std::array<std::string, kKeyBuffers> buffers;
+    thread_local size_t next = 0;
+    std::string& k = buffers[next];
+    next = (next + 1) % kKeyBuffers;
+    k.clear();
+    return k;
+}
+
+std::string_view Key(std::string_view a, std::string_view b)
+{
+    std::string& k = NextKeyBuffer();
     k.append(a).append(b);
     return k;
 }
 
-std::string RestaurantKey(RestaurantName r, std::string_view suffix)
+std::string_view RestaurantKey(RestaurantName r, std::string_view suffix)
 {
     return Key(MemberName(r), suffix);
 }
@@ -273,13 +287,13 @@ void PlayerPrefsManager::SetPlayerLevel(int value)
 }
 
 namespace {
-std::string GroupKey(std::string_view prefix, RestaurantName r, BlockGroupName g)
+std::string_view GroupKey(std::string_view prefix, RestaurantName r, BlockGroupName g)
 {
-    std::string k(prefix);
-    k.append(MemberName(r)).append("_").append(MemberName(g));
+    std::string& k = NextKeyBuffer();
+    k.append(prefix).append(MemberName(r)).append("_").append(MemberName(g));
     return k;
 }
-std::string BattlePassKey(RestaurantName r, int level, std::string_view suffix)
+std::string_view BattlePassKey(RestaurantName r, int level, std::string_view suffix)
 {
     return RestaurantKey(r, "_PL" + std::to_string(level) + std::string(suffix));
 }

@@ -81,24 +81,25 @@ struct ListMemo final {
     bool isFilled = false;
 };
 
-// A list that yields no integer (remote text emptied or garbled) reads as its default list, so interval readers always
-// have an entry and no track silently loses all its levels.
 // Interval lists (seconds between days, dust and spray requests) also drop their entries of 0 or less.
 bool IsIntervalList(std::string_view key)
 {
     return key == "S_DAY_COOLDOWN" || key == "S_DUSTY_FLOOR_COOLDOWN" || key == "S_BAR_CLEANER_REQUEST_COOLDOWN";
 }
 
+// A list that yields no integer (remote text emptied or garbled) reads as its default list, so interval readers always
+// have an entry and no track silently loses all its levels.
 const std::vector<int>& ReadList(std::string_view key, std::string_view builtIn, ListMemo& memo)
 {
-    std::string text = Store().GetString(key, builtIn);
+    // Read every time a price is asked for: the text is compared where it is stored, not copied.
+    const std::string& text = Store().GetStringRef(key, builtIn);
     if (!memo.isFilled || text != memo.text) {
-        memo.values = Self::ConvertStrToIntArray(text, ';');
+        memo.text = text;
+        memo.values = Self::ConvertStrToIntArray(memo.text, ';');
         if (IsIntervalList(key))
             memo.values = Self::PositiveIntervals(memo.values, builtIn);
         else if (memo.values.empty())
             memo.values = Self::ConvertStrToIntArray(builtIn, ';');
-        memo.text = std::move(text);
         memo.isFilled = true;
     }
     return memo.values;

@@ -338,7 +338,9 @@ Block* BlockManager::GetDirtyBlockForAssistant(
         return block != nullptr && !block->IsBusy && !block->IsClean() && !block->isAssistantTargeted
             && block->assistantSelectable;
     };
-    std::vector<Block*> candidates;
+    // Asked every time an assistant looks for work: the list is kept between calls.
+    thread_local std::vector<Block*> candidates;
+    candidates.clear();
     const size_t zone = static_cast<size_t>(workingZone);
     if (zone < unlockedBlocksByZone.size()) {
         for (const engine::Ref<Block>& ref : unlockedBlocksByZone[zone]) {

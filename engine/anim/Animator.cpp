@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
@@ -36,7 +37,146 @@ void Animator::Describe(ComponentType<Animator>& type)
 void Animator::Awake()
 {
     parameters = defaults;
+    ++parametersGeneration;
     Enter(states.empty() ? nullptr : &states.front());
+}
+
+int Animator::SlotOf(std::string_view name) const
+{
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        if (parameters[i].name == name)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void Animator::Resolve()
+{
+    Resolved& r = resolved;
+    if (r.statesData == states.data() && r.stateCount == states.size() && r.clipsData == clips.data()
+        && r.clipCount == clips.size() && r.parameterCount == parameters.size()
+        && r.parametersGeneration == parametersGeneration)
+        return;
+    r.parametersGeneration = parametersGeneration;
+    r.statesData = states.data();
+    r.stateCount = states.size();
+    r.clipsData = clips.data();
+    r.clipCount = clips.size();
+    r.parameterCount = parameters.size();
+    r.stateParameter.assign(states.size(), -1);
+    r.stateClip.assign(states.size(), -1);
+    for (size_t i = 0; i < states.size(); ++i) {
+        if (!states[i].parameter.empty())
+            r.stateParameter[i] = SlotOf(states[i].parameter);
+        for (size_t c = 0; c < clips.size(); ++c) {
+            if (clips[c].name == states[i].clip) {
+                r.stateClip[i] = static_cast<int>(c);
+                break;
+            }
+        }
+    }
+    // Where the current state and its parameter stand.
+    currentStateIndex = -1;
+    currentClipIndex = -1;
+    if (const AnimatorState* state = FindState(currentState)) {
+        currentStateIndex = StateIndex(state);
+        currentClipIndex = r.stateClip[static_cast<size_t>(currentStateIndex)];
+    } else {
+        for (size_t c = 0; c < clips.size(); ++c) {
+            if (clips[c].name == currentState) {
+                currentClipIndex = static_cast<int>(c);
+                break;
+            }
+        }
+    }
+    enteredByIndex = enteredBy.empty() ? -1 : SlotOf(enteredBy);
+}
+
+int Animator::StateIndex(const AnimatorState* state) const
+{
+    return state != nullptr ? static_cast<int>(state - states.data()) : -1;
+}
+
+int Animator::ParameterId(std::string_view name) const
+{
+    for (size_t i = 0; i < idNames.size(); ++i) {
+        if (idNames[i] == name)
+            return static_cast<int>(i);
+    }
+    idNames.emplace_back(name);
+    idSlots.push_back(SlotOf(name));
+    return static_cast<int>(idNames.size() - 1);
+}
+
+const AnimatorParameter* Animator::ById(int id) const
+{
+    if (id < 0 || static_cast<size_t>(id) >= idNames.size())
+        return nullptr;
+    if (idSlotsGeneration != parametersGeneration) {
+        for (size_t i = 0; i < idNames.size(); ++i)
+            idSlots[i] = SlotOf(idNames[i]);
+        idSlotsGeneration = parametersGeneration;
+    }
+    int& slot = idSlots[static_cast<size_t>(id)];
+    if (slot < 0 || static_cast<size_t>(slot) >= parameters.size() || parameters[static_cast<size_t>(slot)].name != idNames[static_cast<size_t>(id)])
+        slot = SlotOf(idNames[static_cast<size_t>(id)]);
+    return slot >= 0 ? &parameters[static_cast<size_t>(slot)] : nullptr;
+}
+
+AnimatorParameter* Animator::ById(int id)
+{
+    return const_cast<AnimatorParameter*>(std::as_const(*this).ById(id));
+}
+
+void Animator::SetBool(int id, bool value)
+{
+    if (id < 0 || static_cast<size_t>(id) >= idNames.size())
+        return;
+    if (AnimatorParameter* p = ById(id)) {
+        p->isSet = value;
+        p->floatValue = value ? 1.0f : 0.0f;
+        p->intValue = value ? 1 : 0;
+        return;
+    }
+    SetBool(std::string_view(idNames[static_cast<size_t>(id)]), value);
+}
+
+void Animator::SetFloat(int id, float value)
+{
+    if (id < 0 || static_cast<size_t>(id) >= idNames.size())
+        return;
+    if (AnimatorParameter* p = ById(id)) {
+        p->isSet = value != 0.0f;
+        p->floatValue = value;
+        p->intValue = static_cast<int>(value);
+        return;
+    }
+    SetFloat(std::string_view(idNames[static_cast<size_t>(id)]), value);
+}
+
+void Animator::SetInteger(int id, int value)
+{
+    if (id < 0 || static_cast<size_t>(id) >= idNames.size())
+        return;
+    if (AnimatorParameter* p = ById(id)) {
+        p->isSet = value != 0;
+        p->floatValue = static_cast<float>(value);
+        p->intValue = value;
+        return;
+    }
+    SetInteger(std::string_view(idNames[static_cast<size_t>(id)]), value);
+}
+
+bool Animator::GetBool(int id) const
+{
+    const AnimatorParameter* p = ById(id);
+    return p != nullptr && p->isSet;
+}
+
+float Animator::GetFloat(int id) const
+{
+    const AnimatorParameter* p = ById(id);
+    return p != nullptr ? p->floatValue : 0.0f;
 }
 
 AnimatorParameter* Animator::FindParameter(std::string_view name)
@@ -145,6 +285,7 @@ void Animator::SetController(std::string_view name)
 {
     controller = std::string(name);
     parameters = defaults;
+    ++parametersGeneration;
     Enter(states.empty() ? nullptr : &states.front());
 }
 
@@ -174,8 +315,12 @@ void Animator::Play(std::string_view stateName)
     }
     // A bare clip name plays that clip as a state of its own.
     if (const AnimationClip* c = FindClip(stateName)) {
+        Resolve();
         currentState = c->name;
         enteredBy.clear();
+        currentStateIndex = -1;
+        currentClipIndex = static_cast<int>(c - clips.data());
+        enteredByIndex = -1;
         stateMicros = 0;
         FireEvents(*c, 0, 0, true);
     }
@@ -183,41 +328,51 @@ void Animator::Play(std::string_view stateName)
 
 void Animator::Enter(const AnimatorState* state)
 {
+    Resolve();
     currentState = state != nullptr ? state->name : std::string();
     enteredBy = state != nullptr ? state->parameter : std::string();
-    if (!states.empty() && state == &states.front())
-        enteredBy.clear();
-    stateMicros = 0;
+    currentStateIndex = StateIndex(state);
+    currentClipIndex = -1;
+    enteredByIndex = -1;
     if (state != nullptr) {
-        if (const AnimationClip* clip = FindClip(state->clip))
-            FireEvents(*clip, 0, 0, true);
+        currentClipIndex = resolved.stateClip[static_cast<size_t>(currentStateIndex)];
+        enteredByIndex = resolved.stateParameter[static_cast<size_t>(currentStateIndex)];
     }
+    if (!states.empty() && state == &states.front()) {
+        enteredBy.clear();
+        enteredByIndex = -1;
+    }
+    stateMicros = 0;
+    if (currentClipIndex >= 0)
+        FireEvents(clips[static_cast<size_t>(currentClipIndex)], 0, 0, true);
 }
 
 void Animator::ApplyTransitions()
 {
     // Triggers interrupt any state and are consumed by the state they enter.
-    for (const AnimatorState& s : states) {
-        if (s.parameter.empty())
+    for (size_t i = 0; i < states.size(); ++i) {
+        const int slot = resolved.stateParameter[i];
+        if (slot < 0)
             continue;
-        AnimatorParameter* p = FindParameter(s.parameter);
-        if (p != nullptr && p->type == AnimatorParameterType::Trigger && p->isSet) {
-            p->isSet = false;
-            Enter(&s);
+        AnimatorParameter& p = parameters[static_cast<size_t>(slot)];
+        if (p.type == AnimatorParameterType::Trigger && p.isSet) {
+            p.isSet = false;
+            Enter(&states[i]);
             return;
         }
     }
     // A state entered by a trigger plays its clip through once; a state held by a bool stays while the bool
     // holds. Otherwise the first state whose bool is true is entered.
-    const AnimatorParameter* holding = enteredBy.empty() ? nullptr : FindParameter(enteredBy);
+    const AnimatorParameter* holding = enteredByIndex >= 0 ? &parameters[static_cast<size_t>(enteredByIndex)] : nullptr;
     if (holding != nullptr && (holding->type == AnimatorParameterType::Trigger || holding->isSet))
         return;
-    for (const AnimatorState& s : states) {
-        if (s.parameter.empty() || s.name == currentState)
+    for (size_t i = 0; i < states.size(); ++i) {
+        const int slot = resolved.stateParameter[i];
+        if (slot < 0)
             continue;
-        const AnimatorParameter* p = FindParameter(s.parameter);
-        if (p != nullptr && p->type != AnimatorParameterType::Trigger && p->isSet) {
-            Enter(&s);
+        const AnimatorParameter& p = parameters[static_cast<size_t>(slot)];
+        if (p.type != AnimatorParameterType::Trigger && p.isSet && states[i].name != currentState) {
+            Enter(&states[i]);
             return;
         }
     }
@@ -227,11 +382,11 @@ void Animator::ApplyTransitions()
 
 void Animator::Update()
 {
+    Resolve();
     ApplyTransitions();
-    const AnimatorState* state = FindState(currentState);
-    const AnimationClip* clip = FindClip(state != nullptr ? std::string_view(state->clip) : currentState);
-    if (clip == nullptr)
+    if (currentClipIndex < 0)
         return;
+    const AnimationClip* clip = &clips[static_cast<size_t>(currentClipIndex)];
     const int64_t length = Micros(clip->length);
     if (length <= 0) {
         stateMicros = 0;
@@ -239,7 +394,7 @@ void Animator::Update()
     }
     const int64_t from = stateMicros;
     stateMicros += Micros(Time::deltaTime() * speed);
-    const AnimatorParameter* by = enteredBy.empty() ? nullptr : FindParameter(enteredBy);
+    const AnimatorParameter* by = enteredByIndex >= 0 ? &parameters[static_cast<size_t>(enteredByIndex)] : nullptr;
     const bool oneShot = by != nullptr && by->type == AnimatorParameterType::Trigger;
     if (clip->loop && !oneShot) {
         int64_t start = from;

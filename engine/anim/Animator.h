@@ -41,6 +41,15 @@ public:
     // How often a trigger was set (for tests: a trigger consumed in the same frame still counts).
     int TimesTriggered(std::string_view name) const;
     bool HasParameter(std::string_view name) const;
+    // A parameter resolved once, for code that sets it every frame: the id stays valid for the animator's life
+    // (a controller swap keeps it); -1 names no parameter and is ignored by the setters, read as false / 0.
+    static constexpr int kNoParameter = -1;
+    int ParameterId(std::string_view name) const;
+    void SetBool(int id, bool value);
+    void SetFloat(int id, float value);
+    void SetInteger(int id, int value);
+    bool GetBool(int id) const;
+    float GetFloat(int id) const;
     const std::vector<AnimatorParameter>& Parameters() const { return parameters; }
 
     // Swaps the controller: its name changes, every parameter returns to its declared default (triggers cleared)
@@ -62,10 +71,29 @@ public:
     std::string controller;                   // Name of the controller asset (what a skin change swaps).
     std::vector<AnimatorParameter> defaults;  // Declared parameters with their starting values.
     std::vector<AnimationClip> clips;
-    std::vector<AnimatorState> states;        // The first is the default state.
+    std::vector<AnimatorState> states;        // The first is the default state. States and clips are looked up
+                                              // by name when they are added or replaced (or the controller swapped),
+                                              // not every frame: edit them in place only before the animator wakes.
     float speed = 1.0f;                       // Playback rate of clips.
 
 private:
+    // Where the state machine stands, resolved from the names above so that a frame compares no strings.
+    struct Resolved {
+        const void* statesData = nullptr;
+        size_t stateCount = 0;
+        const void* clipsData = nullptr;
+        size_t clipCount = 0;
+        size_t parameterCount = 0;
+        uint32_t parametersGeneration = 0;
+        std::vector<int> stateParameter; // Per state, the index of its parameter or -1.
+        std::vector<int> stateClip;      // Per state, the index of its clip or -1.
+    };
+    // Brings the resolved indices up to date when the states, clips or parameters changed.
+    void Resolve();
+    int StateIndex(const AnimatorState* state) const;
+    int SlotOf(std::string_view name) const;
+    AnimatorParameter* ById(int id);
+    const AnimatorParameter* ById(int id) const;
     AnimatorParameter* FindParameter(std::string_view name);
     const AnimatorParameter* FindParameter(std::string_view name) const;
     AnimatorParameter& Parameter(std::string_view name, AnimatorParameterType type);
@@ -82,6 +110,16 @@ private:
     std::vector<std::string> reportedMissing;
     std::string currentState;
     std::string enteredBy; // The parameter that entered the current state; empty for Play or the default.
+    Resolved resolved;
+    int currentStateIndex = -1; // Into states, or -1 (a bare clip played, or none).
+    int currentClipIndex = -1;  // The clip the current state plays, or -1.
+    int enteredByIndex = -1;    // Into parameters, or -1.
+    // Names of parameters handed out as ids, and where each stands in parameters (-1 not there yet). The slots
+    // are found again when parameters is replaced (waking, a controller swap).
+    mutable std::vector<std::string> idNames;
+    mutable std::vector<int> idSlots;
+    mutable uint32_t idSlotsGeneration = 0;
+    uint32_t parametersGeneration = 1;
     int64_t stateMicros = 0; // Whole microseconds, so events land on exact frames.
 };
 

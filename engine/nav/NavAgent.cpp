@@ -7,6 +7,7 @@
 #include "engine/nav/NavArea.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -85,6 +86,7 @@ void NavAgent::ResetPath()
     hasPath = false;
     corners.clear();
     nextCorner = 0;
+    lengthAfterNext = 0.0f;
     velocity = {};
     currentSpeed = 0.0f;
 }
@@ -120,20 +122,26 @@ bool NavAgent::SetDestination(Vec3 target)
         return false;
     }
     nextCorner = 1;
+    MeasureRest();
     hasPath = true;
     destination = goal;
     pathRevision = a->Revision();
     return true;
 }
 
+void NavAgent::MeasureRest()
+{
+    float rest = 0.0f;
+    for (size_t i = nextCorner + 1; i < corners.size(); ++i)
+        rest += GroundDistance(corners[i - 1], corners[i]);
+    lengthAfterNext = rest;
+}
+
 float NavAgent::RemainingDistance() const
 {
     if (!hasPath || nextCorner >= corners.size())
         return 0.0f;
-    float total = GroundDistance(GetObject().Position(), corners[nextCorner]);
-    for (size_t i = nextCorner + 1; i < corners.size(); ++i)
-        total += GroundDistance(corners[i - 1], corners[i]);
-    return total;
+    return GroundDistance(GetObject().Position(), corners[nextCorner]) + lengthAfterNext;
 }
 
 void NavAgent::Update()
@@ -151,8 +159,16 @@ void NavAgent::Update()
         isOnArea = false;
         return;
     }
-    if (a->Revision() != pathRevision && !SetDestination(destination))
-        return;
+    if (a->Revision() != pathRevision) {
+        if (!a->TakeRepathTurn(GetWorld().FrameCount())) {
+            // Its turn comes in a later frame; the old path may cross what changed, so it stands meanwhile.
+            velocity = {};
+            currentSpeed = 0.0f;
+            return;
+        }
+        if (!SetDestination(destination))
+            return;
+    }
     Object& self = GetObject();
     const Vec3 before = self.Position();
     const float remaining = RemainingDistance();
@@ -173,9 +189,10 @@ void NavAgent::Update()
             pos = corner;
             travel -= leg;
             // The last corner is the destination: stay on it even when the stopping distance is 0.
-            if (nextCorner + 1 < corners.size())
+            if (nextCorner + 1 < corners.size()) {
                 ++nextCorner;
-            else
+                MeasureRest();
+            } else
                 break;
         } else {
             const float k = travel / leg;

@@ -20,7 +20,7 @@ class ComponentType;
 // on the area (on its ground, moved onto the nearest walkable point if it stands a little off it); an agent too far
 // from any area is not on the area and refuses destinations until warped or re-enabled over one. When the area is
 // rebuilt (an obstacle appeared or went) a walking agent finds a new path to its destination, or stands if there is
-// none.
+// none; a crowd takes turns over a few frames (see NavArea::TakeRepathTurn), each standing until its turn.
 class NavAgent final : public Component {
 public:
     static void Describe(ComponentType<NavAgent>& type);
@@ -61,11 +61,14 @@ public:
 
 private:
     bool Place(Vec3 position);
+    // Sums the legs after the next corner again (a new path, or the next corner moved on).
+    void MeasureRest();
 
     Ref<NavArea> area;
     uint32_t pathRevision = 0; // The area's build the path was found on.
     std::vector<Vec3> corners;
     size_t nextCorner = 0;
+    float lengthAfterNext = 0.0f; // Metres along the path from corners[nextCorner] to its end.
     Vec3 destination;
     Vec3 velocity;
     float currentSpeed = 0.0f;

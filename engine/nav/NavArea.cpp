@@ -57,6 +57,18 @@ void NavArea::MarkAllDirty()
     }
 }
 
+bool NavArea::TakeRepathTurn(int64_t frame)
+{
+    if (frame != repathFrame) {
+        repathFrame = frame;
+        repathsInFrame = 0;
+    }
+    if (repathsInFrame >= kRepathsPerFrame)
+        return false;
+    ++repathsInFrame;
+    return true;
+}
+
 NavGrid& NavArea::Grid()
 {
     if (isDirty || !(GetObject().Position() + origin == builtOrigin))

@@ -41,6 +41,10 @@ public:
     uint32_t Revision();
     // The built grid (rebuilt first if something changed).
     NavGrid& Grid();
+    // After a rebuild every walking agent needs a new path; at most kRepathsPerFrame of them get one in a frame, so
+    // that a crowd does not search in one frame. An agent without a turn stands that frame and asks again.
+    static constexpr int kRepathsPerFrame = 8;
+    bool TakeRepathTurn(int64_t frame);
 
     Vec3 origin { 0, 0, 0 };    // Corner of cell (0, 0) from the object's position; its height is the ground's.
     float cellSize = 0.5f;      // Metres per cell side.
@@ -57,6 +61,8 @@ private:
     NavGrid grid;
     Vec3 builtOrigin;
     uint32_t revision = 0;
+    int64_t repathFrame = -1;
+    int repathsInFrame = 0;
     bool isDirty = true;
 };
 

@@ -64,13 +64,8 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
 
 Collider::Pose Collider::PoseOf(const Object& object)
 {
-    Pose pose { object.LocalPosition(), object.LocalRotation(), object.LocalScale() };
-    for (const Object* up = object.Parent(); up != nullptr; up = up->Parent()) {
-        pose.position = up->LocalRotation() * Vec3::Scale(up->LocalScale(), pose.position) + up->LocalPosition();
-        pose.rotation = up->LocalRotation() * pose.rotation;
-        pose.scale = Vec3::Scale(up->LocalScale(), pose.scale);
-    }
-    return pose;
+    const Object::WorldPose world = object.Pose();
+    return { world.position, world.rotation, world.scale };
 }
 
 } // namespace engine

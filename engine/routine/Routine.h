@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -34,6 +36,13 @@ struct RoutineHandle final {
 // With g++ 12, an aggregate or lambda temporary that owns memory (`Holder { name }`, `[name] { ... }`) written inside
 // a co_await operand is destroyed twice, so `co_await Child([name] { ... })` frees `name` twice. Make such
 // arguments named locals first; strings, vectors and handles passed straight (`co_await Child(name)`) are fine.
+namespace detail {
+// Frames of routines come and go with every routine started: freed frames are kept by size and handed out again,
+// so a steady game starts routines without touching the heap.
+void* AllocateRoutineFrame(std::size_t size);
+void FreeRoutineFrame(void* frame, std::size_t size) noexcept;
+} // namespace detail
+
 class [[nodiscard]] Routine final {
 public:
     struct promise_type;
@@ -63,6 +72,9 @@ public:
             if constexpr (std::is_class_v<Type> && std::is_base_of_v<Component, Type>)
                 owner = detail::HandleOf(static_cast<const Component*>(&self));
         }
+
+        static void* operator new(std::size_t size) { return detail::AllocateRoutineFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { detail::FreeRoutineFrame(frame, size); }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <new>
+#include <utility>
 
 #include "engine/core/Assert.h"
 #include "engine/scene/Component.h"
@@ -9,6 +12,74 @@
 #include "engine/time/Time.h"
 
 namespace engine {
+
+namespace detail {
+namespace {
+// Sizes are kept in steps of 64 bytes up to 4 KB; larger frames come from the heap each time. Sanitizer builds
+// keep nothing, so that a frame used after its end is still caught.
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kFrameClasses = 64;
+
+struct FreeFrame {
+    FreeFrame* next;
+};
+
+struct FrameShelves {
+    FreeFrame* shelves[kFrameClasses] {};
+    FrameShelves() = default;
+    FrameShelves(const FrameShelves&) = delete;
+    FrameShelves& operator=(const FrameShelves&) = delete;
+    ~FrameShelves()
+    {
+        for (FreeFrame*& shelf : shelves) {
+            while (shelf != nullptr)
+                ::operator delete(std::exchange(shelf, shelf->next));
+        }
+    }
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepFrames = false;
+#else
+constexpr bool kKeepFrames = true;
+#endif
+
+FrameShelves& Shelves()
+{
+    thread_local FrameShelves shelves;
+    return shelves;
+}
+
+std::size_t ClassOf(std::size_t size)
+{
+    return (size + kFrameStep - 1) / kFrameStep;
+}
+} // namespace
+
+void* AllocateRoutineFrame(std::size_t size)
+{
+    const std::size_t c = ClassOf(size);
+    if (!kKeepFrames || c >= kFrameClasses)
+        return ::operator new(size);
+    FreeFrame*& shelf = Shelves().shelves[c];
+    if (shelf != nullptr)
+        return std::exchange(shelf, shelf->next);
+    return ::operator new(c * kFrameStep);
+}
+
+void FreeRoutineFrame(void* frame, std::size_t size) noexcept
+{
+    const std::size_t c = ClassOf(size);
+    if (frame == nullptr)
+        return;
+    if (!kKeepFrames || c >= kFrameClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    FreeFrame*& shelf = Shelves().shelves[c];
+    shelf = ::new (frame) FreeFrame { shelf };
+}
+} // namespace detail
 
 namespace {
 RoutineScheduler* current = nullptr;

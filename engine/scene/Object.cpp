@@ -1,6 +1,8 @@
 #include "engine/scene/Object.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/Misuse.h"
 #include "engine/scene/World.h"
@@ -160,28 +162,87 @@ void Object::SetActive(bool value)
         world->DeactivateTree(*this);
 }
 
+void Object::MarkSubtreeStale()
+{
+    worldStale = true;
+    for (Object* child : children) {
+        if (child != nullptr && !child->worldStale)
+            child->MarkSubtreeStale();
+    }
+}
+
+namespace {
+// Most world maps are a rotation after a scale, and that is all they keep. Only a map with shear (an unevenly
+// scaled parent with a turned child, and everything below) keeps the columns of its linear part; the first column's
+// x is NaN in a map without.
+constexpr float kNoAxes = std::numeric_limits<float>::quiet_NaN();
+
+bool IsUniform(Vec3 s)
+{
+    return s.x == s.y && s.y == s.z;
+}
+
+bool IsIdentity(Quat q)
+{
+    return q.x == 0.0f && q.y == 0.0f && q.z == 0.0f;
+}
+} // namespace
+
+void Object::UpdateWorld() const
+{
+    if (parent == nullptr) {
+        cachedPosition = localPosition;
+        cachedRotation = localRotation;
+        cachedScale = localScale;
+        cachedAxes[0].x = kNoAxes;
+        worldStale = false;
+        return;
+    }
+    const Object& p = parent->Fresh();
+    cachedRotation = p.cachedRotation * localRotation;
+    cachedScale = Vec3::Scale(p.cachedScale, localScale);
+    const bool parentHasAxes = !std::isnan(p.cachedAxes[0].x);
+    if (!parentHasAxes) {
+        cachedPosition = p.cachedRotation * Vec3::Scale(p.cachedScale, localPosition) + p.cachedPosition;
+        if (IsUniform(p.cachedScale) || IsIdentity(localRotation)) {
+            cachedAxes[0].x = kNoAxes;
+            worldStale = false;
+            return;
+        }
+    }
+    // The parent's map applied to this object's own axes.
+    auto apply = [&p, parentHasAxes](Vec3 v) {
+        if (!parentHasAxes)
+            return p.cachedRotation * Vec3::Scale(p.cachedScale, v);
+        return p.cachedAxes[0] * v.x + p.cachedAxes[1] * v.y + p.cachedAxes[2] * v.z;
+    };
+    if (parentHasAxes)
+        cachedPosition = apply(localPosition) + p.cachedPosition;
+    cachedAxes[0] = apply(localRotation * Vec3 { localScale.x, 0, 0 });
+    cachedAxes[1] = apply(localRotation * Vec3 { 0, localScale.y, 0 });
+    cachedAxes[2] = apply(localRotation * Vec3 { 0, 0, localScale.z });
+    worldStale = false;
+}
+
 Vec3 Object::Position() const
 {
-    Vec3 p = localPosition;
-    for (const Object* o = parent; o != nullptr; o = o->parent)
-        p = o->localRotation * Vec3::Scale(o->localScale, p) + o->localPosition;
-    return p;
+    return Fresh().cachedPosition;
 }
 
 Quat Object::Rotation() const
 {
-    Quat q = localRotation;
-    for (const Object* o = parent; o != nullptr; o = o->parent)
-        q = o->localRotation * q;
-    return q;
+    return Fresh().cachedRotation;
 }
 
 Vec3 Object::LossyScale() const
 {
-    Vec3 s = localScale;
-    for (const Object* o = parent; o != nullptr; o = o->parent)
-        s = Vec3::Scale(o->localScale, s);
-    return s;
+    return Fresh().cachedScale;
+}
+
+Object::WorldPose Object::Pose() const
+{
+    const Object& o = Fresh();
+    return { o.cachedPosition, o.cachedRotation, o.cachedScale };
 }
 
 namespace {
@@ -194,23 +255,24 @@ Vec3 SafeDivide(Vec3 v, Vec3 s)
 
 Vec3 Object::TransformPoint(Vec3 local) const
 {
-    return Rotation() * Vec3::Scale(LossyScale(), local) + Position();
+    const Object& o = Fresh();
+    return o.cachedRotation * Vec3::Scale(o.cachedScale, local) + o.cachedPosition;
 }
 
 Vec3 Object::InverseTransformPoint(Vec3 worldPoint) const
 {
-    return SafeDivide(Rotation().Inverse() * (worldPoint - Position()), LossyScale());
+    const Object& o = Fresh();
+    return SafeDivide(o.cachedRotation.Inverse() * (worldPoint - o.cachedPosition), o.cachedScale);
 }
 
-void Object::SetPosition(Vec3 worldPosition)
+void Object::SetPosition(Vec3 value)
 {
-    localPosition = parent != nullptr ? parent->InverseTransformPoint(worldPosition) : worldPosition;
+    SetLocalPosition(parent != nullptr ? parent->InverseTransformPoint(value) : value);
 }
 
-void Object::SetRotation(Quat worldRotation)
+void Object::SetRotation(Quat value)
 {
-    localRotation = parent != nullptr ? (parent->Rotation().Inverse() * worldRotation).Normalized()
-                                      : worldRotation.Normalized();
+    SetLocalRotation(parent != nullptr ? parent->Rotation().Inverse() * value : value);
 }
 
 void Object::LookAt(Vec3 worldPoint, Vec3 up)
@@ -264,6 +326,7 @@ void Object::SetParent(Object* newParent, Keep keep)
 
     world->DetachFromParent(*this);
     parent = newParent;
+    MarkWorldStale();
     if (newParent != nullptr) {
         newParent->children.push_back(this);
     } else {
@@ -275,6 +338,7 @@ void Object::SetParent(Object* newParent, Keep keep)
         SetRotation(worldRot);
         Vec3 parentScale = newParent != nullptr ? newParent->LossyScale() : Vec3::One();
         localScale = SafeDivide(worldScale, parentScale);
+        MarkWorldStale();
     }
     bool nowActive = activeSelf && (newParent == nullptr || newParent->activeInHierarchy);
     if (buildPending)
@@ -299,6 +363,7 @@ int Object::SiblingIndex() const
 
 void Object::SetSiblingIndex(int index)
 {
+    ++world->structureRevision;
     std::vector<Object*>& list = parent != nullptr ? parent->children : world->roots;
     auto it = std::find(list.begin(), list.end(), this);
     if (it == list.end())

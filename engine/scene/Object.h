@@ -119,14 +119,39 @@ public:
     bool IsDestroyed() const { return destroyed; }
 
     // Transform.
+    // World values are cached: a change of the local values or of the parent marks the object and its
+    // descendants stale, and the next world read recomputes from the nearest up-to-date ancestor.
     Vec3 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(Vec3 value) { localPosition = value; }
+    void SetLocalPosition(Vec3 value)
+    {
+        if (value == localPosition)
+            return;
+        localPosition = value;
+        MarkWorldStale();
+    }
     Quat LocalRotation() const { return localRotation; }
-    void SetLocalRotation(Quat value) { localRotation = value.Normalized(); }
+    void SetLocalRotation(Quat value)
+    {
+        const Quat normalized = value.Normalized();
+        if (normalized == localRotation)
+            return;
+        localRotation = normalized;
+        MarkWorldStale();
+    }
     Vec3 LocalEulerAngles() const { return localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(Vec3 degrees) { localRotation = Quat::Euler(degrees); }
+    void SetLocalEulerAngles(Vec3 degrees)
+    {
+        localRotation = Quat::Euler(degrees);
+        MarkWorldStale();
+    }
     Vec3 LocalScale() const { return localScale; }
-    void SetLocalScale(Vec3 value) { localScale = value; }
+    void SetLocalScale(Vec3 value)
+    {
+        if (value == localScale)
+            return;
+        localScale = value;
+        MarkWorldStale();
+    }
 
     Vec3 Position() const;
     void SetPosition(Vec3 world);
@@ -145,11 +170,18 @@ public:
     Vec3 Up() const { return Rotation() * Vec3::Up(); }
     void LookAt(Vec3 worldPoint, Vec3 up = Vec3::Up());
     void Translate(Vec3 worldDelta) { SetPosition(Position() + worldDelta); }
-    void Rotate(Vec3 eulerDegrees) { localRotation = (localRotation * Quat::Euler(eulerDegrees)).Normalized(); }
+    void Rotate(Vec3 eulerDegrees) { SetLocalRotation(localRotation * Quat::Euler(eulerDegrees)); }
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 worldPoint) const;
     Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
     Vec3 InverseTransformDirection(Vec3 worldDirection) const { return Rotation().Inverse() * worldDirection; }
+    // Position, rotation and lossy scale in one read (one cache check).
+    struct WorldPose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale { 1, 1, 1 };
+    };
+    WorldPose Pose() const;
 
     // Hierarchy.
     Object* Parent() const { return parent; }
@@ -215,6 +247,23 @@ private:
     void AttachComponent(std::unique_ptr<Component> component, bool hasUpdate, bool hasLate, bool hasFixed);
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+    // Marks the cached world transform of this object and every descendant stale. A stale object's descendants
+    // are all stale, so the walk stops at the first one already marked.
+    void MarkWorldStale()
+    {
+        if (!worldStale)
+            MarkSubtreeStale();
+    }
+    void MarkSubtreeStale();
+    // Brings the cached world values up to date (the parent's first).
+    void UpdateWorld() const;
+    const Object& Fresh() const
+    {
+        // A destroyed object has left its parent's list and hears no change from above: it reads afresh.
+        if (worldStale || destroyed)
+            UpdateWorld();
+        return *this;
+    }
 
     World* world = nullptr;
     HandleId handle;
@@ -231,6 +280,14 @@ private:
     Vec3 localPosition;
     Quat localRotation;
     Vec3 localScale { 1, 1, 1 };
+    // The cached world transform: position, rotation and lossy scale, which describe the map from this object's
+    // space to the world exactly unless it has shear (an unevenly scaled ancestor above a turned child); only then
+    // are the columns of its linear part kept too (otherwise the first column's x is NaN).
+    mutable Vec3 cachedAxes[3] { { 1, 0, 0 }, { 0, 1, 0 }, { 0, 0, 1 } };
+    mutable Vec3 cachedPosition;
+    mutable Quat cachedRotation;
+    mutable Vec3 cachedScale { 1, 1, 1 };
+    mutable bool worldStale = true;
     Object* parent = nullptr;
     // May hold nullptr places while a ChildList lives (childWalks > 0); every walk inside the engine skips them.
     std::vector<Object*> children;

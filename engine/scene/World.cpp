@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "engine/core/Services.h"
 #include "engine/time/Clock.h"
@@ -12,6 +13,43 @@ namespace engine {
 namespace {
 World* currentWorld = nullptr;
 constexpr int kAsyncLoadFrames = 3;
+
+// A list lent for the length of one call from a per-thread shelf, so that walks of the tree, which run whenever
+// something is activated, deactivated or destroyed, reuse their memory. A call made inside the call (a callback
+// activating something) borrows the next list on the shelf.
+template <typename T>
+class ScratchList final {
+public:
+    ScratchList()
+        : shelf(Shelf())
+        , index(shelf.used++)
+    {
+        if (index == shelf.lists.size())
+            shelf.lists.emplace_back();
+        shelf.lists[index].clear();
+    }
+    ScratchList(const ScratchList&) = delete;
+    ScratchList& operator=(const ScratchList&) = delete;
+    ~ScratchList()
+    {
+        shelf.lists[index].clear();
+        --shelf.used;
+    }
+    std::vector<T>& operator*() { return shelf.lists[index]; }
+
+private:
+    struct Lists {
+        std::deque<std::vector<T>> lists; // A deque, so that lists lent out stay put while more are added.
+        size_t used = 0;
+    };
+    static Lists& Shelf()
+    {
+        thread_local Lists lists;
+        return lists;
+    }
+    Lists& shelf;
+    size_t index;
+};
 } // namespace
 
 World* World::Current()
@@ -47,6 +85,7 @@ World::~World()
 
 Object& World::CreateObject(std::string_view name, Object* parent)
 {
+    ++structureRevision;
     storage.push_back(std::unique_ptr<Object>(new Object(*this, name)));
     Object& o = *storage.back();
     o.handle = HandleTable::Register(&o, HandleTable::Kind::Object);
@@ -69,6 +108,7 @@ Object& World::CreateObject(std::string_view name, Object* parent)
 
 void World::OnComponentAttached(Object& object, Component& component)
 {
+    ++structureRevision;
     if (object.buildPending)
         return;
     if (object.activeInHierarchy) {
@@ -85,6 +125,7 @@ void World::BeginBuild()
 
 void World::EndBuild()
 {
+    ++structureRevision;
     ENGINE_ASSERT(buildDepth > 0 && "EndBuild without BeginBuild");
     if (--buildDepth > 0)
         return;
@@ -116,8 +157,8 @@ void World::WakeObjects(const std::vector<HandleId>& order)
         if (o == nullptr || !o->activeInHierarchy)
             continue;
         o->awoken = true;
-        std::vector<HandleId> comps;
-        comps.reserve(o->components.size());
+        ScratchList<HandleId> compList;
+        std::vector<HandleId>& comps = *compList;
         for (const std::unique_ptr<Component>& c : o->components)
             comps.push_back(c->handle);
         for (HandleId cid : comps) {
@@ -184,9 +225,13 @@ void World::StopRoutinesOf(Component& c)
 
 void World::ActivateTree(Object& root)
 {
+    ++structureRevision;
     // Collect first: callbacks may re-parent, deactivate or destroy.
-    std::vector<HandleId> order;
-    std::vector<Object*> stack { &root };
+    ScratchList<HandleId> orderList;
+    ScratchList<Object*> stackList;
+    std::vector<HandleId>& order = *orderList;
+    std::vector<Object*>& stack = *stackList;
+    stack.push_back(&root);
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
@@ -204,8 +249,12 @@ void World::ActivateTree(Object& root)
 
 void World::DeactivateTree(Object& root)
 {
-    std::vector<HandleId> order;
-    std::vector<Object*> stack { &root };
+    ++structureRevision;
+    ScratchList<HandleId> orderList;
+    ScratchList<Object*> stackList;
+    std::vector<HandleId>& order = *orderList;
+    std::vector<Object*>& stack = *stackList;
+    stack.push_back(&root);
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
@@ -332,7 +381,9 @@ void World::MarkDestroyed(Component& c)
 
 void World::MarkDestroyed(Object& root)
 {
-    std::vector<Object*> stack { &root };
+    ScratchList<Object*> stackList;
+    std::vector<Object*>& stack = *stackList;
+    stack.push_back(&root);
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
@@ -351,6 +402,7 @@ void World::MarkDestroyed(Object& root)
 
 void World::DetachFromParent(Object& o)
 {
+    ++structureRevision;
     if (o.parent != nullptr) {
         o.parent->RemoveChild(o);
     } else {
@@ -363,6 +415,7 @@ void World::DetachFromParent(Object& o)
 
 void World::Destroy(Object& object)
 {
+    ++structureRevision;
     if (object.destroyed)
         return;
     // Remember which components had been enabled: they get OnDisable at the end of the frame.
@@ -376,6 +429,7 @@ void World::Destroy(Object& object)
 
 void World::DestroyRoots(RootsToDestroy which)
 {
+    ++structureRevision;
     // Like Destroy on each root, but the roots leave the list in one pass: one by one, each would be searched for
     // and erased from the front of a long list.
     std::vector<Object*> doomed;
@@ -392,6 +446,7 @@ void World::DestroyRoots(RootsToDestroy which)
 
 void World::Destroy(Component& component)
 {
+    ++structureRevision;
     if (component.destroyed)
         return;
     MarkDestroyed(component);

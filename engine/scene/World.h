@@ -105,6 +105,9 @@ public:
     std::vector<Object*> FindAllWithTag(std::string_view tag) const;
     const std::vector<Object*>& Roots() const { return roots; }
     size_t ObjectCount() const { return storage.size(); }
+    // Grows whenever the shape of the scene changes: an object made, destroyed, re-parented, re-ordered, activated
+    // or deactivated, a component added or destroyed. Caches of the hierarchy compare it to know they are stale.
+    uint64_t StructureRevision() const { return structureRevision; }
 
     // Frames.
     void Step();
@@ -288,6 +291,7 @@ private:
     int64_t gameMicros = 0;
     int64_t realMicros = 0;
     int64_t frameCount = 0;
+    uint64_t structureRevision = 0;
     float timeScale = 1.0f;
     float deltaTime = 0.01f;
 };

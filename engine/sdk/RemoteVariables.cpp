@@ -114,7 +114,17 @@ double RemoteVariables::GetDouble(std::string_view key, double defaultValue)
 
 std::string RemoteVariables::GetString(std::string_view key, std::string_view defaultValue)
 {
-    return Read(key, defaultValue, &Slot::textDefault, &Slot::remoteText);
+    return GetStringRef(key, defaultValue);
+}
+
+const std::string& RemoteVariables::GetStringRef(std::string_view key, std::string_view defaultValue)
+{
+    Slot& slot = SlotFor(key);
+    if (!slot.textDefault)
+        slot.textDefault.emplace(defaultValue);
+    if (initialized && slot.remoteText)
+        return *slot.remoteText;
+    return *slot.textDefault;
 }
 
 void RemoteVariables::ClearValues()

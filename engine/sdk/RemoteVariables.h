@@ -53,6 +53,9 @@ public:
     int GetInt(std::string_view key, int defaultValue);
     double GetDouble(std::string_view key, double defaultValue);
     std::string GetString(std::string_view key, std::string_view defaultValue);
+    // The same without a copy, for readers that ask often: the text stays valid until the values change (see
+    // Revision).
+    const std::string& GetStringRef(std::string_view key, std::string_view defaultValue);
 
     // Replaces the remote values with the members of a JSON object (key -> value). Anything but an object leaves
     // no remote values, so every read gives its default.

@@ -73,7 +73,8 @@ void Canvas::FitToScreen(Vec2 screenSize)
     rect.pivot = { 0.5f, 0.5f };
     rect.sizeDelta = { screenSize.x / scale, screenSize.y / scale };
     object.SetLocalScale({ scale, scale, 1.0f });
-    object.SetRotation(Quat::Identity());
+    if (!(object.Rotation() == Quat::Identity()))
+        object.SetRotation(Quat::Identity());
     object.SetPosition({ screenSize.x * 0.5f, screenSize.y * 0.5f, 0.0f });
     rect.Sync();
 }

@@ -77,8 +77,11 @@ void UIRect::Stretch()
 
 Vec2 UIRect::AnchorReference() const
 {
-    Vec2 size = ParentSize();
-    Vec2 parentPivot = ParentPivot();
+    return AnchorReferenceIn(ParentSize(), ParentPivot());
+}
+
+Vec2 UIRect::AnchorReferenceIn(Vec2 size, Vec2 parentPivot) const
+{
     Vec2 parentMin { -parentPivot.x * size.x, -parentPivot.y * size.y };
     Vec2 anchor { anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x,
         anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y };
@@ -106,18 +109,28 @@ void UIRect::SetAnchoredPosition(Vec2 value)
 
 void UIRect::Sync()
 {
+    const Object* parent = GetObject().Parent();
+    const UIRect* parentRect = parent != nullptr ? parent->GetComponent<UIRect>() : nullptr;
+    if (parentRect == nullptr)
+        SyncIn(false, {}, {});
+    else
+        SyncIn(true, parentRect->Size(), parentRect->pivot);
+}
+
+void UIRect::SyncIn(bool hasParentRect, Vec2 parentSize, Vec2 parentPivot)
+{
     Object& object = GetObject();
     Vec3 local = object.LocalPosition();
     Vec2 current { local.x, local.y };
     // Outside a parent rectangle (a canvas root, a world-space canvas) there is nothing to anchor to: the object's
     // own place is the rect's.
-    if (object.Parent() == nullptr || object.Parent()->GetComponent<UIRect>() == nullptr) {
+    if (!hasParentRect) {
         anchoredPosition = current;
         lastWritten = current;
         hasWritten = true;
         return;
     }
-    Vec2 reference = AnchorReference();
+    Vec2 reference = AnchorReferenceIn(parentSize, parentPivot);
     // Someone moved the object itself since the last sync: that place wins.
     if (hasWritten && !(current == lastWritten))
         anchoredPosition = current - reference;

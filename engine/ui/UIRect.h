@@ -55,6 +55,15 @@ public:
 
     // Brings the object's local position and the anchored position together (done by the UI every frame).
     void Sync();
+    // The same, given the parent rectangle's laid-out size and pivot (the UI's layout pass knows them); without a
+    // parent rectangle the object's own place is the rect's.
+    void SyncIn(bool hasParentRect, Vec2 parentSize, Vec2 parentPivot);
+    // The laid-out size for a parent of that size.
+    Vec2 SizeIn(Vec2 parentSize) const
+    {
+        return { sizeDelta.x + parentSize.x * (anchorMax.x - anchorMin.x),
+            sizeDelta.y + parentSize.y * (anchorMax.y - anchorMin.y) };
+    }
 
     Vec2 anchorMin { 0.5f, 0.5f };
     Vec2 anchorMax { 0.5f, 0.5f };
@@ -66,6 +75,7 @@ private:
     Vec2 ParentSize() const;
     Vec2 ParentPivot() const;
     Vec2 AnchorReference() const;
+    Vec2 AnchorReferenceIn(Vec2 parentSize, Vec2 parentPivot) const;
 
     Vec2 lastWritten;
     bool hasWritten = false;

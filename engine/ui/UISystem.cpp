@@ -72,11 +72,13 @@ void UISystem::OnDestroy()
 void UISystem::Register(Canvas& canvas)
 {
     AddOnce(canvases, canvas);
+    layoutListValid = false;
 }
 
 void UISystem::Unregister(Canvas& canvas)
 {
     RemoveItem(canvases, canvas);
+    layoutListValid = false;
 }
 
 void UISystem::Register(RectTrigger& trigger)
@@ -116,16 +118,32 @@ void UISystem::CollectElements(Canvas& canvas, std::vector<Object*>& out)
     }
 }
 
-void UISystem::Layout()
+bool UISystem::LayoutListStale()
 {
-    Vec2 screen { static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()) };
-    view = TopDownView::Main(GetWorld(), screen);
+    if (!layoutListValid || layoutRevision != GetWorld().StructureRevision())
+        return true;
+    // Canvases switched on or off, or re-sorted, since the list was made.
+    keyScratch.clear();
+    for (Canvas* c : rootCanvases) {
+        if (c->IsActiveAndEnabled())
+            keyScratch.push_back({ c, static_cast<int>(c->renderMode), c->sortingOrder });
+    }
+    return keyScratch != orderedKeys;
+}
 
-    ordered.clear();
+void UISystem::RebuildLayoutList()
+{
+    layoutListValid = true;
+    layoutRevision = GetWorld().StructureRevision();
     std::erase_if(canvases, [](const Ref<Canvas>& r) { return r.Get() == nullptr; });
+    rootCanvases.clear();
+    ordered.clear();
     for (const Ref<Canvas>& r : canvases) {
         Canvas* c = r.Get();
-        if (c != nullptr && c->IsActiveAndEnabled() && c->IsRoot())
+        if (c == nullptr || !c->IsRoot())
+            continue;
+        rootCanvases.push_back(c);
+        if (c->IsActiveAndEnabled())
             ordered.push_back(c);
     }
     // Hierarchy order makes the order total, so a plain sort (which needs no buffer) is stable enough.
@@ -138,18 +156,66 @@ void UISystem::Layout()
             return a->sortingOrder < b->sortingOrder;
         return ComesBefore(a->GetObject(), b->GetObject());
     });
+    // The keys in the order of rootCanvases, as LayoutListStale builds them.
+    orderedKeys.clear();
+    for (Canvas* c : rootCanvases) {
+        if (c->IsActiveAndEnabled())
+            orderedKeys.push_back({ c, static_cast<int>(c->renderMode), c->sortingOrder });
+    }
 
+    // Depth first, children after their parent, as CollectElements walks.
+    layoutRects.clear();
+    for (Canvas* c : ordered) {
+        Object& root = c->GetObject();
+        layoutStack.clear();
+        layoutStack.push_back({ &root, nullptr, -1 });
+        while (!layoutStack.empty()) {
+            const PendingElement at = layoutStack.back();
+            layoutStack.pop_back();
+            Object* o = at.object;
+            if (!o->ActiveInHierarchy() || o->IsDestroyed())
+                continue;
+            UIRect* rect = o->GetComponent<UIRect>();
+            PendingElement forChildren { nullptr, rect, -1 };
+            if (o != &root && rect != nullptr) {
+                layoutRects.push_back({ rect, at.parentRect, at.parentIndex });
+                forChildren.parentIndex = static_cast<int>(layoutRects.size() - 1);
+            }
+            const ChildList children = o->Children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it) {
+                forChildren.object = *it;
+                layoutStack.push_back(forChildren);
+            }
+        }
+    }
+    layoutSizes.resize(layoutRects.size());
+}
+
+void UISystem::Layout()
+{
+    Vec2 screen { static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()) };
+    view = TopDownView::Main(GetWorld(), screen);
+
+    if (LayoutListStale())
+        RebuildLayoutList();
     for (Canvas* c : ordered) {
         if (c->renderMode == CanvasMode::ScreenSpace)
             c->FitToScreen(screen);
-        elementScratch.clear();
-        CollectElements(*c, elementScratch);
-        for (Object* o : elementScratch) {
-            if (o == &c->GetObject())
-                continue;
-            if (UIRect* rect = o->GetComponent<UIRect>())
-                rect->Sync();
+    }
+    // Fitting gives a canvas its rect the first time.
+    if (layoutRevision != GetWorld().StructureRevision())
+        RebuildLayoutList();
+    // Sizes depend only on the sizes above, never on places, so one pass in list order lays everything out.
+    for (size_t i = 0; i < layoutRects.size(); ++i) {
+        const LaidOutRect& e = layoutRects[i];
+        Vec2 parentSize {};
+        Vec2 parentPivot {};
+        if (e.parentRect != nullptr) {
+            parentSize = e.parentIndex >= 0 ? layoutSizes[static_cast<size_t>(e.parentIndex)] : e.parentRect->Size();
+            parentPivot = e.parentRect->pivot;
         }
+        layoutSizes[i] = e.rect->SizeIn(parentSize);
+        e.rect->SyncIn(e.parentRect != nullptr, parentSize, parentPivot);
     }
 }
 

@@ -17,6 +17,7 @@ class Object;
 class PointerDispatcher;
 class RectContacts;
 class RectTrigger;
+class UIRect;
 
 // The UI of one world. At the start of each frame (after input is sampled) it lays the canvases out on the screen
 // and hands the pointers to the elements under them; after FixedUpdate it checks the HUD's trigger rectangles.
@@ -64,8 +65,37 @@ private:
     void BeginFrame();
     void CheckContacts();
 
+    // What the layout pass walks, kept while the scene's structure and the canvases stay as they are: each rect of
+    // every drawn canvas in drawing order, parents before children, with where its parent's size is found.
+    struct LaidOutRect {
+        UIRect* rect = nullptr;
+        const UIRect* parentRect = nullptr; // Null outside a parent rectangle.
+        int parentIndex = -1;               // The parent's place in this list, or -1 (the canvas's own rect).
+    };
+    struct CanvasKey {
+        Canvas* canvas = nullptr;
+        int mode = 0;
+        int sortingOrder = 0;
+        bool operator==(const CanvasKey&) const = default;
+    };
+    void RebuildLayoutList();
+    bool LayoutListStale();
+
     std::vector<Ref<Canvas>> canvases;
     std::vector<Canvas*> ordered;
+    std::vector<Canvas*> rootCanvases; // Registered canvases with no canvas above them, as of the last rebuild.
+    std::vector<CanvasKey> orderedKeys;
+    std::vector<CanvasKey> keyScratch;
+    std::vector<LaidOutRect> layoutRects;
+    std::vector<Vec2> layoutSizes;
+    struct PendingElement {
+        Object* object = nullptr;
+        const UIRect* parentRect = nullptr;
+        int parentIndex = -1;
+    };
+    std::vector<PendingElement> layoutStack;
+    uint64_t layoutRevision = 0;
+    bool layoutListValid = false;
     std::vector<Ref<RectTrigger>> triggers;
     std::vector<RectTrigger*> triggerScratch;
     std::vector<Object*> elementScratch;

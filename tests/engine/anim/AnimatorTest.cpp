@@ -144,6 +144,38 @@ TEST_F(AnimatorTest, SwappingTheControllerStartsItAfresh)
     EXPECT_EQ(a.CurrentState(), "Idle");
 }
 
+// Ids resolved once reach the same parameters as names, through a controller swap and for a parameter that only
+// appears after the id was taken; a state entered through an id walks as one entered by name.
+TEST_F(AnimatorTest, ParameterIdsActLikeTheirNames)
+{
+    Animator& a = MakeAnimator();
+    const int walk = a.ParameterId("Walk");
+    const int speed = a.ParameterId("Speed");
+    const int later = a.ParameterId("Dance");
+    EXPECT_EQ(a.ParameterId("Walk"), walk) << "asked again, the same id";
+    EXPECT_FLOAT_EQ(a.GetFloat(speed), 1.0f);
+    a.SetBool(walk, true);
+    EXPECT_TRUE(a.GetBool("Walk"));
+    W().Step();
+    EXPECT_EQ(a.CurrentState(), "Walk");
+    a.SetFloat(later, 4.0f);
+    EXPECT_FLOAT_EQ(a.GetFloat("Dance"), 4.0f) << "setting through an id adds the parameter, as a name does";
+    a.SetController("CustomerSkin2");
+    EXPECT_FALSE(a.GetBool(walk));
+    EXPECT_FLOAT_EQ(a.GetFloat(later), 0.0f) << "gone with the old controller";
+    a.SetBool(walk, true);
+    W().Step();
+    EXPECT_EQ(a.CurrentState(), "Walk");
+    a.SetBool("Walk", false);
+    EXPECT_FALSE(a.GetBool(walk));
+    W().Step();
+    EXPECT_EQ(a.CurrentState(), "Idle");
+    a.SetBool(Animator::kNoParameter, true);
+    a.SetFloat(1000, 1.0f);
+    EXPECT_FALSE(a.GetBool(Animator::kNoParameter));
+    EXPECT_FLOAT_EQ(a.GetFloat(1000), 0.0f) << "an id never handed out names nothing";
+}
+
 TEST_F(AnimatorTest, DisabledAnimatorKeepsParametersButDoesNotAdvance)
 {
     Animator& a = MakeAnimator();

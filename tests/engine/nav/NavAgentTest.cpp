@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/nav/NavAgent.h"
@@ -160,6 +162,39 @@ TEST_F(NavAgentTest, AnAgentWalledInOnTheWayStands)
     W().Step();
     EXPECT_FALSE(agent.HasPath());
     EXPECT_EQ(agent.Velocity(), (Vec3 {}));
+}
+
+// A crowd walking when the area changes finds its new paths over a few frames, a few agents a frame, standing
+// until its turn; in the end every agent walks around the obstacle to its destination.
+TEST_F(NavAgentTest, ACrowdFindsItsNewPathsOverAFewFrames)
+{
+    constexpr int kAgents = 30;
+    std::vector<NavAgent*> crowd;
+    for (int i = 0; i < kAgents; ++i) {
+        NavAgent& agent = MakeAgent({ 2, 0, 1.0f + 0.5f * static_cast<float>(i) });
+        ASSERT_TRUE(agent.SetDestination({ 10, 0, agent.GetObject().Position().z }));
+        crowd.push_back(&agent);
+    }
+    RunFor(0.5);
+    AddObstacle({ 6, 0, 9 }, { 1, 1, 14 });
+    W().Step();
+    int standing = 0;
+    for (const NavAgent* a : crowd)
+        standing += a->HasPath() && a->Velocity() == Vec3 {} ? 1 : 0;
+    EXPECT_EQ(standing, kAgents - engine::NavArea::kRepathsPerFrame) << "the rest wait for a later frame";
+    bool touched = false;
+    ASSERT_TRUE(RunUntil(20.0, [&] {
+        bool all = true;
+        for (const NavAgent* a : crowd) {
+            const Vec3 p = a->GetObject().Position();
+            touched = touched || (p.x >= 5.6f && p.x <= 6.4f && p.z >= 2.0f && p.z <= 16.0f);
+            all = all && Arrived(*a);
+        }
+        return all;
+    }));
+    EXPECT_FALSE(touched) << "no agent walked through the obstacle while waiting for its turn";
+    for (const NavAgent* a : crowd)
+        EXPECT_NEAR(a->GetObject().Position().x, 10.0f, 0.05f);
 }
 
 TEST_F(NavAgentTest, TurnsToFaceTheWayItWalks)
