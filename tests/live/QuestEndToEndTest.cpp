@@ -1,0 +1,155 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "cleaning/TrashGenerator.h"
+#include "engine/core/Services.h"
+#include "engine/localization/LocalizationService.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/scene/World.h"
+#include "engine/time/Clock.h"
+#include "floor/Block.h"
+#include "tests/support/RestaurantWorld.h"
+
+// The shipped restaurant 1 with chain missions switched on, as a player meets them: the missions button on the left
+// shows the current mission, opens the missions panel, and a complete mission is claimed there.
+namespace {
+
+using testing_support::RestaurantTest;
+
+constexpr const char* kBox = "HUD/LeftButtons/QuestButton";
+constexpr const char* kPanel = "HUD/Panels/QuestPanel";
+
+class Restaurant1Missions : public RestaurantTest {
+protected:
+    // The game's texts in English, as the app loads them at start.
+    void SetUp() override
+    {
+        RestaurantTest::SetUp();
+        engine::LocalizationService& texts = engine::Services::Localization();
+        (void)texts.LoadDirectory(std::string(TIDYTABLES_CONTENT_DIR) + "/locales");
+        texts.CompleteInitialization();
+        (void)texts.SelectLocale("en");
+    }
+    std::string Shown(const std::string& path) { return Person().TextOf(path); }
+    int ShownCoins()
+    {
+        const std::string label = Person().TextOf("HUD/MoneyBox/CoinText");
+        return label.empty() || label.find_first_not_of("0123456789") != std::string::npos ? -1 : std::stoi(label);
+    }
+    // The missions run since an hour, at that index and progress.
+    void MissionsRunning(int step, int progress)
+    {
+        remote->SetValue("B_CHAIN_MISSIONS_ENABLE", true);
+        prefs->SetInt("ISQSTUNLK", 1);
+        prefs->SetInt("ISQSTACT", 1);
+        prefs->SetString("QSTTS", std::to_string(engine::Clock::Now() - 3600));
+        prefs->SetInt("QSTSTP", step);
+        prefs->SetInt("CQSTPROG", progress);
+        prefs->SetInt("QSTRO", 1);
+    }
+    // The table makes trash as if customers ate there: its housekeeping switches it off without anyone seated, so
+    // it is switched on again each frame.
+    void CustomersEatAt(const char* table, double seconds)
+    {
+        engine::Object* o = W().FindByName(std::string("Zones/Zone1/") + table);
+        ASSERT_NE(o, nullptr);
+        game::TrashGenerator* generator = o->GetComponent<game::Block>()->GetTrashGenerator();
+        ASSERT_NE(generator, nullptr);
+        bool eating = true;
+        engine::HookId keepOn = W().AddHook(engine::FramePhase::End, [&eating, generator] {
+            if (eating && !generator->IsActive())
+                generator->Active(true, false);
+        });
+        RunFor(seconds);
+        eating = false;
+        W().RemoveHook(keepOn);
+        generator->Active(false, false);
+    }
+    void Picture(const std::string& name)
+    {
+        engine::OffscreenTarget screen;
+        if (!screen.IsReady())
+            return;
+        screen.Draw(W());
+        (void)screen.SavePng(std::string(TIDYTABLES_BINARY_DIR) + "/" + name + ".png");
+    }
+};
+
+TEST_F(Restaurant1Missions, APlayerOpensTheMissionsClaimsTheWashingRewardAndSeesTheNextMission)
+{
+    remote->SetValue("B_CHAIN_MISSIONS_ENABLE", true);
+    // A save in which the missions run since an hour and the five tables of the first mission are washed.
+    prefs->SetInt("ISQSTUNLK", 1);
+    prefs->SetInt("ISQSTACT", 1);
+    prefs->SetString("QSTTS", std::to_string(engine::Clock::Now() - 3600));
+    prefs->SetInt("CQSTPROG", 5);
+    prefs->SetInt("QSTRO", 1);
+    prefs->SetInt("CoinAmount", 20);
+    ASSERT_TRUE(OpenRestaurant());
+
+    ASSERT_TRUE(Person().IsShown(kBox)) << "the missions button shows while missions run";
+    EXPECT_EQ(Shown(std::string(kBox) + "/ProgressText"), "5/5");
+    EXPECT_TRUE(Person().IsShown(std::string(kBox) + "/Hint")) << "a reward waits";
+    EXPECT_FALSE(Person().IsShown(kPanel));
+
+    ASSERT_TRUE(Person().Tap(kBox));
+    RunFor(0.5);
+    ASSERT_TRUE(Person().IsShown(kPanel));
+    const std::string current = std::string(kPanel) + "/Current/";
+    EXPECT_EQ(Shown(current + "Title"), "Clean tables");
+    EXPECT_EQ(Shown(current + "Progress/Text"), "5/5");
+    EXPECT_EQ(Shown(current + "Completed/Amount"), "50");
+    EXPECT_EQ(Shown(std::string(kPanel) + "/Timer"), "01d 22h");
+    Picture("chain_missions_panel");
+
+    ASSERT_TRUE(Person().Tap(current + "Completed/ClaimButton"));
+    RunFor(2.0);
+    EXPECT_EQ(ShownCoins(), 70);
+    EXPECT_EQ(prefs->GetInt("CoinAmount", -1), 70);
+    EXPECT_TRUE(Person().IsShown(current + "Incomplete")) << "the next mission waits for its deeds";
+    EXPECT_EQ(Shown(current + "Progress/Text"), "0/30");
+    EXPECT_FALSE(Person().Tap(current + "Completed/ClaimButton")) << "nothing more to claim";
+    EXPECT_EQ(ShownCoins(), 70);
+
+    ASSERT_TRUE(Person().Tap(std::string(kPanel) + "/Window/CloseButton"));
+    RunFor(1.0);
+    EXPECT_FALSE(Person().IsShown(kPanel));
+    EXPECT_EQ(Shown(std::string(kBox) + "/ProgressText"), "0/30");
+    EXPECT_FALSE(Person().IsShown(std::string(kBox) + "/Hint"));
+}
+
+TEST_F(Restaurant1Missions, TrashCarriedIntoTheBinAdvancesTheTrashMission)
+{
+    for (const char* block : { "R1_CashDesk", "R1_Z1_Table1", "R1_Z1_Bin1" })
+        prefs->SetInt(std::string("Building_") + block + "_Unlocked", 1);
+    prefs->SetInt("Restaurant1_Z1_Done", 1);
+    MissionsRunning(1, 0); // The second mission: carry 30 pieces of trash.
+    ASSERT_TRUE(OpenRestaurant());
+    EXPECT_EQ(Shown(std::string(kBox) + "/ProgressText"), "0/30");
+
+    CustomersEatAt("R1_Z1_Table1", 4.0);
+    ASSERT_TRUE(Person().WalkTo({ -2, 0, -4.3f }, 10.0));
+    Person().StandStill(1.0);
+    ASSERT_TRUE(Person().WalkTo({ -6, 0, 4.5f }, 15.0));
+    Person().StandStill(1.0);
+    EXPECT_EQ(Shown(std::string(kBox) + "/ProgressText"), "5/30") << "the five pieces of a full back stack";
+
+    ASSERT_TRUE(Person().Tap(kBox));
+    RunFor(0.5);
+    ASSERT_TRUE(Person().IsShown(kPanel));
+    EXPECT_EQ(Shown(std::string(kPanel) + "/Current/Title"), "Pick up trash");
+    EXPECT_EQ(Shown(std::string(kPanel) + "/Current/Progress/Text"), "5/30");
+    EXPECT_TRUE(Person().IsShown(std::string(kPanel) + "/Current/Incomplete"));
+    EXPECT_FALSE(Person().IsShown(std::string(kPanel) + "/Current/Completed")) << "nothing to claim yet";
+}
+
+TEST_F(Restaurant1Missions, StayHiddenWhileTheSwitchIsOffOnAFreshInstall)
+{
+    ASSERT_TRUE(OpenRestaurant());
+    RunFor(2.0);
+    EXPECT_FALSE(Person().IsShown(kBox));
+    EXPECT_EQ(prefs->GetInt("ISQSTUNLK", 0), 0);
+}
+
+} // namespace
