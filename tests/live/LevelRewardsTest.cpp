@@ -200,7 +200,7 @@ TEST_F(LevelRewards, ASkinRewardIsOfferedAndOwnedButNotWorn)
     first.image = "ring";
     shop.items = { none, first };
     ASSERT_TRUE(OpenTrack());
-    EXPECT_EQ(Person().TextOf(Row(3) + "/ManagerAmount"), "") << "the Skin text is not in this table";
+    ASSERT_EQ(Track().BattlePassRows()[2].Get()->ManagerRewardType(), game::BattlePassRow::RewardType::Skin);
     ASSERT_TRUE(Person().Tap(Row(3) + "/GetManager"));
     EXPECT_EQ(prefs->GetInt("SkinVersion4IsUnlocked"), 1);
     EXPECT_EQ(prefs->GetInt("SkinVersion4IsActive"), 1);
