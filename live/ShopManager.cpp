@@ -1,5 +1,6 @@
 #include "live/ShopManager.h"
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/Services.h"
@@ -25,6 +26,34 @@ const ShopItem* FindItem(const std::vector<ShopItem>& items, ShopItemType type, 
 }
 
 } // namespace
+
+std::string ShopItem::Name() const
+{
+    std::string name = type == ShopItemType::Skin ? "Skin" : "Pet";
+    if (version == VersionName::None)
+        return name + "None";
+    return name + "Version" + std::to_string(static_cast<int>(version));
+}
+
+bool ShopItem::IsUnlocked() const
+{
+    return engine::Services::GetPrefs().GetInt(Name() + "IsUnlocked", 0) == 1;
+}
+
+void ShopItem::SetIsUnlocked(bool value) const
+{
+    engine::Services::GetPrefs().SetInt(Name() + "IsUnlocked", value ? 1 : 0);
+}
+
+bool ShopItem::IsActive() const
+{
+    return engine::Services::GetPrefs().GetInt(Name() + "IsActive", 0) == 1;
+}
+
+void ShopItem::SetIsActive(bool value) const
+{
+    engine::Services::GetPrefs().SetInt(Name() + "IsActive", value ? 1 : 0);
+}
 
 void ShopManager::Awake()
 {
@@ -66,6 +95,21 @@ const ShopItem* ShopManager::SelectedSkinItem() const
 const ShopItem* ShopManager::SelectedPetItem() const
 {
     return FindItem(items, ShopItemType::Pet, SelectedPetVersion());
+}
+
+const ShopItem* ShopManager::SkinAt(int index) const
+{
+    if (index < 0)
+        return nullptr;
+    int seen = 0;
+    for (const ShopItem& item : items) {
+        if (item.type != ShopItemType::Skin)
+            continue;
+        if (seen == index)
+            return &item;
+        ++seen;
+    }
+    return nullptr;
 }
 
 } // namespace game

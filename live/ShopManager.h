@@ -30,6 +30,9 @@ public:
     // The first skin (pet) of the catalogue with that version; null when there is none.
     const ShopItem* SelectedSkinItem() const;
     const ShopItem* SelectedPetItem() const;
+    // The skin at that index among the catalogue's skins, in catalogue order (how rewards name a skin); null when
+    // the index is out of range.
+    const ShopItem* SkinAt(int index) const;
 
     std::vector<ShopItem> items; // The shop's skins and pets.
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/TemplateRef.h"
 
 namespace game {
@@ -71,6 +73,17 @@ struct ShopItem final {
     float speedMultiplier = 1.0f; // Factor on the player's run speed while the skin is worn.
     int stackCount = 0;            // Extra carry capacity while the skin is worn.
     float profitMultiplier = 1.0f; // Factor on the coins per trash piece the player bins while the skin is worn.
+    std::string image;             // Sprite of the item's picture; empty for none.
+
+    // The type's member name followed by the version's: SkinVersion3, PetVersion1, SkinNone. The saved flags below
+    // are kept under it, so two entries of one type and version share them.
+    std::string Name() const;
+    // Offered in the shop (its cell is no longer locked); saved under Name + "IsUnlocked", 0 by default.
+    bool IsUnlocked() const;
+    void SetIsUnlocked(bool value) const;
+    // Owned, so it can be worn or chosen; saved under Name + "IsActive", 0 by default.
+    bool IsActive() const;
+    void SetIsActive(bool value) const;
 };
 
 } // namespace game
