@@ -660,7 +660,29 @@ void UIManager::CheckBattlePassHint()
 
 void UIManager::ResetDailyRewardTimer()
 {
+    const PlayerPrefsManager* saves = Saves();
+    const int64_t due = saves != nullptr ? saves->LastDailyRewardClaimedTimestamp() : 0;
+    remainingDailyRewardTime = std::max<int64_t>(0, due - UIHelper::GetCurrentTimestamp());
     SetShown(ObjectOfRef(dailyRewardTimer), true);
+    UpdateDailyRewardTimer();
+}
+
+void UIManager::UpdateDailyRewardTimer()
+{
+    engine::Object* timer = ObjectOfRef(dailyRewardTimer);
+    if (timer == nullptr || !timer->ActiveSelf())
+        return;
+    // Read from the clock each time, so a paused or slow tick never lets the timer fall behind.
+    const PlayerPrefsManager* saves = Saves();
+    const int64_t due = saves != nullptr ? saves->LastDailyRewardClaimedTimestamp() : 0;
+    remainingDailyRewardTime = std::max<int64_t>(0, due - UIHelper::GetCurrentTimestamp());
+    if (remainingDailyRewardTime <= 0) {
+        // The next reward is due: the button no longer counts.
+        timer->SetActive(false);
+        return;
+    }
+    dailyRewardTimer.Get()->SetText(
+        UIHelper::GetTimeString(static_cast<float>(remainingDailyRewardTime), UIHelper::TimeFormat::HourMinSec));
 }
 
 void UIManager::UpdateLevelProgress()
@@ -817,6 +839,7 @@ engine::Routine UIManager::_UpdateUI()
         co_await engine::WaitSeconds(kOneSecDelay);
         UpdateHints();
         CountRateUs();
+        UpdateDailyRewardTimer();
     }
 }
 

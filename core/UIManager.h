@@ -126,6 +126,8 @@ public:
     void UpdateShopHint();
     // Shows the reward-track badge while a reached level has a reward not yet taken; hides it when all are taken.
     void CheckBattlePassHint();
+    // Counts the HUD's daily-reward timer down to the end of the saved claim day and shows it; the HUD's one-second
+    // tick writes it and hides it once the next reward is due.
     void ResetDailyRewardTimer();
     // Fills the level bar towards the restaurant's star share (1 s later, over 0.5 s) and writes its texts. A level
     // that needs no stars reads full.
@@ -279,6 +281,7 @@ public:
     std::string btnGreen;                  // Sprite of an enabled buy button.
     // Other.
     engine::Ref<engine::Text> dailyRewardTimer;
+    int64_t remainingDailyRewardTime = 0; // Seconds until the next daily reward.
     engine::Ref<engine::Object> underWaterProgress;
     engine::Ref<engine::Image> underWaterProgressBar;
     // Colour keys of the under-water bar, evenly spaced over 0..1 and blended between; empty keeps the bar's colour.
@@ -317,6 +320,7 @@ private:
     double ProcessPopupQOnce();
     void UpdateHints();
     void CountRateUs();
+    void UpdateDailyRewardTimer();
     // Queues a panel: shows it first when shown is true.
     void Queue(engine::Object* panel, bool shown, bool stopsPlayer);
     void PlayClick();

@@ -1,16 +1,55 @@
 #include "live/DailyRewardManager.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "core/AudioManager.h"
+#include "core/GameManager.h"
+#include "core/PlayerPrefsManager.h"
 #include "core/Popup.h"
+#include "core/UIHelper.h"
 #include "core/UIManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/json/SafeJson.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/time/Clock.h"
+#include "live/ClaimedRewardPopup.h"
+#include "live/DailyRewardItem.h"
+#include "live/DailyRewardPopup.h"
+#include "live/TutorialManager.h"
 
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(DailyRewardManager);
 
+namespace {
+
+constexpr int64_t kSecondsPerDay = 86400;
+constexpr int64_t kLastSecondOfDay = kSecondsPerDay - 1;
+constexpr int kBurstIcons = 10;
+constexpr std::string_view kNoInternet = "No Internet Connection";
+
+PlayerPrefsManager* Saves()
+{
+    return PlayerPrefsManager::Instance.Get();
+}
+
+} // namespace
+
 void DailyRewardManager::Describe(engine::ComponentType<DailyRewardManager>& type)
 {
-    type.Field("rewardPopup", &DailyRewardManager::rewardPopup);
+    type.Field("dailyRewardPopup", &DailyRewardManager::dailyRewardPopup)
+        .Field("claimedRewardPopup", &DailyRewardManager::claimedRewardPopup)
+        .Field("rewardItemsCount", &DailyRewardManager::rewardItemsCount)
+        .Field("timeServiceHost", &DailyRewardManager::timeServiceHost);
+    type.Method("OpenRewardPopup", &DailyRewardManager::OpenRewardPopup)
+        .Method("CheckOnlineTime", &DailyRewardManager::CheckOnlineTime)
+        .Method("CheckDailyRewardStatus", &DailyRewardManager::CheckDailyRewardStatus)
+        .Method("GoToNextDay", &DailyRewardManager::GoToNextDay)
+        .Method("ClaimReward", static_cast<void (DailyRewardManager::*)()>(&DailyRewardManager::ClaimReward));
 }
 
 void DailyRewardManager::Awake()
@@ -18,15 +57,209 @@ void DailyRewardManager::Awake()
     engine::ClaimIfEmpty(instance, this);
 }
 
+void DailyRewardManager::Start()
+{
+    CalculateNextAvailableRewardDayNumber();
+    CheckLocalTime();
+}
+
 void DailyRewardManager::OnDestroy()
 {
     instance.ClearIf(this);
 }
 
+int64_t DailyRewardManager::EndOfUtcDay(int64_t unixSeconds)
+{
+    // Floor division, so that moments before 1970 still land on their own day.
+    int64_t day = unixSeconds / kSecondsPerDay;
+    if (unixSeconds % kSecondsPerDay < 0)
+        --day;
+    return day * kSecondsPerDay + kLastSecondOfDay;
+}
+
+void DailyRewardManager::CalculateNextAvailableRewardDayNumber()
+{
+    // A scene without days set would divide by zero; it keeps a one-day cycle instead.
+    const int days = std::max(1, rewardItemsCount);
+    const int last = Saves() != nullptr ? Saves()->LastDailyRewardClaimDay() : 0;
+    // A saved day outside the cycle (a corrupt value) still lands in 1 .. days.
+    int next = ((last + 1) % days + days) % days;
+    nextAvailableRewardDay = next == 0 ? days : next;
+}
+
+bool DailyRewardManager::OpenIfAvailable(int64_t stamp)
+{
+    todayRewardClaimed = true;
+    tonight = stamp;
+    const int64_t lastClaim = Saves() != nullptr ? Saves()->LastDailyRewardClaimedTimestamp() : 0;
+    if (tonight - lastClaim > kLastSecondOfDay) {
+        todayRewardClaimed = false;
+        return true;
+    }
+    return false;
+}
+
+void DailyRewardManager::CheckLocalTime()
+{
+    if (OpenIfAvailable(EndOfUtcDay(UIHelper::GetCurrentTimestamp()))) {
+        Invoke("OpenRewardPopoupWithDelay", kOpenDelaySeconds, [this] { OpenRewardPopoupWithDelay(); });
+        return;
+    }
+    // Taken today already: the HUD counts down to the next UTC day in this scene too.
+    if (UIManager* hud = UIManager::Instance.Get())
+        hud->ResetDailyRewardTimer();
+}
+
+void DailyRewardManager::OpenRewardPopoupWithDelay()
+{
+    if (todayRewardClaimed)
+        return;
+    const DailyRewardPopup* popup = dailyRewardPopup.Get();
+    if (popup != nullptr && popup->GetObject().ActiveInHierarchy())
+        return;
+    if (const TutorialManager* tutorial = TutorialManager::Instance.Get();
+        tutorial != nullptr && tutorial->Step() <= kLastTutorialStepWithoutPopup)
+        return;
+    OpenRewardPopup();
+    if (AudioManager* audio = AudioManager::Instance.Get(); audio != nullptr && audio->lowAudioSource != nullptr)
+        audio->lowAudioSource->PlayOneShot(audio->upgrade);
+}
+
 void DailyRewardManager::OpenRewardPopup()
 {
+    DailyRewardPopup* popup = dailyRewardPopup.Get();
+    if (popup == nullptr)
+        return;
+    popup->UpdateUI();
     if (UIManager* hud = UIManager::Instance.Get())
-        hud->AddToPopupQ(Popup(rewardPopup, false, true));
+        hud->AddToPopupQ(Popup(engine::Ref<engine::Object>(&popup->GetObject()), false, true));
+}
+
+void DailyRewardManager::ClaimReward(DailyRewardItem* cell)
+{
+    // Taken already (a second press before the popup closed): paying again would hand out tomorrow's day too.
+    if (cell == nullptr || todayRewardClaimed)
+        return;
+    if (PlayerPrefsManager* saves = Saves()) {
+        saves->SetLastDailyRewardClaimedTimestamp(tonight);
+        saves->SetLastDailyRewardClaimDay(nextAvailableRewardDay);
+    }
+    CalculateNextAvailableRewardDayNumber();
+    todayRewardClaimed = true;
+    Pay(*cell, false);
+    if (UIManager* hud = UIManager::Instance.Get())
+        hud->ResetDailyRewardTimer();
+}
+
+void DailyRewardManager::Pay(const DailyRewardItem& cell, bool coinsOnly)
+{
+    GameManager* game = GameManager::Instance.Get();
+    UIManager* hud = UIManager::Instance.Get();
+    for (const DailyRewardRewards& line : cell.rewards) {
+        switch (line.rewardType) {
+        case DailyRewardRewards::RewardsType::Gem:
+            if (coinsOnly)
+                break;
+            if (game != nullptr)
+                game->AddGem(line.rewardAmount, false);
+            if (hud != nullptr)
+                hud->UIGemEffect(kBurstIcons);
+            break;
+        case DailyRewardRewards::RewardsType::Coin:
+            if (game != nullptr)
+                game->AddToCoin(line.rewardAmount, true, 0.0f);
+            if (hud != nullptr)
+                hud->UIMoneyEffect(kBurstIcons);
+            break;
+        case DailyRewardRewards::RewardsType::Chest:
+            break;
+        }
+    }
+}
+
+void DailyRewardManager::ShowClaimedRewardPopup(DailyRewardItem* cell)
+{
+    rewardItem = engine::Ref<DailyRewardItem>(cell);
+    ClaimedRewardPopup* popup = claimedRewardPopup.Get();
+    if (popup == nullptr)
+        return;
+    // One listener for the popup's whole life: a listener per showing would pay once per showing at every press.
+    if (engine::Button* claim = popup->claimButton.Get(); claim != nullptr && !claimedPopupWired) {
+        claim->AddListener([this] { ClaimReward(); }, Liveness());
+        claimedPopupWired = true;
+    }
+}
+
+void DailyRewardManager::ClaimReward()
+{
+    DailyRewardItem* cell = rewardItem.Get();
+    if (cell == nullptr || todayRewardClaimed)
+        return;
+    if (PlayerPrefsManager* saves = Saves()) {
+        saves->SetLastDailyRewardClaimedTimestamp(tonight);
+        saves->SetLastDailyRewardClaimDay(nextAvailableRewardDay);
+    }
+    CalculateNextAvailableRewardDayNumber();
+    todayRewardClaimed = true;
+    Pay(*cell, true);
+}
+
+std::optional<int64_t> DailyRewardManager::ParseTimeServiceReply(std::string_view body)
+{
+    const std::optional<nlohmann::json> reply = engine::ParseOutsideJson(body);
+    if (!reply || !reply->is_object() || engine::JsonFind(*reply, "UTCTimestamp") == nullptr)
+        return std::nullopt;
+    constexpr int64_t kNone = -1;
+    const int64_t stamp = engine::JsonInt(*reply, "UTCTimestamp", kNone, engine::NumberText::Accept);
+    // A moment before 1970 is no answer from a clock.
+    if (stamp < 0)
+        return std::nullopt;
+    return stamp;
+}
+
+engine::HttpClient& DailyRewardManager::Client()
+{
+    if (!client)
+        client.emplace();
+    return *client;
+}
+
+void DailyRewardManager::CheckOnlineTime()
+{
+    todayRewardClaimed = true;
+    StartRoutine(_CheckOnlineTime());
+}
+
+engine::Routine DailyRewardManager::_CheckOnlineTime()
+{
+    engine::HttpRequest request;
+    request.url = "https://" + timeServiceHost + std::string(kTimeServicePath);
+    request.totalTimeout = std::chrono::milliseconds(15000);
+    request.maxBodyBytes = 64 * 1024;
+    const engine::HttpRequestId id = Client().Get(std::move(request));
+    co_await engine::WaitUntil([this, id] {
+        Client().Poll();
+        return Client().IsDone(id);
+    });
+    const std::optional<engine::HttpResponse> response = Client().TakeResponse(id);
+    std::optional<int64_t> now;
+    if (response && response->error == engine::HttpError::None && response->statusCode >= 200
+        && response->statusCode <= 299 && !response->body.empty())
+        now = ParseTimeServiceReply(response->body);
+    if (!now) {
+        // No clock to trust: the claim stays hidden until the next check.
+        UIHelper::Notify(kNoInternet, UIHelper::PopupMode::MoveUp);
+        co_return;
+    }
+    if (OpenIfAvailable(*now))
+        OpenRewardPopup();
+}
+
+void DailyRewardManager::GoToNextDay()
+{
+    if (PlayerPrefsManager* saves = Saves())
+        saves->SetLastDailyRewardClaimedTimestamp(0);
+    CalculateNextAvailableRewardDayNumber();
 }
 
 } // namespace game

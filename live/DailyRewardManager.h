@@ -1,25 +1,89 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/net/HttpClient.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Singleton.h"
 
+namespace engine {
+template <typename T>
+class ComponentType;
+} // namespace engine
+
 namespace game {
 
-// The 7-day daily reward.
-// FIXME: only the opening of its popup exists so far; the days and claims come with the live features.
+class ClaimedRewardPopup;
+class DailyRewardItem;
+class DailyRewardPopup;
+
+// The 7-day daily reward. Once per UTC day the player may take the next day of the cycle (1 .. 7, then 1 again; a
+// missed day keeps the place). The last day taken is saved under "LDRCD" and the end of the UTC day of the claim
+// (23:59:59) under "LDRCT", so the reward comes back at the next UTC midnight. When a scene starts with the reward
+// open, the calendar queues itself 15 s later, unless the tutorial is still at step 10 or below.
 class DailyRewardManager final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<DailyRewardManager>& type);
     static inline engine::StaticInstance<DailyRewardManager> instance;
 
+    static constexpr float kOpenDelaySeconds = 15.0f;
+    static constexpr int kLastTutorialStepWithoutPopup = 10;
+    static constexpr std::string_view kTimeServicePath = "/datetime/time.php";
+
     void Awake() override;
+    // Works out the next day and runs the day check once every object of the scene exists.
+    void Start() override;
     void OnDestroy() override;
 
-    // Queues the daily-reward popup on the HUD, not yet shown, stopping the player.
+    // next = (last day + 1) mod the days of the cycle, where 0 stands for the last day of the cycle.
+    void CalculateNextAvailableRewardDayNumber();
+    // Decides from the device clock whether today's reward can be taken and, when it can, opens the calendar 15 s
+    // later.
+    void CheckLocalTime();
+    void CheckDailyRewardStatus() { CheckLocalTime(); }
+    // The delayed opening: only while the reward is open, the calendar is not up and no early tutorial runs.
+    void OpenRewardPopoupWithDelay();
+    // Refreshes the calendar and queues it on the HUD, not yet shown, stopping the player.
     void OpenRewardPopup();
+    // Takes today's reward with the day of the cell: saves the day, pays its coins and gems, starts the HUD timer.
+    // Does nothing once today's reward is taken.
+    void ClaimReward(DailyRewardItem* rewardItem);
+    // The claimed-reward popup: shows the cell's reward with its own claim button.
+    void ShowClaimedRewardPopup(DailyRewardItem* rewardItem);
+    // The claimed-reward popup's button: takes today's reward with that popup's cell, paying its coins only.
+    void ClaimReward();
+    // The same day decision from the time service's clock (the reward then comes back 24 h after a claim).
+    void CheckOnlineTime();
+    // Developer shortcut: the next check finds the reward available.
+    void GoToNextDay();
 
-    engine::Ref<engine::Object> rewardPopup; // The popup; may be null.
+    // "UTCTimestamp" of a time-service reply, as a number or decimal text; empty for anything else.
+    static std::optional<int64_t> ParseTimeServiceReply(std::string_view body);
+    // 23:59:59 UTC of the day of the moment, in Unix seconds.
+    static int64_t EndOfUtcDay(int64_t unixSeconds);
+
+    engine::Ref<DailyRewardPopup> dailyRewardPopup;     // Set in the scene.
+    engine::Ref<ClaimedRewardPopup> claimedRewardPopup; // May be null.
+    int rewardItemsCount = 7;                           // Days in the cycle.
+    bool todayRewardClaimed = true;                     // Today's reward is taken, or not yet known to be open.
+    int nextAvailableRewardDay = 1;                     // The day the next claim takes.
+    int64_t tonight = 0;                                // The stamp a claim saves.
+    engine::Ref<DailyRewardItem> rewardItem;            // The cell of the claimed-reward popup.
+    std::string timeServiceHost;                        // Host (and port) of the time service; empty: none.
+
+private:
+    bool OpenIfAvailable(int64_t now);
+    void Pay(const DailyRewardItem& cell, bool coinsOnly);
+    engine::Routine _CheckOnlineTime();
+    engine::HttpClient& Client();
+
+    std::optional<engine::HttpClient> client;
+    bool claimedPopupWired = false;
 };
 
 } // namespace game

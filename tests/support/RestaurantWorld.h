@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/render/Screen.h"
 #include "engine/scene/ContentSceneSource.h"
 #include "engine/scene/World.h"
+#include "engine/time/Clock.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/support/TestWorld.h"
 
@@ -39,6 +41,12 @@ protected:
     bool OpenRestaurant(const std::string& sceneName = "Restaurant1", bool secondTutorial = false)
     {
         remote->SetValue("B_SHOW_TUTORIAL_VERSION2", secondTutorial);
+        if (dailyRewardTakenToday) {
+            // Today's daily reward counts as taken, so its calendar does not stop the player 15 s in.
+            const int64_t now = engine::Clock::Now();
+            const int64_t day = now / 86400 - (now % 86400 < 0 ? 1 : 0);
+            prefs->SetString("LDRCT", std::to_string(day * 86400 + 86399));
+        }
         engine::Status loaded = W().LoadScene("Loader");
         if (!loaded) {
             ADD_FAILURE() << loaded.ErrorText();
@@ -63,6 +71,10 @@ protected:
     }
 
     ScriptedPlayer& Person() { return *person; }
+
+    // Tests of other things start each restaurant with today's daily reward taken; the daily reward's own tests
+    // turn this off.
+    bool dailyRewardTakenToday = true;
 
     std::unique_ptr<engine::ContentSceneSource> content;
     std::unique_ptr<ScriptedPlayer> person;
