@@ -137,15 +137,8 @@ void DailyRewardManager::OpenRewardPopup()
 
 void DailyRewardManager::ClaimReward(DailyRewardItem* cell)
 {
-    // Taken already (a second press before the popup closed): paying again would hand out tomorrow's day too.
-    if (cell == nullptr || todayRewardClaimed)
+    if (!TakeToday(cell))
         return;
-    if (PlayerPrefsManager* saves = Saves()) {
-        saves->SetLastDailyRewardClaimedTimestamp(tonight);
-        saves->SetLastDailyRewardClaimDay(nextAvailableRewardDay);
-    }
-    CalculateNextAvailableRewardDayNumber();
-    todayRewardClaimed = true;
     Pay(*cell, false);
     if (UIManager* hud = UIManager::Instance.Get())
         hud->ResetDailyRewardTimer();
@@ -193,15 +186,23 @@ void DailyRewardManager::ShowClaimedRewardPopup(DailyRewardItem* cell)
 void DailyRewardManager::ClaimReward()
 {
     DailyRewardItem* cell = rewardItem.Get();
-    if (cell == nullptr || todayRewardClaimed)
+    if (!TakeToday(cell))
         return;
+    Pay(*cell, true);
+}
+
+bool DailyRewardManager::TakeToday(const DailyRewardItem* cell)
+{
+    // Taken already (a second press before the popup closed): paying again would hand out tomorrow's day too.
+    if (cell == nullptr || todayRewardClaimed)
+        return false;
     if (PlayerPrefsManager* saves = Saves()) {
         saves->SetLastDailyRewardClaimedTimestamp(tonight);
         saves->SetLastDailyRewardClaimDay(nextAvailableRewardDay);
     }
     CalculateNextAvailableRewardDayNumber();
     todayRewardClaimed = true;
-    Pay(*cell, true);
+    return true;
 }
 
 std::optional<int64_t> DailyRewardManager::ParseTimeServiceReply(std::string_view body)

@@ -77,6 +77,8 @@ public:
     std::string timeServiceHost;                        // Host (and port) of the time service; empty: none.
 
 private:
+    // Saves today's claim and moves the cycle on; false (nothing done) without a cell or when today is taken.
+    bool TakeToday(const DailyRewardItem* cell);
     bool OpenIfAvailable(int64_t now);
     void Pay(const DailyRewardItem& cell, bool coinsOnly);
     engine::Routine _CheckOnlineTime();

@@ -11,6 +11,7 @@
 #include "core/PlayerPrefsManager.h"
 #include "core/RemoteConfigManager.h"
 #include "core/UIHelper.h"
+#include "live/ShownObjects.h"
 #include "engine/core/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/EnumTable.h"
@@ -39,19 +40,6 @@ constexpr float kFillDuration = 0.2f;
 PlayerPrefsManager& Saves()
 {
     return PlayerPrefsManager::OfRun();
-}
-
-void ShowObject(engine::Object* object, bool shown)
-{
-    if (object != nullptr && object->ActiveSelf() != shown)
-        object->SetActive(shown);
-}
-
-template <typename T>
-engine::Object* ObjectOf(const engine::Ref<T>& ref)
-{
-    T* component = ref.Get();
-    return component != nullptr ? &component->GetObject() : nullptr;
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "engine/ui/UIRect.h"
 #include "live/QuestManager.h"
 #include "live/UIQuestRow.h"
+#include "live/ShownObjects.h"
 
 namespace game {
 
@@ -62,18 +63,6 @@ void Play(std::string AudioManager::*clip)
         audio->PlaySFX(audio->*clip);
 }
 
-void ShowObject(engine::Object* object, bool shown)
-{
-    if (object != nullptr && object->ActiveSelf() != shown)
-        object->SetActive(shown);
-}
-
-template <typename T>
-engine::Object* ObjectOf(const engine::Ref<T>& ref)
-{
-    T* component = ref.Get();
-    return component != nullptr ? &component->GetObject() : nullptr;
-}
 
 void SetSprite(const engine::Ref<engine::Image>& image, const std::string& sprite)
 {
