@@ -70,13 +70,11 @@ protected:
     // Trash pieces drawn at a table (the pieces it threw around itself).
     int TrashShownAt(const std::string& table)
     {
-        engine::Object* block = world->FindByName("Zones/Zone1/" + table);
-        int shown = 0;
-        for (const game::Trash* piece : W().FindAll<game::Trash>(false)) {
-            if (block != nullptr && piece->GetObject().ActiveInHierarchy() && piece->GetObject().IsChildOf(*block))
-                ++shown;
-        }
-        return shown;
+        const engine::Object* block = world->FindByName("Zones/Zone1/" + table);
+        if (block == nullptr)
+            return 0;
+        // Active pieces only, looked for below the table rather than in the whole scene (this runs every frame).
+        return static_cast<int>(block->GetComponentsInChildren<game::Trash>(false).size());
     }
 };
 
