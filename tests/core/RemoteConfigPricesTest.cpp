@@ -20,7 +20,7 @@ class TuningPrices : public tuning_test::TuningTest { };
 
 struct TrackCase {
     const char* name;
-    RCM::PriceList (*cost)(Type);
+    const RCM::PriceList& (*cost)(Type);
     int (*maxLevel)(Type);
     Type type;
     const char* keyPattern; // "#" stands for the restaurant number.
