@@ -509,8 +509,10 @@ void Assistant::ShowLoad()
     shownTask = task;
     shownCarried = carried;
     shownCapacity = capacity;
-    GetObject().visual.label
-        = "cleaner " + std::to_string(carried) + "/" + std::to_string(capacity) + " " + task;
+    // Written into the label in place, so its buffer is reused once it has grown.
+    std::string& label = GetObject().visual.label;
+    label.assign("cleaner ");
+    label.append(std::to_string(carried)).append("/").append(std::to_string(capacity)).append(" ").append(task);
 }
 
 } // namespace game

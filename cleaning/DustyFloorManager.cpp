@@ -206,7 +206,7 @@ void DustyFloorManager::SetFirstDustyFloor(bool value)
 
 float DustyFloorManager::DustAmount()
 {
-    const std::vector<int> intervals = RemoteConfigManager::DustyFloorIntervals();
+    const std::vector<int>& intervals = RemoteConfigManager::DustyFloorIntervals();
     if (intervals.empty())
         return 0.0f;
     const PlayerPrefsManager* prefs = PlayerPrefsManager::Instance.Get();
@@ -245,7 +245,14 @@ const engine::ChannelCounter* DustyFloorManager::ChannelCounter(size_t index) co
 
 void DustyFloorManager::SaveDust()
 {
-    engine::Services::GetPrefs().SetFloat(Key(kDustAmountSuffix), currentDustProgress);
+    // Saved at every rise of the dust: the key is kept and built again only when the restaurant changes.
+    const std::string_view area = MemberName(Loader::CurrentArea());
+    if (dustAmountKey.size() != area.size() + kDustAmountSuffix.size() || !dustAmountKey.starts_with(area)
+        || !dustAmountKey.ends_with(kDustAmountSuffix)) {
+        dustAmountKey.assign(area);
+        dustAmountKey.append(kDustAmountSuffix);
+    }
+    engine::Services::GetPrefs().SetFloat(dustAmountKey, currentDustProgress);
 }
 
 void DustyFloorManager::InitDust()

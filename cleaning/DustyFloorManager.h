@@ -126,6 +126,7 @@ private:
     void SaveDust();
     void ShowDustAlerts(bool show);
     std::string Key(std::string_view suffix) const;
+    std::string dustAmountKey; // Key("_DustAmount"), kept for the frequent saves.
 
     std::vector<std::unique_ptr<engine::PaintLayer>> paintableTextures; // One per dust layer, made in Awake.
     std::vector<std::unique_ptr<engine::ChannelCounter>> channelCounters;

@@ -147,9 +147,10 @@ engine::Routine TrashGenerator::HandOver()
             co_await engine::WaitSeconds(GameManager::MoveObjectsInterval);
             continue;
         }
-        // A snapshot: a taker may leave the volume (and the list) while it takes the piece.
-        const std::vector<engine::Ref<ITrashTaker>> takers = objectTakers;
-        for (const engine::Ref<ITrashTaker>& ref : takers) {
+        // A snapshot: a taker may leave the volume (and the list) while it takes the piece. The loop ends at the
+        // taker that takes, so nothing reads the snapshot after TakeTrash.
+        takerSnapshot.assign(objectTakers.begin(), objectTakers.end());
+        for (const engine::Ref<ITrashTaker>& ref : takerSnapshot) {
             ITrashTaker* taker = ref.Get();
             if (taker != nullptr && !IsOnItsWayElsewhere(*taker)
                 && taker->GetCurrentStackCount() < taker->GetCapacity()) {

@@ -107,6 +107,7 @@ private:
 
     engine::Ref<Block> block;
     std::vector<engine::Ref<ITrashTaker>> objectTakers;
+    std::vector<engine::Ref<ITrashTaker>> takerSnapshot; // HandOver's copy of objectTakers, kept for its room.
     engine::Ref<engine::Collider> collidedCharacter;
     engine::Ref<Assistant> assistant;
     engine::Ref<engine::Collider> thisCollider;

@@ -27,7 +27,7 @@ constexpr std::string_view kIsRemapDone = "Loader_ISRMPD";
 // The scene build index that older saves kept; read once, never written.
 constexpr std::string_view kCurrentSceneIndex = "CurrentSceneIndex";
 
-std::vector<int> RestaurantsOrder()
+const std::vector<int>& RestaurantsOrder()
 {
     return RemoteConfigManager::RestaurantsOrder();
 }
@@ -116,7 +116,7 @@ bool Loader::HasEntry(const std::vector<int>& order, int levelIndex)
 
 RestaurantName Loader::CurrentArea()
 {
-    const std::vector<int> order = RestaurantsOrder();
+    const std::vector<int>& order = RestaurantsOrder();
     int levelIndex = CurrentLevelIndex();
     if (!HasEntry(order, levelIndex))
         levelIndex = 0;
@@ -165,7 +165,7 @@ float Loader::LoadingBarFillFor(float progress)
 
 int Loader::BuildIndexForLevel(int levelIndex) const
 {
-    const std::vector<int> order = RestaurantsOrder();
+    const std::vector<int>& order = RestaurantsOrder();
     if (!HasEntry(order, levelIndex))
         levelIndex = 0;
     const int number = order.empty() ? 1 : order[static_cast<size_t>(levelIndex)];
@@ -187,7 +187,7 @@ void Loader::LoadScene(int index)
 
 void Loader::LoadArea(RestaurantName areaName)
 {
-    const std::vector<int> order = RestaurantsOrder();
+    const std::vector<int>& order = RestaurantsOrder();
     const auto entry = std::find(order.begin(), order.end(), static_cast<int>(areaName) + 1);
     if (entry == order.end() || isBusy)
         return;

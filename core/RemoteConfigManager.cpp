@@ -77,7 +77,7 @@ std::optional<int> ParseInt32(std::string_view piece)
 // very next read; it only spares parsing the same text again.
 struct ListMemo final {
     std::string text;
-    std::vector<int> values;
+    Self::PriceList values = std::vector<int> {}; // Always holds a list; kept as a price list so tracks can lend it.
     bool isFilled = false;
 };
 
@@ -89,17 +89,18 @@ bool IsIntervalList(std::string_view key)
 
 // A list that yields no integer (remote text emptied or garbled) reads as its default list, so interval readers always
 // have an entry and no track silently loses all its levels.
-const std::vector<int>& ReadList(std::string_view key, std::string_view builtIn, ListMemo& memo)
+const Self::PriceList& ReadList(std::string_view key, std::string_view builtIn, ListMemo& memo)
 {
     // Read every time a price is asked for: the text is compared where it is stored, not copied.
     const std::string& text = Store().GetStringRef(key, builtIn);
     if (!memo.isFilled || text != memo.text) {
         memo.text = text;
-        memo.values = Self::ConvertStrToIntArray(memo.text, ';');
+        std::vector<int>& values = *memo.values;
+        values = Self::ConvertStrToIntArray(memo.text, ';');
         if (IsIntervalList(key))
-            memo.values = Self::PositiveIntervals(memo.values, builtIn);
-        else if (memo.values.empty())
-            memo.values = Self::ConvertStrToIntArray(builtIn, ';');
+            values = Self::PositiveIntervals(values, builtIn);
+        else if (values.empty())
+            values = Self::ConvertStrToIntArray(builtIn, ';');
         memo.isFilled = true;
     }
     return memo.values;
@@ -128,38 +129,50 @@ int RecordAsMinutes(const std::vector<int>& record, std::string_view builtIn, si
 TT_TUNING_RECORDS(TT_RECORD_BUILT_IN)
 #undef TT_RECORD_BUILT_IN
 
-using ListGetter = std::vector<int> (*)();
+// Each list's memo, as a price list that stays put for the whole run (what the price getters hand out).
+#define TT_DEFINE_LIST_PRICES(Name, Key, Default)                                                                      \
+    const Self::PriceList& Name##Prices()                                                                              \
+    {                                                                                                                  \
+        static ListMemo memo;                                                                                          \
+        return ReadList(Key, Default, memo);                                                                           \
+    }
+TT_TUNING_LISTS(TT_DEFINE_LIST_PRICES)
+#undef TT_DEFINE_LIST_PRICES
+
+const Self::PriceList kNoPrices;
+
+using ListGetter = const Self::PriceList& (*)();
 // One list per restaurant, Restaurant1 to Restaurant5.
 using RestaurantLists = std::array<ListGetter, 5>;
 
-constexpr RestaurantLists kPlayerStackCost { &Self::R1PlayerStackCost, &Self::R2PlayerStackCost,
-    &Self::R3PlayerStackCost, &Self::R4PlayerStackCost, &Self::R5PlayerStackCost };
-constexpr RestaurantLists kPlayerSpeedCost { &Self::R1PlayerSpeedCost, &Self::R2PlayerSpeedCost,
-    &Self::R3PlayerSpeedCost, &Self::R4PlayerSpeedCost, &Self::R5PlayerSpeedCost };
-constexpr RestaurantLists kPlayerProfitCost { &Self::R1PlayerProfitCost, &Self::R2PlayerProfitCost,
-    &Self::R3PlayerProfitCost, &Self::R4PlayerProfitCost, &Self::R5PlayerProfitCost };
-constexpr RestaurantLists kPlayerWashCost { &Self::R1PlayerWashCost, &Self::R2PlayerWashCost, &Self::R3PlayerWashCost,
-    &Self::R4PlayerWashCost, &Self::R5PlayerWashCost };
-constexpr RestaurantLists kCleanerStackCost { &Self::R1CleanerStackCost, &Self::R2CleanerStackCost,
-    &Self::R3CleanerStackCost, &Self::R4CleanerStackCost, &Self::R5CleanerStackCost };
-constexpr RestaurantLists kCleanerSpeedCost { &Self::R1CleanerSpeedCost, &Self::R2CleanerSpeedCost,
-    &Self::R3CleanerSpeedCost, &Self::R4CleanerSpeedCost, &Self::R5CleanerSpeedCost };
-constexpr RestaurantLists kCleanerProfitCost { &Self::R1CleanerProfitCost, &Self::R2CleanerProfitCost,
-    &Self::R3CleanerProfitCost, &Self::R4CleanerProfitCost, &Self::R5CleanerProfitCost };
-constexpr RestaurantLists kCleanerWashCost { &Self::R1CleanerWashCost, &Self::R2CleanerWashCost,
-    &Self::R3CleanerWashCost, &Self::R4CleanerWashCost, &Self::R5CleanerWashCost };
-constexpr RestaurantLists kCustomerSpeedCost { &Self::R1CustomerSpeedCost, &Self::R2CustomerSpeedCost,
-    &Self::R3CustomerSpeedCost, &Self::R4CustomerSpeedCost, &Self::R5CustomerSpeedCost };
-constexpr RestaurantLists kCustomerProfitCost { &Self::R1CustomerProfitCost, &Self::R2CustomerProfitCost,
-    &Self::R3CustomerProfitCost, &Self::R4CustomerProfitCost, &Self::R5CustomerProfitCost };
-constexpr RestaurantLists kCleanBotRangeCost { &Self::R1CleanBotRangeCost, &Self::R2CleanBotRangeCost,
-    &Self::R3CleanBotRangeCost, &Self::R4CleanBotRangeCost, &Self::R5CleanBotRangeCost };
-constexpr RestaurantLists kCleanBotSpeedCost { &Self::R1CleanBotSpeedCost, &Self::R2CleanBotSpeedCost,
-    &Self::R3CleanBotSpeedCost, &Self::R4CleanBotSpeedCost, &Self::R5CleanBotSpeedCost };
-constexpr RestaurantLists kCleanBotActiveTimeCost { &Self::R1CleanBotActiveTimeCost, &Self::R2CleanBotActiveTimeCost,
-    &Self::R3CleanBotActiveTimeCost, &Self::R4CleanBotActiveTimeCost, &Self::R5CleanBotActiveTimeCost };
-constexpr RestaurantLists kSpecialFoodUpgradeCost { &Self::R1SpecialFoodUpgradeCost, &Self::R2SpecialFoodUpgradeCost,
-    &Self::R3SpecialFoodUpgradeCost, &Self::R4SpecialFoodUpgradeCost, &Self::R5SpecialFoodUpgradeCost };
+constexpr RestaurantLists kPlayerStackCost { &R1PlayerStackCostPrices, &R2PlayerStackCostPrices,
+    &R3PlayerStackCostPrices, &R4PlayerStackCostPrices, &R5PlayerStackCostPrices };
+constexpr RestaurantLists kPlayerSpeedCost { &R1PlayerSpeedCostPrices, &R2PlayerSpeedCostPrices,
+    &R3PlayerSpeedCostPrices, &R4PlayerSpeedCostPrices, &R5PlayerSpeedCostPrices };
+constexpr RestaurantLists kPlayerProfitCost { &R1PlayerProfitCostPrices, &R2PlayerProfitCostPrices,
+    &R3PlayerProfitCostPrices, &R4PlayerProfitCostPrices, &R5PlayerProfitCostPrices };
+constexpr RestaurantLists kPlayerWashCost { &R1PlayerWashCostPrices, &R2PlayerWashCostPrices, &R3PlayerWashCostPrices,
+    &R4PlayerWashCostPrices, &R5PlayerWashCostPrices };
+constexpr RestaurantLists kCleanerStackCost { &R1CleanerStackCostPrices, &R2CleanerStackCostPrices,
+    &R3CleanerStackCostPrices, &R4CleanerStackCostPrices, &R5CleanerStackCostPrices };
+constexpr RestaurantLists kCleanerSpeedCost { &R1CleanerSpeedCostPrices, &R2CleanerSpeedCostPrices,
+    &R3CleanerSpeedCostPrices, &R4CleanerSpeedCostPrices, &R5CleanerSpeedCostPrices };
+constexpr RestaurantLists kCleanerProfitCost { &R1CleanerProfitCostPrices, &R2CleanerProfitCostPrices,
+    &R3CleanerProfitCostPrices, &R4CleanerProfitCostPrices, &R5CleanerProfitCostPrices };
+constexpr RestaurantLists kCleanerWashCost { &R1CleanerWashCostPrices, &R2CleanerWashCostPrices,
+    &R3CleanerWashCostPrices, &R4CleanerWashCostPrices, &R5CleanerWashCostPrices };
+constexpr RestaurantLists kCustomerSpeedCost { &R1CustomerSpeedCostPrices, &R2CustomerSpeedCostPrices,
+    &R3CustomerSpeedCostPrices, &R4CustomerSpeedCostPrices, &R5CustomerSpeedCostPrices };
+constexpr RestaurantLists kCustomerProfitCost { &R1CustomerProfitCostPrices, &R2CustomerProfitCostPrices,
+    &R3CustomerProfitCostPrices, &R4CustomerProfitCostPrices, &R5CustomerProfitCostPrices };
+constexpr RestaurantLists kCleanBotRangeCost { &R1CleanBotRangeCostPrices, &R2CleanBotRangeCostPrices,
+    &R3CleanBotRangeCostPrices, &R4CleanBotRangeCostPrices, &R5CleanBotRangeCostPrices };
+constexpr RestaurantLists kCleanBotSpeedCost { &R1CleanBotSpeedCostPrices, &R2CleanBotSpeedCostPrices,
+    &R3CleanBotSpeedCostPrices, &R4CleanBotSpeedCostPrices, &R5CleanBotSpeedCostPrices };
+constexpr RestaurantLists kCleanBotActiveTimeCost { &R1CleanBotActiveTimeCostPrices, &R2CleanBotActiveTimeCostPrices,
+    &R3CleanBotActiveTimeCostPrices, &R4CleanBotActiveTimeCostPrices, &R5CleanBotActiveTimeCostPrices };
+constexpr RestaurantLists kSpecialFoodUpgradeCost { &R1SpecialFoodUpgradeCostPrices, &R2SpecialFoodUpgradeCostPrices,
+    &R3SpecialFoodUpgradeCostPrices, &R4SpecialFoodUpgradeCostPrices, &R5SpecialFoodUpgradeCostPrices };
 
 } // namespace
 
@@ -179,16 +192,15 @@ constexpr RestaurantLists kSpecialFoodUpgradeCost { &Self::R1SpecialFoodUpgradeC
         return static_cast<float>(Store().GetDouble(Key, Default));                                                    \
     }
 #define TT_DEFINE_LIST(Name, Key, Default)                                                                             \
-    std::vector<int> Self::Name()                                                                                      \
+    const std::vector<int>& Self::Name()                                                                               \
     {                                                                                                                  \
-        static ListMemo memo;                                                                                          \
-        return ReadList(Key, Default, memo);                                                                           \
+        return *Name##Prices();                                                                                        \
     }
 #define TT_DEFINE_RECORD(Name, Key, Default)                                                                           \
     const std::vector<int>& Self::Name()                                                                               \
     {                                                                                                                  \
         static ListMemo memo;                                                                                          \
-        return ReadList(Key, Default, memo);                                                                           \
+        return *ReadList(Key, Default, memo);                                                                          \
     }
 #define TT_DEFINE_ITEM(Name, Record, Index, Form)                                                                      \
     TT_TUNING_ITEM_TYPE_##Form Self::Name()                                                                            \
@@ -307,9 +319,10 @@ int RemoteConfigManager::IntervalAt(const std::vector<int>& list, int count)
     return list[i];
 }
 
-std::vector<int> RemoteConfigManager::RestaurantsOrder()
+const std::vector<int>& RemoteConfigManager::RestaurantsOrder()
 {
-    return { 1, 2, 3, 4, 5 };
+    static const std::vector<int> order { 1, 2, 3, 4, 5 };
+    return order;
 }
 
 int RemoteConfigManager::ISCooldown() const
@@ -431,11 +444,11 @@ int RemoteConfigManager::GetAreaMaxStars(int currentAreaIndex) const
 
 namespace {
 
-Self::PriceList ForCurrentArea(const RestaurantLists& lists, RestaurantName area)
+const Self::PriceList& ForCurrentArea(const RestaurantLists& lists, RestaurantName area)
 {
     size_t i = static_cast<size_t>(area);
     if (i >= lists.size())
-        return std::nullopt;
+        return kNoPrices;
     return lists[i]();
 }
 
@@ -453,7 +466,7 @@ int RemoteConfigManager::NextLevelCost(const PriceList& prices, int level)
     return (*prices)[static_cast<size_t>(level - 1)];
 }
 
-RemoteConfigManager::PriceList RemoteConfigManager::GetPlayerUpgradeCost(UpgradeTypeEnum upgradeType)
+const RemoteConfigManager::PriceList& RemoteConfigManager::GetPlayerUpgradeCost(UpgradeTypeEnum upgradeType)
 {
     switch (upgradeType) {
     case UpgradeType::Capacity:
@@ -465,11 +478,11 @@ RemoteConfigManager::PriceList RemoteConfigManager::GetPlayerUpgradeCost(Upgrade
     case UpgradeType::Wash:
         return ForCurrentArea(kPlayerWashCost, CurrentArea());
     default:
-        return std::nullopt;
+        return kNoPrices;
     }
 }
 
-RemoteConfigManager::PriceList RemoteConfigManager::GetCleanerUpgradeCost(UpgradeTypeEnum upgradeType)
+const RemoteConfigManager::PriceList& RemoteConfigManager::GetCleanerUpgradeCost(UpgradeTypeEnum upgradeType)
 {
     switch (upgradeType) {
     case UpgradeType::Capacity:
@@ -481,11 +494,11 @@ RemoteConfigManager::PriceList RemoteConfigManager::GetCleanerUpgradeCost(Upgrad
     case UpgradeType::Wash:
         return ForCurrentArea(kCleanerWashCost, CurrentArea());
     default:
-        return std::nullopt;
+        return kNoPrices;
     }
 }
 
-RemoteConfigManager::PriceList RemoteConfigManager::GetCustomerUpgradeCost(UpgradeTypeEnum upgradeType)
+const RemoteConfigManager::PriceList& RemoteConfigManager::GetCustomerUpgradeCost(UpgradeTypeEnum upgradeType)
 {
     switch (upgradeType) {
     case UpgradeType::Profit:
@@ -493,11 +506,11 @@ RemoteConfigManager::PriceList RemoteConfigManager::GetCustomerUpgradeCost(Upgra
     case UpgradeType::Speed:
         return ForCurrentArea(kCustomerSpeedCost, CurrentArea());
     default:
-        return std::nullopt;
+        return kNoPrices;
     }
 }
 
-RemoteConfigManager::PriceList RemoteConfigManager::GetCleanBotUpgradeCost(UpgradeTypeEnum upgradeType)
+const RemoteConfigManager::PriceList& RemoteConfigManager::GetCleanBotUpgradeCost(UpgradeTypeEnum upgradeType)
 {
     switch (upgradeType) {
     case UpgradeType::Speed:
@@ -507,7 +520,7 @@ RemoteConfigManager::PriceList RemoteConfigManager::GetCleanBotUpgradeCost(Upgra
     case UpgradeType::ActiveTime:
         return ForCurrentArea(kCleanBotActiveTimeCost, CurrentArea());
     default:
-        return std::nullopt;
+        return kNoPrices;
     }
 }
 
@@ -531,32 +544,32 @@ int RemoteConfigManager::GetCleanBotMaxUpgradeLevel(UpgradeTypeEnum upgradeType)
     return MaxLevelOf(GetCleanBotUpgradeCost(upgradeType));
 }
 
-RemoteConfigManager::PriceList RemoteConfigManager::GetProducerUpgradeCost(
+const RemoteConfigManager::PriceList& RemoteConfigManager::GetProducerUpgradeCost(
     ProducerName name, UpgradeTypeEnum upgradeType)
 {
     // Each extra-food machine stands in one restaurant, so its lists are that restaurant's wherever it is asked.
-    auto machine = [upgradeType](ListGetter capacity, ListGetter speed) -> PriceList {
+    auto machine = [upgradeType](ListGetter capacity, ListGetter speed) -> const PriceList& {
         if (upgradeType == UpgradeType::Capacity)
             return capacity();
         if (upgradeType == UpgradeType::Speed)
             return speed();
-        return std::nullopt;
+        return kNoPrices;
     };
     switch (name) {
     case ProducerName::SpecialFood:
         return ForCurrentArea(kSpecialFoodUpgradeCost, CurrentArea());
     case ProducerName::BarCleaner:
-        return R1BarCleanerUpgradeCost();
+        return R1BarCleanerUpgradeCostPrices();
     case ProducerName::SodaMachine:
-        return machine(&R2SodaMachineUpgradeStackCost, &R2SodaMachineUpgradeSpeedCost);
+        return machine(&R2SodaMachineUpgradeStackCostPrices, &R2SodaMachineUpgradeSpeedCostPrices);
     case ProducerName::FrenchFriesMachine:
-        return machine(&R3FrenchFriesMachineUpgradeStackCost, &R3FrenshFriesMachineUpgradeSpeedCost);
+        return machine(&R3FrenchFriesMachineUpgradeStackCostPrices, &R3FrenshFriesMachineUpgradeSpeedCostPrices);
     case ProducerName::DonutMachine:
-        return machine(&R4DonutMachineUpgradeStackCost, &R4DonutMachineUpgradeSpeedCost);
+        return machine(&R4DonutMachineUpgradeStackCostPrices, &R4DonutMachineUpgradeSpeedCostPrices);
     case ProducerName::SaladMachine:
-        return machine(&R5SaladMachineUpgradeStackCost, &R5SaladMachineUpgradeSpeedCost);
+        return machine(&R5SaladMachineUpgradeStackCostPrices, &R5SaladMachineUpgradeSpeedCostPrices);
     }
-    return std::nullopt;
+    return kNoPrices;
 }
 
 int RemoteConfigManager::GetTrashBinUpgradeCost(UpgradeTypeEnum upgradeType, int level)
@@ -564,13 +577,10 @@ int RemoteConfigManager::GetTrashBinUpgradeCost(UpgradeTypeEnum upgradeType, int
     RestaurantName area = CurrentArea();
     if (static_cast<int>(area) >= 5)
         return kNoTrashBinPrice;
-    std::vector<int> prices;
-    if (upgradeType == UpgradeType::Capacity)
-        prices = TrashBinUpgradeCapacityCost();
-    else if (upgradeType == UpgradeType::Speed)
-        prices = TrashBinUpgradeDisposeTimeCost();
-    else
+    if (upgradeType != UpgradeType::Capacity && upgradeType != UpgradeType::Speed)
         return kNoTrashBinPrice;
+    const std::vector<int>& prices
+        = upgradeType == UpgradeType::Capacity ? TrashBinUpgradeCapacityCost() : TrashBinUpgradeDisposeTimeCost();
     if (level < 0 || static_cast<size_t>(level) >= prices.size())
         return kNoTrashBinPrice;
     return Scale(prices[static_cast<size_t>(level)], GetIncomeMultiplier(area));

@@ -51,7 +51,7 @@ public:
 #define TT_DECLARE_BOOL(Name, Key, Default) static bool Name();
 #define TT_DECLARE_INT(Name, Key, Default) static int Name();
 #define TT_DECLARE_FLOAT(Name, Key, Default) static float Name();
-#define TT_DECLARE_LIST(Name, Key, Default) static std::vector<int> Name();
+#define TT_DECLARE_LIST(Name, Key, Default) static const std::vector<int>& Name();
 #define TT_DECLARE_ITEM(Name, Record, Index, Form) static TT_TUNING_ITEM_TYPE_##Form Name();
 #define TT_TUNING_ITEM_TYPE_Item int
 #define TT_TUNING_ITEM_TYPE_Flag bool
@@ -74,8 +74,8 @@ public:
     // an empty list.
     static int IntervalAt(const std::vector<int>& list, int count);
 
-    // The restaurant numbers in play order, always 1 to 5; a new list on every call.
-    static std::vector<int> RestaurantsOrder();
+    // The restaurant numbers in play order, always 1 to 5.
+    static const std::vector<int>& RestaurantsOrder();
     // Seconds between timed interstitials, by the schedule that "I_EVO_IS_SYSTEM" picks.
     int ISCooldown() const;
     // Whole UTC days from the first start to today; 0 on the first day, negative when the clock is set back, 0 without
@@ -96,15 +96,15 @@ public:
     // Prices of the current restaurant's upgrade tracks, and their highest levels (entries + 1; 0 without a list).
     // The price of the step from `level` to the next one in a list; -10 (shown as "Max") where there is none.
     static int NextLevelCost(const PriceList& prices, int level);
-    static PriceList GetPlayerUpgradeCost(UpgradeTypeEnum upgradeType);
-    static PriceList GetCleanerUpgradeCost(UpgradeTypeEnum upgradeType);
-    static PriceList GetCustomerUpgradeCost(UpgradeTypeEnum upgradeType);
-    static PriceList GetCleanBotUpgradeCost(UpgradeTypeEnum upgradeType);
+    static const PriceList& GetPlayerUpgradeCost(UpgradeTypeEnum upgradeType);
+    static const PriceList& GetCleanerUpgradeCost(UpgradeTypeEnum upgradeType);
+    static const PriceList& GetCustomerUpgradeCost(UpgradeTypeEnum upgradeType);
+    static const PriceList& GetCleanBotUpgradeCost(UpgradeTypeEnum upgradeType);
     static int GetPlayerMaxUpgradeLevel(UpgradeTypeEnum upgradeType);
     static int GetCleanerMaxUpgradeLevel(UpgradeTypeEnum upgradeType);
     static int GetCustomerMaxUpgradeLevel(UpgradeTypeEnum upgradeType);
     static int GetCleanBotMaxUpgradeLevel(UpgradeTypeEnum upgradeType);
-    static PriceList GetProducerUpgradeCost(ProducerName name, UpgradeTypeEnum upgradeType);
+    static const PriceList& GetProducerUpgradeCost(ProducerName name, UpgradeTypeEnum upgradeType);
     // The price at index `level` (the bin's level - 1), scaled by the income multiplier outside restaurant 1. 1000000
     // for a kind without a bin track, in Restaurant6 and for an index outside the list.
     static int GetTrashBinUpgradeCost(UpgradeTypeEnum upgradeType, int level);

@@ -42,6 +42,20 @@ std::string FlagKey(std::string_view prefix, const engine::Object& object)
     return key;
 }
 
+// The same key, kept in `kept` and built again only when the object's name no longer matches it.
+const std::string& KeptFlagKey(std::string& kept, std::string_view prefix, const engine::Object& object)
+{
+    constexpr std::string_view kSuffix = "_Unlocked";
+    const std::string& name = object.Name();
+    const bool matches = kept.size() == prefix.size() + name.size() + kSuffix.size() && kept.starts_with(prefix)
+        && std::string_view(kept).substr(prefix.size(), name.size()) == name && kept.ends_with(kSuffix);
+    if (!matches) {
+        kept.clear();
+        kept.append(prefix).append(name).append(kSuffix);
+    }
+    return kept;
+}
+
 constexpr engine::Vec3 kZeroScale { 0, 0, 0 };
 
 bool IsZeroScale(engine::Vec3 scale)
@@ -93,7 +107,7 @@ void Block::Describe(engine::ComponentType<Block>& type)
 
 bool Block::IsBuildingUnlocked() const
 {
-    return engine::Services::GetPrefs().GetInt(FlagKey("Building_", GetObject()), 0) == 1;
+    return engine::Services::GetPrefs().GetInt(KeptFlagKey(buildingKey, "Building_", GetObject()), 0) == 1;
 }
 
 void Block::SetIsBuildingUnlocked(bool value)

@@ -112,6 +112,7 @@ public:
     engine::BindingList onBuilderUnlocked;        // Scene calls when the buy point is newly made available.
 
 private:
+    mutable std::string buildingKey; // "Building_<name>_Unlocked", read on every seat check.
     engine::Routine DelayedUnlockBuilder();
 
     engine::Ref<DecorationHandler> decorationHandler;

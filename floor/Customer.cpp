@@ -527,14 +527,15 @@ void Customer::DrawState()
     drawnState = state;
     static constexpr const char* kStatusText[] = { "", "to line", "waiting", "to table", "eating", "leaving",
         "toilet" };
-    std::string label(kFoodTypeNames.Of(foodType));
+    // Written into the label in place, so its buffer is reused once it has grown.
+    std::string& label = a->GetObject().visual.label;
+    label.assign(kFoodTypeNames.Of(foodType));
     const char* status = kStatusText[static_cast<int>(currentStatus)];
     if (*status != '\0')
         label.append(" ").append(status);
     // An extra-food order shows how much of it has been handed over.
     if (ordered > 0)
         label.append(" +").append(std::to_string(filled)).append("/").append(std::to_string(ordered));
-    a->GetObject().visual.label = std::move(label);
 }
 
 void Customer::ConvertToQSpecialCustomer()

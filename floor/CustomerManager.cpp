@@ -300,8 +300,20 @@ void CustomerManager::RecalculateCustomersQPositions(FoodType foodType, int serv
         return;
     const CustomerManagerData* data = GetManagerData(foodType);
     Station* lineStation = data != nullptr ? data->customerQStation.Get() : nullptr;
-    // Copied: a customer refused by the navigation leaves the line while we walk it.
-    const std::deque<engine::Ref<Customer>> line = customersDicQ[foodType];
+    // Copied: a customer refused by the navigation leaves the line while we walk it. The copies are lent from a
+    // shelf that keeps their room (one per nested walk, should a new destination bring us back here).
+    static std::deque<std::vector<engine::Ref<Customer>>> shelf;
+    static size_t lent = 0;
+    if (lent == shelf.size())
+        shelf.emplace_back();
+    std::vector<engine::Ref<Customer>>& line = shelf[lent];
+    const std::deque<engine::Ref<Customer>>& queued = customersDicQ[foodType];
+    line.assign(queued.begin(), queued.end());
+    ++lent;
+    struct Return {
+        size_t& count;
+        ~Return() { --count; }
+    } const giveBack { lent };
     for (size_t i = 0; i < line.size(); ++i) {
         if (foodType == FoodType::Burger && static_cast<int>(i) == QSpecialCustomerIndex - servedCustomerIndex - 1)
             break;

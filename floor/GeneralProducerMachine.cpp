@@ -58,9 +58,11 @@ float LevelShare(int level, int maxLevel)
     return maxLevel > 0 ? std::clamp(static_cast<float>(level) / static_cast<float>(maxLevel), 0.0f, 1.0f) : 1.0f;
 }
 
-std::vector<int> Costs(RemoteConfigManager::ProducerName name, RemoteConfigManager::UpgradeTypeEnum kind)
+const std::vector<int>& Costs(RemoteConfigManager::ProducerName name, RemoteConfigManager::UpgradeTypeEnum kind)
 {
-    return RemoteConfigManager::GetProducerUpgradeCost(name, kind).value_or(std::vector<int> {});
+    static const std::vector<int> kNone;
+    const RemoteConfigManager::PriceList& prices = RemoteConfigManager::GetProducerUpgradeCost(name, kind);
+    return prices ? *prices : kNone;
 }
 
 int NextCost(const std::vector<int>& costs, int level)
@@ -182,8 +184,8 @@ void GeneralProducerMachine::UpdateUI()
 
     // Each level and price list is read once per refresh: a list is parsed anew from the remote text on every read,
     // and the refresh runs every 10th frame while the machine stands.
-    const std::vector<int> speedCosts = SpeedCosts();
-    const std::vector<int> capacityCosts = CapacityCosts();
+    const std::vector<int>& speedCosts = SpeedCosts();
+    const std::vector<int>& capacityCosts = CapacityCosts();
     const int speedLevel = SpeedLevel();
     const int capacityLevel = CapacityLevel();
     const int speedMax = static_cast<int>(speedCosts.size());
@@ -296,7 +298,7 @@ void GeneralProducerMachine::UpgradeCapacityAd()
 void GeneralProducerMachine::UpgradeSpeed()
 {
     PlayUpgrade();
-    engine::Services::GetPrefs().SetInt(KeyPrefix() + "_GProd_SL", SpeedLevel() + 1);
+    engine::Services::GetPrefs().SetInt(LevelKey(speedLevelKey, "_GProd_SL"), SpeedLevel() + 1);
     timePerItem = Speed();
     ShowUpgradePos();
 }
@@ -304,7 +306,7 @@ void GeneralProducerMachine::UpgradeSpeed()
 void GeneralProducerMachine::UpgradeCapacity()
 {
     PlayUpgrade();
-    engine::Services::GetPrefs().SetInt(KeyPrefix() + "_GProd_Cap", CapacityLevel() + 1);
+    engine::Services::GetPrefs().SetInt(LevelKey(capacityLevelKey, "_GProd_Cap"), CapacityLevel() + 1);
     if (TakerGiver* rack = takerGiver.Get())
         rack->SetCapacity(Capacity());
     counter = timePerItem;
@@ -347,12 +349,12 @@ void GeneralProducerMachine::ActiveAnims(bool active)
 
 int GeneralProducerMachine::SpeedLevel() const
 {
-    return engine::Services::GetPrefs().GetInt(KeyPrefix() + "_GProd_SL", 1);
+    return engine::Services::GetPrefs().GetInt(LevelKey(speedLevelKey, "_GProd_SL"), 1);
 }
 
 int GeneralProducerMachine::CapacityLevel() const
 {
-    return engine::Services::GetPrefs().GetInt(KeyPrefix() + "_GProd_Cap", 1);
+    return engine::Services::GetPrefs().GetInt(LevelKey(capacityLevelKey, "_GProd_Cap"), 1);
 }
 
 float GeneralProducerMachine::Speed() const
@@ -367,12 +369,12 @@ int GeneralProducerMachine::Capacity() const
         + CapacityLevel() * RemoteConfigManager::ExtraFoodUpgradeCapacityFactor();
 }
 
-std::vector<int> GeneralProducerMachine::SpeedCosts() const
+const std::vector<int>& GeneralProducerMachine::SpeedCosts() const
 {
     return Costs(producerName, RemoteConfigManager::UpgradeTypeEnum::Speed);
 }
 
-std::vector<int> GeneralProducerMachine::CapacityCosts() const
+const std::vector<int>& GeneralProducerMachine::CapacityCosts() const
 {
     return Costs(producerName, RemoteConfigManager::UpgradeTypeEnum::Capacity);
 }
@@ -397,10 +399,16 @@ int GeneralProducerMachine::CapacityCost() const
     return NextCost(CapacityCosts(), CapacityLevel());
 }
 
-std::string GeneralProducerMachine::KeyPrefix() const
+const std::string& GeneralProducerMachine::LevelKey(std::string& kept, std::string_view suffix) const
 {
+    // Keys start with the parent's name (the machine's own without a parent).
     const engine::Object* parent = GetObject().Parent();
-    return parent != nullptr ? parent->Name() : GetObject().Name();
+    const std::string& prefix = parent != nullptr ? parent->Name() : GetObject().Name();
+    if (kept.size() != prefix.size() + suffix.size() || !kept.starts_with(prefix) || !kept.ends_with(suffix)) {
+        kept.assign(prefix);
+        kept.append(suffix);
+    }
+    return kept;
 }
 
 void GeneralProducerMachine::ShowUpgradePos()

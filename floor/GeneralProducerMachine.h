@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/RemoteConfigManager.h"
@@ -58,8 +59,8 @@ public:
     int CapacityLevel() const;
     float Speed() const;
     int Capacity() const;
-    std::vector<int> SpeedCosts() const;
-    std::vector<int> CapacityCosts() const;
+    const std::vector<int>& SpeedCosts() const;
+    const std::vector<int>& CapacityCosts() const;
     int SpeedMaxUpgradeLevel() const;
     int CapacityMaxUpgradeLevel() const;
     // The price of the next level, or -10 at the highest.
@@ -95,7 +96,10 @@ public:
     engine::Ref<engine::Object> imgCheckCapacity;
 
 private:
-    std::string KeyPrefix() const;
+    // The saved key of a level: the prefix and `suffix`, built again only when the prefix changes.
+    const std::string& LevelKey(std::string& kept, std::string_view suffix) const;
+    mutable std::string speedLevelKey;
+    mutable std::string capacityLevelKey;
     void ShowUpgradePos();
 
     engine::TemplateRef prefab;

@@ -272,7 +272,8 @@ void World::DeactivateTree(Object& root)
         // An OnDisable may have activated it again (SetActive, SetParent): its components then stay enabled.
         if (o == nullptr || o->activeInHierarchy)
             continue;
-        std::vector<HandleId> comps;
+        ScratchList<HandleId> compsList; // Lent per object: an OnDisable may deactivate another tree.
+        std::vector<HandleId>& comps = *compsList;
         for (const std::unique_ptr<Component>& c : o->components)
             comps.push_back(c->handle);
         for (HandleId cid : comps) {

@@ -40,7 +40,10 @@ Sequence Sequence::Place(int64_t atMicros, Tween tween, bool asLast) const
     // Nesting a sequence into itself or into one of its own nested sequences would make the timeline update
     // itself without end: refused. The walk is bounded so a broken timeline cannot hang it either.
     bool cycle = tween.Id() == id;
-    std::vector<const TweenEngine::Record*> open { child };
+    // The walk calls nothing out, so one list serves every call and keeps its room.
+    static thread_local std::vector<const TweenEngine::Record*> open;
+    open.clear();
+    open.push_back(child);
     for (size_t walked = 0; !cycle && !open.empty() && walked < 100000; ++walked) {
         const TweenEngine::Record* record = open.back();
         open.pop_back();

@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.h"
 
+#include <type_traits>
 #include <utility>
 
 #include "engine/camera/Camera.h"
@@ -346,44 +347,87 @@ Tween Tween::AnchorPos(AnchoredPositionTweenTarget& target, Vec2 to, float durat
 }
 
 namespace {
-// A tween of one property of a component, read and written through its accessors while the component lives.
-template <typename C, typename V>
-Tween PropertyTween(C& target, V (C::*get)() const, void (C::*set)(V), V to, float duration)
+// The tweened values packed into the engine's four floats (Value is the engine's own record).
+template <typename Value>
+Value Pack(float v)
 {
-    Ref<C> ref(&target);
-    return Tween::To(
-        target, [ref, get] { return ref.Get() != nullptr ? (ref.Get()->*get)() : V {}; },
-        [ref, set](V v) {
-            if (C* c = ref.Get())
-                (c->*set)(v);
-        },
-        to, duration);
+    return Value { { v, 0, 0, 0 } };
 }
+template <typename Value>
+Value Pack(Vec2 v)
+{
+    return Value { { v.x, v.y, 0, 0 } };
+}
+template <typename Value>
+Value Pack(Color c)
+{
+    return Value { { c.r, c.g, c.b, c.a } };
+}
+template <typename Value>
+void Unpack(const Value& v, float& out)
+{
+    out = v.v[0];
+}
+template <typename Value>
+void Unpack(const Value& v, Vec2& out)
+{
+    out = Vec2 { v.v[0], v.v[1] };
+}
+template <typename Value>
+void Unpack(const Value& v, Color& out)
+{
+    out = Color { v.v[0], v.v[1], v.v[2], v.v[3] };
+}
+template <typename V>
+constexpr uint8_t kDims = std::is_same_v<V, float> ? 1 : std::is_same_v<V, Vec2> ? 2 : 4;
 } // namespace
+
+// The accessors are template arguments, so each callback holds only the handle and fits std::function's own room: a
+// tween started every few frames (fill bars) allocates nothing for its callbacks.
+template <typename C, typename V, V (C::*Get)() const, void (C::*Set)(V)>
+Tween Tween::Property(C& target, V to, float duration)
+{
+    using Value = TweenEngine::Value;
+    const Ref<C> ref(&target);
+    return Tween(TweenEngine::MakeCustom(
+        target.GetWorld(), TweenEngine::TargetKind::Component, target.Handle(), kDims<V>,
+        [ref] {
+            const C* c = ref.Get();
+            return Pack<Value>(c != nullptr ? (c->*Get)() : V {});
+        },
+        [ref](const Value& v) {
+            if (C* c = ref.Get()) {
+                V value {};
+                Unpack(v, value);
+                (c->*Set)(value);
+            }
+        },
+        Pack<Value>(to), duration));
+}
 
 Tween Tween::Fade(Graphic& target, float alpha, float duration)
 {
-    return PropertyTween<Graphic, float>(target, &Graphic::Alpha, &Graphic::SetAlpha, alpha, duration);
+    return Property<Graphic, float, &Graphic::Alpha, &Graphic::SetAlpha>(target, alpha, duration);
 }
 
 Tween Tween::ColorTo(Graphic& target, Color to, float duration)
 {
-    return PropertyTween<Graphic, Color>(target, &Graphic::GetColor, &Graphic::SetColor, to, duration);
+    return Property<Graphic, Color, &Graphic::GetColor, &Graphic::SetColor>(target, to, duration);
 }
 
 Tween Tween::Fill(Image& target, float to, float duration)
 {
-    return PropertyTween<Image, float>(target, &Image::FillAmount, &Image::SetFillAmount, to, duration);
+    return Property<Image, float, &Image::FillAmount, &Image::SetFillAmount>(target, to, duration);
 }
 
 Tween Tween::AnchorPos(UIRect& target, Vec2 to, float duration)
 {
-    return PropertyTween<UIRect, Vec2>(target, &UIRect::AnchoredPosition, &UIRect::SetAnchoredPosition, to, duration);
+    return Property<UIRect, Vec2, &UIRect::AnchoredPosition, &UIRect::SetAnchoredPosition>(target, to, duration);
 }
 
 Tween Tween::SizeDelta(UIRect& target, Vec2 to, float duration)
 {
-    return PropertyTween<UIRect, Vec2>(target, &UIRect::SizeDelta, &UIRect::SetSizeDelta, to, duration);
+    return Property<UIRect, Vec2, &UIRect::SizeDelta, &UIRect::SetSizeDelta>(target, to, duration);
 }
 
 Tween Tween::FieldOfView(Camera& target, float to, float duration)

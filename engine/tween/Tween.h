@@ -160,6 +160,9 @@ public:
     TweenId Id() const { return id; }
 
 private:
+    // A tween of one property through the component's accessors (Fade, Fill, ...); defined in Tween.cpp.
+    template <typename C, typename V, V (C::*Get)() const, void (C::*Set)(V)>
+    static Tween Property(C& target, V to, float duration);
     TweenId id;
 };
 

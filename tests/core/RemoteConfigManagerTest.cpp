@@ -183,7 +183,7 @@ TEST_F(TuningTest, DoublesAreNarrowedToFloat)
 
 struct ListCase {
     const char* key;
-    Ints (*read)();
+    const Ints& (*read)();
     Ints builtIn;
 };
 
@@ -209,7 +209,7 @@ TEST_F(TuningTest, IntervalListsReadTheirKeysWithTheirBuiltInDefaults)
 
 struct PriceCase {
     const char* accessor;
-    Ints (*read)();
+    const Ints& (*read)();
     const char* key;
     size_t entries;
     int first;
@@ -388,7 +388,7 @@ TEST_F(TuningTest, IntervalListsDropTheirEntriesOfZeroOrLess)
         const char* key;
         const char* text;
         Ints expected;
-        Ints (*read)();
+        const Ints& (*read)();
     };
     const Case cases[] = {
         { "S_DAY_COOLDOWN", "0;300", { 300 }, &RCM::DayIntervals },

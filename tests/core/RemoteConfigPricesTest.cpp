@@ -20,7 +20,7 @@ class TuningPrices : public tuning_test::TuningTest { };
 
 struct TrackCase {
     const char* name;
-    RCM::PriceList (*cost)(Type);
+    const RCM::PriceList& (*cost)(Type);
     int (*maxLevel)(Type);
     Type type;
     const char* keyPattern; // "#" stands for the restaurant number.
@@ -100,6 +100,21 @@ TEST_F(TuningPrices, ThePlayerCapacityTrackOfRestaurant1)
 
     SetRemote("S_REST1_PLAYER_CAPACITY_COST", "5;6;7");
     EXPECT_EQ(RCM::GetPlayerMaxUpgradeLevel(Type::Capacity), 4) << "a shorter remote list shortens the track at once";
+}
+
+TEST_F(TuningPrices, AHeldPriceListStaysValidAndReadsTheLatestRemoteList)
+{
+    // The getters lend their memos: a caller holding one sees a later remote change rather than a freed list.
+    const RCM::PriceList& soda = RCM::GetProducerUpgradeCost(Producer::SodaMachine, Type::Speed);
+    const RCM::PriceList& player = RCM::GetPlayerUpgradeCost(Type::Capacity);
+    const RCM::PriceList& none = RCM::GetProducerUpgradeCost(Producer::SodaMachine, Type::Profit);
+    SetRemote("S_REST2_EXTRA_FOOD_UPGRADE_SPEED_COST", "7;8");
+    SetRemote("S_REST1_PLAYER_CAPACITY_COST", "5;6;7");
+    EXPECT_EQ(RCM::GetProducerUpgradeCost(Producer::SodaMachine, Type::Speed), (Ints { 7, 8 }));
+    EXPECT_EQ(RCM::GetPlayerUpgradeCost(Type::Capacity), (Ints { 5, 6, 7 }));
+    EXPECT_EQ(soda, (Ints { 7, 8 }));
+    EXPECT_EQ(player, (Ints { 5, 6, 7 }));
+    EXPECT_EQ(none, std::nullopt);
 }
 
 TEST_F(TuningPrices, ProducersReadTheirOwnRestaurantsLists)
