@@ -133,6 +133,9 @@ std::unique_ptr<Restaurant> OpenFullRestaurant1()
     }
     for (const std::string& name : blocks)
         r->prefs->SetInt("Building_" + name + "_Unlocked", 1);
+    // Zones 2 and 3 were vacuumed clean before their first positions could be bought.
+    for (int zone = 1; zone <= 3; ++zone)
+        r->prefs->SetInt("Restaurant1_Z" + std::to_string(zone) + "_Done", zone);
     r->remote->SetValue("B_SHOW_TUTORIAL_VERSION2", false);
 
     auto opened = engine::ContentSceneSource::Open();
