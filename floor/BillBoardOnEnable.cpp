@@ -14,23 +14,22 @@ void BillBoardOnEnable::Describe(engine::ComponentType<BillBoardOnEnable>& type)
     type.Field("cam", &BillBoardOnEnable::cam);
 }
 
-namespace {
-
-// Faces the way the camera faces.
-void FaceCamera(engine::Object& self, const engine::Object* cam)
-{
-    if (cam == nullptr)
-        return;
-    self.SetRotation(engine::Quat::LookRotation(cam->Forward()));
-}
-
 engine::Ref<engine::Object> MainCameraObject()
 {
     engine::Camera* main = engine::Camera::Main();
     return main != nullptr ? engine::Ref<engine::Object>(main->GetObject()) : engine::Ref<engine::Object>();
 }
 
-} // namespace
+void FaceCameraDirection(engine::Object& self, const engine::Object* cam, bool clearX)
+{
+    if (cam == nullptr)
+        return;
+    self.SetRotation(engine::Quat::LookRotation(cam->Forward()));
+    if (clearX) {
+        const engine::Vec3 e = self.EulerAngles();
+        self.SetEulerAngles({ 0, e.y, e.z });
+    }
+}
 
 void BillBoardOnEnable::Awake()
 {
@@ -40,7 +39,7 @@ void BillBoardOnEnable::Awake()
 
 void BillBoardOnEnable::OnEnable()
 {
-    FaceCamera(GetObject(), cam.Get());
+    FaceCameraDirection(GetObject(), cam.Get());
 }
 
 } // namespace game

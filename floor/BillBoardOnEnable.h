@@ -9,6 +9,11 @@ class Object;
 
 namespace game {
 
+// What the three billboards share: the main camera's object (the camera a billboard faces when the scene names
+// none), and turning `self` to face the way `cam` faces, its x angle cleared when asked. Nothing without a camera.
+engine::Ref<engine::Object> MainCameraObject();
+void FaceCameraDirection(engine::Object& self, const engine::Object* cam, bool clearX = false);
+
 // Each time it is shown it turns to face the way the main camera faces.
 class BillBoardOnEnable final : public engine::Component {
 public:

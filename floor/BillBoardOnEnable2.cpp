@@ -1,9 +1,8 @@
 #include "floor/BillBoardOnEnable2.h"
 
-#include "engine/camera/Camera.h"
-#include "engine/math/Quat.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
+#include "floor/BillBoardOnEnable.h"
 
 namespace game {
 
@@ -14,30 +13,6 @@ void BillBoardOnEnable2::Describe(engine::ComponentType<BillBoardOnEnable2>& typ
     type.Field("cam", &BillBoardOnEnable2::cam).Field("fixX", &BillBoardOnEnable2::fixX);
 }
 
-namespace {
-
-// Faces the way the camera faces.
-void FaceCamera(engine::Object& self, const engine::Object* cam)
-{
-    if (cam == nullptr)
-        return;
-    self.SetRotation(engine::Quat::LookRotation(cam->Forward()));
-}
-
-void FixX(engine::Object& self)
-{
-    const engine::Vec3 e = self.EulerAngles();
-    self.SetEulerAngles({ 0, e.y, e.z });
-}
-
-engine::Ref<engine::Object> MainCameraObject()
-{
-    engine::Camera* main = engine::Camera::Main();
-    return main != nullptr ? engine::Ref<engine::Object>(main->GetObject()) : engine::Ref<engine::Object>();
-}
-
-} // namespace
-
 void BillBoardOnEnable2::Awake()
 {
     if (cam.Get() == nullptr)
@@ -46,9 +21,7 @@ void BillBoardOnEnable2::Awake()
 
 void BillBoardOnEnable2::OnEnable()
 {
-    FaceCamera(GetObject(), cam.Get());
-    if (fixX)
-        FixX(GetObject());
+    FaceCameraDirection(GetObject(), cam.Get(), fixX);
 }
 
 } // namespace game

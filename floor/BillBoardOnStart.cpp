@@ -1,9 +1,8 @@
 #include "floor/BillBoardOnStart.h"
 
-#include "engine/camera/Camera.h"
-#include "engine/math/Quat.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
+#include "floor/BillBoardOnEnable.h"
 
 namespace game {
 
@@ -14,30 +13,6 @@ void BillBoardOnStart::Describe(engine::ComponentType<BillBoardOnStart>& type)
     type.Field("cam", &BillBoardOnStart::cam).Field("fixX", &BillBoardOnStart::fixX);
 }
 
-namespace {
-
-// Faces the way the camera faces.
-void FaceCamera(engine::Object& self, const engine::Object* cam)
-{
-    if (cam == nullptr)
-        return;
-    self.SetRotation(engine::Quat::LookRotation(cam->Forward()));
-}
-
-void FixX(engine::Object& self)
-{
-    const engine::Vec3 e = self.EulerAngles();
-    self.SetEulerAngles({ 0, e.y, e.z });
-}
-
-engine::Ref<engine::Object> MainCameraObject()
-{
-    engine::Camera* main = engine::Camera::Main();
-    return main != nullptr ? engine::Ref<engine::Object>(main->GetObject()) : engine::Ref<engine::Object>();
-}
-
-} // namespace
-
 void BillBoardOnStart::Awake()
 {
     if (cam.Get() == nullptr)
@@ -46,9 +21,7 @@ void BillBoardOnStart::Awake()
 
 void BillBoardOnStart::Start()
 {
-    FaceCamera(GetObject(), cam.Get());
-    if (fixX)
-        FixX(GetObject());
+    FaceCameraDirection(GetObject(), cam.Get(), fixX);
 }
 
 } // namespace game

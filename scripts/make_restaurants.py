@@ -58,16 +58,16 @@ def write_food_templates():
             f.write("\n")
 
 
-def make(n, spec, source):
-    main_food, main_service, main_word, main_plural = spec["main"]
+def make(n, layout, source):
+    main_food, main_service, main_word, main_plural = layout["main"]
     food_map = {"Burger": main_food}
     service_map = {"Hamber": main_service}
     prefab_map = {"BurgerItem": FOOD_TEMPLATES[main_food][0][0], "BurgerDish": FOOD_TEMPLATES[main_food][1][0]}
     # The upgrade label of the second food's machine reports under that machine's name.
     event_map = {}
     words = [("burgers", main_plural), ("burger", main_word), ("Burger", main_word.capitalize())]
-    if spec["second"] is not None:
-        second_food, second_service, second_word, second_plural = spec["second"]
+    if layout["second"] is not None:
+        second_food, second_service, second_word, second_plural = layout["second"]
         food_map.update({"McCoffee": second_food, "Coffee": second_food})
         service_map["Coffe"] = second_service
         prefab_map.update({"CoffeeItem": FOOD_TEMPLATES[second_food][0][0],
@@ -85,9 +85,9 @@ def make(n, spec, source):
             out = {}
             for k, v in value.items():
                 if k in ("cost", "rewardAmount") and isinstance(v, (int, float)):
-                    out[k] = int(v) * spec["multiplier"]
+                    out[k] = int(v) * layout["multiplier"]
                 elif k == "upgradeCosts" and isinstance(v, list):
-                    out[k] = [int(c) * spec["multiplier"] for c in v]
+                    out[k] = [int(c) * layout["multiplier"] for c in v]
                 else:
                     out[k] = walk(v, k)
             return out
@@ -113,7 +113,7 @@ def make(n, spec, source):
     scene = walk(copy.deepcopy(source))
     for top in scene["objects"]:
         if top.get("name") == "Zones":
-            for zone, colour in zip(top["children"], spec["grounds"]):
+            for zone, colour in zip(top["children"], layout["grounds"]):
                 for child in zone.get("children", []):
                     if child.get("name") == "Ground" and "visual" in child:
                         child["visual"]["color"] = colour
@@ -122,7 +122,7 @@ def make(n, spec, source):
                 if child.get("name") == "TaxiStop" and "visual" in child:
                     child["visual"]["label"] = "Taxi"
     add_floor_coins(scene)
-    scale_free_money_bags(scene, spec["multiplier"])
+    scale_free_money_bags(scene, layout["multiplier"])
     set_extra_food_machine(scene, n)
     add_opening_cleanup(scene, n)
     fit_stars_to_max_progress(scene, n)
@@ -234,26 +234,26 @@ EXTRA_FOOD = {
 
 
 def write_extra_food_templates():
-    for spec in EXTRA_FOOD.values():
-        if spec["colour"] is None:
+    for layout in EXTRA_FOOD.values():
+        if layout["colour"] is None:
             continue  # written with the foods above
-        with open(TEMPLATES + spec["item"] + ".json", "w") as f:
-            json.dump({"name": spec["item"],
-                       "visual": {"shape": "circle", "size": [0.3, 0.4, 0.3], "color": spec["colour"], "order": 4},
-                       "components": [{"type": "Item", "serviceType": spec["service"]}]}, f, indent=2)
+        with open(TEMPLATES + layout["item"] + ".json", "w") as f:
+            json.dump({"name": layout["item"],
+                       "visual": {"shape": "circle", "size": [0.3, 0.4, 0.3], "color": layout["colour"], "order": 4},
+                       "components": [{"type": "Item", "serviceType": layout["service"]}]}, f, indent=2)
             f.write("\n")
 
 
 def set_extra_food_machine(scene, n):
-    spec = EXTRA_FOOD.get(n)
-    if spec is None:
+    layout = EXTRA_FOOD.get(n)
+    if layout is None:
         return
 
     def relabel(value):
         if isinstance(value, dict):
             for k, v in value.items():
                 if k in ("label", "text") and isinstance(v, str):
-                    value[k] = v.replace("Soda", spec["title"]).replace("soda", spec["word"])
+                    value[k] = v.replace("Soda", layout["title"]).replace("soda", layout["word"])
                 else:
                     relabel(v)
         elif isinstance(value, list):
@@ -263,9 +263,9 @@ def set_extra_food_machine(scene, n):
     def retype(value):
         if isinstance(value, dict):
             if value.get("type") == "GeneralProducerMachine":
-                value["producerName"] = spec["producer"]
+                value["producerName"] = layout["producer"]
             if value.get("serviceType") == "ExtraFoodSoda":
-                value["serviceType"] = spec["service"]
+                value["serviceType"] = layout["service"]
             for v in value.values():
                 retype(v)
         elif isinstance(value, list):
@@ -288,12 +288,12 @@ def set_extra_food_machine(scene, n):
                 if items is None:
                     continue
                 # A restaurant whose second food is this extra food already lists its item.
-                if any(item["serviceType"] == spec["service"] for item in items):
+                if any(item["serviceType"] == layout["service"] for item in items):
                     component["producerItems"] = [i for i in items if i["serviceType"] != "ExtraFoodSoda"]
                     continue
                 for item in items:
                     if item["serviceType"] == "ExtraFoodSoda":
-                        item.update(serviceType=spec["service"], prefab=spec["item"], icon=spec["icon"])
+                        item.update(serviceType=layout["service"], prefab=layout["item"], icon=layout["icon"])
 
 
 # A few coin pieces lying near the entrance, for the player's first steps.
@@ -430,9 +430,9 @@ def main():
         source = json.load(f)
     write_food_templates()
     write_extra_food_templates()
-    for n, spec in RESTAURANTS.items():
+    for n, layout in RESTAURANTS.items():
         with open(SCENES + "Restaurant%d.json" % n, "w") as f:
-            json.dump(make(n, spec, source), f, indent=2)
+            json.dump(make(n, layout, source), f, indent=2)
             f.write("\n")
 
 
