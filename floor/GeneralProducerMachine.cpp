@@ -255,44 +255,35 @@ void GeneralProducerMachine::UpgradeCapacityWithMoney()
 
 void GeneralProducerMachine::UpgradeSpeedAd()
 {
-    PlayClick();
-    if (IsSpeedMaxed())
-        return;
-    GameManager* hub = GameManager::Instance.Get();
-    if (hub != nullptr && hub->SkipItAmount() > 0) {
-        hub->SetSkipItAmount(hub->SkipItAmount() - 1);
-        UpgradeSpeed();
-        return;
-    }
-    engine::Ref<GeneralProducerMachine> self(this);
-    if (AdManager* ads = AdManager::Instance.Get())
-        ads->ShowRewardedAd(
-            [self](const engine::AdReward&, const engine::AdInfo&) {
-                if (GeneralProducerMachine* machine = self.Get())
-                    machine->UpgradeSpeed();
-            },
-            "ExtraFoodUpgradeSpeed", false);
+    UpgradeWithTicketOrAd(IsSpeedMaxed(), &GeneralProducerMachine::UpgradeSpeed, "ExtraFoodUpgradeSpeed");
 }
 
 void GeneralProducerMachine::UpgradeCapacityAd()
 {
+    UpgradeWithTicketOrAd(IsCapacityMaxed(), &GeneralProducerMachine::UpgradeCapacity, "ExtraFoodUpgradeCapacity");
+}
+
+void GeneralProducerMachine::UpgradeWithTicketOrAd(bool isMaxed, void (GeneralProducerMachine::*upgrade)(),
+    const char* placement)
+{
     PlayClick();
-    if (IsCapacityMaxed())
+    if (isMaxed)
         return;
+    // A skip-it ticket pays before any video.
     GameManager* hub = GameManager::Instance.Get();
     if (hub != nullptr && hub->SkipItAmount() > 0) {
         hub->SetSkipItAmount(hub->SkipItAmount() - 1);
-        UpgradeCapacity();
+        (this->*upgrade)();
         return;
     }
     engine::Ref<GeneralProducerMachine> self(this);
     if (AdManager* ads = AdManager::Instance.Get())
         ads->ShowRewardedAd(
-            [self](const engine::AdReward&, const engine::AdInfo&) {
+            [self, upgrade](const engine::AdReward&, const engine::AdInfo&) {
                 if (GeneralProducerMachine* machine = self.Get())
-                    machine->UpgradeCapacity();
+                    (machine->*upgrade)();
             },
-            "ExtraFoodUpgradeCapacity", false);
+            placement, false);
 }
 
 void GeneralProducerMachine::UpgradeSpeed()

@@ -96,6 +96,8 @@ public:
     engine::Ref<engine::Object> imgCheckCapacity;
 
 private:
+    // A level of one track for a skip-it ticket, else for a rewarded video; nothing once the track is at its top.
+    void UpgradeWithTicketOrAd(bool isMaxed, void (GeneralProducerMachine::*upgrade)(), const char* placement);
     // The saved key of a level: the prefix and `suffix`, built again only when the prefix changes.
     const std::string& LevelKey(std::string& kept, std::string_view suffix) const;
     mutable std::string speedLevelKey;
