@@ -20,12 +20,12 @@
 #include "engine/sdk/Sdk.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
-#include "floor/Block.h"
-#include "floor/BlockManager.h"
-#include "floor/CustomerManager.h"
-#include "floor/StackManager.h"
-#include "floor/Station.h"
-#include "floor/Trash.h"
+#include "floor/blocks/Block.h"
+#include "floor/blocks/BlockManager.h"
+#include "floor/customers/CustomerManager.h"
+#include "floor/stacks/StackManager.h"
+#include "floor/customers/Station.h"
+#include "floor/stacks/Trash.h"
 #include "upgrades/CleanersUpgradeManager.h"
 
 namespace game {

@@ -16,7 +16,7 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Object.h"
 #include "engine/sdk/RemoteVariables.h"
-#include "floor/CharacterMovement.h"
+#include "floor/player/CharacterMovement.h"
 
 namespace game {
 

@@ -24,10 +24,10 @@
 #include "engine/sdk/Sdk.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "floor/Block.h"
-#include "floor/CharacterMovement.h"
-#include "floor/StackManager.h"
-#include "floor/ZoomManager.h"
+#include "floor/blocks/Block.h"
+#include "floor/player/CharacterMovement.h"
+#include "floor/stacks/StackManager.h"
+#include "floor/player/ZoomManager.h"
 #include "upgrades/CollectableMoney.h"
 
 namespace game {

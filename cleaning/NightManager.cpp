@@ -30,9 +30,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "floor/Block.h"
-#include "floor/BlockManager.h"
-#include "floor/CustomerManager.h"
+#include "floor/blocks/Block.h"
+#include "floor/blocks/BlockManager.h"
+#include "floor/customers/CustomerManager.h"
 
 namespace game {
 

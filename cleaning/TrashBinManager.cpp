@@ -19,7 +19,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "floor/Trash.h"
+#include "floor/stacks/Trash.h"
 #include "live/TutorialManager.h"
 #include "upgrades/TrashBinsUpgradeManager.h"
 

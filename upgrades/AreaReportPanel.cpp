@@ -17,7 +17,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "floor/CharacterMovement.h"
+#include "floor/player/CharacterMovement.h"
 #include "upgrades/IMap.h"
 #include "upgrades/OfflineEarningManager.h"
 

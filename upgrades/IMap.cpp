@@ -12,7 +12,7 @@
 #include "engine/scene/Object.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/ui/Text.h"
-#include "floor/CharacterMovement.h"
+#include "floor/player/CharacterMovement.h"
 #include "upgrades/OfflineEarningManager.h"
 
 namespace game {

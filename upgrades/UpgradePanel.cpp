@@ -16,7 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "floor/CharacterMovement.h"
+#include "floor/player/CharacterMovement.h"
 #include "live/TutorialManager.h"
 #include "upgrades/CleanersUpgradeManager.h"
 #include "upgrades/CustomersUpgradeManager.h"

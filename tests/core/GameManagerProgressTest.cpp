@@ -13,8 +13,8 @@
 #include "engine/scene/Object.h"
 #include "engine/sdk/RemoteVariables.h"
 #include "engine/sdk/Sdk.h"
-#include "floor/Block.h"
-#include "floor/ZoomManager.h"
+#include "floor/blocks/Block.h"
+#include "floor/player/ZoomManager.h"
 #include "tests/core/HubFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Text.h"
-#include "floor/HapticTest.h"
+#include "floor/misc/HapticTest.h"
 #include "tests/floor/BlocksTestWorld.h"
 
 // The testers' shortcuts exist only in the developer build.

@@ -8,7 +8,7 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
-#include "floor/Block.h"
+#include "floor/blocks/Block.h"
 #include "tests/support/RestaurantWorld.h"
 
 // The shipped restaurant 1 with chain missions switched on, as a player meets them: the missions button on the left
