@@ -10,7 +10,7 @@
 #include "core/RemoteConfigManager.h"
 #include "engine/anim/MeshRenderer.h"
 #include "engine/anim/ParticleSystem.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ComponentType.h"

@@ -14,7 +14,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/math/Quat.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/ComponentRegistry.h"

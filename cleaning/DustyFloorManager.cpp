@@ -18,7 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/anim/MeshRenderer.h"
 #include "engine/anim/ParticleSystem.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/Prefs.h"

@@ -22,7 +22,7 @@
 #include "engine/anim/Light.h"
 #include "engine/anim/MeshRenderer.h"
 #include "engine/core/Random.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ComponentType.h"

@@ -10,7 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/MeshRenderer.h"
 #include "engine/anim/ParticleSystem.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"

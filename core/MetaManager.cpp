@@ -13,7 +13,7 @@
 #include "core/UIHelper.h"
 #include "core/UIManager.h"
 #include "cleaning/NightManager.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Object.h"

@@ -21,7 +21,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Random.h"
-#include "engine/render/Screen.h"
+#include "engine/view/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Object.h"

@@ -8,7 +8,7 @@
 #include "core/LocalizationManager.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/UIManager.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/scene/Object.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/ui/Text.h"

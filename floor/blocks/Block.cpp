@@ -10,7 +10,7 @@
 #include "core/RemoteConfigManager.h"
 #include "core/UIManager.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ComponentType.h"

@@ -8,7 +8,7 @@
 #include "core/MyExtensions.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/RemoteConfigManager.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Object.h"

@@ -11,7 +11,7 @@
 #include "core/UIHelper.h"
 #include "core/UIManager.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/localization/LocalizationService.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/Prefs.h"

@@ -4,7 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/RemoteConfigManager.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ComponentType.h"

@@ -12,7 +12,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Random.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"

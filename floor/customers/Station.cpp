@@ -1,6 +1,6 @@
 #include "floor/customers/Station.h"
 
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"

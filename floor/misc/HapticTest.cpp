@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Text.h"

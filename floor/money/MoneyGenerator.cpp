@@ -2,7 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/MetaManager.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"

@@ -9,7 +9,7 @@
 #include "core/LocalizationManager.h"
 #include "core/UIManager.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"

@@ -9,7 +9,7 @@
 #include "core/RemoteConfigManager.h"
 #include "core/UIManager.h"
 #include "engine/core/Random.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/GameManager.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"

@@ -8,7 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Random.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/Prefs.h"

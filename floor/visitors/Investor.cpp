@@ -6,7 +6,7 @@
 #include "core/Popup.h"
 #include "core/UIManager.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/Prefs.h"

@@ -7,7 +7,7 @@
 
 #include "core/GameManager.h"
 #include "engine/camera/Camera.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/input/DynamicJoystick.h"
 #include "engine/input/FloatingJoystick.h"
 #include "engine/scene/Object.h"

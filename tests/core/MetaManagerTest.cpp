@@ -16,7 +16,7 @@
 #include "core/PlayerPrefsManager.h"
 #include "core/UIManager.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneSource.h"
 #include "engine/sdk/Analytics.h"

@@ -7,7 +7,7 @@
 #include "core/GameManager.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/RemoteConfigManager.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Instantiate.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cleaning/TrashGenerator.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/localization/LocalizationService.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/scene/World.h"

@@ -12,7 +12,7 @@
 #include "engine/nav/NavArea.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/Screen.h"
+#include "engine/view/Screen.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"

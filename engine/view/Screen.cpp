@@ -1,4 +1,4 @@
-#include "engine/render/Screen.h"
+#include "engine/view/Screen.h"
 
 #include <algorithm>
 

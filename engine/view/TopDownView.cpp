@@ -1,11 +1,11 @@
-#include "engine/render/TopDownView.h"
+#include "engine/view/TopDownView.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/camera/Camera.h"
 #include "engine/math/Quat.h"
-#include "engine/render/Screen.h"
+#include "engine/view/Screen.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 

@@ -1,4 +1,4 @@
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 
 #include <chrono>
 #include <memory>
