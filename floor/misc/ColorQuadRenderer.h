@@ -11,7 +11,8 @@ class Object;
 
 namespace game {
 
-// A rendering workaround of the original platform; here it draws nothing (a random-coloured quad over the view would only hide the game).
+// A full-view quad of a random colour, meant to keep a mobile renderer's first frame from showing stale memory.
+// Our renderer clears every frame, so it draws nothing: the quad would only hide the game.
 class ColorQuadRenderer final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<ColorQuadRenderer>& type);

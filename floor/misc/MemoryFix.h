@@ -4,7 +4,8 @@
 
 namespace game {
 
-// A rendering workaround of the original platform; here it draws nothing (its random-coloured quad at the origin would only be noise).
+// A small quad of a random colour at the origin, meant to keep a mobile renderer's buffers warm. Our renderer needs
+// no such help, so it draws nothing: the quad would only be noise.
 class MemoryFix final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<MemoryFix>& type);
