@@ -5,15 +5,17 @@ Each later restaurant keeps restaurant 1's floor plan (three zones, the same blo
 toilets, VIP tables, decorations and taxi stop) and gets its own main and second food, its own colours, buy costs
 scaled by its income multiplier (buy points, VIP-table upgrades, the investor's reward), and saved-object names with
 its own prefix (R2_, R3_, ...), so that no saved key is shared between restaurants. It also writes the item and dish
-templates of the foods restaurant 1 does not serve, spreads restaurant 1's stars over its blocks and copies
+templates of the foods restaurant 1 does not serve, spreads each restaurant's stars over its blocks and copies
 restaurant 1 into its tutorial scene (Restaurant1Tutorial), which a new player opens in its place.
+
+Restaurant1.json is authored (its stars and reward spots were fitted once and are kept by hand since); it is only
+read. Everything this script writes is generated: never edit it by hand, the content check fails on any difference.
 
 Run from the repository root after changing Restaurant1.json:  python3 scripts/make_restaurants.py
 """
 import copy
 import json
 import re
-import sys
 
 SCENES = "content/scenes/"
 TEMPLATES = "content/templates/"
@@ -390,28 +392,6 @@ def add_reward_spots(scene, block_prefix, name_prefix):
                     component["rewardLocations"] = refs
 
 
-def write_reward_spots_of_restaurant_1():
-    for scene_name, name_prefix in (("Restaurant1", "R1_"),):
-        with open(SCENES + scene_name + ".json") as f:
-            scene = json.load(f)
-        add_reward_spots(scene, "R1_", name_prefix)
-        with open(SCENES + scene_name + ".json", "w") as f:
-            json.dump(scene, f, indent=2)
-            f.write("\n")
-
-
-def fit_stars_of_restaurant_1():
-    """Restaurant 1 fills at restaurant 1's stars too; written back only when they change."""
-    with open(SCENES + "Restaurant1.json") as f:
-        text = f.read()
-    scene = json.loads(text)
-    fit_stars_to_max_progress(scene, 1)
-    fitted = json.dumps(scene, indent=2) + "\n"
-    if fitted != text:
-        with open(SCENES + "Restaurant1.json", "w") as f:
-            f.write(fitted)
-
-
 def write_tutorial_of_restaurant_1():
     """The second tutorial's scene stands in for restaurant 1 (it is what a new player opens), so it is restaurant 1
     itself, under the same saved names: a player keeps what was bought when the tutorial switch changes."""
@@ -422,9 +402,6 @@ def write_tutorial_of_restaurant_1():
 
 
 def main():
-    if "--reward-spots-for-restaurant-1" in sys.argv[1:]:
-        write_reward_spots_of_restaurant_1()
-    fit_stars_of_restaurant_1()
     write_tutorial_of_restaurant_1()
     with open(SCENES + "Restaurant1.json") as f:
         source = json.load(f)
