@@ -2,7 +2,9 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
 #include "floor/blocks/Block.h"
+#include "floor/stacks/TakerGiver.h"
 
 namespace game {
 

@@ -1,6 +1,9 @@
 #include "floor/producers/TimeBasedProducer.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
+#include "floor/stacks/TakerGiver.h"
 
 namespace game {
 

@@ -27,7 +27,8 @@ class TakerGiver;
 // while its rack has room.
 class TimedProducer : public engine::Component, public IProducer, public IResturantItemType {
 public:
-    // The fields and methods scene data sets and calls, the same for every timed producer.
+    // The fields and methods scene data sets and calls, the same for every timed producer. The describing source
+    // includes the headers of the referenced classes (TakerGiver, Image, Object).
     template <typename T>
     static void DescribeTimed(engine::ComponentType<T>& type);
 
@@ -55,8 +56,8 @@ public:
 
 protected:
     // levelKeySuffix follows the object's name in the saved level's key ("_TBProducer_Level").
-    explicit TimedProducer(std::string_view levelKeySuffix)
-        : levelKeySuffix(levelKeySuffix)
+    explicit TimedProducer(std::string_view keySuffix)
+        : levelKeySuffix(keySuffix)
     {
     }
 
