@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string_view>
 #include <vector>
 
 #include "core/AdManager.h"
@@ -149,8 +150,8 @@ void MetaManager::Tick()
         return;
     TickFreeMoney(*game);
     TickNight();
-    TickSpeed();
-    TickCapacity();
+    TickTimedBooster(*TimedBoosterOf(BoosterType::Skateboard));
+    TickTimedBooster(*TimedBoosterOf(BoosterType::Stack2X));
 }
 
 bool MetaManager::OffersAllowed()
@@ -205,47 +206,127 @@ void MetaManager::TickNight()
         ActiveBooster(BoosterType::NightBooster, false, true, true);
 }
 
-void MetaManager::TickSpeed()
+struct MetaManager::TimedBooster final {
+    BoosterType type = BoosterType::None;
+    std::string_view itemName;         // The analytics item obtained and used up: "Skateboard", "Stack2X".
+    std::string_view itemTakenOnStart; // The item reported used up as it starts: "Skateboard", "DoubleStack".
+    bool MetaManager::*isActive = nullptr;
+    int MetaManager::*intervalTimer = nullptr; // Seconds since the last offer.
+    int MetaManager::*activeTimer = nullptr;   // Seconds it has run.
+    float MetaManager::*multiplier = nullptr;  // The factor it raises while it runs.
+    bool MetaManager::*isFirstTime = nullptr;  // No offer has been made yet on this installation.
+    engine::Ref<BoosterSuggestion> MetaManager::*suggestion = nullptr;
+    engine::TemplateRef MetaManager::*pickupTemplate = nullptr;
+    engine::Ref<engine::Text> UIManager::*timerText = nullptr;
+    float (MetaManager::*strength)() const = nullptr;
+    int (MetaManager::*remaining)() const = nullptr;
+    void (MetaManager::*show)(bool) const = nullptr;
+    int (*duration)() = nullptr;
+    int (*interval)() = nullptr;
+    int (*suggestedTime)() = nullptr;
+    void (PlayerPrefsManager::*setTook)(bool) = nullptr;
+    void (PlayerPrefsManager::*setFirstTime)(bool) = nullptr;
+    int (PlayerPrefsManager::*introductionTimer)() const = nullptr;
+    void (PlayerPrefsManager::*setIntroductionTimer)(int) = nullptr;
+};
+
+const MetaManager::TimedBooster* MetaManager::TimedBoosterOf(BoosterType boosterType)
 {
-    if (IsSpeedBoosterActive) {
-        speedBoosterActiveTimer = ClampedAdd(speedBoosterActiveTimer, 1);
-        if (const UIManager* ui = UIManager::Instance.Get())
-            WriteTimer(ui->speedBoosterTimerText, SpeedBoosterRemainingTime());
-        if (SpeedBoosterRemainingTime() == kCountDownAt)
-            PlayEffect(&AudioManager::countDown);
-        if (speedBoosterActiveTimer >= RemoteConfigManager::SpeedBoosterDuration())
-            ActiveBooster(BoosterType::Skateboard, false, true, true);
-        return;
+    static const TimedBooster kSpeed {
+        .type = BoosterType::Skateboard,
+        .itemName = "Skateboard",
+        .itemTakenOnStart = "Skateboard",
+        .isActive = &MetaManager::IsSpeedBoosterActive,
+        .intervalTimer = &MetaManager::speedBoosterIntervalTimer,
+        .activeTimer = &MetaManager::speedBoosterActiveTimer,
+        .multiplier = &MetaManager::PlayerSpeedMultiplier,
+        .isFirstTime = &MetaManager::isSpeedBoosterFirstTime,
+        .suggestion = &MetaManager::speedBoosterSuggestion,
+        .pickupTemplate = &MetaManager::speedBoosterPrefab,
+        .timerText = &UIManager::speedBoosterTimerText,
+        .strength = &MetaManager::SpeedBoosterMultiplier,
+        .remaining = &MetaManager::SpeedBoosterRemainingTime,
+        .show = &MetaManager::ShowSkate,
+        .duration = &RemoteConfigManager::SpeedBoosterDuration,
+        .interval = &RemoteConfigManager::SpeedBoosterInterval,
+        .suggestedTime = &RemoteConfigManager::SpeedBoosterSuggestedTime,
+        .setTook = &PlayerPrefsManager::SetIsFreeSpeedBoosterTook,
+        .setFirstTime = &PlayerPrefsManager::SetIsSpeedBoosterFirstTime,
+        .introductionTimer = &PlayerPrefsManager::SpeedBoosterFirstIntroductionTimer,
+        .setIntroductionTimer = &PlayerPrefsManager::SetSpeedBoosterFirstIntroductionTimer,
+    };
+    static const TimedBooster kCapacity {
+        .type = BoosterType::Stack2X,
+        .itemName = "Stack2X",
+        .itemTakenOnStart = "DoubleStack",
+        .isActive = &MetaManager::IsCapacityBoosterActive,
+        .intervalTimer = &MetaManager::capacityBoosterIntervalTimer,
+        .activeTimer = &MetaManager::capacityBoosterActiveTimer,
+        .multiplier = &MetaManager::StackMultiplier,
+        .isFirstTime = &MetaManager::isCapacityBoosterFirstTime,
+        .suggestion = &MetaManager::capacityBoosterSuggestion,
+        .pickupTemplate = &MetaManager::stackBoosterPrefab,
+        .timerText = &UIManager::capacityBoosterTimerText,
+        .strength = &MetaManager::CapacityBoosterMultiplier,
+        .remaining = &MetaManager::CapacityBoosterRemainingTime,
+        .show = &MetaManager::ShowDumbbell,
+        .duration = &RemoteConfigManager::CapacityBoosterDuration,
+        .interval = &RemoteConfigManager::CapacityBoosterInterval,
+        .suggestedTime = &RemoteConfigManager::CapacityBoosterSuggestedTime,
+        .setTook = &PlayerPrefsManager::SetIsFreeCapacityBoosterTook,
+        .setFirstTime = &PlayerPrefsManager::SetIsCapacityBoosterFirstTime,
+        .introductionTimer = &PlayerPrefsManager::CapacityBoosterFirstIntroductionTimer,
+        .setIntroductionTimer = &PlayerPrefsManager::SetCapacityBoosterFirstIntroductionTimer,
+    };
+    switch (boosterType) {
+    case BoosterType::Skateboard:
+        return &kSpeed;
+    case BoosterType::Stack2X:
+        return &kCapacity;
+    default:
+        return nullptr;
     }
-    if (isSpeedBoosterFirstTime) {
-        if (PlayerPrefsManager* saves = PlayerPrefsManager::Instance.Get())
-            saves->SetSpeedBoosterFirstIntroductionTimer(ClampedAdd(saves->SpeedBoosterFirstIntroductionTimer(), 1));
-    }
-    speedBoosterIntervalTimer = ClampedAdd(speedBoosterIntervalTimer, 1);
-    if (speedBoosterIntervalTimer > RemoteConfigManager::SpeedBoosterInterval() && OffersAllowed())
-        SuggestBooster(BoosterType::Skateboard);
 }
 
-void MetaManager::TickCapacity()
+void MetaManager::SwitchTimedBooster(const TimedBooster& booster, bool active, bool resetTimer, bool saveEvent)
 {
-    if (IsCapacityBoosterActive) {
-        capacityBoosterActiveTimer = ClampedAdd(capacityBoosterActiveTimer, 1);
+    this->*booster.isActive = active;
+    this->*booster.intervalTimer = 0;
+    if (resetTimer)
+        this->*booster.activeTimer = 0;
+    this->*booster.multiplier = active ? (this->*booster.strength)() : 1.0f;
+    (this->*booster.show)(active);
+    if (active) {
+        if (PlayerPrefsManager* saves = PlayerPrefsManager::Instance.Get())
+            (saves->*booster.setTook)(true);
+        ItemConsumed(booster.itemTakenOnStart);
+        ItemObtained(booster.itemName);
+    } else if (saveEvent) {
+        ItemConsumed(booster.itemName);
+    }
+    ShowBoosterTimer(booster.type, active);
+}
+
+void MetaManager::TickTimedBooster(const TimedBooster& booster)
+{
+    if (this->*booster.isActive) {
+        this->*booster.activeTimer = ClampedAdd(this->*booster.activeTimer, 1);
+        const int remaining = (this->*booster.remaining)();
         if (const UIManager* ui = UIManager::Instance.Get())
-            WriteTimer(ui->capacityBoosterTimerText, CapacityBoosterRemainingTime());
-        if (CapacityBoosterRemainingTime() == kCountDownAt)
+            WriteTimer(ui->*booster.timerText, remaining);
+        if (remaining == kCountDownAt)
             PlayEffect(&AudioManager::countDown);
-        if (capacityBoosterActiveTimer >= RemoteConfigManager::CapacityBoosterDuration())
-            ActiveBooster(BoosterType::Stack2X, false, true, true);
+        if (this->*booster.activeTimer >= booster.duration())
+            ActiveBooster(booster.type, false, true, true);
         return;
     }
-    if (isCapacityBoosterFirstTime) {
+    if (this->*booster.isFirstTime) {
         if (PlayerPrefsManager* saves = PlayerPrefsManager::Instance.Get())
-            saves->SetCapacityBoosterFirstIntroductionTimer(
-                ClampedAdd(saves->CapacityBoosterFirstIntroductionTimer(), 1));
+            (saves->*booster.setIntroductionTimer)(ClampedAdd((saves->*booster.introductionTimer)(), 1));
     }
-    capacityBoosterIntervalTimer = ClampedAdd(capacityBoosterIntervalTimer, 1);
-    if (capacityBoosterIntervalTimer > RemoteConfigManager::CapacityBoosterInterval() && OffersAllowed())
-        SuggestBooster(BoosterType::Stack2X);
+    this->*booster.intervalTimer = ClampedAdd(this->*booster.intervalTimer, 1);
+    if (this->*booster.intervalTimer > booster.interval() && OffersAllowed())
+        SuggestBooster(booster.type);
 }
 
 void MetaManager::SuggestBooster(BoosterType boosterType)
@@ -253,33 +334,19 @@ void MetaManager::SuggestBooster(BoosterType boosterType)
     // The interval timer keeps its value, so the offer follows on the first tick after the night.
     if (NightMode)
         return;
-    PlayerPrefsManager* saves = PlayerPrefsManager::Instance.Get();
-    engine::Ref<BoosterSuggestion>* out = nullptr;
-    const engine::TemplateRef* pickupTemplate = nullptr;
-    int suggestedTime = 0;
-    if (boosterType == BoosterType::Skateboard) {
-        if (isSpeedBoosterFirstTime) {
-            isSpeedBoosterFirstTime = false;
-            if (saves != nullptr)
-                saves->SetIsSpeedBoosterFirstTime(false);
-        }
-        speedBoosterIntervalTimer = 0;
-        out = &speedBoosterSuggestion;
-        pickupTemplate = &speedBoosterPrefab;
-        suggestedTime = RemoteConfigManager::SpeedBoosterSuggestedTime();
-    } else if (boosterType == BoosterType::Stack2X) {
-        if (isCapacityBoosterFirstTime) {
-            isCapacityBoosterFirstTime = false;
-            if (saves != nullptr)
-                saves->SetIsCapacityBoosterFirstTime(false);
-        }
-        capacityBoosterIntervalTimer = 0;
-        out = &capacityBoosterSuggestion;
-        pickupTemplate = &stackBoosterPrefab;
-        suggestedTime = RemoteConfigManager::CapacityBoosterSuggestedTime();
-    } else {
+    const TimedBooster* booster = TimedBoosterOf(boosterType);
+    if (booster == nullptr)
         return;
+    PlayerPrefsManager* saves = PlayerPrefsManager::Instance.Get();
+    if (this->*booster->isFirstTime) {
+        this->*booster->isFirstTime = false;
+        if (saves != nullptr)
+            (saves->*booster->setFirstTime)(false);
     }
+    this->*booster->intervalTimer = 0;
+    engine::Ref<BoosterSuggestion>* out = &(this->*booster->suggestion);
+    const engine::TemplateRef* pickupTemplate = &(this->*booster->pickupTemplate);
+    const int suggestedTime = booster->suggestedTime();
     DestroyPickup(*out);
     BoosterSuggestion* pickup = MakePickup(*pickupTemplate);
     if (pickup == nullptr)
@@ -344,43 +411,10 @@ void MetaManager::ShowDumbbell(bool shown) const
 
 void MetaManager::ActiveBooster(BoosterType boosterType, bool active, bool resetTimer, bool saveEvent)
 {
-    PlayerPrefsManager* saves = PlayerPrefsManager::Instance.Get();
     switch (boosterType) {
     case BoosterType::Skateboard:
-        IsSpeedBoosterActive = active;
-        speedBoosterIntervalTimer = 0;
-        if (resetTimer)
-            speedBoosterActiveTimer = 0;
-        PlayerSpeedMultiplier = active ? SpeedBoosterMultiplier() : 1.0f;
-        ShowSkate(active);
-        if (active) {
-            if (saves != nullptr)
-                saves->SetIsFreeSpeedBoosterTook(true);
-            ItemConsumed("Skateboard");
-            ItemObtained("Skateboard");
-        } else if (saveEvent) {
-            ItemConsumed("Skateboard");
-        }
-        ShowBoosterTimer(boosterType, active);
-        break;
     case BoosterType::Stack2X:
-        IsCapacityBoosterActive = active;
-        capacityBoosterIntervalTimer = 0;
-        if (resetTimer)
-            capacityBoosterActiveTimer = 0;
-        StackMultiplier = active ? CapacityBoosterMultiplier() : 1.0f;
-        if (active) {
-            if (saves != nullptr)
-                saves->SetIsFreeCapacityBoosterTook(true);
-            ItemConsumed("DoubleStack");
-            ShowDumbbell(true);
-            ItemObtained("Stack2X");
-        } else {
-            ShowDumbbell(false);
-            if (saveEvent)
-                ItemConsumed("Stack2X");
-        }
-        ShowBoosterTimer(boosterType, active);
+        SwitchTimedBooster(*TimedBoosterOf(boosterType), active, resetTimer, saveEvent);
         break;
     case BoosterType::LessTrash:
         TrashGeneratorMultiplier = active ? kLessTrashMultiplier : 1.0f;

@@ -109,8 +109,12 @@ private:
     void Tick();
     void TickFreeMoney(const GameManager& game);
     void TickNight();
-    void TickSpeed();
-    void TickCapacity();
+    // The skateboard and the double stack are one kind of booster: offered on a pickup after an interval, running
+    // for a tuned time with a HUD countdown, raising one multiplier. A record each names what keeps them apart.
+    struct TimedBooster;
+    static const TimedBooster* TimedBoosterOf(BoosterType boosterType);
+    void SwitchTimedBooster(const TimedBooster& booster, bool active, bool resetTimer, bool saveEvent);
+    void TickTimedBooster(const TimedBooster& booster);
     // Places a speed or capacity pickup (other types place nothing); nothing at all at night.
     void SuggestBooster(BoosterType boosterType);
     // A pickup from the template on the nearest free reward spot; null when it cannot be placed.
