@@ -5,12 +5,14 @@
 #include "core/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/GameTypes.h"
+#include "core/Loader.h"
 #include "core/LocalizationManager.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/UIManager.h"
 #include "engine/services/Services.h"
 #include "engine/scene/Object.h"
 #include "engine/sdk/Sdk.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "floor/player/CharacterMovement.h"
 #include "upgrades/OfflineEarningManager.h"
@@ -77,6 +79,22 @@ void IMap::CloseMap()
     (void)engine::Services::GetSdk().GetAnalytics().GameplayStarted();
     HoldPlayer(false);
     MapObject().SetActive(false);
+}
+
+void IMap::OpenAreaPopup(const std::vector<engine::Ref<engine::Object>>& areasPopup, int index)
+{
+    if (index < 0 || index >= kRestaurantNameCount || index >= static_cast<int>(areasPopup.size()))
+        return;
+    // The lock is drawn over a locked restaurant, but its button still takes taps: nothing opens behind it.
+    const RestaurantName restaurant = static_cast<RestaurantName>(index);
+    if (!PlayerPrefsManager::OfRun().GetRestaurantUnlocked(restaurant) && restaurant != Loader::CurrentArea())
+        return;
+    engine::Object* popup = areasPopup[index].Get();
+    if (popup == nullptr)
+        return;
+    popup->SetActive(true);
+    popup->SetLocalScale({ 0.0f, 0.0f, 0.0f });
+    engine::Tween::Scale(*popup, 1.0f, 0.2f).SetEase(engine::Ease::OutBack);
 }
 
 void IMap::SetShown(const std::vector<engine::Ref<engine::Object>>& objects, int index, bool shown)

@@ -35,6 +35,8 @@ protected:
     void FinishOpening();
     // The labels: a restaurant entered before shows its waiting earnings, any other its name.
     static void RedrawLabels(const std::vector<engine::Ref<engine::Text>>& areasIncomeText);
+    // A restaurant's button: opens its details popup (growing from nothing), unless the restaurant is locked.
+    static void OpenAreaPopup(const std::vector<engine::Ref<engine::Object>>& areasPopup, int index);
     // Closes the map: sound, menu report, the player free again, the map hidden.
     void CloseMap();
 

@@ -5,7 +5,6 @@
 #include "core/PlayerPrefsManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -51,18 +50,7 @@ void Map::CheckForIdle()
 
 void Map::OnAreaClicked(int index)
 {
-    if (index < 0 || index >= kRestaurantNameCount || index >= static_cast<int>(areasPopup.size()))
-        return;
-    // The lock is drawn over a locked restaurant, but its button still takes taps: nothing opens behind it.
-    const RestaurantName restaurant = static_cast<RestaurantName>(index);
-    if (!PlayerPrefsManager::OfRun().GetRestaurantUnlocked(restaurant) && restaurant != Loader::CurrentArea())
-        return;
-    engine::Object* popup = areasPopup[index].Get();
-    if (popup == nullptr)
-        return;
-    popup->SetActive(true);
-    popup->SetLocalScale({ 0.0f, 0.0f, 0.0f });
-    engine::Tween::Scale(*popup, 1.0f, 0.2f).SetEase(engine::Ease::OutBack);
+    OpenAreaPopup(areasPopup, index);
 }
 
 void Map::OnClose()

@@ -5,7 +5,6 @@
 #include "core/PlayerPrefsManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "upgrades/CameraUIMove.h"
@@ -65,17 +64,7 @@ void SagaMap::OnAreaClicked(int index)
 {
     if (const CameraUIMove* camera = cameraUIMove.Get(); camera != nullptr && camera->IsDragged())
         return;
-    if (index < 0 || index >= kRestaurantNameCount || index >= static_cast<int>(areasPopup.size()))
-        return;
-    const RestaurantName restaurant = static_cast<RestaurantName>(index);
-    if (!PlayerPrefsManager::OfRun().GetRestaurantUnlocked(restaurant) && restaurant != Loader::CurrentArea())
-        return;
-    engine::Object* popup = areasPopup[index].Get();
-    if (popup == nullptr)
-        return;
-    popup->SetActive(true);
-    popup->SetLocalScale({ 0.0f, 0.0f, 0.0f });
-    engine::Tween::Scale(*popup, 1.0f, 0.2f).SetEase(engine::Ease::OutBack);
+    OpenAreaPopup(areasPopup, index);
 }
 
 void SagaMap::OnClose()
