@@ -188,8 +188,13 @@ void EndlessRewardPanel::LayoutCards()
     engine::Object* row = content.Get();
     if (row == nullptr)
         return;
-    const engine::UIRect* area = row->GetComponent<engine::UIRect>();
-    float left = area != nullptr ? -area->SizeDelta().x * 0.5f : 0.0f;
+    float total = 0.0f;
+    for (engine::Object* child : row->Children()) {
+        const engine::UIRect* rect = child != nullptr && child->ActiveSelf() ? child->GetComponent<engine::UIRect>() : nullptr;
+        if (rect != nullptr && rect->SizeDelta().x > 0.0f)
+            total += rect->SizeDelta().x + (total > 0.0f ? kCardGap : 0.0f);
+    }
+    float left = -total * 0.5f;
     for (engine::Object* child : row->Children()) {
         engine::UIRect* rect = child != nullptr && child->ActiveSelf() ? child->GetComponent<engine::UIRect>() : nullptr;
         if (rect == nullptr)

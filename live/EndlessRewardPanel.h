@@ -61,7 +61,7 @@ public:
     void OnClose();
     // A card was taken: the step moves on (past a position without a card) and its card is revealed. The new step.
     int Advance();
-    // Lines the shown cards up from the left of the row, each after the one before, so a shrinking card slides the
+    // Lines the shown cards up in the middle of the row, each after the one before, so a shrinking card slides the
     // ones behind it along.
     void LayoutCards();
 

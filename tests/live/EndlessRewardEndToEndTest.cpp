@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/time/Clock.h"
+#include "floor/Block.h"
 #include "tests/support/RestaurantWorld.h"
 
 // The shipped restaurant 2 with the endless reward chain switched on and set to unlock with its second zone, as a
@@ -83,6 +84,7 @@ TEST_F(Restaurant2EndlessReward, ZoneTwoUnlocksTheChainAndThePlayerTakesTwoCards
         Person().StandStill(0.1);
     ASSERT_TRUE(Person().IsShown("Zones/Zone2/R2_Zone2/Building"));
     ASSERT_TRUE(RunUntil(3.0, [&] { return Person().IsShown(kBox); })) << "the rewards button appears";
+    Picture("endless_reward_button");
     EXPECT_EQ(prefs->GetInt("ISELRUNLK", 0), 1);
     EXPECT_EQ(Person().TextOf("HUD/MoneyBox/CoinText"), "500");
 
@@ -137,6 +139,38 @@ TEST_F(Restaurant2EndlessReward, ZoneTwoUnlocksTheChainAndThePlayerTakesTwoCards
     ASSERT_TRUE(Person().Tap(kBox));
     RunFor(0.5);
     EXPECT_EQ(Person().TextOf(Card(1, "InnerFrame/Value")), "500");
+}
+
+// With the start "2;3" the chain waits for zone 3 of restaurant 2: zone 3 opening in restaurant 1 leaves it locked,
+// the same zone in restaurant 2 unlocks it. (The zone blocks are opened directly, as their buy points would.)
+class EndlessRewardStartZone : public RestaurantTest {
+protected:
+    void OpenZone3(const char* restaurant, int number)
+    {
+        prefs->SetInt("Loader_ISRMPD", 1);
+        prefs->SetInt("CurrentLevelIndex", number - 1);
+        prefs->SetInt(std::string(restaurant) + "_ULCK", 1);
+        prefs->SetInt(std::string(restaurant) + "_Z1_Done", 1);
+        ASSERT_TRUE(OpenRestaurant(restaurant));
+        const std::string path = "Zones/Zone3/R" + std::to_string(number) + "_Zone3";
+        engine::Object* zone = W().FindByName(path);
+        ASSERT_NE(zone, nullptr) << path;
+        zone->GetComponent<game::Block>()->UnlockBuilding();
+        RunFor(0.5);
+    }
+};
+
+TEST_F(EndlessRewardStartZone, OnlyTheConfiguredRestaurantsZoneUnlocksTheChain)
+{
+    remote->SetValue("B_CHAIN_REWARD_ENABLE", true);
+    remote->SetValue("S_CHAIN_REWARD_START_FROM_RESTAURANT_X_AREA_Y", "2;3");
+    OpenZone3("Restaurant1", 1);
+    EXPECT_EQ(prefs->GetInt("ISELRUNLK", 0), 0) << "zone 3 of restaurant 1";
+    EXPECT_FALSE(Person().IsShown(kBox));
+    StartAgainOnTheSameSave();
+    OpenZone3("Restaurant2", 2);
+    EXPECT_EQ(prefs->GetInt("ISELRUNLK", 0), 1) << "zone 3 of restaurant 2";
+    EXPECT_TRUE(Person().IsShown(kBox));
 }
 
 } // namespace
