@@ -139,7 +139,8 @@ void EndlessRewardPanel::AddCard(Card card, bool active)
     if (row == nullptr || !prefab.IsSet())
         return;
     engine::Object* made = engine::Instantiate(GetWorld(), prefab, row);
-    EndlessRewardPurchaseHandler* handler = made != nullptr ? made->GetComponent<EndlessRewardPurchaseHandler>() : nullptr;
+    EndlessRewardPurchaseHandler* handler
+        = made != nullptr ? made->GetComponent<EndlessRewardPurchaseHandler>() : nullptr;
     if (handler == nullptr)
         return;
     made->SetName("Card" + std::to_string(++madeCards));
@@ -188,15 +189,18 @@ void EndlessRewardPanel::LayoutCards()
     engine::Object* row = content.Get();
     if (row == nullptr)
         return;
+    auto shownRect = [](engine::Object* child) {
+        return child != nullptr && child->ActiveSelf() ? child->GetComponent<engine::UIRect>() : nullptr;
+    };
     float total = 0.0f;
     for (engine::Object* child : row->Children()) {
-        const engine::UIRect* rect = child != nullptr && child->ActiveSelf() ? child->GetComponent<engine::UIRect>() : nullptr;
+        const engine::UIRect* rect = shownRect(child);
         if (rect != nullptr && rect->SizeDelta().x > 0.0f)
             total += rect->SizeDelta().x + (total > 0.0f ? kCardGap : 0.0f);
     }
     float left = -total * 0.5f;
     for (engine::Object* child : row->Children()) {
-        engine::UIRect* rect = child != nullptr && child->ActiveSelf() ? child->GetComponent<engine::UIRect>() : nullptr;
+        engine::UIRect* rect = shownRect(child);
         if (rect == nullptr)
             continue;
         const float width = rect->SizeDelta().x;

@@ -202,8 +202,10 @@ TEST_F(EndlessReward, AFreshInstallUnlocksOnlyWhereTheSwitchIsOnAndTheStartZoneI
         AddChain();
         EXPECT_EQ(SavedInt("ISELRUNLK"), c.unlocks ? 1 : 0);
         EXPECT_EQ(Shown(kBox), c.unlocks);
-        EXPECT_EQ(ChainEvents(),
-            c.unlocks ? std::vector<std::string> { "ChainReward Available_1:Occurrence_1" } : std::vector<std::string> {});
+        const std::vector<std::string> events = c.unlocks
+            ? std::vector<std::string> { "ChainReward Available_1:Occurrence_1" }
+            : std::vector<std::string> {};
+        EXPECT_EQ(ChainEvents(), events);
     }
 }
 
