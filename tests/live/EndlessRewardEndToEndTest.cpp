@@ -8,7 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/time/Clock.h"
-#include "floor/Block.h"
+#include "floor/blocks/Block.h"
 #include "tests/support/RestaurantWorld.h"
 
 // The shipped restaurant 2 with the endless reward chain switched on and set to unlock with its second zone, as a
