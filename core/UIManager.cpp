@@ -219,6 +219,7 @@ void UIManager::Describe(engine::ComponentType<UIManager>& type)
         .Field("skipItSprite", &UIManager::skipItSprite)
         .Field("btnGray", &UIManager::btnGray)
         .Field("btnGreen", &UIManager::btnGreen)
+        .Field("btnYellow", &UIManager::btnYellow)
         .Field("dailyRewardTimer", &UIManager::dailyRewardTimer)
         .Field("underWaterProgress", &UIManager::underWaterProgress)
         .Field("underWaterProgressBar", &UIManager::underWaterProgressBar)
@@ -575,13 +576,30 @@ void UIManager::ShowRewardedIsPanel()
 
 void UIManager::ShowLevelUpPanel()
 {
-    Invoke("ShowLevelUpPanelWithDelay", 2.0f, [this] { ShowLevelUpPanelWithDelay(); });
+    // The level reached now: another level-up before the panel shows must not take this one's place.
+    const int level = PlayerLevel();
+    Invoke("ShowLevelUpPanelWithDelay", 2.0f, [this, level] {
+        pendingLevelUps.push_back(level);
+        ShowLevelUpPanelWithDelay();
+    });
 }
 
 void UIManager::ShowLevelUpPanelWithDelay()
 {
-    Queue(ObjectOfRef(levelUpPanel), false, true);
+    // One showing per level: while the panel waits or is open for the level before, this level gets its own place
+    // in line instead of being folded into that showing.
+    if (engine::Object* panel = ObjectOfRef(levelUpPanel))
+        popupQ.push_back(Popup(engine::Ref<engine::Object>(panel), false, true));
     SetShown(ObjectOfRef(battlePassHint), true);
+}
+
+int UIManager::TakePendingLevelUp(int fallback)
+{
+    if (pendingLevelUps.empty())
+        return fallback;
+    const int level = pendingLevelUps.front();
+    pendingLevelUps.pop_front();
+    return level;
 }
 
 void UIManager::ShowBattlePassPanel()

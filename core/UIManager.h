@@ -111,9 +111,12 @@ public:
     void ShowRateUsPopup();
     void ShowEndlessPanel();
     void ShowRewardedIsPanel();
-    // Queues the level-up panel 2 s later (the delayed call "ShowLevelUpPanelWithDelay").
+    // Queues the level-up panel 2 s later (the delayed call "ShowLevelUpPanelWithDelay") for the level reached now.
+    // Each level-up gets its own showing, so two level-ups within the delay show the panel twice, once per level.
     void ShowLevelUpPanel();
     void ShowLevelUpPanelWithDelay();
+    // The oldest level whose showing has not taken it yet; `fallback` when none waits (the panel opened another way).
+    int TakePendingLevelUp(int fallback);
     void ShowBattlePassPanel();
     void ShowHalloweenIntroPanel();
     void ShowHalloweenScorePanel();
@@ -279,6 +282,7 @@ public:
     std::string skipItSprite;              // Sprite of a buy point's free box.
     std::string btnGray;                   // Sprite of a disabled button.
     std::string btnGreen;                  // Sprite of an enabled buy button.
+    std::string btnYellow;                 // Sprite of an active take button (the endless reward cards).
     // Other.
     engine::Ref<engine::Text> dailyRewardTimer;
     int64_t remainingDailyRewardTime = 0; // Seconds until the next daily reward.
@@ -332,6 +336,7 @@ private:
     RestaurantName currentArea = RestaurantName::Restaurant1;
     bool hasPopup = false;
     int rateUsPanelCounter = 0;
+    std::deque<int> pendingLevelUps; // Levels reached whose level-up panel has not shown yet, oldest first.
     engine::Ref<UpgradePanel> upgradePanelManager;
     engine::Ref<BattlePassPanel> currentBattlePassPanel;
     engine::Ref<engine::Animator> moneyBoxAnim;

@@ -16,6 +16,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/time/Clock.h"
+#include "engine/time/Time.h"
 #include "live/ClaimedRewardPopup.h"
 #include "live/DailyRewardItem.h"
 #include "live/DailyRewardPopup.h"
@@ -208,14 +209,40 @@ bool DailyRewardManager::TakeToday(const DailyRewardItem* cell)
 std::optional<int64_t> DailyRewardManager::ParseTimeServiceReply(std::string_view body)
 {
     const std::optional<nlohmann::json> reply = engine::ParseOutsideJson(body);
-    if (!reply || !reply->is_object() || engine::JsonFind(*reply, "UTCTimestamp") == nullptr)
+    if (!reply || !reply->is_object())
+        return std::nullopt;
+    const nlohmann::json* member = engine::JsonFind(*reply, "UTCTimestamp");
+    if (member == nullptr)
+        return std::nullopt;
+    // Whole numbers only: a fraction of a second is no stamp this service sends, and JsonInt would truncate it.
+    const bool isWhole = member->is_number_integer() || member->is_number_unsigned()
+        || (member->is_string() && !member->get_ref<const std::string&>().empty()
+            && member->get_ref<const std::string&>().find_first_not_of("0123456789") == std::string::npos);
+    if (!isWhole)
         return std::nullopt;
     constexpr int64_t kNone = -1;
     const int64_t stamp = engine::JsonInt(*reply, "UTCTimestamp", kNone, engine::NumberText::Accept);
-    // A moment before 1970 is no answer from a clock.
-    if (stamp < 0)
+    // 0 is no moment a clock answers with, and a moment before 1970 is none either.
+    if (stamp <= 0)
         return std::nullopt;
     return stamp;
+}
+
+bool DailyRewardManager::IsPlausibleOnlineTime(int64_t stamp, int64_t lastClaimStamp, int64_t deviceNow)
+{
+    if (stamp < kEarliestOnlineTime)
+        return false;
+    // Compared as differences in 64 bits, so a corrupt saved stamp near the range's ends cannot overflow.
+    const bool afterLastClaim = lastClaimStamp <= 0 || stamp >= lastClaimStamp - kSecondsPerDay;
+    const bool nearDeviceClock = deviceNow <= 0 || stamp - deviceNow <= kMaxOnlineClockLead;
+    return afterLastClaim && nearDeviceClock;
+}
+
+engine::OnlineTimeService& DailyRewardManager::TimeService()
+{
+    if (!timeService)
+        timeService.emplace();
+    return *timeService;
 }
 
 engine::HttpClient& DailyRewardManager::Client()
@@ -233,22 +260,42 @@ void DailyRewardManager::CheckOnlineTime()
 
 engine::Routine DailyRewardManager::_CheckOnlineTime()
 {
-    engine::HttpRequest request;
-    request.url = "https://" + timeServiceHost + std::string(kTimeServicePath);
-    request.totalTimeout = std::chrono::milliseconds(15000);
-    request.maxBodyBytes = 64 * 1024;
-    const engine::HttpRequestId id = Client().Get(std::move(request));
-    co_await engine::WaitUntil([this, id] {
-        Client().Poll();
-        return Client().IsDone(id);
-    });
-    const std::optional<engine::HttpResponse> response = Client().TakeResponse(id);
+    std::optional<std::string> body;
+    if (timeServiceHost.empty()) {
+        // The desktop has no time service of its own: its stand-in answers from the wall clock on a later frame.
+        bool isDone = false;
+        TimeService().RequestTime(
+            [&body, &isDone](engine::Result<std::string> reply) {
+                if (reply)
+                    body = reply.Value();
+                isDone = true;
+            },
+            Liveness());
+        co_await engine::WaitUntil([this, &isDone] {
+            TimeService().Update(static_cast<double>(engine::Time::unscaledDeltaTime()));
+            return isDone;
+        });
+    } else {
+        engine::HttpRequest request;
+        request.url = "https://" + timeServiceHost + std::string(kTimeServicePath);
+        request.totalTimeout = std::chrono::milliseconds(15000);
+        request.maxBodyBytes = 64 * 1024;
+        const engine::HttpRequestId id = Client().Get(std::move(request));
+        co_await engine::WaitUntil([this, id] {
+            Client().Poll();
+            return Client().IsDone(id);
+        });
+        const std::optional<engine::HttpResponse> response = Client().TakeResponse(id);
+        if (response && response->error == engine::HttpError::None && response->statusCode >= 200
+            && response->statusCode <= 299)
+            body = response->body;
+    }
     std::optional<int64_t> now;
-    if (response && response->error == engine::HttpError::None && response->statusCode >= 200
-        && response->statusCode <= 299 && !response->body.empty())
-        now = ParseTimeServiceReply(response->body);
-    if (!now) {
-        // No clock to trust: the claim stays hidden until the next check.
+    if (body && !body->empty())
+        now = ParseTimeServiceReply(*body);
+    const int64_t lastClaim = Saves() != nullptr ? Saves()->LastDailyRewardClaimedTimestamp() : 0;
+    if (!now || !IsPlausibleOnlineTime(*now, lastClaim, UIHelper::GetCurrentTimestamp())) {
+        // No clock to trust: the claim stays hidden until the next check, and nothing of the reply is kept.
         UIHelper::Notify(kNoInternet, UIHelper::PopupMode::MoveUp);
         co_return;
     }

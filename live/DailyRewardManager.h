@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/net/HttpClient.h"
+#include "engine/platform/OnlineTimeService.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -57,13 +58,25 @@ public:
     void ShowClaimedRewardPopup(DailyRewardItem* rewardItem);
     // The claimed-reward popup's button: takes today's reward with that popup's cell, paying its coins only.
     void ClaimReward();
-    // The same day decision from the time service's clock (the reward then comes back 24 h after a claim).
+    // The same day decision from the time service's clock (the reward then comes back 24 h after a claim). The
+    // service is asked over HTTPS at timeServiceHost, or the desktop's stand-in when no host is set. A reply that
+    // is no plausible clock (see IsPlausibleOnlineTime) counts as no connection.
     void CheckOnlineTime();
     // Developer shortcut: the next check finds the reward available.
     void GoToNextDay();
 
-    // "UTCTimestamp" of a time-service reply, as a number or decimal text; empty for anything else.
+    // "UTCTimestamp" of a time-service reply, a positive whole number as a JSON integer or decimal text; empty for
+    // anything else (0, a fraction, a text with other characters).
     static std::optional<int64_t> ParseTimeServiceReply(std::string_view body);
+    // An online time is trusted only when it is no earlier than kEarliestOnlineTime, no earlier than a day before
+    // the saved claim stamp (a claim saves the end of its UTC day, so today's time can be up to a day before it)
+    // and no more than kMaxOnlineClockLead seconds after the device clock: a stamp of 12, or one decades ahead,
+    // would otherwise be saved by the next claim and hold the reward open or shut for years.
+    static bool IsPlausibleOnlineTime(int64_t stamp, int64_t lastClaimStamp, int64_t deviceNow);
+    static constexpr int64_t kEarliestOnlineTime = 1577836800; // 2020-01-01 00:00:00 UTC: before the game existed.
+    static constexpr int64_t kMaxOnlineClockLead = 3 * 86400;
+    // The desktop's stand-in of the time service, used while no host is set; tests script its replies.
+    engine::OnlineTimeService& TimeService();
     // 23:59:59 UTC of the day of the moment, in Unix seconds.
     static int64_t EndOfUtcDay(int64_t unixSeconds);
 
@@ -74,7 +87,8 @@ public:
     int nextAvailableRewardDay = 1;                     // The day the next claim takes.
     int64_t tonight = 0;                                // The stamp a claim saves.
     engine::Ref<DailyRewardItem> rewardItem;            // The cell of the claimed-reward popup.
-    std::string timeServiceHost;                        // Host (and port) of the time service; empty: none.
+    std::string timeServiceHost;                        // Host (and port) of the time service; empty: the
+                                                        // desktop's stand-in.
 
 private:
     // Saves today's claim and moves the cycle on; false (nothing done) without a cell or when today is taken.
@@ -85,6 +99,7 @@ private:
     engine::HttpClient& Client();
 
     std::optional<engine::HttpClient> client;
+    std::optional<engine::OnlineTimeService> timeService;
     bool claimedPopupWired = false;
 };
 

@@ -61,7 +61,9 @@ void LevelUpPanel::OnEnable()
     if (AudioManager* audio = AudioManager::Instance.Get())
         audio->PlaySFX(audio->levelUp);
 
-    PlayerLevel = CurrentPlayerLevel();
+    // The level this showing was queued for; the current level only when the panel was opened another way.
+    UIManager* hud = UIManager::Instance.Get();
+    PlayerLevel = hud != nullptr ? hud->TakePendingLevelUp(CurrentPlayerLevel()) : CurrentPlayerLevel();
     MoneyAmount = LevelUpReward(PlayerLevel);
     UIManager::SetLabel(txtMoneyAmount, UIManager::NumberToDisplayText(MoneyAmount));
     if (engine::Object* box = moneyBox.Get())

@@ -15,13 +15,14 @@ namespace game {
 
 // The level-up popup, queued by the HUD a moment after stars raise the restaurant's player level. It shows the new
 // level and the coins that level gives, and pays them once, or doubled for a skip-it ticket or a rewarded ad. The
-// claim button comes 2 s after the popup, so the double offer is seen first. Every showing reads the level anew, so
-// each level-up pays its own reward; a level past the end of the reward list pays nothing.
+// claim button comes 2 s after the popup, so the double offer is seen first. Every showing takes the level its
+// level-up reached, so each level-up pays its own reward, even two within the HUD's delay; a level past the end of
+// the reward list pays nothing.
 class LevelUpPanel final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<LevelUpPanel>& type);
 
-    // Fills the popup for the current level and hides the claim button for 2 s.
+    // Fills the popup for the level it was queued for and hides the claim button for 2 s.
     void OnEnable() override;
 
     // Pays the coins (twice with is2X) and hides the popup; a showing pays at most once.

@@ -110,10 +110,8 @@ void QuestManager::Start()
     UpdateUI();
     if (saves.IsQuestUnlocked())
         StartTimer();
-    isActive = saves.IsQuestActive();
-    ShowBox(isActive);
-    const int64_t elapsed = UIHelper::GetCurrentTimestamp() - saves.QuestTimestamp();
-    timer = ClampToInt(std::max<int64_t>(elapsed, 0));
+    clock.Restore(saves.IsQuestActive(), saves.QuestTimestamp(), UIHelper::GetCurrentTimestamp());
+    ShowBox(clock.IsActive());
 
     const GameManager* hub = GameManager::Instance.Get();
     const int restaurant = static_cast<int>(hub != nullptr ? hub->CurrentArea : RestaurantName::Restaurant1) + 1;
@@ -137,12 +135,11 @@ void QuestManager::UnlockAndActive()
     PlayerPrefsManager& saves = Saves();
     if (saves.IsQuestUnlocked())
         return;
-    isActive = true;
+    clock.BeginActive();
     saves.SetIsQuestUnlocked(true);
     saves.SetIsQuestActive(true);
     saves.SetQuestTimestamp(UIHelper::GetCurrentTimestamp());
     saves.SetQuestOccurence(ClampedAdd(saves.QuestOccurence(), 1));
-    timer = 0;
     ShowBox(true);
     UpdateUI();
     StartTimer();
@@ -160,26 +157,29 @@ engine::Routine QuestManager::QuestTimer()
 {
     while (true) {
         co_await engine::WaitSeconds(kTickSeconds);
+        // A paused game counts no time; time away counts at the next scene start.
+        if (GetWorld().IsPaused())
+            continue;
         PlayerPrefsManager& saves = Saves();
-        if (isActive && timer > ActiveTime) {
-            isActive = false;
+        switch (clock.Tick()) {
+        case PhaseClock::Change::ActiveEnded:
             saves.SetIsQuestActive(false);
             saves.SetQuestTimestamp(UIHelper::GetCurrentTimestamp());
-            timer = 0;
             ShowBox(false);
-        } else if (!isActive && timer > NoActiveTime) {
-            isActive = true;
+            break;
+        case PhaseClock::Change::NewOccurrence:
             saves.SetIsQuestActive(true);
             saves.SetQuestTimestamp(UIHelper::GetCurrentTimestamp());
             SetStep(0);
             SetCurrentQuestProgression(0);
-            timer = 0;
             UpdateUI();
             ShowBox(true);
             saves.SetQuestOccurence(ClampedAdd(saves.QuestOccurence(), 1));
             ReportAvailable();
+            break;
+        case PhaseClock::Change::None:
+            break;
         }
-        timer = ClampedAdd(timer, 1);
         ShowHint();
     }
 }
@@ -300,10 +300,7 @@ bool QuestManager::UnclaimedQuestExists() const
 
 std::string QuestManager::TimerStr() const
 {
-    const int left = ActiveTime - timer;
-    const UIHelper::TimeFormat format = left <= NoActiveTime ? UIHelper::TimeFormat::HourMin
-                                                             : UIHelper::TimeFormat::DayHour;
-    return UIHelper::GetTimeString(static_cast<float>(left), format);
+    return clock.TimerStr();
 }
 
 void QuestManager::ShowBox(bool show)

@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Singleton.h"
+#include "live/PhaseClock.h"
 #include "live/Quest.h"
 
 namespace engine {
@@ -36,8 +37,8 @@ public:
     static void Describe(engine::ComponentType<QuestManager>& type);
     static inline engine::StaticInstance<QuestManager> Instance;
 
-    static constexpr int ActiveTime = 172800;  // Seconds of an active phase.
-    static constexpr int NoActiveTime = 86400; // Seconds of rest between two phases.
+    static constexpr int ActiveTime = PhaseClock::ActiveTime;     // Seconds of an active phase.
+    static constexpr int NoActiveTime = PhaseClock::NoActiveTime; // Seconds of rest between two phases.
 
     // Claims the instance while it is empty.
     void Awake() override;
@@ -49,7 +50,7 @@ public:
     // Nothing when already unlocked; otherwise unlocks, begins an active phase and counts an occurrence.
     void UnlockAndActive();
     bool IsUnlocked() const;
-    bool IsActive() const { return isActive; }
+    bool IsActive() const { return clock.IsActive(); }
 
     // Adds num to the current mission when missions are active and the kind matches, clamped to 0..goal and saved.
     // Every report refreshes the HUD box.
@@ -68,7 +69,7 @@ public:
     void SetStep(int value);
     int CurrentQuestProgression() const { return currentQuestProgression; }
     void SetCurrentQuestProgression(int value);
-    int Timer() const { return timer; }
+    int Timer() const { return clock.Timer(); }
     int StepInRound() const;
     // The mission at the current index; null only while the list is empty.
     const Quest* CurrentQuest() const;
@@ -78,7 +79,7 @@ public:
     static int RewardMultiplierOf(int index, int listLength);
     // The current mission has reached its goal and waits to be claimed.
     bool UnclaimedQuestExists() const;
-    // The active time left: "01d 06h" above a day, "05h 20m" from a day down.
+    // The active time left: "01d 06h" from a whole day up, "05h 20m" below it.
     std::string TimerStr() const;
 
     // Set on the object in the scene.
@@ -103,8 +104,7 @@ private:
     engine::RoutineHandle timerRoutine;
     int step = 0;
     int currentQuestProgression = 0;
-    int timer = 0;
-    bool isActive = false;
+    PhaseClock clock;
     std::array<int, 6> reported {};
 };
 

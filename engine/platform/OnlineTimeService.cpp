@@ -21,13 +21,15 @@ void OnlineTimeService::RequestTime(std::function<void(Result<std::string>)> onD
     ++requests;
     if (!onDone)
         return;
-    OnlineTimeReply reply = OnlineTimeReply::Timestamp;
+    Scripted next;
     if (!scripted.empty()) {
-        reply = scripted.front();
+        next = scripted.front();
         scripted.pop_front();
     }
-    replies.Add(replyDelay, [this, reply, onDone = std::move(onDone)] {
-        const std::string now = std::to_string(clock());
+    const OnlineTimeReply reply = next.reply;
+    const std::optional<int64_t> stamp = next.stamp;
+    replies.Add(replyDelay, [this, reply, stamp, onDone = std::move(onDone)] {
+        const std::string now = std::to_string(stamp ? *stamp : clock());
         switch (reply) {
         case OnlineTimeReply::Timestamp:
             onDone(Result<std::string>::Ok("{\"UTCTimestamp\":" + now + "}"));

@@ -5,8 +5,10 @@
 #include "engine/platform/DelayedReplies.h"
 #include "engine/platform/PlatformTypes.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,13 +40,19 @@ public:
     int RequestCount() const { return requests; }
 
     // Scripting for tests: replies are taken in order; when none is scripted the service answers Timestamp.
-    void ScriptNextReply(OnlineTimeReply reply) { scripted.push_back(reply); }
+    void ScriptNextReply(OnlineTimeReply reply) { scripted.push_back({ reply, std::nullopt }); }
+    // The next reply is {"UTCTimestamp":stamp} whatever the clock reads: a service whose own clock is wrong.
+    void ScriptNextTimestamp(int64_t stamp) { scripted.push_back({ OnlineTimeReply::Timestamp, stamp }); }
     void SetReplyDelaySeconds(double seconds) { replyDelay = seconds; } // default 0: the next Update
 
 private:
     UnixSecondsSource clock;
     DelayedReplies replies;
-    std::deque<OnlineTimeReply> scripted;
+    struct Scripted {
+        OnlineTimeReply reply = OnlineTimeReply::Timestamp;
+        std::optional<int64_t> stamp; // In place of the clock.
+    };
+    std::deque<Scripted> scripted;
     double replyDelay = 0.0;
     int requests = 0;
 };

@@ -290,8 +290,7 @@ void Block::UnlockBuilding()
     if (station != nullptr && station->stationType == StationType::Zone && hub != nullptr) {
         const int restaurant = static_cast<int>(hub->CurrentArea) + 1;
         const int zone = static_cast<int>(zoneName) + 1;
-        if (RemoteConfigManager::EndlessRewardEnable() && RemoteConfigManager::EndlessRewardRestaurantStart() == restaurant
-            && RemoteConfigManager::EndlessRewardZoneStart() == zone) {
+        if (RemoteConfigManager::EndlessRewardEnable() && EndlessRewardManager::IsStartZone(restaurant, zone)) {
             if (EndlessRewardManager* endless = EndlessRewardManager::Instance.Get())
                 endless->UnlockAndActive();
         }

@@ -64,6 +64,11 @@ TEST(DailyRewardClock, TheTimeServiceReplyGivesItsStampOrNothing)
         { R"({"UTCTimestamp": "soon"})", std::nullopt },
         { R"({"UTCTimestamp": null})", std::nullopt },
         { R"({"UTCTimestamp": -5})", std::nullopt },
+        { R"({"UTCTimestamp": 0})", std::nullopt },
+        { R"({"UTCTimestamp": "0"})", std::nullopt },
+        { R"({"UTCTimestamp": 1767225600.5})", std::nullopt },
+        { R"({"UTCTimestamp": "1767225600s"})", std::nullopt },
+        { R"({"UTCTimestamp": ""})", std::nullopt },
         { R"({"utc": 1767225600})", std::nullopt },
         { R"([1767225600])", std::nullopt },
         { "<html>502</html>", std::nullopt },
@@ -71,6 +76,33 @@ TEST(DailyRewardClock, TheTimeServiceReplyGivesItsStampOrNothing)
     };
     for (const auto& c : cases)
         EXPECT_EQ(DailyRewardManager::ParseTimeServiceReply(c.body), c.expected) << c.body;
+}
+
+TEST(DailyRewardClock, AnOnlineTimeIsTrustedOnlyAfterTheLastClaimAndNearTheDeviceClock)
+{
+    constexpr int64_t device = 1767225600;
+    const struct {
+        const char* name;
+        int64_t stamp;
+        int64_t lastClaim;
+        bool trusted;
+    } cases[] = {
+        { "the device's own time", device, device - kDay, true },
+        { "never claimed", device, 0, true },
+        { "a few hours before the end of the claim day", device - 5 * 3600, device, true },
+        { "exactly a day before the claim stamp", device - kDay, device, true },
+        { "more than a day before the claim stamp", device - kDay - 1, device, false },
+        { "three days ahead of the device", device + 3 * kDay, device - kDay, true },
+        { "further ahead", device + 3 * kDay + 1, device - kDay, false },
+        { "12, never claimed", 12, 0, false },
+        { "12 after a claim", 12, device - kDay, false },
+        { "the last second of 2019", 1577836799, 0, false },
+        { "the first second of 2020", 1577836800, 0, true },
+        { "0", 0, 0, false },
+        { "negative", -1, 0, false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DailyRewardManager::IsPlausibleOnlineTime(c.stamp, c.lastClaim, device), c.trusted) << c.name;
 }
 
 // The shipped restaurant 1 on a save whose daily-reward keys a test sets.
@@ -290,7 +322,8 @@ TEST_F(DailyReward, AnUnreachableTimeServiceLeavesTheClaimClosed)
 {
     SaveLastClaim(1, Today() - kDay);
     ASSERT_TRUE(OpenRestaurant());
-    Manager().timeServiceHost = "";
+    // A host nobody listens at: without one the desktop's stand-in would answer.
+    Manager().timeServiceHost = "127.0.0.1:1";
     Manager().CheckOnlineTime();
     auto noticed = [&] {
         for (const engine::Text* text : W().FindAll<engine::Text>(false)) {
@@ -309,6 +342,49 @@ TEST_F(DailyReward, AnUnreachableTimeServiceLeavesTheClaimClosed)
     EXPECT_TRUE(noticed());
     RunFor(20.0);
     EXPECT_FALSE(Person().IsShown(kPopup)) << "the delayed opening of the scene start sees the claim closed too";
+}
+
+// Without a host the desktop's stand-in answers. A reply that is no plausible clock ({"UTCTimestamp": 12} after
+// a claim two days ago, or 0) is no connection: the claim stays closed and the save keeps the old stamp. A good
+// reply opens the calendar at once (the online clock lets a reward in a full day after the last claim), and the
+// claim saves the service's time.
+TEST_F(DailyReward, TheOnlineCheckTrustsOnlyAPlausibleTimeAndSavesOnlyThat)
+{
+    const int64_t twoDaysAgo = Today() - 2 * kDay;
+    SaveLastClaim(2, twoDaysAgo);
+    ASSERT_TRUE(OpenRestaurant());
+    ASSERT_TRUE(Manager().timeServiceHost.empty()) << "the shipped HUD sets no host";
+    auto notices = [&] {
+        int count = 0;
+        for (const engine::Text* text : W().FindAll<engine::Text>(false)) {
+            if (text->GetText() == "No Internet Connection" && text->GetObject().ActiveInHierarchy())
+                ++count;
+        }
+        return count;
+    };
+    for (const int64_t stamp : { int64_t { 12 }, int64_t { 0 } }) {
+        SCOPED_TRACE(stamp);
+        Manager().TimeService().ScriptNextTimestamp(stamp);
+        Manager().CheckOnlineTime();
+        EXPECT_TRUE(RunUntil(2.0, [&] { return notices() > 0; })) << "the notice tells the player";
+        EXPECT_TRUE(Manager().todayRewardClaimed);
+        EXPECT_FALSE(Person().IsShown(kPopup));
+        EXPECT_EQ(prefs->GetString("LDRCT", ""), std::to_string(twoDaysAgo));
+        RunFor(3.0);
+    }
+    RunFor(15.0);
+    EXPECT_FALSE(Person().IsShown(kPopup)) << "the delayed opening of the scene start sees the claim closed too";
+
+    const int before = Manager().TimeService().RequestCount();
+    Manager().CheckOnlineTime();
+    ASSERT_TRUE(RunUntil(1.0, [&] { return Person().IsShown(kPopup); })) << "opens at once";
+    EXPECT_EQ(Manager().TimeService().RequestCount(), before + 1);
+    const int64_t answered = Manager().tonight;
+    EXPECT_GE(answered, engine::Clock::Now() - 2);
+    EXPECT_LE(answered, engine::Clock::Now());
+    ASSERT_TRUE(Person().Tap(kClaim));
+    EXPECT_EQ(LastDay(), 3);
+    EXPECT_EQ(prefs->GetString("LDRCT", ""), std::to_string(answered)) << "the service's time, not the day's end";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "live/BattlePassPanel.h"
 #include "live/BattlePassRow.h"
 #include "live/ShopManager.h"
+#include "tests/support/CustomerPayments.h"
 #include "tests/support/RestaurantWorld.h"
 
 namespace {
@@ -117,6 +118,62 @@ TEST_F(LevelRewards, TheSingleClaimPaysOnceAndALevelWithoutCoinsHidesTheBox)
         EXPECT_EQ(Coins() - before, c.paid);
         StartAgainOnTheSameSave();
     }
+}
+
+TEST_F(LevelRewards, TwoLevelUpsWithinTheDelayShowThePanelOncePerLevelEachWithItsOwnReward)
+{
+    ASSERT_TRUE(OpenAtLevel(2));
+    Game().SetSkipItAmount(0);
+    const int before = Coins();
+    Game().IncreaseAreaProgress(50);
+    RunFor(0.3);
+    Game().IncreaseAreaProgress(50);
+    ASSERT_EQ(prefs->GetInt("Restaurant1_PLVL"), 4);
+    std::vector<std::string> showings;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(RunUntil(4.0, [&] { return Person().IsShown(kLevelUp); })) << "showing " << i + 1;
+        showings.push_back(Person().TextOf(std::string(kLevelUp) + "/Level") + ": "
+            + Person().TextOf(std::string(kLevelUp) + "/MoneyBox/Amount"));
+        ASSERT_TRUE(RunUntil(3.0, [&] { return Person().IsShown(std::string(kLevelUp) + "/ClaimButton"); }));
+        ASSERT_TRUE(Person().Tap(std::string(kLevelUp) + "/ClaimButton"));
+        RunFor(0.1);
+        EXPECT_FALSE(Person().IsShown(kLevelUp));
+    }
+    EXPECT_EQ(showings, (std::vector<std::string> { "3: 250", "4: 400" }));
+    RunFor(3.0);
+    EXPECT_FALSE(Person().IsShown(kLevelUp)) << "one showing per level, no more";
+    EXPECT_EQ(Coins() - before, 650);
+}
+
+// A player at level 2 of restaurant 1, three stars short of level 3, opens the free cash desk and the free first
+// table one after the other: two level-ups within the panel's delay. Both popups come, one after the other, and
+// each pays its own level's coins.
+TEST_F(LevelRewards, APlayerWhoOpensTwoFreeBlocksInARowClaimsBothLevelUps)
+{
+    prefs->SetInt("Restaurant1_CUP", 3);
+    ASSERT_TRUE(OpenAtLevel(2));
+    // Customers come to the new table and pay as they leave the line; the test counts that apart.
+    testing_support::CustomerPayments paid(W());
+    const std::vector<std::string> blocks { "Zones/Zone1/R1_CashDesk", "Zones/Zone1/R1_Z1_Table1" };
+    for (const std::string& block : blocks) {
+        engine::Object* point = W().FindByName(block + "/BuyPoint");
+        ASSERT_NE(point, nullptr) << block;
+        ASSERT_TRUE(Person().WalkTo(point->Position(), 10.0)) << block;
+        ASSERT_TRUE(RunUntil(2.0, [&] { return Person().IsShown(block + "/Building"); })) << block;
+    }
+    std::vector<std::string> showings;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(RunUntil(5.0, [&] { return Person().IsShown(std::string(kLevelUp) + "/ClaimButton"); }))
+            << "showing " << i + 1;
+        showings.push_back(Person().TextOf(std::string(kLevelUp) + "/Level") + ": "
+            + Person().TextOf(std::string(kLevelUp) + "/MoneyBox/Amount"));
+        ASSERT_TRUE(Person().Tap(std::string(kLevelUp) + "/ClaimButton"));
+        RunFor(0.1);
+    }
+    EXPECT_EQ(showings, (std::vector<std::string> { "3: 250", "4: 400" }));
+    RunFor(2.0);
+    EXPECT_FALSE(Person().IsShown(kLevelUp));
+    EXPECT_EQ(Coins(), 650 + paid.Total());
 }
 
 TEST_F(LevelRewards, WithoutATicketTheDoubleIsPaidByTheAdAndOnlyOnce)

@@ -238,7 +238,9 @@ TEST_F(ChainMissions, APlayerBackAfterFourDaysSeesThePhaseEndAndAFullRestBegin)
 TEST_F(ChainMissions, ThePanelShowsTheTimeLeftInDaysAndHoursOrHoursAndMinutes)
 {
     struct Case { int64_t ago; const char* shown; };
-    for (const Case& c : { Case { 2 * kDay - 30 * 3600, "01d 06h" }, Case { 2 * kDay - (5 * 3600 + 20 * 60), "05h 20m" } }) {
+    // With exactly a day left the text is a day, never "00h 00m".
+    for (const Case& c : { Case { 2 * kDay - 30 * 3600, "01d 06h" },
+             Case { 2 * kDay - (5 * 3600 + 20 * 60), "05h 20m" }, Case { kDay, "01d 00h" } }) {
         SCOPED_TRACE(c.shown);
         SavedMissions(true, c.ago);
         Reopen();

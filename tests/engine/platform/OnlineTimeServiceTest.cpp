@@ -19,11 +19,12 @@ namespace {
         service.ScriptNextReply(OnlineTimeReply::NoConnection);
         service.ScriptNextReply(OnlineTimeReply::EmptyReply);
         service.ScriptNextReply(OnlineTimeReply::MalformedReply);
+        service.ScriptNextTimestamp(12);
         std::vector<std::string> trace;
         auto record = [&](Result<std::string> reply) {
             trace.push_back(reply ? "body [" + reply.Value() + "]" : "error [" + reply.ErrorText() + "]");
         };
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < 7; ++i)
             service.RequestTime(record);
         EXPECT_TRUE(trace.empty()) << "replies come at the next Update";
         now += 5; // The time is read when the reply goes out.
@@ -36,9 +37,10 @@ namespace {
                 "error [time service: cannot connect]",
                 "body []",
                 "body [<html>Service Unavailable</html>]",
+                R"(body [{"UTCTimestamp":12}])",
                 R"(body [{"UTCTimestamp":1700000005}])",
             }));
-        EXPECT_EQ(service.RequestCount(), 6);
+        EXPECT_EQ(service.RequestCount(), 7);
     }
 
     TEST(OnlineTimeService, RepliesAfterItsDelay)
