@@ -582,7 +582,7 @@ def add_promo_snake(scene):
          "visual": {"shape": "box", "size": [16, 0.02, 8], "color": [0.45, 0.33, 0.2, 1], "order": 1},
          "components": [
              {"type": "MeshRenderer", "materials": [{"name": "Dirt", "color": [0.45, 0.33, 0.2, 1]}]},
-             {"type": "SnakeDirtyFloor", "sizeX": 16, "sizeZ": 8, "cellsPerUnit": 4, "cleanRadius": 1.0,
+             {"type": "SnakeDirtyFloor", "sizeX": 16, "sizeZ": 8, "cellsPerUnit": 5, "cleanRadius": 1.0,
               "cleaners": ["@Player/Vacuum/Head/Volume%d" % n for n in range(1, 6)],
               "dirtTint": "@PSnake_DirtyFloor:MeshRenderer"}]},
         {"name": prefix + "Litter", "children": litter},
