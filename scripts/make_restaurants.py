@@ -669,12 +669,14 @@ def add_promo_carpet(scene):
         {"name": prefix + "Effects", "children": [
             {"name": "Clean", "components": [{"type": "ParticleSystem", "loop": False}]},
             {"name": "Money", "components": [{"type": "ParticleSystem", "loop": False}]}]},
+        # The second beat's start switches the vacuum off and the first beat's switches it on: the scene opens on
+        # the first beat, and each space press plays the second.
         {"name": prefix + "Story", "components": [
-            {"type": "CarpetVideo1", "allTrash": "@PCarpet_Trash", "soapBuilder": "@PCarpet_SoapBuilder",
-             "dryBuilder": "@PCarpet_DryBuilder", "cleanVFX": "@PCarpet_Effects/Clean:ParticleSystem"},
             {"type": "CarpetVideo2", "soapBuilder": "@PCarpet_SoapBuilder", "dryBuilder": "@PCarpet_DryBuilder",
              "moneyVFX": "@PCarpet_Effects/Money:ParticleSystem", "tablesBuilder": tables,
-             "machines": ["@PCarpet_Machines/SoapMachine", "@PCarpet_Machines/DryMachine"]}]},
+             "machines": ["@PCarpet_Machines/SoapMachine", "@PCarpet_Machines/DryMachine"]},
+            {"type": "CarpetVideo1", "allTrash": "@PCarpet_Trash", "soapBuilder": "@PCarpet_SoapBuilder",
+             "dryBuilder": "@PCarpet_DryBuilder", "cleanVFX": "@PCarpet_Effects/Clean:ParticleSystem"}]},
         {"name": prefix + "RewardBox", "position": [-9, 0, 3],
          "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 0.8},
                         {"type": "RewardBox", "rewardType": "Skin", "skinPanel": "@PromoCanvas/SkinPanel",
