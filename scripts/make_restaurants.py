@@ -586,7 +586,7 @@ def add_promo_snake(scene):
               "cleaners": ["@Player/Vacuum/Head/Volume%d" % n for n in range(1, 6)],
               "dirtTint": "@PSnake_DirtyFloor:MeshRenderer"}]},
         {"name": prefix + "Litter", "children": litter},
-        {"name": prefix + "Bin", "tag": "TakeObject", "position": [9, 0, -5],
+        {"name": prefix + "Bin", "tag": "TakeObject", "position": [4.5, 0, -6],
          "visual": {"shape": "rounded", "size": [2.2, 1.2, 2.2], "color": "#2e7d32", "label": "bin", "order": 2},
          "components": [{"type": "BoxCollider", "isTrigger": True, "size": [2.6, 2, 2.6], "center": [0, 1, 0]},
                         {"type": "Animator"},
@@ -596,14 +596,14 @@ def add_promo_snake(scene):
                        "visual": {"shape": "box", "size": [2.2, 0.1, 2.2], "color": "#1b5e20", "order": 3}},
                       {"name": "Destination", "position": [0, 0.6, 0]},
                       {"name": "Puff", "components": [{"type": "ParticleSystem", "loop": False}]}]},
-        {"name": prefix + "UpgradePad", "position": [-9, 0, 3],
+        {"name": prefix + "UpgradePad", "position": [-5.5, 0, -6],
          "visual": {"shape": "rounded", "size": [2.5, 0.05, 2.5], "color": "#7e57c2", "label": "upgrade",
                     "order": 1},
          "components": [{"type": "BoxCollider", "isTrigger": True, "size": [2.5, 2, 2.5], "center": [0, 1, 0]},
                         {"type": "UpgradeZone", "upgradeButton": "@PromoCanvas/UpgradeButton",
                          "label": "@PromoCanvas/UpgradeButton/Label:Text"}]},
         promo_canvas([("UpgradeButton", "Upgrade", "@PSnake_UpgradePad:UpgradeZone", "OnUpgradeBtnClicked", 410, 420),
-                      ("RotateButton", "Turn view", "@Main Camera:RunnerZoomManager2", "ToggleRotation", 40, 620)]),
+                      ("RotateButton", "Turn view", "@Main Camera:RunnerZoomManager2", "ToggleRotation", 40, 40)]),
     ]
 
 
@@ -621,13 +621,13 @@ def add_promo_camera(scene):
         if wall.get("name") == "Walls":
             for w in wall["children"]:
                 w.setdefault("components", []).append({"type": "border"})
-    crowd = [{"name": "Fan%d" % (i + 1), "position": [-9 + i * 1.2, 0, 5.5],
+    crowd = [{"name": "Fan%d" % (i + 1), "position": [round(-3 + i * 1.2, 2), 0, 6.5],
               "visual": {"shape": "circle", "size": [0.7, 1.6, 0.7], "color": "#ffb74d", "order": 4},
               "components": [{"type": "Animator"}, {"type": "AnimDelay"}]} for i in range(5)]
     scene["objects"] += [
         {"name": prefix + "Setup", "components": [{"type": "EnableVacuum"}]},
         {"name": prefix + "Crowd", "children": crowd},
-        {"name": prefix + "Machine", "position": [6, 0, -4],
+        {"name": prefix + "Machine", "position": [4, 0, 4],
          "components": [{"type": "BoxCollider", "isTrigger": True, "size": [1.5, 2, 1.5], "center": [0, 1, 0]},
                         {"type": "TakeMachine", "machines": ["@PCam_Machine/Model"],
                          "playerCurrentMachine": "@Player/HeldMachine", "thisMachine": "@PCam_Machine/Model",
@@ -635,12 +635,12 @@ def add_promo_camera(scene):
                          "animatorController": "TwoHands"}],
          "children": [{"name": "Model", "visual": {"shape": "box", "size": [0.9, 0.8, 0.6], "color": "#00897b",
                                                    "label": "machine", "order": 3}}]},
-        {"name": prefix + "CarChange", "position": [-6, 0, -4],
+        {"name": prefix + "CarChange", "position": [-4, 0, 4],
          "visual": {"shape": "rounded", "size": [1.5, 0.05, 1.5], "color": "#e53935", "label": "new car", "order": 1},
          "components": [{"type": "CarChange", "oldCar": ["@Player/OldCar"], "newCar": ["@Player/NewCar"],
                          "anim": "@Player/SkinParent/Body:Animator"}]},
-        promo_canvas([("CarButton", "New car", "@PCam_CarChange:CarChange", "ChangeCar", 40, 420),
-                      ("RotateButton", "Turn view", "@Main Camera:RunnerZoomManager2", "ToggleRotation", 40, 620)]),
+        promo_canvas([("CarButton", "New car", "@PCam_CarChange:CarChange", "ChangeCar", 320, 40),
+                      ("RotateButton", "Turn view", "@Main Camera:RunnerZoomManager2", "ToggleRotation", 40, 40)]),
     ]
 
 
@@ -654,18 +654,18 @@ def add_promo_carpet(scene):
         trash.append({"template": "LooseTrash", "name": "Trash%d" % (i + 1),
                       "position": [round(-9 + (i % 8) * 2.4, 2), 0.1, round(-6 + (i // 8) * 1.2, 2)]})
     tables = ["@Zones/Zone1/%s%s:Block" % (prefix, t) for t in PROMO_TABLES]
-    machine = lambda name, x, label: {"name": name, "position": [x, 0, 3.5],
+    machine = lambda name, x, label: {"name": name, "position": [x, 0, 4.5],
                                       "visual": {"shape": "box", "size": [1, 1, 0.8], "color": "#00838f",
                                                  "label": label, "order": 3}}
-    builder = lambda name, x, label: {"name": name, "position": [x, 0, 4.8],
+    builder = lambda name, x, label: {"name": name, "position": [x, 0, 6],
                                       "visual": {"shape": "rounded", "size": [1.6, 0.05, 1.6], "color": "#43a047",
                                                  "label": label, "order": 1}}
     scene["objects"] += [
         {"name": prefix + "Trash", "children": trash},
-        {"name": prefix + "Machines", "children": [machine("SoapMachine", 7, "soap"),
-                                                    machine("DryMachine", 9, "dry")]},
-        builder(prefix + "SoapBuilder", 7, "soap machine"),
-        builder(prefix + "DryBuilder", 9, "dry machine"),
+        {"name": prefix + "Machines", "children": [machine("SoapMachine", 3, "soap"),
+                                                    machine("DryMachine", 5.5, "dry")]},
+        builder(prefix + "SoapBuilder", 3, "soap machine"),
+        builder(prefix + "DryBuilder", 5.5, "dry machine"),
         {"name": prefix + "Effects", "children": [
             {"name": "Clean", "components": [{"type": "ParticleSystem", "loop": False}]},
             {"name": "Money", "components": [{"type": "ParticleSystem", "loop": False}]}]},
@@ -677,7 +677,7 @@ def add_promo_carpet(scene):
              "machines": ["@PCarpet_Machines/SoapMachine", "@PCarpet_Machines/DryMachine"]},
             {"type": "CarpetVideo1", "allTrash": "@PCarpet_Trash", "soapBuilder": "@PCarpet_SoapBuilder",
              "dryBuilder": "@PCarpet_DryBuilder", "cleanVFX": "@PCarpet_Effects/Clean:ParticleSystem"}]},
-        {"name": prefix + "RewardBox", "position": [-9, 0, 3],
+        {"name": prefix + "RewardBox", "position": [-4.5, 0, 4.5],
          "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 0.8},
                         {"type": "RewardBox", "rewardType": "Skin", "skinPanel": "@PromoCanvas/SkinPanel",
                          "petPanel": "@PromoCanvas/PetPanel", "carPanel": "@PromoCanvas/CarPanel",

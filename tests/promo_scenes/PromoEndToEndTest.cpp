@@ -42,11 +42,16 @@ TEST_F(PromoEndToEnd, SnakeFillsHandsOverUpgradesAndFillsAgain)
         player.StandStill(0.2);
         return head.GetCurrentStackCount();
     };
+    // Into the bin from its west side, far enough that the vacuum trailing behind is in too.
+    auto walkIntoTheBin = [&] {
+        return player.WalkTo(bin + Vec3 { -3, 0, 0 }, 15.0, ScriptedPlayer::Steering::Joystick, 0.5f)
+            && player.WalkTo(bin + Vec3 { 0.8f, 0, 0 }, 15.0, ScriptedPlayer::Steering::Joystick, 0.3f);
+    };
     const float coins = Coins();
 
     ASSERT_EQ(sweepUntil(4), 4);
     EXPECT_TRUE(player.IsShown("Player/Vacuum/Head/FullBadge")) << "full";
-    ASSERT_TRUE(player.WalkTo(bin, 15.0, ScriptedPlayer::Steering::Joystick, 0.5f));
+    ASSERT_TRUE(walkIntoTheBin());
     player.StandStill(1.5);
     EXPECT_EQ(head.GetCurrentStackCount(), 0);
     EXPECT_EQ(Coins(), coins + 4680.0f);
@@ -60,7 +65,7 @@ TEST_F(PromoEndToEnd, SnakeFillsHandsOverUpgradesAndFillsAgain)
     EXPECT_TRUE(player.Tap("PromoCanvas/UpgradeButton"));
     EXPECT_TRUE(player.Tap("PromoCanvas/UpgradeButton"));
     EXPECT_EQ(player.TextOf("PromoCanvas/UpgradeButton/Label"), "Level 25");
-    player.DragJoystick({ 0, 300 }, 0.6); // Straight off the pad, well within a second.
+    player.DragJoystick({ 300, 0 }, 0.6); // Straight off the pad, well within a second.
     EXPECT_FALSE(player.IsShown("PromoCanvas/UpgradeButton"));
     player.StandStill(3.0);
     EXPECT_FALSE(camera.IsRotated()) << "the view is normal again";
@@ -70,14 +75,12 @@ TEST_F(PromoEndToEnd, SnakeFillsHandsOverUpgradesAndFillsAgain)
 
     // A few more bags from a short dip into the dirt, then along the floor's south edge to the bin, a moment in it
     // and straight out: the payout comes after he has left.
-    ASSERT_TRUE(player.WalkTo({ -9, 0, -5.5f }, 15.0, ScriptedPlayer::Steering::Joystick, 0.5f));
-    player.WalkTo({ -6, 0, -3.5f }, 10.0, ScriptedPlayer::Steering::Joystick, 0.5f);
-    player.WalkTo({ -6, 0, -5.8f }, 10.0, ScriptedPlayer::Steering::Joystick, 0.5f);
+    player.WalkTo({ -2, 0, -3.5f }, 10.0, ScriptedPlayer::Steering::Joystick, 0.5f);
+    player.WalkTo({ -2, 0, -6.2f }, 10.0, ScriptedPlayer::Steering::Joystick, 0.5f);
     const int held = head.GetCurrentStackCount();
     ASSERT_GE(held, 1);
     ASSERT_LE(held, 8);
-    // Far enough in that the vacuum, trailing behind him, is in too.
-    ASSERT_TRUE(player.WalkTo(bin + Vec3 { 0.8f, 0, 0 }, 15.0, ScriptedPlayer::Steering::Joystick, 0.3f));
+    ASSERT_TRUE(walkIntoTheBin());
     player.StandStill(0.12 * held);
     player.WalkTo(bin + Vec3 { -5, 0, 0 }, 10.0);
     player.StandStill(1.5);
@@ -103,7 +106,8 @@ TEST_F(PromoEndToEnd, CarpetStoryPaysEachSpacePressAndTheRewardBoxOpensOnce)
 
     // Toward the box in short pushes, to know when it is touched.
     const game::RewardBox& box = *Find("PCarpet_RewardBox").GetComponent<game::RewardBox>();
-    ASSERT_TRUE(player.WalkTo(box.GetObject().Position() + Vec3 { 0, 0, -2.5f }, 15.0));
+    ASSERT_TRUE(player.WalkTo(box.GetObject().Position() + Vec3 { 0, 0, -3.5f }, 15.0));
+    ASSERT_FALSE(box.IsTaken()) << "not yet: the vacuum in front of the player reaches 2.2 units ahead";
     double before = Now();
     double after = Now();
     for (int push = 0; push < 60 && !box.IsTaken(); ++push) {
