@@ -433,7 +433,7 @@ PROMO_KEPT_AREA = ("Keyboard", "WalkableFloor", "Walls", "PetSpot")
 PROMO_TABLES = ("Z1_Table1", "Z1_Table2", "Z1_Table3", "Z1_Table4", "Z1_BigTable1")
 
 
-def promo_base(source, prefix, label, tables=()):
+def promo_base(source, prefix, tables=()):
     with open(SCENES + "Loader.json") as f:
         loader = json.load(f)
     objects = [copy.deepcopy(o) for o in loader["objects"] if o.get("name") in PROMO_SERVICES]
@@ -454,12 +454,7 @@ def promo_base(source, prefix, label, tables=()):
             zone1 = o["children"][0]
             kept = []
             for child in zone1.get("children", []):
-                if child.get("name") == "Ground":
-                    kept.append(child)
-                elif child.get("name") == "Label":
-                    child["visual"]["label"] = label
-                    kept.append(child)
-                elif child.get("name") in keep_names:
+                if child.get("name") == "Ground" or child.get("name") in keep_names:
                     kept.append(child)
             zone1["children"] = kept
             o["children"] = [zone1]
@@ -702,11 +697,11 @@ def add_third_beat(scene, prefix):
 
 
 def write_promo_scenes(source):
-    for name, prefix, label, tables, add in (
-            ("PromoCamera", "PCam_", "Promo: camera and props", PROMO_TABLES, add_promo_camera),
-            ("PromoSnake", "PSnake_", "Promo: vacuum snake", (), add_promo_snake),
-            ("PromoCarpet", "PCarpet_", "Promo: carpet story", PROMO_TABLES, add_promo_carpet)):
-        scene = promo_base(source, prefix, label, tables)
+    for name, prefix, tables, add in (
+            ("PromoCamera", "PCam_", PROMO_TABLES, add_promo_camera),
+            ("PromoSnake", "PSnake_", (), add_promo_snake),
+            ("PromoCarpet", "PCarpet_", PROMO_TABLES, add_promo_carpet)):
+        scene = promo_base(source, prefix, tables)
         add(scene)
         if name == "PromoCamera":
             add_third_beat(scene, prefix)
