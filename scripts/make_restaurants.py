@@ -657,10 +657,10 @@ def add_promo_carpet(scene):
                                                  "label": label, "order": 1}}
     scene["objects"] += [
         {"name": prefix + "Trash", "children": trash},
-        {"name": prefix + "Machines", "children": [machine("SoapMachine", 3, "soap"),
-                                                    machine("DryMachine", 5.5, "dry")]},
-        builder(prefix + "SoapBuilder", 3, "soap machine"),
-        builder(prefix + "DryBuilder", 5.5, "dry machine"),
+        {"name": prefix + "Machines", "children": [machine("SoapMachine", 1.5, "soap"),
+                                                    machine("DryMachine", 3.5, "dry")]},
+        builder(prefix + "SoapBuilder", 1.5, "soap machine"),
+        builder(prefix + "DryBuilder", 3.5, "dry machine"),
         {"name": prefix + "Effects", "children": [
             {"name": "Clean", "components": [{"type": "ParticleSystem", "loop": False}]},
             {"name": "Money", "components": [{"type": "ParticleSystem", "loop": False}]}]},
