@@ -6,8 +6,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
-#include "floor/Block.h"
-#include "floor/StackManager.h"
+#include "floor/blocks/Block.h"
+#include "floor/stacks/StackManager.h"
 #include "promo_scenes/VideoPayout.h"
 
 namespace game {

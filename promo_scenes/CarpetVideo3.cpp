@@ -3,7 +3,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "floor/Block.h"
+#include "floor/blocks/Block.h"
 #include "promo_scenes/CarpetVideo2.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "core/MetaManager.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "floor/StackManager.h"
+#include "floor/stacks/StackManager.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
-#include "floor/RotatorX.h"
+#include "floor/misc/RotatorX.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "floor/CameraToggle.h"
-#include "floor/CharacterMovement.h"
+#include "floor/player/CharacterMovement.h"
 
 namespace game {
 

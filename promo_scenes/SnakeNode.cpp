@@ -4,7 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Time.h"
-#include "floor/CharacterMovement.h"
+#include "floor/player/CharacterMovement.h"
 #include "promo_scenes/SnakeStackManager.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
-#include "floor/CharacterMovement.h"
+#include "floor/player/CharacterMovement.h"
 #include "promo_scenes/SnakeDirtyFloor.h"
 #include "promo_scenes/SnakeNode.h"
 #include "promo_scenes/VideoPayout.h"

@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
-#include "floor/StackManager.h"
+#include "floor/stacks/StackManager.h"
 
 namespace game {
 

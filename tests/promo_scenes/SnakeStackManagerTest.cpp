@@ -8,7 +8,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Text.h"
 #include "engine/scene/Object.h"
-#include "floor/CharacterMovement.h"
+#include "floor/player/CharacterMovement.h"
 #include "promo_scenes/SnakeDirtyFloor.h"
 #include "promo_scenes/SnakeNode.h"
 #include "promo_scenes/SnakeStackManager.h"
