@@ -401,6 +401,295 @@ def write_tutorial_of_restaurant_1():
         f.write(text)
 
 
+# The staged promotional scenes, opened only by name (tidytables --scene PromoSnake): each keeps restaurant 1's
+# ground, walls, player, joystick and HUD, brings the run-long services of the loader scene (so it runs when opened
+# directly; the coins it pays go into the save's wallet) and drops restaurant 1's customers, producers and timers.
+# Saved names get the scene's own prefix, so their blocks' "Builder_{name}_Unlocked" keys are their own.
+PROMO_SERVICES = ("PlayerPrefsManager", "RemoteConfigManager", "LocalizationManager", "AudioManager", "AdManager",
+                  "MetaManager", "ShopManager")
+PROMO_KEPT = ("GameManager", "EventManager", "Main Camera", "Player", "JoystickCanvas", "HUD", "Floor", "Zones",
+              "PlayerArea")
+PROMO_KEPT_AREA = ("Keyboard", "WalkableFloor", "Walls", "PetSpot")
+PROMO_TABLES = ("Z1_Table1", "Z1_Table2", "Z1_Table3", "Z1_Table4", "Z1_BigTable1")
+
+
+def promo_base(source, prefix, tables=()):
+    with open(SCENES + "Loader.json") as f:
+        loader = json.load(f)
+    objects = [copy.deepcopy(o) for o in loader["objects"] if o.get("name") in PROMO_SERVICES]
+    # Tables hang on the cash desk's block, so it comes with them.
+    keep_names = ["R1_" + t for t in tables] + (["R1_CashDesk"] if tables else [])
+    for top in source["objects"]:
+        name = top.get("name")
+        if name not in PROMO_KEPT and top.get("template") != "ScenePools" and not (tables and name == "BlockManager"):
+            continue
+        o = copy.deepcopy(top)
+        if name == "GameManager":
+            fields = o["components"][0]
+            fields["rewardLocations"] = []
+            fields.pop("investorZone3", None)
+        elif name == "BlockManager":
+            o["components"][0]["zones"] = ["@Zones/Zone1"]
+        elif name == "Zones":
+            zone1 = o["children"][0]
+            kept = []
+            for child in zone1.get("children", []):
+                if child.get("name") == "Ground" or child.get("name") in keep_names:
+                    kept.append(child)
+            zone1["children"] = kept
+            o["children"] = [zone1]
+        elif name == "PlayerArea":
+            o["children"] = [c for c in o["children"] if c.get("name") in PROMO_KEPT_AREA]
+        elif name == "HUD":
+            # No daily-reward calendar interrupts a recording.
+            o.setdefault("childOverrides", {})["DailyReward"] = {"active": False}
+        objects.append(o)
+    text = json.dumps({"objects": objects}).replace("R1_", prefix)
+    return json.loads(text)
+
+
+def find_object(scene, name):
+    for o in scene["objects"]:
+        if o.get("name") == name:
+            return o
+    raise KeyError(name)
+
+
+def marker(name, position, rotation=None, label=None):
+    o = {"name": name, "position": position}
+    if rotation is not None:
+        o["rotation"] = rotation
+    if label is not None:
+        o["visual"] = {"shape": "label", "size": [2.5, 0.1, 0.5], "color": "#37474f", "label": label, "order": 5}
+    return o
+
+
+def promo_canvas(buttons, extra=()):
+    """A screen canvas of the recording's own buttons: (name, label, target, method, x, y)."""
+    children = []
+    for name, label, target, method, x, y in buttons:
+        children.append({"name": name, "components": [
+            {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+             "anchoredPosition": [x, y], "sizeDelta": [260, 110]},
+            {"type": "Image", "sprite": "rounded", "color": "#5d4037"},
+            {"type": "Button", "onClick": [{"target": target, "method": method}]},
+            {"type": "Animator"}],
+            "children": [{"name": "Label", "components": [
+                {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                {"type": "Text", "text": label, "fontSize": 34, "color": "#ffffff", "alignment": "MiddleCenter", "raycastTarget": False}]}]})
+    children.extend(extra)
+    return {"name": "PromoCanvas", "components": [
+        {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0], "anchoredPosition": [0, 0]},
+        {"type": "Canvas", "renderMode": "ScreenSpace", "referenceResolution": [1080, 1920],
+         "matchWidthOrHeight": 0.5, "sortingOrder": 0}], "children": children}
+
+
+def reward_panel(name, text):
+    return {"name": name, "active": False, "components": [
+        {"type": "UIRect", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+         "anchoredPosition": [0, 200], "sizeDelta": [700, 300]},
+        {"type": "Image", "sprite": "rounded", "color": "#4527a0"}],
+        "children": [{"name": "Title", "components": [
+            {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"type": "Text", "text": text, "fontSize": 48, "color": "#ffffff", "alignment": "MiddleCenter", "raycastTarget": False}]}]}
+
+
+def use_runner_camera(scene, prefix):
+    """The runner camera in place of the restaurant's, its tour markers, and the HUD's zoom button on it."""
+    camera = find_object(scene, "Main Camera")
+    camera["components"] = [c for c in camera["components"] if c["type"] != "ZoomManager"]
+    camera["components"].append({"type": "RunnerZoomManager2", "target": "@Player",
+                                 "bigVac": "@%sTour/BigVac" % prefix, "secondPos": "@%sTour/SecondPos" % prefix})
+    scene["objects"].append({"name": prefix + "Tour", "children": [
+        marker("BigVac", [-6, 9, -11], [35, 20, 0]),
+        marker("SecondPos", [6, 12, -13], [45, -20, 0])]})
+    hud = find_object(scene, "HUD")
+    hud.setdefault("childOverrides", {})["ZoomButton"] = {
+        "fields": {"Button": {"onClick": [{"target": "@Main Camera:RunnerZoomManager2", "method": "ToggleZoom"}]}}}
+
+
+def player_children(scene, children):
+    find_object(scene, "Player").setdefault("children", []).extend(children)
+
+
+def add_promo_snake(scene):
+    prefix = "PSnake_"
+    use_runner_camera(scene, prefix)
+    find_object(scene, "Player")["position"] = [0, 0, -5.5]
+    levels = [1.0, 1.2, 1.4, 1.6, 1.8]
+    head = {"name": "Head", "position": [0, 0.5, -1.3],
+            "visual": {"shape": "circle", "size": [0.9, 0.3, 0.9], "color": "#f2eb3b", "label": "vacuum", "order": 4},
+            "components": [
+                {"type": "SphereCollider", "isTrigger": True, "radius": 0.4},
+                {"type": "MeshRenderer", "materials": [{"name": "Vacuum", "color": [0.95, 0.92, 0.23, 1]}]},
+                {"type": "SnakeStackManager", "stackCellSize": 1.0,
+                 "collectingVolumes": ["@Player/Vacuum/Head/Volume%d" % n for n in range(1, 6)],
+                 "vacuumModels": ["@Player/Vacuum/Head/Model%d" % n for n in range(1, 6)],
+                 "bagPrefab": "SnakeBag",
+                 "upgradeVFX": "@Player/Vacuum/Head/UpgradeVFX:ParticleSystem",
+                 "moneyVFX": "@Player/Vacuum/Head/MoneyVFX:ParticleSystem",
+                 "puffVFX": "@PSnake_Bin/Puff:ParticleSystem",
+                 "binAnim": "@PSnake_Bin:Animator",
+                 "vacuumMaterial": "@Player/Vacuum/Head:MeshRenderer",
+                 "dirtCounter": "@PSnake_DirtyFloor:SnakeDirtyFloor",
+                 "fullBadge": "@Player/Vacuum/Head/FullBadge"}],
+            "children": [{"name": "Volume%d" % n, "components": [
+                {"type": "SphereCollider", "isTrigger": True, "radius": r}]} for n, r in zip(range(1, 6), levels)]
+            + [{"name": "Model%d" % n, "visual": {"shape": "ring", "size": [r * 1.6, 0.1, r * 1.6],
+                                                  "color": "#fbc02d", "order": 4}}
+               for n, r in zip(range(1, 6), levels)]
+            + [{"name": "FullBadge", "position": [0, 2.4, 0],
+                "visual": {"shape": "label", "size": [1.6, 0.1, 0.5], "color": "#d32f2f", "label": "FULL",
+                           "order": 6}},
+               {"name": "UpgradeVFX", "components": [{"type": "ParticleSystem", "loop": False}]},
+               {"name": "MoneyVFX", "components": [{"type": "ParticleSystem", "loop": False}]}]}
+    player_children(scene, [{"name": "Vacuum", "children": [head]}])
+    litter = []
+    for i in range(60):
+        x = -7.5 + (i % 10) * 1.6
+        z = -3.2 + (i // 10) * 1.3
+        litter.append({"name": "Piece%d" % (i + 1), "position": [round(x, 2), 0.1, round(z, 2)],
+                       "visual": {"shape": "box", "size": [0.25, 0.1, 0.2], "color": "#6d4c41", "order": 3},
+                       "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 0.15},
+                                      {"type": "SnakeCollectable"}]})
+    scene["objects"] += [
+        {"name": prefix + "DirtyFloor", "position": [0, 0.01, 0],
+         "visual": {"shape": "box", "size": [16, 0.02, 8], "color": [0.45, 0.33, 0.2, 1], "order": 1},
+         "components": [
+             {"type": "MeshRenderer", "materials": [{"name": "Dirt", "color": [0.45, 0.33, 0.2, 1]}]},
+             {"type": "SnakeDirtyFloor", "sizeX": 16, "sizeZ": 8, "cellsPerUnit": 5, "cleanRadius": 1.0,
+              "cleaners": ["@Player/Vacuum/Head/Volume%d" % n for n in range(1, 6)],
+              "dirtTint": "@PSnake_DirtyFloor:MeshRenderer"}]},
+        {"name": prefix + "Litter", "children": litter},
+        {"name": prefix + "Bin", "tag": "TakeObject", "position": [4.5, 0, -6],
+         "visual": {"shape": "rounded", "size": [2.2, 1.2, 2.2], "color": "#2e7d32", "label": "bin", "order": 2},
+         "components": [{"type": "BoxCollider", "isTrigger": True, "size": [2.6, 2, 2.6], "center": [0, 1, 0]},
+                        {"type": "Animator"},
+                        {"type": "VideoAdTrashBin", "trashDestination": "@PSnake_Bin/Destination",
+                         "trashBinLid": "@PSnake_Bin/Lid"}],
+         "children": [{"name": "Lid", "position": [0, 1.3, -1.1],
+                       "visual": {"shape": "box", "size": [2.2, 0.1, 2.2], "color": "#1b5e20", "order": 3}},
+                      {"name": "Destination", "position": [0, 0.6, 0]},
+                      {"name": "Puff", "components": [{"type": "ParticleSystem", "loop": False}]}]},
+        {"name": prefix + "UpgradePad", "position": [-5.5, 0, -6],
+         "visual": {"shape": "rounded", "size": [2.5, 0.05, 2.5], "color": "#7e57c2", "label": "upgrade",
+                    "order": 1},
+         "components": [{"type": "BoxCollider", "isTrigger": True, "size": [2.5, 2, 2.5], "center": [0, 1, 0]},
+                        {"type": "UpgradeZone", "upgradeButton": "@PromoCanvas/UpgradeButton",
+                         "label": "@PromoCanvas/UpgradeButton/Label:Text"}]},
+        promo_canvas([("UpgradeButton", "Upgrade", "@PSnake_UpgradePad:UpgradeZone", "OnUpgradeBtnClicked", 410, 420),
+                      ("RotateButton", "Turn view", "@Main Camera:RunnerZoomManager2", "ToggleRotation", 40, 40)]),
+    ]
+
+
+def add_promo_camera(scene):
+    prefix = "PCam_"
+    use_runner_camera(scene, prefix)
+    player_children(scene, [
+        {"name": "HeldMachine", "active": False, "position": [0, 0.5, 0.9],
+         "visual": {"shape": "box", "size": [0.8, 0.6, 0.5], "color": "#00897b", "label": "machine", "order": 4}},
+        {"name": "OldCar", "position": [0, 0.05, 0],
+         "visual": {"shape": "rounded", "size": [1.2, 0.1, 1.8], "color": "#9e9e9e", "order": 2}},
+        {"name": "NewCar", "active": False, "position": [0, 0.05, 0],
+         "visual": {"shape": "rounded", "size": [1.3, 0.1, 2.0], "color": "#e53935", "order": 2}}])
+    for wall in find_object(scene, "PlayerArea")["children"]:
+        if wall.get("name") == "Walls":
+            for w in wall["children"]:
+                w.setdefault("components", []).append({"type": "border"})
+    crowd = [{"name": "Fan%d" % (i + 1), "position": [round(-3 + i * 1.2, 2), 0, 6.5],
+              "visual": {"shape": "circle", "size": [0.7, 1.6, 0.7], "color": "#ffb74d", "order": 4},
+              "components": [{"type": "Animator"}, {"type": "AnimDelay"}]} for i in range(5)]
+    scene["objects"] += [
+        {"name": prefix + "Setup", "components": [{"type": "EnableVacuum"}]},
+        {"name": prefix + "Crowd", "children": crowd},
+        {"name": prefix + "Machine", "position": [4, 0, 4],
+         "components": [{"type": "BoxCollider", "isTrigger": True, "size": [1.5, 2, 1.5], "center": [0, 1, 0]},
+                        {"type": "TakeMachine", "machines": ["@PCam_Machine/Model"],
+                         "playerCurrentMachine": "@Player/HeldMachine", "thisMachine": "@PCam_Machine/Model",
+                         "twoHandAnim": True, "playerAnim": "@Player/SkinParent/Body:Animator",
+                         "animatorController": "TwoHands"}],
+         "children": [{"name": "Model", "visual": {"shape": "box", "size": [0.9, 0.8, 0.6], "color": "#00897b",
+                                                   "label": "machine", "order": 3}}]},
+        {"name": prefix + "CarChange", "position": [-4, 0, 4],
+         "visual": {"shape": "rounded", "size": [1.5, 0.05, 1.5], "color": "#e53935", "label": "new car", "order": 1},
+         "components": [{"type": "CarChange", "oldCar": ["@Player/OldCar"], "newCar": ["@Player/NewCar"],
+                         "anim": "@Player/SkinParent/Body:Animator"}]},
+        promo_canvas([("CarButton", "New car", "@PCam_CarChange:CarChange", "ChangeCar", 320, 40),
+                      ("RotateButton", "Turn view", "@Main Camera:RunnerZoomManager2", "ToggleRotation", 40, 40)]),
+    ]
+
+
+def add_promo_carpet(scene):
+    prefix = "PCarpet_"
+    player_children(scene, [{"name": "VacuumHead", "position": [0, 0.3, 1.0],
+                             "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 1.2},
+                                            {"type": "VacuumMagnet", "trashTarget": "@Player/VacuumHead"}]}])
+    trash = []
+    for i in range(24):
+        trash.append({"template": "LooseTrash", "name": "Trash%d" % (i + 1),
+                      "position": [round(-9 + (i % 8) * 2.4, 2), 0.1, round(-6 + (i // 8) * 1.2, 2)]})
+    tables = ["@Zones/Zone1/%s%s:Block" % (prefix, t) for t in PROMO_TABLES]
+    machine = lambda name, x, label: {"name": name, "position": [x, 0, 4.5],
+                                      "visual": {"shape": "box", "size": [1, 1, 0.8], "color": "#00838f",
+                                                 "label": label, "order": 3}}
+    builder = lambda name, x, label: {"name": name, "position": [x, 0, 6],
+                                      "visual": {"shape": "rounded", "size": [1.6, 0.05, 1.6], "color": "#43a047",
+                                                 "label": label, "order": 1}}
+    scene["objects"] += [
+        {"name": prefix + "Trash", "children": trash},
+        {"name": prefix + "Machines", "children": [machine("SoapMachine", 1.5, "soap"),
+                                                    machine("DryMachine", 3.5, "dry")]},
+        builder(prefix + "SoapBuilder", 1.5, "soap machine"),
+        builder(prefix + "DryBuilder", 3.5, "dry machine"),
+        {"name": prefix + "Effects", "children": [
+            {"name": "Clean", "components": [{"type": "ParticleSystem", "loop": False}]},
+            {"name": "Money", "components": [{"type": "ParticleSystem", "loop": False}]}]},
+        # The second beat's start switches the vacuum off and the first beat's switches it on: the scene opens on
+        # the first beat, and each space press plays the second.
+        {"name": prefix + "Story", "components": [
+            {"type": "CarpetVideo2", "soapBuilder": "@PCarpet_SoapBuilder", "dryBuilder": "@PCarpet_DryBuilder",
+             "moneyVFX": "@PCarpet_Effects/Money:ParticleSystem", "tablesBuilder": tables,
+             "machines": ["@PCarpet_Machines/SoapMachine", "@PCarpet_Machines/DryMachine"]},
+            {"type": "CarpetVideo1", "allTrash": "@PCarpet_Trash", "soapBuilder": "@PCarpet_SoapBuilder",
+             "dryBuilder": "@PCarpet_DryBuilder", "cleanVFX": "@PCarpet_Effects/Clean:ParticleSystem"}]},
+        {"name": prefix + "RewardBox", "position": [-4.5, 0, 4.5],
+         "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 0.8},
+                        {"type": "RewardBox", "rewardType": "Skin", "skinPanel": "@PromoCanvas/SkinPanel",
+                         "petPanel": "@PromoCanvas/PetPanel", "carPanel": "@PromoCanvas/CarPanel",
+                         "vfx": "@PCarpet_Effects/Clean:ParticleSystem", "box": "@PCarpet_RewardBox/Box"}],
+         "children": [{"name": "Box", "position": [0, 0.5, 0],
+                       "visual": {"shape": "box", "size": [0.9, 0.9, 0.9], "color": "#ab47bc", "label": "gift",
+                                  "order": 4},
+                       "components": [{"type": "RotatorX", "minSpeed": 40, "maxSpeed": 40}]}]},
+        promo_canvas([], [reward_panel("SkinPanel", "New skin!"), reward_panel("PetPanel", "New pet!"),
+                          reward_panel("CarPanel", "New car!")]),
+    ]
+
+
+def add_third_beat(scene, prefix):
+    """The carpet story's third beat: two tables busy from the start, the other offered at each space press."""
+    tables = ["@Zones/Zone1/%s%s:Block" % (prefix, t) for t in PROMO_TABLES]
+    scene["objects"] += [
+        {"name": prefix + "Money", "components": [{"type": "ParticleSystem", "loop": False}]},
+        {"name": prefix + "Story", "components": [
+            {"type": "CarpetVideo3", "moneyVFX": "@%sMoney:ParticleSystem" % prefix, "busyTables": tables[:2],
+             "newTables": tables[2:], "machines": ["@Player/HeldMachine"]}]}]
+
+
+def write_promo_scenes(source):
+    for name, prefix, tables, add in (
+            ("PromoCamera", "PCam_", PROMO_TABLES, add_promo_camera),
+            ("PromoSnake", "PSnake_", (), add_promo_snake),
+            ("PromoCarpet", "PCarpet_", PROMO_TABLES, add_promo_carpet)):
+        scene = promo_base(source, prefix, tables)
+        add(scene)
+        if name == "PromoCamera":
+            add_third_beat(scene, prefix)
+        with open(SCENES + name + ".json", "w") as f:
+            json.dump(scene, f, indent=2)
+            f.write("\n")
+
+
 def main():
     write_tutorial_of_restaurant_1()
     with open(SCENES + "Restaurant1.json") as f:
@@ -411,6 +700,7 @@ def main():
         with open(SCENES + "Restaurant%d.json" % n, "w") as f:
             json.dump(make(n, layout, source), f, indent=2)
             f.write("\n")
+    write_promo_scenes(source)
 
 
 if __name__ == "__main__":

@@ -15,8 +15,12 @@ void Collider::OnEnable()
 void Collider::OnDisable()
 {
     // At world teardown the physics world may already be gone; then there is nothing to leave.
+    // Leaving with the object (deactivated or destroyed), or destroyed itself, tells the partners inside; a collider
+    // only switched off leaves its pairs without a word.
+    const Object& object = GetObject();
+    const bool isGone = !IsAlive() || object.IsDestroyed() || !object.ActiveInHierarchy();
     if (PhysicsWorld* physics = PhysicsWorld::Find(GetWorld()))
-        physics->Unregister(*this);
+        physics->Unregister(*this, isGone ? PhysicsWorld::Leave::WithExit : PhysicsWorld::Leave::Silently);
 }
 
 const std::string& Collider::Tag() const

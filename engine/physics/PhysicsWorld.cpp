@@ -89,6 +89,7 @@ void PhysicsWorld::Attach(World& world)
     for (std::vector<ContactEvent>& list : events)
         list.reserve(256);
     moved.reserve(64);
+    departures.reserve(16);
     // The hook holds a handle, not this pointer, so a destroyed physics world is simply skipped.
     hook = world.AddHook(FramePhase::Physics, [self = Ref<PhysicsWorld>(this)] {
         if (PhysicsWorld* physics = self.Get())
@@ -139,14 +140,18 @@ void PhysicsWorld::Register(Collider& collider)
     collider.proxy = index;
 }
 
-void PhysicsWorld::Unregister(Collider& collider)
+void PhysicsWorld::Unregister(Collider& collider, Leave how)
 {
     if (collider.proxy >= proxies.size())
         return;
     const Proxy& p = proxies[collider.proxy];
     // The slot may have been freed (the collider was destroyed and dropped at a step) and even reused since.
-    if (p.registration != 0 && p.collider == collider.Handle())
+    if (p.registration != 0 && p.collider == collider.Handle()) {
+        const uint64_t registration = p.registration;
         RemoveProxy(collider.proxy);
+        if (how == Leave::WithExit)
+            Depart(registration, collider);
+    }
     collider.proxy = Collider::kNoProxy;
 }
 
@@ -249,9 +254,14 @@ void PhysicsWorld::Step()
     ++stepCount;
     IntegrateBodies(GetWorld().DeltaTime());
     Sync();
+    // Colliders destroyed since the last step end their pairs of that step first.
+    DrainDepartures();
     FindContacts();
     Diff();
+    isDispatching = true;
     Dispatch();
+    isDispatching = false;
+    DrainDepartures();
     isStepping = false;
 }
 
@@ -284,7 +294,11 @@ void PhysicsWorld::Sync()
         uint32_t index = active[i];
         Collider* collider = ResolveCollider(proxies[index].collider);
         if (collider == nullptr) {
+            // Destroyed since the last step; its memory stays until the end of this frame.
+            const uint64_t registration = proxies[index].registration;
+            Collider* gone = proxies[index].stepCollider;
             RemoveProxy(index);
+            departures.push_back(Departure { registration, gone, false });
             continue;
         }
         const Object& object = collider->GetObject();
@@ -460,9 +474,81 @@ void PhysicsWorld::Dispatch()
             ContactEvent e = list[k];
             if (!StillRegistered(e.pair))
                 continue;
+            events[static_cast<size_t>(phase)][k].isDelivered = true;
             Deliver(phase, *e.lowCollider, *e.highCollider);
             Deliver(phase, *e.highCollider, *e.lowCollider);
         }
+    }
+}
+
+void PhysicsWorld::Depart(uint64_t registration, Collider& collider)
+{
+    departures.push_back(Departure { registration, &collider, isDispatching });
+    // Inside a step the step hears them once its reports are out; a drain under way takes this one in its turn.
+    if (!isStepping && !isDraining)
+        DrainDepartures();
+}
+
+bool PhysicsWorld::HeardEntry(const Contact& pair) const
+{
+    // A pair made in the last dispatch whose Enter was dropped (a side left before its turn) was never heard.
+    const std::vector<ContactEvent>& entries = events[static_cast<size_t>(Phase::Enter)];
+    for (const ContactEvent& e : entries) {
+        if (e.pair.SameKey(pair))
+            return e.isDelivered;
+    }
+    return true;
+}
+
+void PhysicsWorld::DrainDepartures()
+{
+    if (isDraining)
+        return;
+    isDraining = true;
+    // Handlers may take more colliders away meanwhile; they join the queue and are heard in this pass.
+    for (size_t k = 0; k < departures.size(); ++k) {
+        const Departure d = departures[k];
+        // Between steps, and for colliders destroyed before this step's diff, the pairs of the last step.
+        for (size_t i = 0; i < contacts.size(); ++i) {
+            const Contact c = contacts[i];
+            if ((c.low == d.registration || c.high == d.registration) && HeardEntry(c))
+                DeliverDepartureExit(c, d.registration, *d.collider);
+        }
+        if (!d.isFromDispatch)
+            continue;
+        // Pairs that parted in this step and whose Exit was dropped because this side left before its turn.
+        std::vector<ContactEvent>& exits = events[static_cast<size_t>(Phase::Exit)];
+        for (size_t i = 0; i < exits.size(); ++i) {
+            if (exits[i].isDelivered || (exits[i].pair.low != d.registration && exits[i].pair.high != d.registration))
+                continue;
+            exits[i].isDelivered = true;
+            const Contact c = exits[i].pair;
+            DeliverDepartureExit(c, d.registration, *d.collider);
+        }
+    }
+    departures.clear();
+    isDraining = false;
+}
+
+void PhysicsWorld::DeliverDepartureExit(const Contact& pair, uint64_t departed, Collider& departedCollider)
+{
+    const bool isLowGone = pair.low == departed;
+    const uint32_t stayerProxy = isLowGone ? pair.highProxy : pair.lowProxy;
+    const uint64_t stayerRegistration = isLowGone ? pair.high : pair.low;
+    // A partner that has left as well hears nothing.
+    if (proxies[stayerProxy].registration != stayerRegistration)
+        return;
+    Collider* stayer = ResolveCollider(proxies[stayerProxy].collider);
+    if (stayer == nullptr || stayer->GetObject().IsDestroyed() || !stayer->GetObject().ActiveInHierarchy())
+        return;
+    Object& object = stayer->GetObject();
+    const size_t count = object.Components().size();
+    for (size_t i = 0; i < count; ++i) {
+        if (!stayer->IsAlive() || object.IsDestroyed() || i >= object.Components().size())
+            return;
+        Component* target = object.Components()[i].get();
+        if (target->IsAlive())
+            target->OnTriggerExit(departedCollider);
     }
 }
 

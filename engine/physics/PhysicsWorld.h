@@ -24,7 +24,11 @@ class World;
 // Contact rules. A contact is a pair of enabled colliders on active objects, at least one a trigger, that overlap.
 // A pair that starts to overlap gets Enter at the next step (also when an object was created, moved, teleported or
 // enabled inside); a continuing pair gets Stay at every step; a pair that parts, or stops being a trigger contact,
-// gets Exit. A pair whose side is disabled, deactivated or destroyed is dropped without Exit. Each callback goes to
+// gets Exit. A collider that leaves because its object is deactivated or destroyed, or because it is destroyed
+// itself, ends its pairs with Exit to every partner that stays (the side that leaves hears nothing), at once when it
+// leaves outside a step and at the end of the step's reports when a contact handler takes it away; a partner that
+// never heard the pair's Enter hears no Exit either. A collider merely disabled drops its pairs without Exit, so
+// that switching a volume off and on makes those inside announce themselves again. Each callback goes to
 // every component of one object (disabled ones too, so that a handler may enable itself) with the other object's
 // collider; exits come first, then entries, then stays, each in the order the pairs were made. Colliders of one
 // object, and of an object and its descendants (unless a rigid body lies between them), never make contacts: they
@@ -81,6 +85,9 @@ private:
 
     enum class Placement : uint8_t { Grid, Oversized, Nowhere };
     enum class Phase : uint8_t { Exit, Enter, Stay };
+    // How a collider leaves the physics world: disabled (its pairs end without a word), or gone with its object
+    // deactivated or destroyed (the partners that stay hear Exit).
+    enum class Leave : uint8_t { Silently, WithExit };
 
     struct Proxy {
         HandleId collider;
@@ -115,11 +122,18 @@ private:
         Contact pair;
         Collider* lowCollider; // Valid for this step only (see Proxy::stepCollider).
         Collider* highCollider;
+        bool isDelivered = false; // Set as its delivery begins; an event dropped because a side left stays false.
+    };
+    // A collider that left with its exits still to be heard; readable until the end of the frame it left in.
+    struct Departure {
+        uint64_t registration = 0;
+        Collider* collider = nullptr;
+        bool isFromDispatch = false; // Left inside a contact handler of this step's reports.
     };
 
     void Attach(World& world);
     void Register(Collider& collider);
-    void Unregister(Collider& collider);
+    void Unregister(Collider& collider, Leave how);
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
 
@@ -134,6 +148,10 @@ private:
     void Diff();
     void Dispatch();
     bool StillRegistered(const Contact& pair) const;
+    void Depart(uint64_t registration, Collider& collider);
+    void DrainDepartures();
+    bool HeardEntry(const Contact& pair) const;
+    void DeliverDepartureExit(const Contact& pair, uint64_t departed, Collider& departedCollider);
     static void Deliver(Phase phase, Collider& self, Collider& other);
     static bool OneBody(const Object& a, const Object& b);
 
@@ -160,6 +178,7 @@ private:
     std::vector<Contact> discovered; // This step: pairs found by testing moved colliders.
     std::vector<Contact> found;      // This step: both of the above, merged.
     std::vector<ContactEvent> events[3]; // By phase: exits, entries, stays.
+    std::vector<Departure> departures;   // Left, exits not yet heard.
     std::vector<HandleId> bodies;
     Aabb occupied { { 0, 0, 0 }, { 0, 0, 0 } };
     bool hasOccupied = false;
@@ -167,6 +186,8 @@ private:
     uint32_t queryStamp = 0;
     int64_t stepCount = 0;
     bool isStepping = false;
+    bool isDispatching = false;
+    bool isDraining = false;
     uint64_t hook = 0;
 };
 

@@ -19,6 +19,8 @@ public:
     bool randomizeDirection = false;
 
     float Speed() const { return speed; }
+    // Degrees per second from now on (a reward box spins up when taken).
+    void SetSpeed(float degreesPerSecond) { speed = degreesPerSecond; }
     int Direction() const { return direction; }
 
 private:

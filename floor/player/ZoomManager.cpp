@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Time.h"
+#include "floor/player/CameraToggle.h"
 #include "floor/player/CharacterMovement.h"
 
 namespace game {
@@ -22,7 +23,6 @@ constexpr float kZoomSeconds = 1.0f;
 constexpr float kTargetLerpSeconds = 1.5f;  // How long a follow-target change stays smoothed.
 constexpr float kTourDistance = 18.0f;      // Units the camera stays in front of a tour object (z).
 constexpr float kZoomedOutTourDistance = 20.0f;
-constexpr engine::Vec3 kZoomToggleStep { 0.0f, 12.0f, -12.5f };
 constexpr engine::Vec3 kZoomOutOffset { 0.0f, 10.0f, -8.0f };
 constexpr float kZoomOutPitch = 8.0f;
 constexpr engine::Vec3 kRotationStep { -1.7f, -3.0f, 15.5f };
@@ -205,13 +205,9 @@ void ZoomManager::TweenBase(engine::Vec3 to, float seconds, std::function<void()
 
 void ZoomManager::ToggleZoom()
 {
-    if (isProcessing)
-        return;
-    isProcessing = true;
     const bool zoomingOut = !isZoomedOut;
-    TweenBase(initialCameraPosition + (zoomingOut ? kZoomToggleStep : kZoomToggleStep * -1.0f), kZoomSeconds,
-        [this, zoomingOut] {
-            isProcessing = false;
+    camera_toggle::Start(*this, isProcessing, initialCameraPosition,
+        zoomingOut ? camera_toggle::kZoomStep : camera_toggle::kZoomStep * -1.0f, [this, zoomingOut] {
             isZoomedOut = zoomingOut;
             RecomputeOffset();
             ChangeZoomIcon();
@@ -264,18 +260,16 @@ engine::Routine ZoomManager::ZoomInRoutine()
 
 void ZoomManager::ToggleRotation()
 {
-    if (isProcessing)
-        return;
-    isProcessing = true;
     const bool rotating = !isRotated;
+    if (!camera_toggle::Start(*this, isProcessing, initialCameraPosition,
+            rotating ? kRotationStep : kRotationStep * -1.0f, [this, rotating] {
+                isRotated = rotating;
+                RecomputeOffset();
+            }))
+        return;
     engine::Tween::Rotate(GetObject(), rotating ? engine::Vec3 { 30, 130, 0 } : engine::Vec3 { 45, 45, 0 }, 1.0f);
     if (engine::Camera* camera = engine::Camera::Main())
         engine::Tween::FieldOfView(*camera, rotating ? 55.0f : 60.0f, 0.5f);
-    TweenBase(initialCameraPosition + (rotating ? kRotationStep : kRotationStep * -1.0f), 1.0f, [this, rotating] {
-        isProcessing = false;
-        isRotated = rotating;
-        RecomputeOffset();
-    });
 }
 
 } // namespace game

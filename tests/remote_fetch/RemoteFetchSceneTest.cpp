@@ -101,8 +101,9 @@ TEST(RemoteFetchContent, OnlyItsOwnSceneCarriesTheFetcherAndNothingBindsTheDevic
         }
     }
     EXPECT_GT(scenesSeen, 10);
-    EXPECT_NE(ReadFile(contentDir / "build.json").find("\"RemoteFetch\"]"), std::string::npos)
-        << "listed last, so the older build indexes keep their numbers";
+    // Listed after the older scenes (later ones come after it), so their build indexes keep their numbers.
+    EXPECT_NE(ReadFile(contentDir / "build.json").find("\"MotionDemo\", \"RemoteFetch\""), std::string::npos)
+        << "the older build indexes keep their numbers";
 }
 
 } // namespace

@@ -226,16 +226,19 @@ TEST_F(ContactTest, ShrinkingAVolumeAwayFromAnObjectReportsExit)
     EXPECT_EQ(Trace(), "Exit Volume Ball; Exit Ball Volume; ");
 }
 
-// Whatever takes one side away, the other hears no exit, and stays stop.
+// A side that leaves the world with its object (deactivated or destroyed, or its collider destroyed) ends the pair
+// with an exit to the side that stays, at once; a collider only switched off ends it without a word. Either way the
+// side that leaves hears nothing and stays stop.
 struct RemovalCase {
     const char* name;
     bool isPartnerGone; // The volume's stored partner reads null afterwards.
+    const char* heard;  // The whole trace after the removal.
     void (*remove)(engine::World& w, engine::Object& volume, engine::Object& ball);
 };
 
 class ContactRemoval : public ContactTest, public ::testing::WithParamInterface<RemovalCase> { };
 
-TEST_P(ContactRemoval, RaisesNoExit)
+TEST_P(ContactRemoval, ReportsExitToTheSideThatStaysOnlyWhenTheOtherLeavesWithItsObject)
 {
     const RemovalCase& c = GetParam();
     engine::Object& volume = MakeVolume();
@@ -247,11 +250,12 @@ TEST_P(ContactRemoval, RaisesNoExit)
     trace.clear();
 
     c.remove(W(), volume, ball);
+    W().Step(); // Destruction ends the pair in the frame's clean-up, before the next step.
+    EXPECT_EQ(Trace(), c.heard);
     RunFor(0.1);
-    EXPECT_EQ(Trace(), "") << "no exit on either side";
+    EXPECT_EQ(Trace(), c.heard) << "nothing more afterwards";
     for (engine::Ref<engine::Object> side : { volumeRef, ballRef }) {
         if (engine::Object* o = side.Get()) {
-            EXPECT_EQ(Probe(*o).exits, 0) << o->Name();
             EXPECT_EQ(Probe(*o).stays, 0) << o->Name() << " kept staying";
         }
     }
@@ -265,30 +269,43 @@ TEST_P(ContactRemoval, RaisesNoExit)
 
 INSTANTIATE_TEST_SUITE_P(Ways, ContactRemoval,
     ::testing::Values(
-        RemovalCase { "BallColliderDisabled", false,
+        RemovalCase { "BallColliderDisabled", false, "",
             [](engine::World&, engine::Object&, engine::Object& ball) {
                 ball.GetComponent<engine::SphereCollider>()->SetEnabled(false);
             } },
-        RemovalCase { "BallDeactivated", false,
+        RemovalCase { "BallDeactivated", false, "Exit Volume Ball; ",
             [](engine::World&, engine::Object&, engine::Object& ball) { ball.SetActive(false); } },
-        RemovalCase { "BallDestroyed", true,
+        RemovalCase { "BallParentDeactivated", false, "Exit Volume Ball; ",
+            [](engine::World& w, engine::Object&, engine::Object& ball) {
+                engine::Object& holder = w.CreateObject("Holder");
+                ball.SetParent(&holder);
+                holder.SetActive(false);
+            } },
+        RemovalCase { "BallDestroyed", true, "Exit Volume Ball; ",
             [](engine::World& w, engine::Object&, engine::Object& ball) { w.Destroy(ball); } },
-        RemovalCase { "BallColliderDestroyed", true,
+        RemovalCase { "BallColliderDestroyed", true, "Exit Volume Ball; ",
             [](engine::World& w, engine::Object&, engine::Object& ball) {
                 w.Destroy(*ball.GetComponent<engine::SphereCollider>());
             } },
-        RemovalCase { "VolumeColliderDisabled", false,
+        RemovalCase { "VolumeColliderDisabled", false, "",
             [](engine::World&, engine::Object& volume, engine::Object&) {
                 volume.GetComponent<engine::BoxCollider>()->SetEnabled(false);
             } },
-        RemovalCase { "VolumeDeactivated", false,
+        RemovalCase { "VolumeDeactivated", false, "Exit Ball Volume; ",
             [](engine::World&, engine::Object& volume, engine::Object&) { volume.SetActive(false); } },
-        RemovalCase { "VolumeDestroyed", false,
-            [](engine::World& w, engine::Object& volume, engine::Object&) { w.Destroy(volume); } }),
+        RemovalCase { "VolumeDestroyed", false, "Exit Ball Volume; ",
+            [](engine::World& w, engine::Object& volume, engine::Object&) { w.Destroy(volume); } },
+        RemovalCase { "BothDeactivated", false, "",
+            [](engine::World& w, engine::Object& volume, engine::Object& ball) {
+                engine::Object& holder = w.CreateObject("Holder");
+                volume.SetParent(&holder);
+                ball.SetParent(&holder);
+                holder.SetActive(false);
+            } }),
     CaseName<RemovalCase>);
 
 // Destroyed during FixedUpdate: the physics step of the same frame runs before the end-of-frame clean-up and must
-// already treat the ball as gone.
+// already treat the ball as gone, with its exit heard in that step.
 class SelfDestroyer final : public engine::Component {
 public:
     void FixedUpdate() override
@@ -299,7 +316,7 @@ public:
     bool isArmed = false;
 };
 
-TEST_F(ContactTest, DestroyedInFixedUpdateRaisesNoExitInTheSameFrame)
+TEST_F(ContactTest, DestroyedInFixedUpdateReportsExitInTheSameFrame)
 {
     engine::Object& volume = MakeVolume();
     engine::Object& ball = MakeBall("Ball", {});
@@ -308,9 +325,39 @@ TEST_F(ContactTest, DestroyedInFixedUpdateRaisesNoExitInTheSameFrame)
     trace.clear();
     destroyer.isArmed = true;
     W().Step();
-    EXPECT_EQ(Trace(), "");
+    EXPECT_EQ(Trace(), "Exit Volume Ball; ");
     EXPECT_TRUE(Probe(volume).partner.IsNull());
     EXPECT_EQ(Probe(volume).stays, 0);
+    RunFor(0.05);
+    EXPECT_EQ(Trace(), "Exit Volume Ball; ") << "heard once";
+}
+
+// Deactivates whatever enters it, as a bin hides what it swallows.
+class Hider final : public engine::Component {
+public:
+    void OnTriggerEnter(engine::Collider& other) override { other.GetObject().SetActive(false); }
+};
+
+// A handler that takes a partner away inside the step: the volume that heard the entry hears the exit once the
+// step's reports are out; a second volume whose entry with the same ball was never delivered hears nothing at all.
+TEST_F(ContactTest, PartnerDeactivatedByAHandlerEndsOnlyThePairsThatWereHeard)
+{
+    // Side by side, apart, both reaching the ball at the origin.
+    engine::Object& first = MakeVolume("First", { -1.05f, 0, 0 });
+    first.AddComponent<Hider>();
+    MakeVolume("Second", { 1.05f, 0, 0 });
+    engine::Object& ball = MakeBall("Ball", { 0, 0, -10 });
+    W().Step();
+    ball.SetPosition({});
+    W().Step();
+    // What the volumes heard; what the hidden ball's own components hear is not the point here.
+    std::string volumes;
+    for (const std::string& line : trace) {
+        if (line.find(" Ball ") == std::string::npos)
+            volumes += line + "; ";
+    }
+    EXPECT_EQ(volumes, "Enter First Ball; Exit First Ball; ");
+    EXPECT_FALSE(ball.ActiveSelf());
 }
 
 TEST_F(ContactTest, ReEnablingInsideReportsEntryAgain)
