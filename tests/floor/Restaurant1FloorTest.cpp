@@ -168,6 +168,9 @@ TEST_F(Restaurant1Floor, TheVipUpgradeSpotSellsTheNextLevelThroughItsPanel)
 {
     // No cash desk: nobody is seated, so only the upgrades move the coins.
     Bought({ "R1_Zone2", "R1_Zone3", "R1_Z3_VIPTable1" });
+    // Both zones were vacuumed when they were bought: no clean-up popup covers the panel.
+    prefs->SetInt("Restaurant1_Z2_Done", 2);
+    prefs->SetInt("Restaurant1_Z3_Done", 3);
     prefs->SetInt("CoinAmount", 20000);
     ASSERT_TRUE(OpenRestaurant());
     const std::string table = "Zones/Zone3/R1_Z3_VIPTable1/Building/R1_Z3_VIPTable1_Levels/VipTable";
