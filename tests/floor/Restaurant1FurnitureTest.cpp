@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Object.h"
-#include "floor/Block.h"
-#include "floor/Customer.h"
-#include "floor/ObjectTaker.h"
-#include "floor/SeatBehaviours.h"
+#include "floor/blocks/Block.h"
+#include "floor/customers/Customer.h"
+#include "floor/blocks/ObjectTaker.h"
+#include "floor/customers/SeatBehaviours.h"
 #include "tests/support/RestaurantWorld.h"
 
 // The small furniture of the shipped restaurant 1: the trash pile over the coffee machine's spot, the object sink on
