@@ -214,7 +214,9 @@ void Assistant::SetBlockTarget(Block* exception)
             chosen = dirtyBlocks[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(dirtyBlocks.size())))];
         dirtyBlocks.clear();
     } else {
-        chosen = DirtyBlockFor(GetObject().Position(), workingZone, exception);
+        BlockManager* blocks = BlockManager::Instance.Get();
+        chosen = blocks != nullptr ? blocks->GetDirtyBlockForAssistant(GetObject().Position(), workingZone, exception)
+                                   : nullptr;
     }
     if (chosen == nullptr) {
         targetBlock.Reset();
@@ -227,44 +229,6 @@ void Assistant::SetBlockTarget(Block* exception)
     targetStationType = station != nullptr ? station->stationType : StationType::Table;
     const engine::Object* spot = station != nullptr ? station->assistantDestination.Get() : nullptr;
     WalkTo(spot != nullptr ? spot->Position() : chosen->GetObject().Position());
-}
-
-Block* Assistant::DirtyBlockFor(engine::Vec3 position, ZoneName zone, const Block* exception)
-{
-    const BlockManager* blocks = BlockManager::Instance.Get();
-    if (blocks == nullptr)
-        return nullptr;
-    // The nearest table first would leave the far ones waiting for good in a busy restaurant (the ones by the bin
-    // are dirty again by the time the cleaner is back): the one waiting longest goes first.
-    auto waitingSince = [](const Block& block) {
-        const TrashGenerator* generator = block.GetTrashGenerator();
-        const double since = generator != nullptr ? generator->WaitingSince() : -1.0;
-        // Not yet seen waiting by its housekeeping: it has only just begun.
-        return since >= 0.0 ? since : engine::Time::timeAsDouble();
-    };
-    auto pick = [&](const std::vector<engine::Ref<Block>>& list, const Block* left) {
-        Block* best = nullptr;
-        double bestSince = 0.0;
-        float bestDistance = 0.0f;
-        for (const engine::Ref<Block>& ref : list) {
-            Block* block = ref.Get();
-            if (block == nullptr || block == left || block->IsBusy || block->IsClean() || block->isAssistantTargeted
-                || !block->assistantSelectable)
-                continue;
-            const double since = waitingSince(*block);
-            const float distance = (block->GetObject().Position() - position).Length();
-            if (best == nullptr || since < bestSince || (since == bestSince && distance < bestDistance)) {
-                best = block;
-                bestSince = since;
-                bestDistance = distance;
-            }
-        }
-        return best;
-    };
-    const auto& byZone = blocks->UnlockedBlocksByZone();
-    const size_t index = static_cast<size_t>(zone);
-    Block* chosen = index < byZone.size() ? pick(byZone[index], exception) : nullptr;
-    return chosen != nullptr ? chosen : pick(blocks->UnlockedBlocks(), nullptr);
 }
 
 void Assistant::GoToTrashBin()

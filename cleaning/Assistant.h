@@ -25,8 +25,9 @@ class Block;
 class Station;
 class TrashBinManager;
 
-// A cleaner worker (also the bar cleaner). It walks to the dirty tables of its zone, the one left longest first,
-// takes their trash as a carrier, washes them, carries the trash to the nearest bin that is not full and pays itself
+// A cleaner worker (also the bar cleaner). It walks to the nearest dirty table of its zone that no other cleaner
+// targets (of every zone when its own has none, as the block registry finds it), takes trash as a carrier at every
+// table it passes, washes the one it serves, carries the trash to the nearest bin that is not full and pays itself
 // the cleaners' profit for every piece binned (× 1.5 for a VIP piece). It decides on every 10th frame; standing still
 // for about 10 s makes it pick another table. Capacity, speed, profit and washing time are those of the cleaners'
 // upgrade track.
@@ -59,10 +60,6 @@ public:
 
     // Picks a new table (never the exception when another fits) and walks there, or to the rest point without one.
     void SetBlockTarget(Block* exception);
-    // The table a cleaner at that position serves next: of the dirty tables of the zone that no cleaner targets (the
-    // exception left out), the one waiting longest, the nearer of two that began waiting together; when the zone has
-    // none, the same among every bought table, the exception included. Null when nothing waits.
-    static Block* DirtyBlockFor(engine::Vec3 position, ZoneName zone, const Block* exception);
     // Sets off to the nearest bin that is not full (or the exclusive bin).
     void GoToTrashBin();
     void GoToRestPosition();

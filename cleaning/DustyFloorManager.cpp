@@ -598,13 +598,9 @@ void DustyFloorManager::RestoreAIRun()
     const int64_t stamp = AIActiveTimestamp();
     const int64_t now = UIHelper::GetCurrentTimestamp();
     const int activeTime = AIActiveTime();
-    if (stamp > now) {
-        // The clock went back past the run's start: the run is taken as over, not as starting anew each load.
-        engine::Services::GetPrefs().SetString(Key(kAITimeSuffix), std::to_string(now - activeTime));
-        aiActiveCounter = activeTime;
-        return;
-    }
-    const int64_t elapsed = now - stamp;
+    // A start later than now (the clock was set back) counts as no time spent: the run is restored in full. The
+    // saved start is left as it is, so the restored run counts down from the clock as it reads now.
+    const int64_t elapsed = stamp > now ? 0 : now - stamp;
     aiActiveCounter = static_cast<int>(std::clamp<int64_t>(elapsed, 0, activeTime));
     if (aiActiveCounter < activeTime)
         OnActiveAI(false);

@@ -97,7 +97,7 @@ public:
     // Once a second: counts the run and ends it past AIActiveTime.
     void CheckAIStatus();
     // Continues a run whose saved start lies less than AIActiveTime ago. A start later than the clock (the clock
-    // was set back) is stamped anew, so it does not give a full run at every load.
+    // was set back) counts as just begun and gives a full run; the saved start is kept.
     void RestoreAIRun();
     static int AIActiveTime();
     int64_t AIActiveTimestamp() const;

@@ -152,8 +152,7 @@ engine::Routine TrashGenerator::HandOver()
         takerSnapshot.assign(objectTakers.begin(), objectTakers.end());
         for (const engine::Ref<ITrashTaker>& ref : takerSnapshot) {
             ITrashTaker* taker = ref.Get();
-            if (taker != nullptr && !IsOnItsWayElsewhere(*taker)
-                && taker->GetCurrentStackCount() < taker->GetCapacity()) {
+            if (taker != nullptr && taker->GetCurrentStackCount() < taker->GetCapacity()) {
                 Trash* top = trashStack.back().Get();
                 trashStack.pop_back();
                 taker->TakeTrash(*top, GiverType::Other);
@@ -162,18 +161,6 @@ engine::Routine TrashGenerator::HandOver()
         }
         co_await engine::WaitSeconds(GameManager::MoveObjectsInterval);
     }
-}
-
-bool TrashGenerator::IsOnItsWayElsewhere(const ITrashTaker& taker) const
-{
-    // A cleaner filling up at every table on its way would never reach a table behind others: the tables by the bin
-    // would be emptied over and over while the far ones wait for good. It takes trash only at the table it serves
-    // (or anywhere while it serves none).
-    const Assistant* cleaner = dynamic_cast<const Assistant*>(&taker);
-    if (cleaner == nullptr)
-        return false;
-    const Block* target = cleaner->targetBlock.Get();
-    return target != nullptr && target != block.Get();
 }
 
 void TrashGenerator::OnTriggerEnter(engine::Collider& other)
@@ -287,11 +274,6 @@ void TrashGenerator::Housekeeping()
     }
     if (isActive && ActiveCustomersCount() == 0)
         Active(false, false);
-    const bool waits = !busy && !(trashStack.empty() && IsWashed);
-    if (!waits)
-        waitingSince = -1.0;
-    else if (waitingSince < 0.0)
-        waitingSince = engine::Time::timeAsDouble();
     // Pieces taken away by other means no longer count.
     if (ThrowPoint().ChildCount() == 0)
         trashStack.clear();

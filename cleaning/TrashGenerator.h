@@ -26,8 +26,8 @@ class Trash;
 // the base (1 s) divided by the seat count and shortened by the block group's decoration factor, so a 4-seat table
 // throws four pieces a second and, with a factor of 0.1, one every 0.225 s. A table without seats never throws.
 // Every 0.04 s it hands its top piece to the first carrier standing in its volume that has room (the player's back
-// stack, a cleaner; never the player's front pile, tagged "StackFront"). A cleaner serving another table only passes
-// by and takes nothing, so that the tables nearest the bin do not keep every cleaner busy.
+// stack, a cleaner; never the player's front pile, tagged "StackFront"). A cleaner serving another table takes trash
+// in passing but does not wash.
 // Once it has no customers and no trash and is not washed it needs washing: a worker (the player or the cleaner that
 // targets it) standing in its volume for the worker's washing time washes it. The player's wash counts toward the
 // clean-table mission; a washed VIP table pays its owner.
@@ -72,9 +72,6 @@ public:
     float WashingTimeCounter() const { return washingTimeCounter; }
     // Sets the washing progress back to nothing (a seat does so when the last customer leaves).
     void ResetWashingProgress();
-    // Game seconds at which the table began to wait for a cleaner (free of customers and not clean), as its
-    // housekeeping saw it; negative while it does not wait.
-    double WaitingSince() const { return waitingSince; }
 
     std::vector<engine::Ref<Trash>> trashStack; // Pieces lying at the block, last landed on top.
     bool IsWashed = true;                      // False once customers sit down, true again after washing.
@@ -96,7 +93,6 @@ public:
 
 private:
     engine::Routine HandOver();
-    bool IsOnItsWayElsewhere(const ITrashTaker& taker) const;
     void Throw();
     void Housekeeping();
     void Washing();
@@ -111,7 +107,6 @@ private:
     engine::Ref<engine::Collider> collidedCharacter;
     engine::Ref<Assistant> assistant;
     engine::Ref<engine::Collider> thisCollider;
-    double waitingSince = -1.0;
     float generatorTimer = 0.0f;
     float intervalValue = 1.0f;
     float washingTime = 5.0f;

@@ -38,6 +38,8 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
     void OnPointerDown(const PointerEventData& event) override;
+    // The joystick's area lies under everything else: a HUD element or a world panel's button over it keeps the press.
+    bool TakesOnlyUnclaimedPresses() const override { return true; }
     void OnDrag(const PointerEventData& event) override;
     bool UsesDragThreshold() const override { return false; }
     void OnPointerUp(const PointerEventData& event) override;

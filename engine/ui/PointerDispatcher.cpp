@@ -77,7 +77,7 @@ void PointerDispatcher::Dispatch(UISystem& ui, const InputSystem& input)
 void PointerDispatcher::Down(UISystem& ui, const InputSystem::Pointer& pointer)
 {
     std::erase_if(presses, [&](const Press& p) { return p.id == pointer.id; });
-    Object* hit = ui.Raycast(pointer.position);
+    Object* hit = ui.PressTarget(pointer.position);
     if (hit == nullptr)
         return;
     Press press;
@@ -124,7 +124,7 @@ void PointerDispatcher::Up(UISystem& ui, const InputSystem::Pointer& pointer, bo
     PointerEventData e = EventFor(pointer, press);
     Send<PointerUpHandler>(e.pressed, [&](PointerUpHandler& h) { h.OnPointerUp(e); });
     if (isClick && press.clickTarget.Get() != nullptr) {
-        Object* over = FindHandlerUp<PointerClickHandler>(ui.Raycast(pointer.position));
+        Object* over = FindHandlerUp<PointerClickHandler>(ui.PressTarget(pointer.position));
         if (over != nullptr && over == press.clickTarget.Get())
             Send<PointerClickHandler>(press.clickTarget, [&](PointerClickHandler& h) { h.OnPointerClick(e); });
     }

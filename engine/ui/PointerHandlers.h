@@ -19,14 +19,17 @@ struct PointerEventData final {
     Ref<Object> pressed; // The element that took the press (may be null once destroyed).
 };
 
-// Interfaces a component implements to hear pointers on its element. The UI finds the element under a pointer (the
-// topmost raycast target) and goes up from it to the first object with an enabled handler of the kind: the press goes
+// Interfaces a component implements to hear pointers on its element. The UI finds the element that takes a press
+// (UISystem::PressTarget) and goes up from it to the first object with an enabled handler of the kind: the press goes
 // to the first pointer-down handler (or, if none, the first click handler); drags go to the first drag handler found
 // at the press; a click is a lift over the element that took the press.
 class PointerDownHandler {
 public:
     virtual ~PointerDownHandler() = default;
     virtual void OnPointerDown(const PointerEventData& event) = 0;
+    // An area that takes only the presses nothing else takes (the joystick's): its element is passed over while a
+    // HUD element or a world-space button lies under the pointer too, wherever its canvas is drawn.
+    virtual bool TakesOnlyUnclaimedPresses() const { return false; }
 };
 
 class PointerUpHandler {

@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/HandlerSearch.h"
 #include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/RectContacts.h"
 #include "engine/ui/RectTrigger.h"
@@ -219,6 +220,22 @@ void UISystem::Layout()
     }
 }
 
+bool UISystem::IsHitAt(const Object& object, Vec2 screen) const
+{
+    bool isTarget = false;
+    for (const std::unique_ptr<Component>& comp : object.Components()) {
+        const Graphic* g = dynamic_cast<const Graphic*>(comp.get());
+        if (g != nullptr && g->raycastTarget && g->IsActiveAndEnabled()) {
+            isTarget = true;
+            break;
+        }
+    }
+    if (!isTarget)
+        return false;
+    const UIRect* rect = object.GetComponent<UIRect>();
+    return rect != nullptr && rect->ScreenCorners(view).Contains(screen);
+}
+
 std::vector<Object*> UISystem::RaycastAll(Vec2 screen)
 {
     std::vector<Object*> hits;
@@ -229,23 +246,53 @@ std::vector<Object*> UISystem::RaycastAll(Vec2 screen)
         elementScratch.clear();
         CollectElements(*canvas, elementScratch);
         for (auto it = elementScratch.rbegin(); it != elementScratch.rend(); ++it) {
-            Object* o = *it;
-            bool isTarget = false;
-            for (const std::unique_ptr<Component>& comp : o->Components()) {
-                Graphic* g = dynamic_cast<Graphic*>(comp.get());
-                if (g != nullptr && g->raycastTarget && g->IsActiveAndEnabled()) {
-                    isTarget = true;
-                    break;
-                }
-            }
-            if (!isTarget)
-                continue;
-            UIRect* rect = o->GetComponent<UIRect>();
-            if (rect != nullptr && rect->ScreenCorners(view).Contains(screen))
-                hits.push_back(o);
+            if (IsHitAt(**it, screen))
+                hits.push_back(*it);
         }
     }
     return hits;
+}
+
+Object* UISystem::PressTarget(Vec2 screen)
+{
+    using ui_detail::FindHandlerUp;
+    Object* unclaimedArea = nullptr;
+    // Screen-space canvases come first in this walk (topmost first), world-space ones after them.
+    for (auto ci = ordered.rbegin(); ci != ordered.rend(); ++ci) {
+        Canvas* canvas = *ci;
+        if (!canvas->IsActiveAndEnabled())
+            continue;
+        const bool isWorld = canvas->renderMode == CanvasMode::WorldSpace;
+        elementScratch.clear();
+        CollectElements(*canvas, elementScratch);
+        for (auto it = elementScratch.rbegin(); it != elementScratch.rend(); ++it) {
+            Object* o = *it;
+            if (!IsHitAt(*o, screen))
+                continue;
+            Object* down = FindHandlerUp<PointerDownHandler>(o);
+            if (down != nullptr && TakesOnlyUnclaimedPresses(*down)) {
+                if (unclaimedArea == nullptr)
+                    unclaimedArea = o;
+                continue;
+            }
+            if (!isWorld)
+                return o;
+            if (down != nullptr || FindHandlerUp<PointerClickHandler>(o) != nullptr
+                || FindHandlerUp<DragHandler>(o) != nullptr)
+                return o;
+        }
+    }
+    return unclaimedArea;
+}
+
+bool UISystem::TakesOnlyUnclaimedPresses(const Object& object)
+{
+    for (const std::unique_ptr<Component>& c : object.Components()) {
+        const PointerDownHandler* h = dynamic_cast<const PointerDownHandler*>(c.get());
+        if (h != nullptr && c->IsActiveAndEnabled() && h->TakesOnlyUnclaimedPresses())
+            return true;
+    }
+    return false;
 }
 
 Object* UISystem::Raycast(Vec2 screen)

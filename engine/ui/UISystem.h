@@ -45,6 +45,11 @@ public:
     // The elements whose raycast-target graphic lies under the point, topmost first.
     std::vector<Object*> RaycastAll(Vec2 screen);
     Object* Raycast(Vec2 screen);
+    // The element that takes a press at the point, in this order: the topmost HUD (screen-space) element under it,
+    // so an open popup's backdrop blocks everything below it; else the topmost element of a world-space canvas that
+    // handles pointers (a world panel's buttons; its frame and labels let the press through); else an area that
+    // takes only unclaimed presses (the joystick's). Null when none of these lies under the point.
+    Object* PressTarget(Vec2 screen);
     // Whether a UI element is under that pointer's position (for fingers, while down or in the frame they lift;
     // for the mouse, its position).
     bool IsPointerOverUI(PointerId pointer);
@@ -62,6 +67,9 @@ public:
     static bool ComesBefore(const Object& a, const Object& b);
 
 private:
+    // Whether the object is a raycast target whose rect covers the screen point.
+    bool IsHitAt(const Object& object, Vec2 screen) const;
+    static bool TakesOnlyUnclaimedPresses(const Object& object);
     void BeginFrame();
     void CheckContacts();
 

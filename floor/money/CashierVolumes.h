@@ -26,6 +26,7 @@ private:
 // A volume at the cashier where a VIP customer at the head of its line places its big order: the camera visits
 // it, it turns to face the counter, the first time ever the stack-based producer shows its hint, and the HUD's
 // delivery timer shows while it stands there. Plain customers are ignored.
+// No restaurant places it: nothing in the game turns a customer into a VIP customer, so none would ever reach it.
 class VipCustomerCashierCollider final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<VipCustomerCashierCollider>& type);
@@ -35,7 +36,8 @@ public:
 };
 
 // A tutorial volume: the player's front pile touching it completes the current tutorial step (unless told not
-// to), and the volume hides.
+// to), and the volume hides. Like the VIP cashier volume it belongs to the VIP customer's visit, which the game
+// never makes, and no restaurant places it.
 class VIPCustomerTutCollider final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<VIPCustomerTutCollider>& type);

@@ -26,6 +26,7 @@ class UpgradeManager;
 // the ball: the centre moves back on z by pileScaleFactorC x sqrt(pieces after) and the ball's volume grows by a
 // fifth of that. In a volume tagged "TakeObject" it empties itself into that receiver, ten pieces every 0.02 s.
 // Two switches bound in the scene change it to the second and third vacuum model.
+// Nothing in the game calls it and no restaurant places it; a scene that wants a ball vacuum wires it up itself.
 class PileManager final : public engine::Singleton<PileManager>, public ITrashTaker {
 public:
     static void Describe(engine::ComponentType<PileManager>& type);

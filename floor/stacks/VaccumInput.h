@@ -15,6 +15,7 @@ namespace game {
 // those, the suck sound 5 times in 10. Only objects with one of the tags it is meant for are swallowed, and never
 // anything of the player's own (the player's tags, or an object inside the player's hierarchy): an intake volume
 // moving with the player would otherwise touch the player's stacks and character.
+// No restaurant places it: the restaurants' vacuums pull trash in through their magnets (VacuumMagnet).
 class VaccumInput final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<VaccumInput>& type);

@@ -146,9 +146,8 @@ struct WaitCase {
 
 class CleanerPick : public CleaningTest, public testing::WithParamInterface<WaitCase> {};
 
-// Far tables are not left waiting while the ones by the cleaner keep getting dirty: the table left longest is served
-// first, and of two left at the same moment the nearer.
-TEST_P(CleanerPick, TheTableWaitingLongestIsServedFirstAndOfTwoLeftTogetherTheNearer)
+// The nearest dirty table goes first, however long a farther one has waited.
+TEST_P(CleanerPick, TheNearestDirtyTableIsServedFirstHoweverLongAFartherOneWaited)
 {
     const WaitCase& c = GetParam();
     W().BeginBuild();
@@ -168,10 +167,10 @@ TEST_P(CleanerPick, TheTableWaitingLongestIsServedFirstAndOfTwoLeftTogetherTheNe
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CleanerPick,
-    testing::Values(WaitCase { "FarTableWaitedLonger", 2.0, "Far" }, WaitCase { "LeftTogether", 0.0, "Near" }),
+    testing::Values(WaitCase { "FarTableWaitedLonger", 20.0, "Near" }, WaitCase { "LeftTogether", 0.0, "Near" }),
     [](const testing::TestParamInfo<WaitCase>& param) { return std::string(param.param.name); });
 
-TEST_F(CleaningTest, ACleanerServingAnotherTableTakesNoTrashInPassingOneServingNoneDoes)
+TEST_F(CleaningTest, ACleanerServingAnotherTableTakesTrashInPassingButWashesOnlyItsOwn)
 {
     W().BeginBuild();
     game::Block& passed = MakeTable("Passed", { 10, 0, 0 }, 2);
@@ -184,11 +183,21 @@ TEST_F(CleaningTest, ACleanerServingAnotherTableTakesNoTrashInPassingOneServingN
     Litter(passed, 4);
     cleaner.GetObject().SetPosition({ 10.5f, 0, 0 });
     RunFor(1.0);
-    EXPECT_EQ(cleaner.GetCurrentStackCount(), 0) << "on its way to another table";
-    EXPECT_EQ(Table(passed).trashStack.size(), 4u);
-    cleaner.targetBlock.Reset();
-    RunFor(1.0);
-    EXPECT_EQ(cleaner.GetCurrentStackCount(), cleaner.GetCapacity()) << "serving no table, it carries what it finds";
+    EXPECT_EQ(cleaner.GetCurrentStackCount(), cleaner.GetCapacity()) << "a carrier takes what it passes";
+    EXPECT_EQ(Table(passed).trashStack.size(), 1u);
+    cleaner.GetObject().SetPosition({ 40, 0, 40 });
+    RunFor(0.1);
+    Table(passed).ClearTrash();
+    cleaner.GetObject().SetPosition({ 10.5f, 0, 0 });
+    RunFor(10.0);
+    EXPECT_FALSE(Table(passed).IsWashed) << "it does not wash a table it only passes";
+    // The same visit to the table it serves washes it.
+    cleaner.GetObject().SetPosition({ 40, 0, 40 });
+    RunFor(0.1);
+    cleaner.targetBlock = engine::Ref<game::Block>(passed);
+    cleaner.GetObject().SetPosition({ 10.5f, 0, 0 });
+    RunFor(10.0);
+    EXPECT_TRUE(Table(passed).IsWashed);
 }
 
 } // namespace

@@ -338,7 +338,7 @@ TEST_F(DustyFloorTest, RunIsRestoredForTheTimeLeftAfterARestart)
         { "a minute ago", 60, true, 60 },
         { "just over", 300, false, 300 },
         { "long ago", 5000, false, 300 },
-        { "clock set back", -1000, false, 300 },
+        { "clock set back", -1000, true, 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -350,11 +350,16 @@ TEST_F(DustyFloorTest, RunIsRestoredForTheTimeLeftAfterARestart)
         EXPECT_EQ(Dust().isAIActive, c.running);
         EXPECT_GE(Dust().AIActiveCounter(), c.counter);
         EXPECT_LE(Dust().AIActiveCounter(), c.counter + 1);
-        if (c.startedAgo < 0) {
-            // Stamped anew as an ended run, so a later load does not start a full run again.
-            EXPECT_EQ(prefs->GetString("Restaurant1_AITime"), std::to_string(kStartMoment - 300));
-        }
+        EXPECT_EQ(prefs->GetString("Restaurant1_AITime"), std::to_string(kStartMoment - c.startedAgo))
+            << "restoring keeps the saved start";
     }
+    // A start of "0" is the bot's never having run.
+    TearDown();
+    SetUp();
+    prefs->SetString("Restaurant1_AITime", "0");
+    Build();
+    RunFor(0.01);
+    EXPECT_FALSE(Dust().isAIActive);
 }
 
 TEST_F(DustyFloorTest, PanelSpendsATicketForARunAndOffersTheHandCleaningOnlyOnAFullFloor)

@@ -20,7 +20,6 @@ namespace {
 
 using testing_support::RestaurantTest;
 
-constexpr testing_support::ScriptedPlayer::Steering Keys = testing_support::ScriptedPlayer::Steering::Keys;
 constexpr const char* kDeskPile = "Zones/Zone1/R1_CashDesk/Building/R1_CashDeskMoney";
 
 class Restaurant1Floor : public RestaurantTest {
@@ -169,6 +168,9 @@ TEST_F(Restaurant1Floor, TheVipUpgradeSpotSellsTheNextLevelThroughItsPanel)
 {
     // No cash desk: nobody is seated, so only the upgrades move the coins.
     Bought({ "R1_Zone2", "R1_Zone3", "R1_Z3_VIPTable1" });
+    // Both zones were vacuumed when they were bought: no clean-up popup covers the panel.
+    prefs->SetInt("Restaurant1_Z2_Done", 2);
+    prefs->SetInt("Restaurant1_Z3_Done", 3);
     prefs->SetInt("CoinAmount", 20000);
     ASSERT_TRUE(OpenRestaurant());
     const std::string table = "Zones/Zone3/R1_Z3_VIPTable1/Building/R1_Z3_VIPTable1_Levels/VipTable";
@@ -255,24 +257,25 @@ TEST_F(Restaurant1Floor, ADeliveryCustomerComesForBurgersPaysOnceAndGoesHome)
         << "the delivery customer never ordered";
 
     // Burgers from the delivery counter's rack to the customer's, a few at a time, until the order is full.
-    const std::string buttons = "HUD/Panels/DeliveryCustomerPanel/RewardButtons";
+    const std::string panel = "R1_DeliverySpot/RewardCanvas/DeliveryCustomerPanel";
+    const std::string buttons = panel + "/RewardButtons";
     const engine::Object* front = world->FindByName("Player/FrontStack");
     const engine::Object* customer = world->FindByName("R1_DeliveryCustomer/Model");
     ASSERT_NE(front, nullptr);
     ASSERT_NE(customer, nullptr);
     for (int trip = 0; trip < 12 && !Person().IsShown(buttons); ++trip) {
-        // With the keys: the open reward popup covers the screen's lower middle, where a finger would steer.
-        ASSERT_TRUE(Person().WalkTo({ -2.0f, 0.0f, 3.8f }, 20.0, Keys)) << "stuck at " << Where();
+        // With the joystick: the reward popup that opens by the customer stands beside it and leaves the finger free.
+        ASSERT_TRUE(Person().WalkTo({ -2.0f, 0.0f, 3.8f }, 20.0)) << "stuck at " << Where();
         for (int wait = 0; wait < 100 && front->ChildCount() < 5; ++wait)
             Person().StandStill(0.2);
         // Round to the customer's front (where it is drawn), and hand the food over face to face.
         const engine::Vec3 at = customer->Position();
-        ASSERT_TRUE(Person().WalkTo(at + engine::Vec3 { 0.0f, 0.0f, 2.2f }, 20.0, Keys)) << "stuck at " << Where();
-        ASSERT_TRUE(Person().WalkTo(at + engine::Vec3 { 0.0f, 0.0f, 1.0f }, 20.0, Keys)) << "stuck at " << Where();
+        ASSERT_TRUE(Person().WalkTo(at + engine::Vec3 { 0.0f, 0.0f, 2.2f }, 20.0)) << "stuck at " << Where();
+        ASSERT_TRUE(Person().WalkTo(at + engine::Vec3 { 0.0f, 0.0f, 1.0f }, 20.0)) << "stuck at " << Where();
         Person().StandStill(1.5);
     }
     ASSERT_TRUE(Person().IsShown(buttons)) << "the order was never filled";
-    EXPECT_EQ(Person().TextOf("HUD/Panels/DeliveryCustomerPanel/Reward"), "1.1K");
+    EXPECT_EQ(Person().TextOf(panel + "/Reward"), "1.1K");
     const int before = SavedCoins() < 0 ? 0 : SavedCoins();
     ASSERT_TRUE(Person().Tap(buttons + "/GetButton"));
     EXPECT_EQ(SavedCoins(), before + 1100);
