@@ -412,6 +412,21 @@ def fit_stars_of_restaurant_1():
             f.write(fitted)
 
 
+# Every restaurant asks its players for a rating: the rate-us service sits in restaurant 1 (so in every scene laid out
+# from it), once, after the HUD.
+def place_rate_us_manager_in_restaurant_1():
+    """Written back only when restaurant 1 lacks it."""
+    with open(SCENES + "Restaurant1.json") as f:
+        scene = json.load(f)
+    if any(top.get("name") == "RateUsManager" for top in scene["objects"]):
+        return
+    at = next((i + 1 for i, top in enumerate(scene["objects"]) if top.get("name") == "HUD"), len(scene["objects"]))
+    scene["objects"].insert(at, {"name": "RateUsManager", "components": [{"type": "RateUsManager"}]})
+    with open(SCENES + "Restaurant1.json", "w") as f:
+        json.dump(scene, f, indent=2)
+        f.write("\n")
+
+
 def write_tutorial_of_restaurant_1():
     """The second tutorial's scene stands in for restaurant 1 (it is what a new player opens), so it is restaurant 1
     itself, under the same saved names: a player keeps what was bought when the tutorial switch changes."""
@@ -425,6 +440,7 @@ def main():
     if "--reward-spots-for-restaurant-1" in sys.argv[1:]:
         write_reward_spots_of_restaurant_1()
     fit_stars_of_restaurant_1()
+    place_rate_us_manager_in_restaurant_1()
     write_tutorial_of_restaurant_1()
     with open(SCENES + "Restaurant1.json") as f:
         source = json.load(f)
