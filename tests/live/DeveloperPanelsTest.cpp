@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
 #include "tests/support/RestaurantWorld.h"
 #ifdef TIDYTABLES_DEVELOPER
 #include "live/DebugPanel.h"

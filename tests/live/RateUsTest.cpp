@@ -71,6 +71,7 @@ TEST_F(RateUs, FiveStarsLaunchTheReviewAskedForAtStartAndEndThePrompts)
         << "the prompt has slid in";
     Rate(5);
     EXPECT_EQ(prefs->GetInt("RateSM", -1), 1);
+    Press("Window/SendButton"); // a second tap while it slides away
     RunFor(0.1);
     EXPECT_EQ(Store().ReviewRequestCount(), 1) << "the start-up handle serves the launch";
     EXPECT_EQ(Store().ReviewLaunchCount(), 1);
