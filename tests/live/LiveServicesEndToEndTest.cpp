@@ -33,6 +33,7 @@ protected:
     void SetUp() override
     {
         RestaurantTest::SetUp();
+        rateUsPromptsOver = false;
         audio = std::make_unique<engine::AudioSystem>();
         ASSERT_TRUE(audio->LoadFile(TIDYTABLES_CONTENT_DIR "/audio.json").IsOk());
         engine::Services::Install(audio.get());
