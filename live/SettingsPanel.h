@@ -59,11 +59,11 @@ public:
 
 private:
     struct Switch {
-        engine::Ref<engine::Image>* icon;
-        engine::Ref<engine::Image>* background;
-        engine::Ref<engine::UIRect>* knob;
-        std::string* onSprite;
-        std::string* offSprite;
+        engine::Ref<engine::Image>* icon = nullptr;
+        engine::Ref<engine::Image>* background = nullptr;
+        engine::Ref<engine::UIRect>* knob = nullptr;
+        std::string* onSprite = nullptr;
+        std::string* offSprite = nullptr;
     };
     // Draws a switch in a state; the knob jumps there, or slides over kKnobSeconds.
     enum class Knob { Jump, Slide };
