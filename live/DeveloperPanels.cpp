@@ -9,6 +9,7 @@
 #include "core/UIManager.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -26,6 +27,16 @@ constexpr engine::Color kLabelColour { 1.0f, 1.0f, 1.0f, 1.0f };
 constexpr engine::Color kFieldColour { 0.17f, 0.17f, 0.17f, 1.0f };
 constexpr const char* kToggleOn = "capsule";
 constexpr const char* kToggleOff = "rounded";
+
+// A press that reaches the component through a handle, so a button never holds a pointer to another object.
+template <typename T, typename Call>
+std::function<void()> On(T& target, Call call)
+{
+    return [ref = engine::Ref<T>(target), call] {
+        if (T* t = ref.Get())
+            call(*t);
+    };
+}
 
 engine::UIRect& Place(engine::Object& o, engine::Vec2 position, engine::Vec2 size)
 {
@@ -74,7 +85,7 @@ void FillDebugPanel(engine::World& world, engine::Object& panel)
     Label(world, parent, "RvLabel", "Rewarded ads granted at once", { -120.0f, 330.0f }, { 560.0f, 80.0f },
         kFieldColour);
     engine::Button& toggle = MakeButton(world, parent, "RvToggle", "", { 300.0f, 330.0f }, { 200.0f, 90.0f },
-        [&debug] { debug.OnRVButtonClicked(); }, debug);
+        On(debug, [](DebugPanel& d) { d.OnRVButtonClicked(); }), debug);
     debug.rvToggleImage = engine::Ref<engine::Image>(toggle.GetObject().GetComponent<engine::Image>());
     engine::Object& knob = world.CreateObject("Handle", &toggle.GetObject());
     debug.handleRv = engine::Ref<engine::UIRect>(Place(knob, { -50.0f, 0.0f }, { 80.0f, 80.0f }));
@@ -83,15 +94,15 @@ void FillDebugPanel(engine::World& world, engine::Object& panel)
     debug.deviceIDField = engine::Ref<engine::Text>(
         Label(world, parent, "DeviceIDField", "", { 0.0f, 220.0f }, { 820.0f, 70.0f }, kFieldColour));
     MakeButton(world, parent, "ReadConfigButton", "Keep this id", { 0.0f, 130.0f }, { 420.0f, 90.0f },
-        [&debug] { debug.OnReadConfig(); }, debug);
+        On(debug, [](DebugPanel& d) { d.OnReadConfig(); }), debug);
     MakeButton(world, parent, "AddMoneyButton", "+10K coins", { -210.0f, 20.0f }, { 380.0f, 90.0f },
-        [&debug] { debug.AddMoney(10000); }, debug);
+        On(debug, [](DebugPanel& d) { d.AddMoney(10000); }), debug);
     MakeButton(world, parent, "AddMoreMoneyButton", "+1M coins", { 210.0f, 20.0f }, { 380.0f, 90.0f },
-        [&debug] { debug.AddMoney(1000000); }, debug);
+        On(debug, [](DebugPanel& d) { d.AddMoney(1000000); }), debug);
     for (int restaurant = 2; restaurant <= 5; ++restaurant) {
         const float x = -330.0f + static_cast<float>(restaurant - 2) * 220.0f;
         MakeButton(world, parent, "UnlockRest" + std::to_string(restaurant), "Open R" + std::to_string(restaurant),
-            { x, -100.0f }, { 200.0f, 90.0f }, [&debug, restaurant] { debug.UnlockRest(restaurant - 1); }, debug);
+            { x, -100.0f }, { 200.0f, 90.0f }, On(debug, [restaurant](DebugPanel& d) { d.UnlockRest(restaurant - 1); }), debug);
     }
 }
 
@@ -101,13 +112,13 @@ void FillAllScenesPanel(engine::World& world, engine::Object& panel)
     engine::Object& parent = window != nullptr ? *window : panel;
     AllScenesPanel& scenes = panel.AddComponent<AllScenesPanel>();
     MakeButton(world, parent, "Area1Button", "Restaurant 1", { 0.0f, 300.0f }, { 500.0f, 100.0f },
-        [&scenes] { scenes.Area1(); }, scenes);
+        On(scenes, [](AllScenesPanel& p) { p.Area1(); }), scenes);
     MakeButton(world, parent, "Area2Button", "Restaurant 2", { 0.0f, 180.0f }, { 500.0f, 100.0f },
-        [&scenes] { scenes.Area2(); }, scenes);
+        On(scenes, [](AllScenesPanel& p) { p.Area2(); }), scenes);
     MakeButton(world, parent, "Area3Button", "Restaurant 3", { 0.0f, 60.0f }, { 500.0f, 100.0f },
-        [&scenes] { scenes.Area3(); }, scenes);
+        On(scenes, [](AllScenesPanel& p) { p.Area3(); }), scenes);
     MakeButton(world, parent, "OpenAllButton", "Open every position", { 0.0f, -90.0f }, { 600.0f, 100.0f },
-        [&scenes] { scenes.OpenAllRelaxPos(); }, scenes);
+        On(scenes, [](AllScenesPanel& p) { p.OpenAllRelaxPos(); }), scenes);
 }
 
 } // namespace
@@ -129,12 +140,12 @@ void InstallDeveloperPanels(UIManager& hud)
     if (debug != nullptr) {
         FillDebugPanel(world, *debug);
         MakeButton(world, column, "DebugButton", "Dev", { 0.0f, 80.0f }, { 140.0f, 140.0f },
-            [&hud] { hud.ShowDebugPanel(); }, hud);
+            On(hud, [](UIManager& h) { h.ShowDebugPanel(); }), hud);
     }
     if (scenes != nullptr) {
         FillAllScenesPanel(world, *scenes);
         MakeButton(world, column, "AllScenesButton", "Scenes", { 0.0f, -80.0f }, { 140.0f, 140.0f },
-            [&hud] { hud.OnAllSceneButtonClicked(); }, hud);
+            On(hud, [](UIManager& h) { h.OnAllSceneButtonClicked(); }), hud);
     }
 }
 
