@@ -6,7 +6,7 @@
 #include "core/Loader.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ComponentType.h"
-#include "floor/BlockManager.h"
+#include "floor/blocks/BlockManager.h"
 
 namespace game {
 

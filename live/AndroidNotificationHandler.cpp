@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/platform/Notifications.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Clock.h"

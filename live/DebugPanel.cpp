@@ -8,7 +8,7 @@
 #include "core/GameManager.h"
 #include "core/GameTypes.h"
 #include "core/PlayerPrefsManager.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Md5.h"
 #include "engine/prefs/Prefs.h"

@@ -1,7 +1,7 @@
 #include "live/NotificationManager.h"
 
 #include "engine/core/Random.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/platform/Notifications.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"

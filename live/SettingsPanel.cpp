@@ -4,7 +4,7 @@
 
 #include "core/AudioManager.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Object.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Random.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/platform/Notifications.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Clock.h"

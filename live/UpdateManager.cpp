@@ -1,7 +1,7 @@
 #include "live/UpdateManager.h"
 
 #include "core/GameManager.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/ComponentRegistry.h"
 

@@ -6,7 +6,7 @@
 #include "core/AdManager.h"
 #include "core/GameManager.h"
 #include "core/UIManager.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Md5.h"
 #include "engine/prefs/Prefs.h"

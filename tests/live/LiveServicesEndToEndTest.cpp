@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/platform/AppStore.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Notifications.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/platform/Notifications.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"

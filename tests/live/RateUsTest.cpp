@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/platform/AppStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Instantiate.h"

@@ -9,7 +9,7 @@
 #include "core/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Object.h"
 #include "engine/sdk/Sdk.h"

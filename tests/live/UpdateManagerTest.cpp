@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/platform/AppStore.h"
 #include "engine/platform/Device.h"
 #include "engine/prefs/Prefs.h"
