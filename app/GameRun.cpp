@@ -15,6 +15,9 @@
 #include "engine/services/Services.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/localization/LocalizationService.h"
+#include "engine/platform/AppStore.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Notifications.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ContentSceneSource.h"
@@ -112,6 +115,10 @@ int RunGame(const Options& options)
     engine::Haptics haptics;
     engine::LocalizationService localization;
     (void)localization.LoadDirectory(contentDir / "locales");
+    // The platform keeps the reminder schedule and the device id across runs, beside the save.
+    engine::Notifications notifications(dataDir);
+    engine::AppStore appStore;
+    engine::Device device(dataDir);
 
     engine::Services::Install(prefs.get());
     engine::Services::Install(&remote);
@@ -119,6 +126,9 @@ int RunGame(const Options& options)
     engine::Services::Install(&audio);
     engine::Services::Install(&haptics);
     engine::Services::Install(&localization);
+    engine::Services::Install(&notifications);
+    engine::Services::Install(&appStore);
+    engine::Services::Install(&device);
 
     engine::Random::Seed(options.seed ? *options.seed : static_cast<uint64_t>(std::time(nullptr)));
     // A headless run lives on simulated time: its wall clock starts now and moves with the frames.

@@ -41,6 +41,9 @@
 #include "live/DailyRewardManager.h"
 #include "live/LevelUpPanel.h"
 #include "live/RateUsManager.h"
+#ifdef TIDYTABLES_DEVELOPER
+#include "live/DeveloperPanels.h"
+#endif
 #include "live/ShopManager.h"
 #include "live/ShopPopup.h"
 #include "live/SkinOfferPanel.h"
@@ -303,6 +306,9 @@ void UIManager::Start()
     }
     StartRoutine(_ProcessPopupQ());
     CheckBattlePassHint();
+#ifdef TIDYTABLES_DEVELOPER
+    InstallDeveloperPanels(*this);
+#endif
 }
 
 void UIManager::OnDestroy()

@@ -6,6 +6,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/localization/LocalizationService.h"
+#include "engine/platform/AppStore.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Notifications.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/sdk/RemoteVariables.h"
 #include "engine/sdk/Sdk.h"
@@ -53,6 +56,9 @@ Slot<Sdk> sdkSlot;
 Slot<AudioSystem> audioSlot;
 Slot<Haptics> hapticsSlot;
 Slot<LocalizationService> localizationSlot;
+Slot<Notifications> notificationsSlot;
+Slot<AppStore> appStoreSlot;
+Slot<Device> deviceSlot;
 
 } // namespace
 
@@ -86,6 +92,21 @@ LocalizationService& Services::Localization()
     return localizationSlot.Get();
 }
 
+Notifications& Services::GetNotifications()
+{
+    return notificationsSlot.Get();
+}
+
+AppStore& Services::GetAppStore()
+{
+    return appStoreSlot.Get();
+}
+
+Device& Services::GetDevice()
+{
+    return deviceSlot.Get();
+}
+
 void Services::Install(Prefs* prefs)
 {
     prefsSlot.installed = prefs;
@@ -116,6 +137,21 @@ void Services::Install(LocalizationService* localization)
     localizationSlot.installed = localization;
 }
 
+void Services::Install(Notifications* notifications)
+{
+    notificationsSlot.installed = notifications;
+}
+
+void Services::Install(AppStore* appStore)
+{
+    appStoreSlot.installed = appStore;
+}
+
+void Services::Install(Device* device)
+{
+    deviceSlot.installed = device;
+}
+
 void Services::FrameBegin(double unscaledDeltaSeconds)
 {
     Remote().Update(unscaledDeltaSeconds);
@@ -123,6 +159,8 @@ void Services::FrameBegin(double unscaledDeltaSeconds)
     Audio().Update(unscaledDeltaSeconds);
     GetHaptics().Update(unscaledDeltaSeconds);
     Localization().Update(unscaledDeltaSeconds);
+    GetNotifications().Update(unscaledDeltaSeconds);
+    GetAppStore().Update(unscaledDeltaSeconds);
 }
 
 void Services::FrameEnd()
@@ -144,6 +182,9 @@ void Services::Reset()
     audioSlot.Reset();
     hapticsSlot.Reset();
     localizationSlot.Reset();
+    notificationsSlot.Reset();
+    appStoreSlot.Reset();
+    deviceSlot.Reset();
 }
 
 } // namespace engine

@@ -188,6 +188,9 @@ TEST(QuitSignal, AHeadlessRunStoppedBySignalCommitsItsSaveAndExitsCleanly)
         // The quit paused the world (the loader saves the pause moment) and the final commit wrote it.
         EXPECT_TRUE(StoredValue(store, "GPT").has_value());
         EXPECT_EQ(StoredValue(store, "SessionNO"), "1");
+        // Going away left the player a reminder, kept by the platform beside the save.
+        const std::string schedule = ReadAll(data / "notifications.json");
+        EXPECT_NE(schedule.find("\"id\": 1500"), std::string::npos) << schedule;
     }
 }
 

@@ -47,6 +47,9 @@ protected:
             const int64_t day = now / 86400 - (now % 86400 < 0 ? 1 : 0);
             prefs->SetString("LDRCT", std::to_string(day * 86400 + 86399));
         }
+        // A player of long sessions who has rated the game already, so no rate-us prompt holds the player 300 s in.
+        if (rateUsPromptsOver)
+            prefs->SetInt("RateSM", 1);
         engine::Status loaded = W().LoadScene("Loader");
         if (!loaded) {
             ADD_FAILURE() << loaded.ErrorText();
@@ -75,6 +78,8 @@ protected:
     // Tests of other things start each restaurant with today's daily reward taken; the daily reward's own tests
     // turn this off.
     bool dailyRewardTakenToday = true;
+    // Likewise the rate-us prompts are over for tests of other things; the prompt's own tests turn this off.
+    bool rateUsPromptsOver = true;
 
     std::unique_ptr<engine::ContentSceneSource> content;
     std::unique_ptr<ScriptedPlayer> person;

@@ -10,6 +10,7 @@
 #include "engine/view/TopDownView.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
@@ -276,6 +277,17 @@ bool ScriptedPlayer::Tap(std::string_view buttonPath)
         Frame();
     Frame();
     return true;
+}
+
+void ScriptedPlayer::LeaveTheGameFor(double seconds)
+{
+    LiftFinger();
+    ReleaseKeys();
+    world.SetPaused(true);
+    // The game does not run while it is away, but the phone's clock goes on.
+    engine::Clock::Advance(seconds);
+    world.SetPaused(false);
+    Frame();
 }
 
 } // namespace testing_support

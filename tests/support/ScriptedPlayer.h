@@ -47,6 +47,9 @@ public:
     void DragJoystick(engine::Vec2 screenDirection, double seconds);
     // Taps the middle of a button that is shown and can be pressed. False (and nothing tapped) otherwise.
     bool Tap(std::string_view buttonPath);
+    // Switches to another app (the game goes to the background, as the home button does) and stays away for that
+    // long of the phone's time; then comes back to the game and waits one frame.
+    void LeaveTheGameFor(double seconds);
 
     // What a person sees.
     bool SeesPlayer() const;
