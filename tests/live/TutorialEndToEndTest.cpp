@@ -110,8 +110,8 @@ protected:
 
         ASSERT_TRUE(WalkTo(kServeSpot));
         ASSERT_TRUE(StandUntilStep(3, 30.0)) << "standing at the desk seats a customer; at step " << Step();
-        EXPECT_EQ(Person().TextOf("HUD/TutorialText"), "Collect the garbage!");
         Person().StandStill(2.5); // The first customer eats for a moment.
+        EXPECT_EQ(Person().TextOf("HUD/TutorialText"), "Collect the garbage!");
         ASSERT_TRUE(WalkTo(kFirstTableTrashSide));
         ASSERT_TRUE(StandUntilStep(4, 1.0));
         EXPECT_EQ(Person().TextOf("HUD/TutorialText"), "");
@@ -144,12 +144,14 @@ protected:
 TEST_F(Restaurant1Tutorial, ANewPlayerWalksTheWholeTutorial)
 {
     WalkToTheCashier();
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(StandUntilStep(8, 1.0));
     Person().StandStill(2.5);
     EXPECT_TRUE(Person().IsShown("HUD/UpgradeButton/UpgradeHand"));
     ASSERT_TRUE(Person().Tap("HUD/UpgradeButton"));
     Person().StandStill(1.0);
-    ASSERT_TRUE(Person().Tap("HUD/Panels/UpgradePanel/FreeBox/FreeButton")) << "the free stack upgrade";
+    ASSERT_TRUE(Person().Tap("HUD/Panels/UpgradePanel/Window/FreeBox/FreeButton")) << "the free stack upgrade";
     ASSERT_TRUE(StandUntilStep(11, 2.0));
     EXPECT_FALSE(Person().IsShown("HUD/UpgradeButton/UpgradeHand"));
     ASSERT_TRUE(RunUntil(5.0, [&] { return Person().IsShown("HUD/Panels/SkinOfferPanel"); }));
