@@ -15,10 +15,12 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
 #include "floor/Block.h"
+#include "floor/CharacterMovement.h"
 #include "floor/ZoomManager.h"
 #include "live/HalloweenManager.h"
 #include "live/ShopManager.h"
 #include "live/TutorialCollider.h"
+#include "upgrades/UpgradeManager.h"
 
 namespace game {
 
@@ -188,7 +190,7 @@ void TutorialManager::ProcessSteps()
         }
         break;
     case 8:
-        if (!RemoteConfigManager::UpgradesTutorialEnabled())
+        if (!RemoteConfigManager::UpgradesTutorialEnabled() || !FreeUpgradeCanCome())
             SetStep(9);
         break;
     case 9:
@@ -270,6 +272,14 @@ void TutorialManager::ShowHandOnUpgradeUIButton()
     if (RemoteConfigManager::UpgradesTutorialEnabled())
         Invoke("ShowUpgradeTut", kUpgradeHandDelaySeconds, [this] { ShowUpgradeTut(); });
     SetStep(8);
+}
+
+bool TutorialManager::FreeUpgradeCanCome()
+{
+    // The panel offers the free level only to a player still at capacity level 1.
+    const CharacterMovement* player = CharacterMovement::Instance.Get();
+    const UpgradeManager* levels = player != nullptr ? player->GetObject().GetComponent<UpgradeManager>() : nullptr;
+    return levels == nullptr || levels->StackLevel() <= 1;
 }
 
 void TutorialManager::ShowUpgradeTut()

@@ -28,7 +28,8 @@ class TutorialCollider;
 // the step; the loop raises a few itself:
 //   step 6  opens the cashier's buy point 3 s later and goes on to 7 at once;
 //   step 7  waits until the cashier is bought (ShowUpgradePanelTut), shows the HUD's buttons and the upgrade hand;
-//   step 8  waits for the upgrade panel's free level (with the upgrades tutorial off it goes on by itself);
+//   step 8  waits for the upgrade panel's free level (with the upgrades tutorial off it goes on by itself, and so it
+//           does when the free level was taken, or the capacity bought, before: the panel offers it no more);
 //   step 9  hides the hand, goes on to 10 and asks for notification permission 3 s later;
 //   step 10 waits until the skin offer may come (SkinTutorialCanBeShown), shows the map and skin buttons and offers
 //           the tutorial's free skin (with the skins tutorial off the skin is simply given, and the step stays 11);
@@ -53,6 +54,7 @@ public:
 
     static constexpr std::string_view kGuideText = "Collect the garbage!";
     static constexpr int kFinishedStep = 13;
+    static constexpr int kFreeUpgradeTutStep = 8; // The step that the upgrade panel's free level ends.
     static constexpr float kLoopSeconds = 0.5f;
     static constexpr float kCashierDelaySeconds = 3.0f;
     static constexpr float kUpgradeHandDelaySeconds = 2.0f;
@@ -128,6 +130,8 @@ private:
     void UnlockCashierBuilder();
     void ShowHandOnUpgradeUIButton();
     void ShowUpgradeTut();
+    // The upgrade panel still has the free level to offer (the player is at capacity level 1).
+    static bool FreeUpgradeCanCome();
     void RequestNotifAuthorization();
     void ShowSkinOffer();
     engine::Routine ShowBattlePassTut();

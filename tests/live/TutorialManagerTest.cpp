@@ -53,6 +53,7 @@ TEST_F(TutorialStep, TheTrashBinHintIsDoneOnceHiddenAndStaysDone)
 #include "live/ShopManager.h"
 #include "live/TutorialCollider.h"
 #include "tests/floor/BlocksTestWorld.h"
+#include "upgrades/UpgradeManager.h"
 
 namespace {
 
@@ -387,6 +388,21 @@ TEST_F(TutorialSteps, TheCockroachIntroductionStartsTheHalloweenEventOnce)
         RunFor(0.2);
         EXPECT_EQ(!game::UIManager::Instance->popupQ.empty(), c.introQueued);
         EXPECT_EQ(prefs->GetInt("ISHLWNSTRT", 0), (c.started || c.introQueued) ? 1 : 0);
+    }
+}
+
+// A player who took the free level at the upgrade station before the tutorial asked for it (or bought the capacity)
+// is never offered it again: step 8 goes on by itself instead of waiting for good.
+TEST_F(TutorialSteps, StepEightGoesOnWhenTheFreeLevelIsAlreadyTaken)
+{
+    for (const int level : { 1, 2 }) {
+        SCOPED_TRACE("capacity level " + std::to_string(level));
+        Restart(Store::Fresh);
+        Build(8);
+        game::UpgradeManager& levels = Player().AddComponent<game::UpgradeManager>();
+        levels.SetStackLevel(level);
+        RunFor(2.0);
+        EXPECT_EQ(Tut().Step(), level == 1 ? 8 : 10);
     }
 }
 
