@@ -64,6 +64,7 @@ void TutorialManager::Describe(engine::ComponentType<TutorialManager>& type)
         .Field("trashBinTutCollider", &TutorialManager::trashBinTutCollider)
         .Field("firstBlockWashTutCollider", &TutorialManager::firstBlockWashTutCollider)
         .Field("cashier", &TutorialManager::cashier)
+        .Field("firstBlock", &TutorialManager::firstBlock)
         .Field("zone1", &TutorialManager::zone1)
         .Field("tutorialText", &TutorialManager::tutorialText)
         .Field("upgradeHand", &TutorialManager::upgradeHand)
@@ -100,6 +101,13 @@ void TutorialManager::Awake()
 void TutorialManager::Start()
 {
     ReadHintsOnlyStep();
+    TakeOverAPlayedRestaurant();
+    // The cashier's purchase opens the gates of steps 7 and 10 (its scene calls); bought in an earlier session, it
+    // opens them here, or a restart at either step would wait for good.
+    if (const Block* desk = cashier.Get(); desk != nullptr && desk->IsBuildingUnlocked()) {
+        upgradePanelShouldShow = true;
+        skinTutUnlocked = true;
+    }
     if (step <= kLastStepWithoutButtons) {
         if (UIManager* hud = UIManager::Instance.Get()) {
             hud->ShowFirstUIButtons(false);
@@ -251,6 +259,16 @@ void TutorialManager::UnlockCashierBuilder()
     EventManager::TutorialStepStarted(kOpenCashier);
     if (Block* desk = cashier.Get())
         desk->UnlockBuilder(true);
+}
+
+void TutorialManager::TakeOverAPlayedRestaurant()
+{
+    Block* table = firstBlock.Get();
+    if (step != 0 || hintsOnly || table == nullptr || !table->IsBuildingUnlocked())
+        return;
+    SetStep(kFinishedStep);
+    if (Block* desk = cashier.Get(); desk != nullptr && !desk->IsBuildingUnlocked())
+        desk->UnlockBuilding();
 }
 
 void TutorialManager::CatchUpCashier()

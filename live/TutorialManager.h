@@ -44,6 +44,10 @@ class TutorialCollider;
 // A restart must never leave restaurant 1 stuck: a scene that starts at step 7 or later with the cashier neither on
 // sale nor bought (the game was left in the 3 s before it opens) puts the cashier's buy point up at once.
 //
+// A save that bought the first table while the step is still 0 was played before the guide ran (restaurant 1
+// without the tutorial): the guide is taken as done (saved as 13) and the cashier is opened at once, so the player
+// finds the restaurant as it was, customers seated and the whole HUD shown.
+//
 // A scene that carries only the hints (hintsOnly: no step volumes, the later restaurants) cannot walk the tutorial:
 // there a step short of the end reads as the end, so the HUD and the readers of the step act as after the tutorial.
 // The save keeps the step the player really reached.
@@ -111,6 +115,7 @@ public:
     engine::Ref<TutorialCollider> firstBlockWashTutCollider; // At the first table; shown at step 5 (wash).
     engine::Ref<Block> cashier;                  // Its buy point opens after step 6; once bought zone 1 may open.
     engine::Ref<Block> zone1;                    // Opened by UnlockZone1.
+    engine::Ref<Block> firstBlock;               // The first table; bought at step 0, the guide is taken as done.
     engine::Ref<engine::Text> tutorialText;      // The guide line.
     engine::Ref<engine::Object> upgradeHand;     // Pointing hand on the HUD's upgrade button.
     engine::Ref<engine::Object> skinHand;        // Pointing hand on the HUD's skin button.
@@ -140,6 +145,7 @@ private:
     // Asks the platform for permission to show reminders.
     void AskForNotificationPermission();
     void CatchUpCashier();
+    void TakeOverAPlayedRestaurant();
     // A hint-only scene reads a step short of the end as the end.
     void ReadHintsOnlyStep();
     static void ShowVolume(const engine::Ref<TutorialCollider>& volume);

@@ -459,6 +459,7 @@ def add_tutorial_hints_to_restaurant_1():
 #   4  the volume at the trash bin (free here, so a new player can always throw the trash away);
 #   5  the table's washing spot;
 #   6  the cashier's buy point comes up 3 s later (free); buying it opens the upgrade and skin steps.
+# A save that had bought the first table before the guide ran skips it (see TutorialManager).
 # Both versions of the guide stand under the version switch: the second (the default) with the step volumes; the
 # original with the hints only, whose catch-up puts the cashier's buy point up at once.
 def tutorial_volume(name, position, radius, min_step, label):
@@ -479,7 +480,8 @@ def add_tutorial(scene):
                   "firstBlockTutCollider": guide + "/FirstTableVolume:TutorialCollider",
                   "trashBinTutCollider": guide + "/TrashBinVolume:TutorialCollider",
                   "firstBlockWashTutCollider": guide + "/WashVolume:TutorialCollider",
-                  "cashier": "@Zones/Zone1/R1_Cashier:Block"}, **TUTORIAL_HUD)
+                  "cashier": "@Zones/Zone1/R1_Cashier:Block",
+                  "firstBlock": "@Zones/Zone1/R1_Z1_Table1:Block"}, **TUTORIAL_HUD)
     original = tutorial_hints()
     original.update(name="TutorialOriginal", active=False)
     original["components"][0]["cashier"] = "@Zones/Zone1/R1_Cashier:Block"

@@ -101,7 +101,7 @@ protected:
         dailyRewardTakenToday = false;
         ASSERT_TRUE(OpenRestaurant("Restaurant1Tutorial", true)) << "a fresh install opens the tutorial scene";
         Watch();
-        ASSERT_TRUE(Person().Tap("HUD/Panels/CharacterSelectionPanel(Clone)/BoyButton"))
+        ASSERT_TRUE(Person().Tap("HUD/CharacterSelectionHolder/CharacterSelectionPanel(Clone)/BoyButton"))
             << "the first start asks for a character";
         ASSERT_TRUE(WalkTo(kCashDeskBuyPoint));
         Person().StandStill(1.0);

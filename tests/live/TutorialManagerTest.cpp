@@ -406,6 +406,57 @@ TEST_F(TutorialSteps, StepEightGoesOnWhenTheFreeLevelIsAlreadyTaken)
     }
 }
 
+// A restart at a step whose gate the cashier's purchase opened finds the gate open again once the cashier is bought,
+// so the guide goes on; with the cashier still to buy the step waits for it.
+TEST_F(TutorialSteps, ARestartAtAGatedStepGoesOnBehindABoughtCashier)
+{
+    struct Case {
+        const char* name;
+        int step;
+        bool cashierBought;
+        int stepAfter;
+    };
+    const Case cases[] = {
+        { "step 7, cashier bought", 7, true, 8 },
+        { "step 7, cashier on sale", 7, false, 7 },
+        { "step 10, cashier bought", 10, true, 11 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart(Store::Fresh);
+        prefs->SetInt("Builder_T_Cashier_Unlocked", 1);
+        if (c.cashierBought)
+            prefs->SetInt("Building_T_Cashier_Unlocked", 1);
+        Build(c.step);
+        RunFor(2.0);
+        EXPECT_EQ(Tut().Step(), c.stepAfter);
+    }
+}
+
+// A save that bought the first table before the guide ran (step 0) takes the guide as done and opens the cashier,
+// so customers are seated and the HUD shows; a new player's step 0 is left alone.
+TEST_F(TutorialSteps, AnAlreadyPlayedRestaurantSkipsTheGuide)
+{
+    for (const bool tableBought : { true, false }) {
+        SCOPED_TRACE(tableBought ? "first table bought" : "new player");
+        Restart(Store::Fresh);
+        if (tableBought)
+            prefs->SetInt("Building_T_Table1_Unlocked", 1);
+        prefs->SetInt("TutStep", 0);
+        Begin(1);
+        game::Block& table = AddBlock({ .name = "T_Table1", .position = { -2, 0, -3 }, .cost = 0 });
+        game::Block& desk = AddBlock({ .name = "T_Cashier", .position = { -8, 0, -3 }, .cost = 0,
+            .type = game::BlockType::Other, .relax = false, .seats = 0, .sortID2 = -1 });
+        game::TutorialManager& guide = W().CreateObject("Tutorial").AddComponent<game::TutorialManager>();
+        guide.firstBlock = engine::Ref<game::Block>(table);
+        guide.cashier = engine::Ref<game::Block>(desk);
+        End();
+        RunFor(1.0);
+        EXPECT_EQ(prefs->GetInt("TutStep", -1), tableBought ? 13 : 0);
+        EXPECT_EQ(desk.IsBuildingUnlocked(), tableBought);
+    }
+}
+
 TEST_F(TutorialStep, TheCleanBotHintIsDoneOnceHiddenAndStaysDone)
 {
     engine::Object& hand = W().CreateObject("UpgradeHand");
