@@ -13,7 +13,8 @@ class ComponentType;
 namespace game {
 
 // The popup that offers one skin.
-// FIXME: only what the HUD hands over exists so far: the skin offered and whether the tutorial offers it.
+// FIXME: only what the HUD hands over (the skin offered, whether the tutorial offers it) and the tutorial's free
+// button exist so far.
 class SkinOfferPanel final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<SkinOfferPanel>& type);
