@@ -1,7 +1,19 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "core/UIManager.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/ui/Text.h"
+#include "floor/Block.h"
+#include "live/HalloweenManager.h"
+#include "live/ShopManager.h"
+#include "live/TutorialCollider.h"
 #include "live/TutorialManager.h"
+#include "tests/floor/BlocksTestWorld.h"
 #include "tests/support/TestWorld.h"
+#include "upgrades/UpgradeManager.h"
 
 namespace {
 
@@ -40,22 +52,10 @@ TEST_F(TutorialStep, TheTrashBinHintIsDoneOnceHiddenAndStaysDone)
 
 } // namespace
 
+namespace {
+
 // The step machine in a small restaurant made in code: a HUD with its two button groups, the guide line and the
 // hands, the four step volumes (plain objects, hidden until their step), the cashier's block and a zone block.
-#include <string>
-#include <vector>
-
-#include "core/UIManager.h"
-#include "engine/physics/SphereCollider.h"
-#include "engine/ui/Text.h"
-#include "floor/Block.h"
-#include "live/HalloweenManager.h"
-#include "live/ShopManager.h"
-#include "live/TutorialCollider.h"
-#include "tests/floor/BlocksTestWorld.h"
-#include "upgrades/UpgradeManager.h"
-
-namespace {
 
 class TutorialSteps : public floor_tests::BlocksTest {
 protected:
