@@ -5,7 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Object.h"
-#include "floor/ZoomManager.h"
+#include "floor/player/ZoomManager.h"
 
 namespace game {
 

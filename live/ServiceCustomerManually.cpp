@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ComponentType.h"
-#include "floor/CustomerManager.h"
+#include "floor/customers/CustomerManager.h"
 
 namespace game {
 

@@ -3,14 +3,14 @@
 #include <string_view>
 
 #include "core/UIManager.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Object.h"
-#include "floor/Block.h"
-#include "floor/ZoomManager.h"
+#include "floor/blocks/Block.h"
+#include "floor/player/ZoomManager.h"
 
 namespace game {
 

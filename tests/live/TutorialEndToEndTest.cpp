@@ -10,7 +10,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "cleaning/TrashBinManager.h"
-#include "floor/Customer.h"
+#include "floor/customers/Customer.h"
 #include "tests/support/RestaurantWorld.h"
 
 // A new player's first session in the shipped restaurant 1, walked by a scripted person: the loader opens the

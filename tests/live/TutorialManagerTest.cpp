@@ -6,7 +6,7 @@
 #include "core/UIManager.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Text.h"
-#include "floor/Block.h"
+#include "floor/blocks/Block.h"
 #include "live/HalloweenManager.h"
 #include "live/ShopManager.h"
 #include "live/TutorialCollider.h"

@@ -9,7 +9,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
-#include "floor/CustomerManager.h"
+#include "floor/customers/CustomerManager.h"
 #include "live/CharacterSelection.h"
 #include "live/MapTutorialWithDelay.h"
 #include "live/ServiceCustomerManually.h"
