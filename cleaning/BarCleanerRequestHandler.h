@@ -47,6 +47,8 @@ public:
     int CurrentStock() const;
     int RequestTimeCounter() const { return requestTimeCounter; }
     int RequestDelayCounter() const { return requestDelayCounter; }
+    // The tutorial sets it high so that the first order comes without the usual wait.
+    void SetRequestDelayCounter(int value) { requestDelayCounter = value; }
 
     void OnTakeItem();
     void OnUpgradeProducer();

@@ -1,5 +1,6 @@
 #include "live/HalloweenManager.h"
 
+#include "core/PlayerPrefsManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -26,6 +27,19 @@ void HalloweenManager::AddHalloweenEffect()
 {
     if (engine::Animator* anim = halloweenPointAnim.Get())
         anim->SetTrigger("Scale");
+}
+
+// The tutorial's cockroach introduction.
+
+engine::Object* HalloweenManager::SpawnEnemy(bool isTutorial)
+{
+    (void)isTutorial;
+    return nullptr;
+}
+
+void HalloweenManager::StartEvent()
+{
+    PlayerPrefsManager::OfRun().SetIsHalloweenEventStarted(true);
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Animator;
+class Object;
 }
 
 namespace game {
@@ -24,6 +25,12 @@ public:
     void AddHalloweenEffect();
 
     engine::Ref<engine::Animator> halloweenPointAnim; // The point counter's animator; may be null.
+
+    // What the tutorial's cockroach introduction asks of the event.
+    // A cockroach for the camera to visit, or null when the event has none to show.
+    engine::Object* SpawnEnemy(bool isTutorial);
+    // Starts the event: from now on it counts as started in the save.
+    void StartEvent();
 };
 
 } // namespace game

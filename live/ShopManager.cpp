@@ -82,6 +82,11 @@ VersionName ShopManager::SelectedSkinVersion()
     return static_cast<VersionName>(engine::Services::GetPrefs().GetInt(kSelectedSkinKey, 0));
 }
 
+void ShopManager::SetSelectedSkinVersion(VersionName version)
+{
+    engine::Services::GetPrefs().SetInt(kSelectedSkinKey, static_cast<int>(version));
+}
+
 VersionName ShopManager::SelectedPetVersion()
 {
     return static_cast<VersionName>(engine::Services::GetPrefs().GetInt(kSelectedPetKey, 0));

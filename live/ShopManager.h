@@ -27,6 +27,8 @@ public:
     // The worn skin and the chosen pet, saved as "SelectedSkin" and "SelectedPet" (0, None, by default).
     static VersionName SelectedSkinVersion();
     static VersionName SelectedPetVersion();
+    // Saves the worn skin (the first choice of character sets it).
+    static void SetSelectedSkinVersion(VersionName version);
     // The first skin (pet) of the catalogue with that version; null when there is none.
     const ShopItem* SelectedSkinItem() const;
     const ShopItem* SelectedPetItem() const;

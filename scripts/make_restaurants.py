@@ -6,7 +6,8 @@ toilets, VIP tables, decorations and taxi stop) and gets its own main and second
 scaled by its income multiplier (buy points, VIP-table upgrades, the investor's reward), and saved-object names with
 its own prefix (R2_, R3_, ...), so that no saved key is shared between restaurants. It also writes the item and dish
 templates of the foods restaurant 1 does not serve, spreads each restaurant's stars over its blocks and copies
-restaurant 1 into its tutorial scene (Restaurant1Tutorial), which a new player opens in its place.
+restaurant 1 into its tutorial scene (Restaurant1Tutorial), which a new player opens in its place, adding the guided
+first session there.
 
 Restaurant1.json is authored (its stars and reward spots were fitted once and are kept by hand since); it is only
 read. Everything this script writes is generated: never edit it by hand, the content check fails on any difference.
@@ -394,11 +395,113 @@ def add_reward_spots(scene, block_prefix, name_prefix):
 
 def write_tutorial_of_restaurant_1():
     """The second tutorial's scene stands in for restaurant 1 (it is what a new player opens), so it is restaurant 1
-    itself, under the same saved names: a player keeps what was bought when the tutorial switch changes."""
+    itself, under the same saved names: a player keeps what was bought when the tutorial switch changes. On top of
+    restaurant 1 it carries the guided first session (see add_tutorial)."""
     with open(SCENES + "Restaurant1.json") as f:
-        text = f.read()
+        scene = json.load(f)
+    add_tutorial(scene)
     with open(SCENES + "Restaurant1Tutorial.json", "w") as f:
-        f.write(text)
+        json.dump(scene, f, indent=2)
+        f.write("\n")
+
+
+# The one-time hints of the tutorial (the upgrade hands, the reward-track hint) run in every restaurant: each scene
+# carries a tutorial that only holds the hints, pointing at the HUD's guide objects. Such a tutorial reads a step
+# short of the end as the end, so a player who never had the guided session sees the whole HUD.
+TUTORIAL_HUD = {"tutorialText": "@HUD/TutorialText:Text", "upgradeHand": "@HUD/UpgradeButton/UpgradeHand",
+                "skinHand": "@HUD/RightButtons/SkinButton/SkinHand",
+                "battlePassOpenTutPanel": "@HUD/RightButtons/BattlePassButton/BattlePassOpenTutPanel"}
+
+
+def tutorial_hints():
+    return {"name": "TutorialHints", "components": [dict({"type": "TutorialManager", "hintsOnly": True}, **TUTORIAL_HUD)]}
+
+
+# The guided first session of restaurant 1. The steps and where they stand:
+#   0  the cash desk and the first table are bought (both free); the table's purchase raises the step;
+#   1  the volume in front of the cash desk: standing there seats the head of the burger line at the free table
+#      (until the cashier is bought, nobody else seats customers);
+#   2  the first customer sitting down at the table raises the step;
+#   3  "Collect the garbage!": the volume at the table's trash side;
+#   4  the volume at the trash bin (free here, so a new player can always throw the trash away);
+#   5  the table's washing spot;
+#   6  the cashier's buy point comes up 3 s later (free); buying it opens the upgrade and skin steps.
+# A save that had bought the first table before the guide ran skips it (see TutorialManager).
+# Both versions of the guide stand under the version switch: the second (the default) with the step volumes; the
+# original with the hints only, whose catch-up puts the cashier's buy point up at once.
+def tutorial_volume(name, position, radius, min_step, label):
+    return {"name": name, "active": False, "position": position,
+            "visual": {"shape": "ring", "size": [radius * 2, 0.05, radius * 2], "color": "#ffd23f", "label": label,
+                       "order": 8},
+            "components": [{"type": "SphereCollider", "isTrigger": True, "radius": radius},
+                           {"type": "TutorialCollider", "destroyOnPlayerEnter": True, "minTutorialStep": min_step},
+                           {"type": "IndicatorTarget"}],
+            "children": [{"name": "Arrow", "position": [0, 2.2, 0],
+                          "visual": {"shape": "arrow", "size": [0.7, 0.1, 0.7], "color": "#ffd23f", "order": 9}}]}
+
+
+def add_tutorial(scene):
+    guide = "@Tutorial/TutorialV2"
+    steps = dict({"type": "TutorialManager",
+                  "serveManuallyTutCollider": guide + "/ServeVolume:TutorialCollider",
+                  "firstBlockTutCollider": guide + "/FirstTableVolume:TutorialCollider",
+                  "trashBinTutCollider": guide + "/TrashBinVolume:TutorialCollider",
+                  "firstBlockWashTutCollider": guide + "/WashVolume:TutorialCollider",
+                  "cashier": "@Zones/Zone1/R1_Cashier:Block",
+                  "firstBlock": "@Zones/Zone1/R1_Z1_Table1:Block"}, **TUTORIAL_HUD)
+    original = tutorial_hints()
+    original.update(name="TutorialOriginal", active=False)
+    original["components"][0]["cashier"] = "@Zones/Zone1/R1_Cashier:Block"
+    tutorial = {"name": "Tutorial",
+                "components": [{"type": "TutorialVersion2Handler", "originalTutObjects": ["@Tutorial/TutorialOriginal"],
+                                "newTutObjects": [guide]}],
+                "children": [original,
+                             {"name": "TutorialV2", "active": False, "components": [steps], "children": [
+                                 tutorial_volume("ServeVolume", [-6, 0, -4.6], 0.7, 1, "serve"),
+                                 tutorial_volume("FirstTableVolume", [-2, 0, -4.3], 0.6, 3, "collect"),
+                                 tutorial_volume("TrashBinVolume", [-6, 0, 3.7], 0.6, 4, "throw"),
+                                 tutorial_volume("WashVolume", [-2, 0, -4.3], 0.6, 5, "wash")]}]}
+    scene["objects"] = [top for top in scene["objects"] if top.get("name") != "TutorialHints"]
+    # Before the block registry, whose start makes the first customers: they read the step.
+    at = next(i for i, top in enumerate(scene["objects"]) if top.get("name") == "EventManager") + 1
+    scene["objects"].insert(at, tutorial)
+
+    # The cashier works at the cash desk once bought; until then the player serves there by hand. Its cover (shown
+    # until its buy point comes up) holds the hand service volume in front of the cash desk.
+    cashier = {"template": "PostBlock", "name": "R1_Cashier", "position": [-8.5, 0, -3],
+               "fields": {"Block": {"blockName": "R1_Cashier", "zoneName": "Zone1", "sortID2": -1, "blockType": "Other",
+                                    "starRewardCount": 0, "effectiveInGameProgress": False,
+                                    "assistantSelectable": False, "zoomOnVisible": True,
+                                    "onBuildingUnlocked": [
+                                        {"target": guide + ":TutorialManager", "method": "ShowUpgradePanelTut"},
+                                        {"target": guide + ":TutorialManager", "method": "SkinTutorialCanBeShown"},
+                                        {"target": guide + ":TutorialManager", "method": "TutAfterCashier"}]}},
+               "childOverrides": {"BuyPoint": {"fields": {"Builder": {"cost": 0, "buildingType": "Other",
+                                                                      "isCleaner": False}}},
+                                  "Building": {"visual": {"label": "cashier", "color": "#5c6bc0"}},
+                                  "Cover": {"children": [{"name": "ServeCustomers", "position": [2.5, 0, -1.6],
+                                                          "components": [{"type": "SphereCollider", "isTrigger": True,
+                                                                          "radius": 1.0},
+                                                                         {"type": "ServiceCustomerManually"}]}]}}}
+    for top in scene["objects"]:
+        if top.get("name") == "Zones":
+            zone1 = top["children"][0]
+            for block in zone1["children"]:
+                if block.get("name") == "R1_Z1_Table1":
+                    fields = block.setdefault("fields", {}).setdefault("Block", {})
+                    fields.setdefault("onBuildingUnlocked", []).append({"target": guide + ":TutorialManager",
+                                                                        "method": "StepUp"})
+                    building = block.setdefault("childOverrides", {}).setdefault("Building", {})
+                    building.setdefault("children", []).append(
+                        {"name": "TutSeatVolume", "position": [-0.95, 0, 0],
+                         "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 0.3},
+                                        {"type": "TutorialCollider", "StepPlusCustomerEnter": True,
+                                         "destroyOnCustomerEnter": True, "minTutorialStep": 2}]})
+                if block.get("name") == "R1_Z1_Bin1":
+                    block["childOverrides"]["BuyPoint"]["fields"]["Builder"]["cost"] = 0
+            zone1["children"].append(cashier)
+        if top.get("name") == "CustomerManager":
+            top["components"][0]["cashier"] = "@Zones/Zone1/R1_Cashier:Block"
 
 
 # The staged promotional scenes, opened only by name (tidytables --scene PromoSnake): each keeps restaurant 1's

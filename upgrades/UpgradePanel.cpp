@@ -381,7 +381,10 @@ void UpgradePanel::OnFreeButtonClicked()
     if (UpgradeManager* player = playerUpgradeManager.Get())
         player->UpgradeStack();
     UpdateUI();
-    if (TutorialManager* tutorial = TutorialManager::Instance.Get())
+    // Only the step that waits for the free level moves on: taken earlier (the station opens the panel at any
+    // step), it would skip a place of the walk and leave that step waiting for a free level that never comes again.
+    if (TutorialManager* tutorial = TutorialManager::Instance.Get();
+        tutorial != nullptr && tutorial->Step() == TutorialManager::kFreeUpgradeTutStep)
         tutorial->SetStep(tutorial->step + 1);
     EventManager::TutorialStepCompleted();
     EventManager::TutorialStepStarted(kCloseUpgradeStep);

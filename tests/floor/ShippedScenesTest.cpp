@@ -22,6 +22,7 @@
 #include "floor/customers/Station.h"
 #include "floor/blocks/SystemBlock.h"
 #include "floor/blocks/Zone.h"
+#include "live/TutorialManager.h"
 #include "tests/support/TestWorld.h"
 #include "upgrades/UpgradeManager.h"
 
@@ -148,11 +149,23 @@ TEST_F(ShippedScenes, Restaurant1OpensBlockByBlockWithRampingCosts)
             = customers != nullptr ? customers->extraFoodProducer.Get() : nullptr;
         std::set<game::FoodType> foods;
         std::set<game::BlockType> kinds;
+        // The tutorial's cashier is offered by the guide itself (after its sixth step, or at once by a guide that
+        // cannot be walked).
+        std::set<const game::Block*> offeredByTutorial;
+        for (const game::TutorialManager* tutorial : W().FindAll<game::TutorialManager>(true))
+            offeredByTutorial.insert(tutorial->cashier.Get());
         for (const engine::Ref<game::Block>& ref : registry->AllBlocks()) {
             const game::Block& block = *ref.Get();
             SCOPED_TRACE(block.GetObject().Name());
             const game::Builder* point = block.BuilderObject();
             ASSERT_NE(point, nullptr) << "every block has a buy point";
+            if (offeredByTutorial.contains(&block)) {
+                // Free, outside the purchase chain and granting no stars, so the guide never stalls on it.
+                EXPECT_EQ(point->cost, 0);
+                EXPECT_EQ(block.sortID2, -1);
+                EXPECT_FALSE(block.effectiveInGameProgress);
+                continue;
+            }
             if (block.GetObject().GetComponent<game::CleanerUpgrade>() != nullptr) {
                 // A worker's level pad: free, outside the purchase chain, granting no stars.
                 EXPECT_EQ(point->cost, 0);

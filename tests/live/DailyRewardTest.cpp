@@ -305,9 +305,9 @@ TEST_F(DailyReward, AnEarlyTutorialKeepsTheCalendarShutButTheButtonStillOpensIt)
         SCOPED_TRACE(c.step);
         StartAgainOnTheSameSave();
         prefs->SetInt("TutStep", c.step);
-        ASSERT_TRUE(OpenRestaurant());
-        if (game::TutorialManager::Instance.Get() == nullptr)
-            W().CreateObject("Tutorial").AddComponent<game::TutorialManager>();
+        // The scene that carries the guide: restaurant 1's other scenes take its steps as done.
+        ASSERT_TRUE(OpenRestaurant("Restaurant1Tutorial", true));
+        ASSERT_NE(game::TutorialManager::Instance.Get(), nullptr);
         ASSERT_EQ(game::TutorialManager::Instance->Step(), c.step);
         RunFor(16.0);
         EXPECT_EQ(Person().IsShown(kPopup), c.opensByItself);

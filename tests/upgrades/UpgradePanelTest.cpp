@@ -203,7 +203,8 @@ TEST_F(UpgradePanelTest, TheFreeLevelMovesTheScenesTutorialOneStepOn)
         int savedStep; // -1: the scene has no tutorial.
         int stepAfter; // The saved "TutStep" afterwards; -1 absent.
     };
-    for (const Case c : { Case { "tutorial at step 8", 8, 9 }, Case { "no tutorial", -1, -1 } }) {
+    for (const Case c : { Case { "tutorial at step 8", 8, 9 }, Case { "no tutorial", -1, -1 },
+             Case { "free level taken at the station before the tutorial asks for it", 4, 4 } }) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
