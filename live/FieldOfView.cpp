@@ -67,10 +67,11 @@ void FieldOfView::Search()
     enemiesInViewThisFrame.clear();
     const engine::Vec3 origin = Transform().Position();
     const engine::Vec3 forward = Transform().Forward();
-    const std::vector<engine::Collider*> found = engine::Physics::OverlapSphere(origin, viewRadius, targetMask);
-    isEnemyInRange = !found.empty();
+    const int count = engine::Physics::OverlapSphereNonAlloc(origin, viewRadius, overlaps, targetMask);
+    isEnemyInRange = count > 0;
     bool enemyInView = false;
-    for (engine::Collider* collider : found) {
+    for (int k = 0; k < count; ++k) {
+        engine::Collider* collider = overlaps[static_cast<size_t>(k)];
         const engine::Object& target = collider->GetObject();
         const engine::Vec3 offset = target.Position() - origin;
         const float distance = offset.Length();

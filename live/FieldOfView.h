@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <unordered_map>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/scene/Ref.h"
 
 namespace engine {
+class Collider;
 class MeshRenderer;
 template <typename T>
 class ComponentType;
@@ -47,6 +49,8 @@ private:
     void Search();
     void UpdateMarker();
 
+    // Room for the colliders of one search; more than this many enemies in range are not looked at.
+    std::array<engine::Collider*, 32> overlaps {};
     std::unordered_map<const engine::Object*, engine::Ref<engine::Component>> cachedEnemies;
     std::vector<engine::Ref<engine::Component>> enemiesInViewLastFrame;
     std::vector<engine::Ref<engine::Component>> enemiesInViewThisFrame;
