@@ -12,7 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/IndicatorTarget.h"
-#include "floor/CharacterMovement.h"
+#include "floor/player/CharacterMovement.h"
 #include "live/HalloweenManager.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "core/UIManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Object.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/GameManager.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/EnumTable.h"
@@ -17,8 +17,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/RecordType.h"
 #include "engine/scene/World.h"
-#include "floor/CharacterMovement.h"
-#include "floor/ZoomManager.h"
+#include "floor/player/CharacterMovement.h"
+#include "floor/player/ZoomManager.h"
 
 namespace game {
 

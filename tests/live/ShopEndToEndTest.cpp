@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/localization/LocalizationService.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/Sdk.h"
-#include "floor/CharacterMovement.h"
-#include "floor/PetFollow.h"
+#include "floor/player/CharacterMovement.h"
+#include "floor/player/PetFollow.h"
 #include "live/ShopManager.h"
 #include "tests/support/RestaurantWorld.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/UIManager.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/localization/LocalizationService.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
