@@ -281,10 +281,6 @@ void UIManager::Awake()
 
 void UIManager::Start()
 {
-    if (engine::Object* shop = ObjectOfRef(shopPopup)) {
-        shop->SetActive(true);
-        shop->SetActive(false);
-    }
     UIHelper::Init();
     const bool levelSystemV2 = LevelSystemV2Applies();
     SetShown(ObjectOfRef(PlayerLevelText), levelSystemV2);

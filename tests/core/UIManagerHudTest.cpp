@@ -429,13 +429,18 @@ TEST_F(HudPanels, TheStartShowsTheLevelDisplayOfTheLevelSystemAndTheFirstStartSe
     engine::Object& nextImage = W().CreateObject("NextRestaurantImage");
     Hud().nextRestaurantImage = engine::Ref<engine::Image>(nextImage.AddComponent<engine::Image>());
     engine::Object& shop = W().CreateObject("ShopPopup");
+    shop.SetActive(false);
     Hud().shopPopup = engine::Ref<game::ShopPopup>(shop.AddComponent<game::ShopPopup>());
     W().Step();
     EXPECT_EQ(panels.ChildCount(), 1u) << "the character selection of the first start";
     EXPECT_FALSE(Saves().IsFirstGameOpen());
     EXPECT_TRUE(nextImage.ActiveSelf());
     EXPECT_FALSE(Hud().PlayerLevelText.Get()->GetObject().ActiveSelf()) << "level system V2 is off";
+    // The shop stays closed, and nothing of its opening ran: no menu report, no first-opening flag.
     EXPECT_FALSE(shop.ActiveSelf());
+    for (const engine::AnalyticsRecord& r : sdk->GetAnalytics().Records())
+        EXPECT_NE(r.kind, engine::AnalyticsKind::MenuOpened) << r.name;
+    EXPECT_FALSE(Saves().IsSkinsOpenedLogged());
 
     W().Destroy(Hud().GetObject());
     MakeHud();

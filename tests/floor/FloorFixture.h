@@ -51,7 +51,7 @@ protected:
         game::ShopItem skin;
         skin.stackCount = stackBonus;
         skin.profitMultiplier = profitFactor;
-        Shop().items = { skin };
+        Shop().shopItems = { skin };
     }
 
     // The player: a root with its upgrade levels, the back column and the front pile, each with its own trigger.

@@ -255,7 +255,8 @@ TEST_F(LevelRewards, ASkinRewardIsOfferedAndOwnedButNotWorn)
     game::ShopItem first;
     first.version = game::VersionName::Version4;
     first.image = "ring";
-    shop.items = { none, first };
+    shop.shopItems = { none, first };
+    shop.RebuildSkins();
     ASSERT_TRUE(OpenTrack());
     ASSERT_EQ(Track().BattlePassRows()[2].Get()->ManagerRewardType(), game::BattlePassRow::RewardType::Skin);
     ASSERT_TRUE(Person().Tap(Row(3) + "/GetManager"));
@@ -268,7 +269,8 @@ TEST_F(LevelRewards, ASkinRewardIsOfferedAndOwnedButNotWorn)
 TEST_F(LevelRewards, ASkinTheShopDoesNotListStaysToBeTaken)
 {
     ASSERT_TRUE(OpenAtLevel(3));
-    game::ShopManager::instance.Get()->items.clear();
+    game::ShopManager::instance.Get()->shopItems.clear();
+    game::ShopManager::instance.Get()->RebuildSkins();
     ASSERT_TRUE(OpenTrack());
     ASSERT_TRUE(Person().Tap(Row(3) + "/GetManager"));
     EXPECT_EQ(prefs->GetInt("Restaurant1_PL3_IBPMRG"), 0);

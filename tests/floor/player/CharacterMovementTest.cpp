@@ -1,6 +1,7 @@
 #include "floor/player/CharacterMovement.h"
 
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -238,7 +239,7 @@ TEST_F(PlayerInRestaurant1, RunSpeedTakesTheLargerOfBoosterAndCleaningFactorNeve
     game::ShopItem skin;
     skin.type = game::ShopItemType::Skin;
     skin.version = game::VersionName::Version3;
-    shop.items.push_back(skin);
+    shop.shopItems = { skin };
     const SpeedCase cases[] = {
         { "level 1", 1, 1.0f, false, 1, 1.0f, 1.0f, 4.1f },
         { "level 3", 3, 1.0f, false, 1, 1.0f, 1.0f, 5.3f },
@@ -256,7 +257,7 @@ TEST_F(PlayerInRestaurant1, RunSpeedTakesTheLargerOfBoosterAndCleaningFactorNeve
         game::MetaManager::Instance->PlayerSpeedMultiplier = c.booster;
         game::StackManager::Instance()->InCleaningMode = c.cleaning;
         cleanBot.speedLevel = c.cleanBotLevel;
-        shop.items.back().speedMultiplier = c.skin;
+        shop.shopItems.back().speedMultiplier = c.skin;
         prefs->SetInt("SelectedSkin", 3);
         Player().speedMultiplier = c.own;
         EXPECT_NEAR(Player().RunSpeed(), c.expected, 1e-4f);
@@ -412,25 +413,28 @@ TEST_F(PlayerInRestaurant1, TheWornSkinReplacesTheBodyAndTheChosenPetFollows)
 {
     engine::Object& skins = *Player().skinParent.Get();
     game::ShopManager& shop = *game::ShopManager::instance.Get();
+    shop.shopItems.clear();
+    ASSERT_EQ(skins.ChildCount(), 1u);
+    const std::string worn = skins.Child(0)->Name();
     Player().InitSkin();
     ASSERT_EQ(skins.ChildCount(), 1u);
-    EXPECT_EQ(skins.Child(0)->Name(), "Body") << "without a skin to wear the body stays";
+    EXPECT_EQ(skins.Child(0)->Name(), worn) << "without a skin to wear the body stays";
 
     game::ShopItem skin;
     skin.version = game::VersionName::Version1;
     skin.model = engine::TemplateRef { "DemoMarker" };
-    shop.items.push_back(skin);
+    shop.shopItems.push_back(skin);
     prefs->SetInt("SelectedSkin", 1);
     Player().InitSkin();
     W().Step();
     ASSERT_EQ(skins.ChildCount(), 1u);
-    EXPECT_NE(skins.Child(0)->Name(), "Body");
+    EXPECT_NE(skins.Child(0)->Name(), worn);
 
     game::ShopItem pet;
     pet.type = game::ShopItemType::Pet;
     pet.version = game::VersionName::Version2;
     pet.model = engine::TemplateRef { "PetPuppy" };
-    shop.items.push_back(pet);
+    shop.shopItems.push_back(pet);
     prefs->SetInt("SelectedPet", 2);
     Player().InitPet();
     engine::Object& spot = *game::GameManager::Instance->petParent.Get();
