@@ -546,6 +546,13 @@ def promo_base(source, prefix, tables=()):
         elif name == "HUD":
             # No daily-reward calendar interrupts a recording.
             o.setdefault("childOverrides", {})["DailyReward"] = {"active": False}
+            # The delivery spot and its reward panel stay behind with the rest of the floor.
+            ui_fields = o.get("fields", {}).get("UIManager", {})
+            ui_fields.pop("deliveryCustomerPanel", None)
+            if not ui_fields:
+                o.get("fields", {}).pop("UIManager", None)
+            if "fields" in o and not o["fields"]:
+                del o["fields"]
         objects.append(o)
     text = json.dumps({"objects": objects}).replace("R1_", prefix)
     return json.loads(text)

@@ -74,6 +74,12 @@ TEST_F(Restaurant2EndlessReward, ZoneTwoUnlocksTheChainAndThePlayerTakesTwoCards
 {
     SaveBeforeZone2(2000);
     ASSERT_TRUE(OpenRestaurant("Restaurant2"));
+    // A first start asks for a character before anything else opens.
+    const std::string boy = "HUD/CharacterSelectionHolder/CharacterSelectionPanel(Clone)/BoyButton";
+    if (Person().IsShown(boy)) {
+        ASSERT_TRUE(Person().Tap(boy));
+        RunFor(0.5);
+    }
     EXPECT_FALSE(Person().IsShown(kBox)) << "locked until zone 2 opens";
     ASSERT_TRUE(Person().IsShown("Zones/Zone2/R2_Zone2/BuyPoint")) << "zone 2's buy point follows the VIP table";
 
