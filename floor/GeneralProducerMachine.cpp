@@ -5,6 +5,7 @@
 
 #include "core/AdManager.h"
 #include "core/AudioManager.h"
+#include "core/ClampedMath.h"
 #include "core/GameManager.h"
 #include "core/LocalizationManager.h"
 #include "core/UIManager.h"
@@ -209,7 +210,7 @@ void GeneralProducerMachine::UpdateUI()
     if (engine::Image* bar = imgCapacityFill.Get())
         bar->SetFillAmount(LevelShare(capacityLevel, capacityMax));
 
-    const float coins = GameManager::Instance ? GameManager::Instance->coinAmount : 0.0f;
+    const double coins = GameManager::Instance ? GameManager::Instance->coinAmount : 0.0;
     auto refresh = [&](const engine::Ref<engine::Button>& ref, bool maxed, int price) {
         engine::Button* button = ref.Get();
         if (button == nullptr)
@@ -230,7 +231,7 @@ void GeneralProducerMachine::UpgradeSpeedWithMoney()
     if (IsSpeedMaxed() || hub == nullptr)
         return;
     const int price = SpeedCost();
-    if (hub->coinAmount < static_cast<float>(price))
+    if (hub->coinAmount < static_cast<double>(price))
         return;
     hub->DecreaseCoinAmount(price);
     engine::Services::GetSdk().GetAnalytics().ResourceFlow(engine::ResourceFlowType::Sink, "Money", price,
@@ -245,7 +246,7 @@ void GeneralProducerMachine::UpgradeCapacityWithMoney()
     if (IsCapacityMaxed() || hub == nullptr)
         return;
     const int price = CapacityCost();
-    if (hub->coinAmount < static_cast<float>(price))
+    if (hub->coinAmount < static_cast<double>(price))
         return;
     hub->DecreaseCoinAmount(price);
     engine::Services::GetSdk().GetAnalytics().ResourceFlow(engine::ResourceFlowType::Sink, "Money", price,
@@ -338,14 +339,17 @@ void GeneralProducerMachine::ActiveAnims(bool active)
     }
 }
 
+// Saved levels are held within the track's range, as a tampered save must not reach past the price list.
 int GeneralProducerMachine::SpeedLevel() const
 {
-    return engine::Services::GetPrefs().GetInt(LevelKey(speedLevelKey, "_GProd_SL"), 1);
+    const int saved = engine::Services::GetPrefs().GetInt(LevelKey(speedLevelKey, "_GProd_SL"), 1);
+    return std::clamp(saved, 1, std::max(1, SpeedMaxUpgradeLevel()));
 }
 
 int GeneralProducerMachine::CapacityLevel() const
 {
-    return engine::Services::GetPrefs().GetInt(LevelKey(capacityLevelKey, "_GProd_Cap"), 1);
+    const int saved = engine::Services::GetPrefs().GetInt(LevelKey(capacityLevelKey, "_GProd_Cap"), 1);
+    return std::clamp(saved, 1, std::max(1, CapacityMaxUpgradeLevel()));
 }
 
 float GeneralProducerMachine::Speed() const
@@ -356,8 +360,8 @@ float GeneralProducerMachine::Speed() const
 
 int GeneralProducerMachine::Capacity() const
 {
-    return RemoteConfigManager::ExtraFoodBaseCapacity()
-        + CapacityLevel() * RemoteConfigManager::ExtraFoodUpgradeCapacityFactor();
+    return std::max(0, ClampedAdd(RemoteConfigManager::ExtraFoodBaseCapacity(),
+                           ClampedMul(CapacityLevel(), RemoteConfigManager::ExtraFoodUpgradeCapacityFactor())));
 }
 
 const std::vector<int>& GeneralProducerMachine::SpeedCosts() const
