@@ -123,17 +123,24 @@ void Services::FrameBegin(double unscaledDeltaSeconds)
     Audio().Update(unscaledDeltaSeconds);
     GetHaptics().Update(unscaledDeltaSeconds);
     Localization().Update(unscaledDeltaSeconds);
+    GetPrefs().CountPlayTime(unscaledDeltaSeconds);
 }
 
 void Services::FrameEnd()
 {
     GetPrefs().CommitIfDue(std::chrono::steady_clock::now());
+    GetPrefs().BackupIfDue();
 }
 
 void Services::CommitNow()
 {
     (void)GetPrefs().Commit();
     GetSdk().Flush();
+}
+
+void Services::BackupNow()
+{
+    GetPrefs().BackupAtSceneChange();
 }
 
 void Services::Reset()
