@@ -296,7 +296,8 @@ void GameManager::DecreaseCoinAmount(int amount)
 void GameManager::AddToCoin(int value, bool saveToDisk, float uiDelay)
 {
     const double before = coinAmount;
-    coinAmount += static_cast<double>(value);
+    // Every caller grants; an amount below zero (a reward tuned negative) takes nothing from the wallet.
+    coinAmount += IncomeCoins(static_cast<double>(value));
     // A count still running would end on its older total after this one, below the wallet.
     StopCoinCountUp();
     if (UIManager* hud = Hud())

@@ -24,6 +24,7 @@
 #include "floor/Block.h"
 #include "floor/ProducerTimer.h"
 #include "floor/TakerGiver.h"
+#include "upgrades/UpgradeTrack.h"
 
 namespace game {
 
@@ -339,17 +340,18 @@ void GeneralProducerMachine::ActiveAnims(bool active)
     }
 }
 
-// Saved levels are held within the track's range, as a tampered save must not reach past the price list.
+// Saved levels are held within the range an upgrade track may reach (see upgrade_track::LevelCeiling): a level bought
+// when the list was longer stays, a tampered one does not wrap the stats built on it.
 int GeneralProducerMachine::SpeedLevel() const
 {
     const int saved = engine::Services::GetPrefs().GetInt(LevelKey(speedLevelKey, "_GProd_SL"), 1);
-    return std::clamp(saved, 1, std::max(1, SpeedMaxUpgradeLevel()));
+    return std::clamp(saved, 1, upgrade_track::LevelCeiling(SpeedMaxUpgradeLevel()));
 }
 
 int GeneralProducerMachine::CapacityLevel() const
 {
     const int saved = engine::Services::GetPrefs().GetInt(LevelKey(capacityLevelKey, "_GProd_Cap"), 1);
-    return std::clamp(saved, 1, std::max(1, CapacityMaxUpgradeLevel()));
+    return std::clamp(saved, 1, upgrade_track::LevelCeiling(CapacityMaxUpgradeLevel()));
 }
 
 float GeneralProducerMachine::Speed() const
