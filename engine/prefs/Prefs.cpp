@@ -53,7 +53,9 @@ constexpr std::string_view kDamagedPrefix = "prefs-damaged-";
 // Below this much free space a failed write is put down to a full disk: a commit needs a few pages at most.
 constexpr uintmax_t kNearlyFullBytes = 64 * 1024;
 
-uintmax_t FreeBytes(const std::filesystem::path& dir, const std::function<uintmax_t(const std::filesystem::path&)>& probe)
+using FreeBytesProbe = std::function<uintmax_t(const std::filesystem::path&)>;
+
+uintmax_t FreeBytes(const std::filesystem::path& dir, const FreeBytesProbe& probe)
 {
     if (probe)
         return probe(dir);
@@ -64,8 +66,7 @@ uintmax_t FreeBytes(const std::filesystem::path& dir, const std::function<uintma
 
 // SQLite says "disk I/O error" or "database or disk is full" whatever the disk; the player needs to hear which
 // disk is full to make room.
-std::string DiskFullOr(const std::filesystem::path& dir,
-    const std::function<uintmax_t(const std::filesystem::path&)>& probe, const std::string& error)
+std::string DiskFullOr(const std::filesystem::path& dir, const FreeBytesProbe& probe, const std::string& error)
 {
     if (FreeBytes(dir, probe) >= kNearlyFullBytes)
         return error;

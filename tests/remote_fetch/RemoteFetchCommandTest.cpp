@@ -161,7 +161,8 @@ TEST_F(FetchRemoteCommand, ACaFileLetsItTrustALocalServerAndAnUnreadableOneStops
 {
     // Only the system's certificates, as a real run starts; the option adds the test server's.
     M::UseHttpClientOptions({});
-    LoopbackHttpsServer server(Routes { { .path = "/pirnappfirsttime", .body = Reply(R"({"i_night_duration": 45})") } });
+    LoopbackHttpsServer server(
+        Routes { { .path = "/pirnappfirsttime", .body = Reply(R"({"i_night_duration": 45})") } });
     ASSERT_TRUE(server.IsRunning());
     const std::string address = "https://127.0.0.1:" + std::to_string(server.Port());
 
