@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "engine/app/QuitSignals.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Object.h"

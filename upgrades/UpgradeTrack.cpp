@@ -8,7 +8,7 @@
 #include "core/GameManager.h"
 #include "core/Loader.h"
 #include "core/RemoteConfigTable.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/Sdk.h"

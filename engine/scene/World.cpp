@@ -4,7 +4,7 @@
 #include <cmath>
 #include <deque>
 
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 

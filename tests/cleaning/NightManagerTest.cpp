@@ -20,11 +20,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/scene/Object.h"
-#include "floor/Block.h"
-#include "floor/BlockManager.h"
-#include "floor/Customer.h"
-#include "floor/CustomerManager.h"
-#include "floor/StackManager.h"
+#include "floor/blocks/Block.h"
+#include "floor/blocks/BlockManager.h"
+#include "floor/customers/Customer.h"
+#include "floor/customers/CustomerManager.h"
+#include "floor/stacks/StackManager.h"
 #include "tests/support/RestaurantWorld.h"
 
 // The day clock of the shipped restaurant 1: short days, closing, the night's work and the next morning.

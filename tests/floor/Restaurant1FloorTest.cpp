@@ -7,8 +7,8 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
-#include "floor/Customer.h"
-#include "floor/Station.h"
+#include "floor/customers/Customer.h"
+#include "floor/customers/Station.h"
 #include "tests/support/CustomerPayments.h"
 #include "tests/support/RestaurantWorld.h"
 

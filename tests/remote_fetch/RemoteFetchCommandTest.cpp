@@ -15,7 +15,7 @@
 
 #include "FetchTestSupport.h"
 #include "engine/app/QuitSignals.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 
 namespace fetch_test {
