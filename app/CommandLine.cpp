@@ -49,6 +49,8 @@ std::string UsageText()
            "  --at SECONDS          when to take the screenshot (at most 1000000000)\n"
            "  --fetch-remote URL    fetch the remote configuration from https://HOST[:PORT] into the save,\n"
            "                        print what was stored and exit\n"
+           "  --ca-file FILE        with --fetch-remote: also trust this PEM certificate (a local test server);\n"
+           "                        certificates and host names are still verified\n"
            "  --help                this text\n";
 }
 
@@ -116,6 +118,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
             if (!value(v))
                 break;
             o.fetchRemote = v;
+        } else if (a == "--ca-file") {
+            if (!value(v))
+                break;
+            if (v.empty()) {
+                result.error = "--ca-file wants a PEM file";
+                break;
+            }
+            o.caFile = v;
         } else if (a == "--screenshot") {
             if (!value(v))
                 break;
@@ -125,6 +135,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
             break;
         }
     }
+    if (result.error.empty() && o.caFile && !o.fetchRemote)
+        result.error = "--ca-file goes with --fetch-remote";
     return result;
 }
 

@@ -19,6 +19,7 @@ struct Options {
     std::optional<std::string> screenshot;   // PNG written at screenshotAt (headless) or at the end.
     std::optional<double> screenshotAt;
     std::optional<std::string> fetchRemote; // https://HOST[:PORT]: fetch the remote configuration into the save, exit.
+    std::optional<std::string> caFile;      // A PEM certificate the fetch trusts besides the system's (a local server).
 };
 
 struct ParseResult {

@@ -1,12 +1,15 @@
 #include "app/RemoteFetchRun.h"
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include "engine/app/QuitSignals.h"
 #include "engine/services/Services.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/Prefs.h"
@@ -42,6 +45,19 @@ int RunRemoteFetch(const Options& options, std::FILE* out, std::FILE* err)
         std::fprintf(err, "tidytables: --fetch-remote wants https://HOST[:PORT], with no path or query\n");
         return 2;
     }
+    if (options.caFile) {
+        // Checked before anything is written, as the address is: a typo must not leave a save behind.
+        std::ifstream file(*options.caFile, std::ios::binary);
+        if (!file || file.peek() == std::ifstream::traits_type::eof()) {
+            std::fprintf(err, "tidytables: cannot read the CA file %s\n", options.caFile->c_str());
+            return 2;
+        }
+        engine::HttpClientOptions client;
+        client.caFile = *options.caFile;
+        RemoteConfigManagerManual::UseHttpClientOptions(std::move(client));
+    }
+    // A signal from here on ends the fetch as it ends a game: cleaned up, the save committed, exit code 0.
+    engine::QuitSignals::Install();
 
     std::filesystem::path dataDir = engine::ResolveDataDirectory(
         options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt);
@@ -63,6 +79,8 @@ int RunRemoteFetch(const Options& options, std::FILE* out, std::FILE* err)
         const auto deadline = std::chrono::steady_clock::now()
             + std::chrono::milliseconds(static_cast<int>(fetcher.requestTimeoutSeconds * 1000.0f) + 5000);
         do {
+            if (engine::QuitSignals::IsRequested())
+                break;
             world.Step();
             if (fetcher.LastFetch().outcome != RemoteConfigManagerManual::FetchOutcome::None
                 && fetcher.PendingRequestCount() == 0)
@@ -71,24 +89,31 @@ int RunRemoteFetch(const Options& options, std::FILE* out, std::FILE* err)
         } while (std::chrono::steady_clock::now() < deadline);
 
         const RemoteConfigManagerManual::FetchReport& report = fetcher.LastFetch();
-        switch (report.outcome) {
-        case RemoteConfigManagerManual::FetchOutcome::Stored:
-            std::fprintf(out, "tidytables: fetched the remote configuration (%s); stored %zu setting%s\n",
-                report.path.c_str(), report.stored.size(), report.stored.size() == 1 ? "" : "s");
-            for (const RemoteConfigManagerManual::StoredSetting& s : report.stored) {
-                std::fprintf(out, "  %.*s = %s (%.*s)\n", static_cast<int>(s.savedKey.size()), s.savedKey.data(),
-                    s.value.c_str(), static_cast<int>(s.replyKey.size()), s.replyKey.data());
+        const int signal = engine::QuitSignals::Signal();
+        if (signal != 0 && report.outcome == RemoteConfigManagerManual::FetchOutcome::None) {
+            std::fprintf(out, "tidytables: %s stopped the remote fetch before its reply; nothing was stored\n",
+                signal == SIGINT ? "SIGINT" : (signal == SIGHUP ? "SIGHUP" : "SIGTERM"));
+        } else {
+            switch (report.outcome) {
+            case RemoteConfigManagerManual::FetchOutcome::Stored:
+                std::fprintf(out, "tidytables: fetched the remote configuration (%s); stored %zu setting%s\n",
+                    report.path.c_str(), report.stored.size(), report.stored.size() == 1 ? "" : "s");
+                for (const RemoteConfigManagerManual::StoredSetting& s : report.stored) {
+                    std::fprintf(out, "  %.*s = %s (%.*s)\n", static_cast<int>(s.savedKey.size()), s.savedKey.data(),
+                        s.value.c_str(), static_cast<int>(s.replyKey.size()), s.replyKey.data());
+                }
+                break;
+            case RemoteConfigManagerManual::FetchOutcome::None:
+                std::fprintf(err, "tidytables: remote fetch failed: no reply in time\n");
+                exitCode = 1;
+                break;
+            case RemoteConfigManagerManual::FetchOutcome::NoReply:
+            case RemoteConfigManagerManual::FetchOutcome::NotJson:
+                std::fprintf(
+                    err, "tidytables: remote fetch failed (%s): %s\n", report.path.c_str(), report.reason.c_str());
+                exitCode = 1;
+                break;
             }
-            break;
-        case RemoteConfigManagerManual::FetchOutcome::None:
-            std::fprintf(err, "tidytables: remote fetch failed: no reply in time\n");
-            exitCode = 1;
-            break;
-        case RemoteConfigManagerManual::FetchOutcome::NoReply:
-        case RemoteConfigManagerManual::FetchOutcome::NotJson:
-            std::fprintf(err, "tidytables: remote fetch failed (%s): %s\n", report.path.c_str(), report.reason.c_str());
-            exitCode = 1;
-            break;
         }
     }
     engine::Services::CommitNow();

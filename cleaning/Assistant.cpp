@@ -5,6 +5,7 @@
 
 #include "cleaning/TrashBinManager.h"
 #include "cleaning/TrashGenerator.h"
+#include "core/ClampedMath.h"
 #include "core/GameManager.h"
 #include "core/RemoteConfigManager.h"
 #include "core/UIManager.h"
@@ -394,7 +395,7 @@ engine::Routine Assistant::GiveTrash()
             const float value = piece->isVIP ? profit * kVipTrashFactor : profit;
             GameManager* game = GameManager::Instance.Get();
             if (game != nullptr)
-                game->SetCoinAmount(game->CoinAmount() + value);
+                game->SetCoinAmount(game->CoinAmount() + IncomeCoins(value));
             bin->TakeTrash(*piece, GiverType::Cleaner);
             if (UIManager* hud = UIManager::Instance.Get())
                 hud->MoneyIncomeEffect2(GetObject().Position(), value);

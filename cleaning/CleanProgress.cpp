@@ -357,9 +357,9 @@ void CleanProgress::CollectCoins()
 bool CleanProgress::Reward()
 {
     GameManager* hub = GameManager::Instance.Get();
-    if (hub == nullptr || hub->CoinAmount() >= static_cast<float>(cleanReward))
+    if (hub == nullptr || hub->CoinAmount() >= static_cast<double>(cleanReward))
         return false;
-    hub->SetCoinAmount(static_cast<float>(cleanReward));
+    hub->SetCoinAmount(static_cast<double>(cleanReward));
     engine::Services::GetSdk().GetAnalytics().ResourceFlow(engine::ResourceFlowType::Source, "Money",
         static_cast<double>(cleanReward), static_cast<double>(hub->CoinAmount()), kRewardItem, "",
         engine::FlowReason::Progression);

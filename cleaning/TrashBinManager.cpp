@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cleaning/TrashPools.h"
+#include "core/ClampedMath.h"
 #include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/PoolManager.h"
@@ -182,7 +183,8 @@ int TrashBinManager::Capacity() const
 {
     // Without the track in the scene its first level holds.
     const TrashBinsUpgradeManager* track = TrashBinsUpgradeManager::Instance.Get();
-    return extraCapacity + (track != nullptr ? track->Capacity() : RemoteConfigManager::TrashBinInitialCapacity());
+    const int tracked = track != nullptr ? track->Capacity() : RemoteConfigManager::TrashBinInitialCapacity();
+    return std::max(0, ClampedAdd(extraCapacity, tracked));
 }
 
 float TrashBinManager::DisposeTime()

@@ -7,6 +7,7 @@
 
 #include "cleaning/TrashBinManager.h"
 #include "core/AudioManager.h"
+#include "core/ClampedMath.h"
 #include "core/Loader.h"
 #include "core/MetaManager.h"
 #include "core/PlayerPrefsManager.h"
@@ -122,15 +123,9 @@ engine::Prefs& Store()
 
 
 // The whole coins of the wallet, as the label and the store show them.
-int WholeCoins(float coins)
+int WholeCoins(double coins)
 {
-    if (std::isnan(coins))
-        return 0;
-    if (coins >= 2147483647.0f)
-        return INT_MAX;
-    if (coins <= -2147483648.0f)
-        return INT_MIN;
-    return static_cast<int>(coins); // Cut toward zero.
+    return SaturatingInt(coins);
 }
 
 int SaturatingAdd(int a, int b)
@@ -252,7 +247,7 @@ void GameManager::OnApplicationQuit()
 
 void GameManager::LoadWallets()
 {
-    SetCoinAmount(static_cast<float>(Store().GetInt(kCoinAmount, 0)));
+    SetCoinAmount(static_cast<double>(Store().GetInt(kCoinAmount, 0)));
     SetGemAmount(Store().GetInt(kGemAmount, 0));
     SetSkipItAmount(Store().GetInt(kSkipItAmount, 0));
 }
@@ -279,7 +274,7 @@ void GameManager::StopGemCountUp()
     gemCountUp = {};
 }
 
-void GameManager::SetCoinAmount(float value)
+void GameManager::SetCoinAmount(double value)
 {
     coinAmount = value;
     StopCoinCountUp();
@@ -294,18 +289,20 @@ void GameManager::SaveCoinAmount()
 
 void GameManager::DecreaseCoinAmount(int amount)
 {
-    SetCoinAmount(coinAmount - static_cast<float>(amount));
+    SetCoinAmount(coinAmount - static_cast<double>(amount));
     SaveCoinAmount();
 }
 
 void GameManager::AddToCoin(int value, bool saveToDisk, float uiDelay)
 {
-    const float before = coinAmount;
-    coinAmount += static_cast<float>(value);
+    const double before = coinAmount;
+    // Every caller grants; an amount below zero (a reward tuned negative) takes nothing from the wallet.
+    coinAmount += IncomeCoins(static_cast<double>(value));
     // A count still running would end on its older total after this one, below the wallet.
     StopCoinCountUp();
     if (UIManager* hud = Hud())
-        coinCountUp = hud->IncrementalTextAdd(before, coinAmount, hud->coinAmountText, "", uiDelay, true);
+        coinCountUp = hud->IncrementalTextAdd(
+            static_cast<float>(before), static_cast<float>(coinAmount), hud->coinAmountText, "", uiDelay, true);
     if (saveToDisk)
         SaveCoinAmount();
 }

@@ -55,11 +55,12 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
-    // Coins. The wallet is a float, shown and saved cut toward zero.
-    float CoinAmount() const { return coinAmount; }
+    // Coins. The wallet is a double, exact to the coin far past any price of the game (a float would charge 192
+    // for 200 near a billion), shown and saved cut toward zero.
+    double CoinAmount() const { return coinAmount; }
     // Stores and shows the value; does not save. Stops a running count-up of the label, which would end on an older
     // total.
-    void SetCoinAmount(float value);
+    void SetCoinAmount(double value);
     // Writes "CoinAmount": the wallet cut toward zero, held within the int32 range.
     void SaveCoinAmount();
     void DecreaseCoinAmount(int amount);
@@ -137,7 +138,7 @@ public:
 
     // The wallets. Price checks read them directly; change them only through the setters and the grant and spend
     // operations above, which keep the labels and the store in step.
-    float coinAmount = 0.0f;
+    double coinAmount = 0.0;
     int gemAmount = 0;
     int skipItAmount = 0;
     int ticketAmount = 0;

@@ -879,7 +879,7 @@ void UIManager::UpdateHints()
     if (!updateHint)
         return;
     const GameManager* hub = GameManager::Instance.Get();
-    const float coins = hub != nullptr ? hub->CoinAmount() : 0.0f;
+    const double coins = hub != nullptr ? hub->CoinAmount() : 0.0;
     // A track at its highest level costs -10 and never counts.
     auto affordable = [coins](int price) { return price > 0 && static_cast<float>(price) <= coins; };
     bool canUpgrade = false;

@@ -4,6 +4,7 @@
 
 #include "core/AdManager.h"
 #include "core/AudioManager.h"
+#include "core/ClampedMath.h"
 #include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/PlayerPrefsManager.h"
@@ -83,7 +84,7 @@ void LevelUpPanel::OnClaimButtonClicked(bool is2X)
     CancelInvoke("ActiveClaimButton");
     if (MoneyAmount > 0) {
         if (GameManager* game = GameManager::Instance.Get())
-            game->AddToCoinWithUIEffect(is2X ? MoneyAmount * 2 : MoneyAmount, kFlyingCoins);
+            game->AddToCoinWithUIEffect(is2X ? ClampedMul(MoneyAmount, 2) : MoneyAmount, kFlyingCoins);
     }
     GetObject().SetActive(false);
 }

@@ -97,7 +97,9 @@ bool IsPlainHost(std::string_view host)
         if (number < 1 || number > 65535)
             return false;
     }
-    if (name.empty() || name.front() == '.' || name.front() == '-')
+    // The longest name DNS can carry; a longer one could never be reached.
+    constexpr size_t kLongestHostName = 253;
+    if (name.empty() || name.size() > kLongestHostName || name.front() == '.' || name.front() == '-')
         return false;
     return std::all_of(name.begin(), name.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
@@ -521,6 +523,8 @@ bool Self::OnValueFetched(std::string_view configJsonStr)
     lastFetch.stored.clear();
     engine::JsonLimits limits;
     limits.maxBytes = static_cast<size_t>(std::max(0, maxReplyBytes));
+    // A number past any double is out of range like one past 32 bits: that value is absent, the rest is stored.
+    limits.hugeNumbers = engine::HugeNumbers::AsNull;
     std::optional<nlohmann::json> root = engine::ParseOutsideJson(configJsonStr, limits);
     if (!root)
         return false;

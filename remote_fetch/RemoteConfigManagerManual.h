@@ -28,8 +28,9 @@ namespace game {
 // and whenever a reply carries the switch. Nothing in the game's start-up or restaurant scenes carries this component:
 // that write would race the live tuning's own.
 //
-// A reply value of another JSON kind than its key says, an integer outside the 32-bit range or a number that is not
-// a finite 32-bit float counts as absent, and the saved value stays: {"i_night_duration": "45"} changes nothing.
+// A reply value of another JSON kind than its key says, an integer outside the 32-bit range (a 400-digit one too) or
+// a number that is not a finite 32-bit float counts as absent, and the saved value stays: {"i_night_duration": "45"}
+// changes nothing.
 // The request is HTTPS only, certificates and host names are verified, redirects are not followed, and the body size
 // and the wait are capped. The URL carries the title token and the device id, so it is never logged or printed.
 //

@@ -1,6 +1,9 @@
 #include "upgrades/CleanBotUpgradeManager.h"
 
+#include <algorithm>
+
 #include "cleaning/DustyFloorManager.h"
+#include "core/ClampedMath.h"
 #include "core/Loader.h"
 #include "core/RemoteConfigManager.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -53,9 +56,9 @@ void CleanBotUpgradeManager::Awake()
     rangeKey = prefix + std::string(kRangeSuffix);
     speedKey = prefix + std::string(kSpeedSuffix);
     activeTimeKey = prefix + std::string(kActiveTimeSuffix);
-    rangeLevel = upgrade_track::LoadLevel(rangeKey);
-    speedLevel = upgrade_track::LoadLevel(speedKey);
-    activeTimeLevel = upgrade_track::LoadLevel(activeTimeKey);
+    rangeLevel = upgrade_track::LoadLevel(rangeKey, upgrade_track::LevelCeiling(maxRangeLevel()));
+    speedLevel = upgrade_track::LoadLevel(speedKey, upgrade_track::LevelCeiling(maxSpeedLevel()));
+    activeTimeLevel = upgrade_track::LoadLevel(activeTimeKey, upgrade_track::LevelCeiling(maxActiveTimeLevel()));
 }
 
 void CleanBotUpgradeManager::Start()
@@ -95,7 +98,10 @@ float CleanBotUpgradeManager::ManualSpeedMultiplier() const
 {
     return baseManualSpeedMultiplier() + manualSpeedFactor() * static_cast<float>(speedLevel);
 }
-int CleanBotUpgradeManager::ActiveTime() const { return baseActiveTime() + activeTimeLevel * activeTimeFactor(); }
+int CleanBotUpgradeManager::ActiveTime() const
+{
+    return std::max(0, ClampedAdd(baseActiveTime(), ClampedMul(activeTimeLevel, activeTimeFactor())));
+}
 float CleanBotUpgradeManager::baseRange() const { return RemoteConfigManager::CleanBotBaseRange(); }
 float CleanBotUpgradeManager::baseAutoSpeed() const { return RemoteConfigManager::CleanBotAutoBaseSpeed(); }
 float CleanBotUpgradeManager::baseManualSpeedMultiplier() const

@@ -1,7 +1,9 @@
 #include "upgrades/CleanersUpgradeManager.h"
 
+#include <algorithm>
 #include <string>
 
+#include "core/ClampedMath.h"
 #include "core/RemoteConfigManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "upgrades/UpgradeTrack.h"
@@ -59,11 +61,15 @@ void CleanersUpgradeManager::Awake()
 {
     if (!engine::ClaimOrDestroy(Instance, this, engine::Persist::No))
         return;
-    stackLevel = upgrade_track::LoadLevel(KeyOf(kStackSuffix));
-    speedLevel = upgrade_track::LoadLevel(KeyOf(kSpeedSuffix));
-    totalLevel = upgrade_track::LoadLevel(KeyOf(kTotalLevelSuffix));
-    profitLevel = upgrade_track::LoadLevel(KeyOf(kProfitSuffix));
-    washLevel = upgrade_track::LoadLevel(KeyOf(kWashSuffix));
+    // Each cleaner level raises capacity and speed by one past what their price lists reach.
+    const int cleanerLevels = std::max(0, maxTotalLevel - 1);
+    stackLevel = upgrade_track::LoadLevel(
+        KeyOf(kStackSuffix), upgrade_track::LevelCeiling(ClampedAdd(maxStackLevel(), cleanerLevels)));
+    speedLevel = upgrade_track::LoadLevel(
+        KeyOf(kSpeedSuffix), upgrade_track::LevelCeiling(ClampedAdd(maxSpeedLevel(), cleanerLevels)));
+    totalLevel = upgrade_track::LoadLevel(KeyOf(kTotalLevelSuffix), maxTotalLevel);
+    profitLevel = upgrade_track::LoadLevel(KeyOf(kProfitSuffix), upgrade_track::LevelCeiling(maxProfitLevel()));
+    washLevel = upgrade_track::LoadLevel(KeyOf(kWashSuffix), upgrade_track::LevelCeiling(maxWashLevel()));
 }
 
 void CleanersUpgradeManager::OnDestroy()
@@ -106,7 +112,10 @@ void CleanersUpgradeManager::SetWashLevel(int value)
     SaveUnder(kWashSuffix, value);
 }
 
-int CleanersUpgradeManager::StackCount() const { return baseStackCount() + stackLevel * stackFactor(); }
+int CleanersUpgradeManager::StackCount() const
+{
+    return std::max(0, ClampedAdd(baseStackCount(), ClampedMul(stackLevel, stackFactor())));
+}
 float CleanersUpgradeManager::Speed() const { return baseSpeed() + speedFactor() * static_cast<float>(speedLevel); }
 float CleanersUpgradeManager::Profit() const
 {

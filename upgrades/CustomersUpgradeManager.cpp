@@ -47,8 +47,8 @@ void CustomersUpgradeManager::Awake()
 {
     if (!engine::ClaimOrDestroy(Instance, this, engine::Persist::No))
         return;
-    speedLevel = upgrade_track::LoadLevel(KeyOf(kSpeedSuffix));
-    profitLevel = upgrade_track::LoadLevel(KeyOf(kProfitSuffix));
+    speedLevel = upgrade_track::LoadLevel(KeyOf(kSpeedSuffix), upgrade_track::LevelCeiling(maxSpeedLevel()));
+    profitLevel = upgrade_track::LoadLevel(KeyOf(kProfitSuffix), upgrade_track::LevelCeiling(maxProfitLevel()));
 }
 
 void CustomersUpgradeManager::OnDestroy()

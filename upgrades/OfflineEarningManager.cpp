@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/AdManager.h"
+#include "core/ClampedMath.h"
 #include "core/GameManager.h"
 #include "core/Loader.h"
 #include "core/PlayerPrefsManager.h"
@@ -67,7 +68,7 @@ void OfflineEarningManager::CalculateOfflineEarning()
         const int minutes = static_cast<int>(std::min<int64_t>(seconds / 60, MaxOfflineMin));
         const float amount = static_cast<float>(minutes) * static_cast<float>(MaxOfflineMoney[i]) / 90.0f
             * prefs.GetAreaProgressAmount01(restaurant);
-        offlineEarnings[i] = static_cast<int>(amount);
+        offlineEarnings[i] = SaturatingInt(IncomeCoins(amount));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/AdManager.h"
 #include "core/AudioManager.h"
+#include "core/ClampedMath.h"
 #include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/Loader.h"
@@ -58,7 +59,7 @@ void OfflineEarningPanel::OnGetClicked(bool isDouble)
     GetObject().SetActive(false);
     if (amount <= 0)
         return;
-    const int granted = isDouble ? amount * 2 : amount;
+    const int granted = isDouble ? ClampedMul(amount, 2) : amount;
     GameManager* game = GameManager::Instance.Get();
     if (game != nullptr)
         game->AddToCoinWithUIEffect(granted, kFlyingCoins);

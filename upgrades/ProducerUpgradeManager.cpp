@@ -138,7 +138,7 @@ void ProducerUpgradeManager::UpdateUI()
     if (engine::Image* fill = imgFill.Get())
         fill->SetFillAmount(maxLevel > 0 ? static_cast<float>(level) / static_cast<float>(maxLevel) : 1.0f);
     if (engine::Button* coins = btnUpgrade.Get()) {
-        const bool canPay = canRise && hub->CoinAmount() >= static_cast<float>(price);
+        const bool canPay = canRise && hub->CoinAmount() >= static_cast<double>(price);
         coins->SetInteractable(canPay);
         if (engine::Image* face = coins->GetObject().GetComponent<engine::Image>())
             face->SetSprite(canPay ? hud->btnGreen : hud->btnGray);

@@ -1,7 +1,9 @@
 #include "upgrades/TrashBinsUpgradeManager.h"
 
+#include <algorithm>
 #include <string>
 
+#include "core/ClampedMath.h"
 #include "core/RemoteConfigManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "upgrades/UpgradeTrack.h"
@@ -49,8 +51,9 @@ void TrashBinsUpgradeManager::Awake()
 {
     if (!engine::ClaimOrDestroy(Instance, this, engine::Persist::No))
         return;
-    capacityLevel = upgrade_track::LoadLevel(KeyOf(kCapacitySuffix));
-    disposeTimeLevel = upgrade_track::LoadLevel(KeyOf(kDisposeTimeSuffix));
+    capacityLevel = upgrade_track::LoadLevel(KeyOf(kCapacitySuffix), upgrade_track::LevelCeiling(maxCapacityLevel()));
+    disposeTimeLevel = upgrade_track::LoadLevel(
+        KeyOf(kDisposeTimeSuffix), upgrade_track::LevelCeiling(maxDisposeTimeLevel()));
 }
 
 void TrashBinsUpgradeManager::OnDestroy()
@@ -70,7 +73,10 @@ void TrashBinsUpgradeManager::SetDisposeTimeLevel(int value)
     upgrade_track::SaveLevel(KeyOf(kDisposeTimeSuffix), value);
 }
 
-int TrashBinsUpgradeManager::Capacity() const { return baseCapacityCount() + capacityFactor() * (capacityLevel - 1); }
+int TrashBinsUpgradeManager::Capacity() const
+{
+    return std::max(0, ClampedAdd(baseCapacityCount(), ClampedMul(capacityFactor(), capacityLevel - 1)));
+}
 float TrashBinsUpgradeManager::DisposeTime() const
 {
     return baseDisposeTime() + disposeTimeFactor() * static_cast<float>(disposeTimeLevel - 1);

@@ -1,5 +1,8 @@
 #include "upgrades/UpgradeManager.h"
 
+#include <algorithm>
+
+#include "core/ClampedMath.h"
 #include "core/Loader.h"
 #include "core/MetaManager.h"
 #include "core/RemoteConfigManager.h"
@@ -70,11 +73,15 @@ void UpgradeManager::Awake()
     totalKey = prefix + std::string(kTotalLevelSuffix);
     profitKey = prefix + std::string(kProfitSuffix);
     washKey = prefix + std::string(kWashSuffix);
-    stackLevel = upgrade_track::LoadLevel(stackKey);
-    speedLevel = upgrade_track::LoadLevel(speedKey);
-    totalLevel = upgrade_track::LoadLevel(totalKey);
-    profitLevel = upgrade_track::LoadLevel(profitKey);
-    washLevel = upgrade_track::LoadLevel(washKey);
+    // Each character level raises capacity and speed by one past what their price lists reach.
+    const int characterLevels = std::max(0, maxTotalLevel - 1);
+    stackLevel = upgrade_track::LoadLevel(
+        stackKey, upgrade_track::LevelCeiling(ClampedAdd(maxStackLevel(), characterLevels)));
+    speedLevel = upgrade_track::LoadLevel(
+        speedKey, upgrade_track::LevelCeiling(ClampedAdd(maxSpeedLevel(), characterLevels)));
+    totalLevel = upgrade_track::LoadLevel(totalKey, maxTotalLevel);
+    profitLevel = upgrade_track::LoadLevel(profitKey, upgrade_track::LevelCeiling(maxProfitLevel()));
+    washLevel = upgrade_track::LoadLevel(washKey, upgrade_track::LevelCeiling(maxWashLevel()));
     agent = engine::Ref<engine::NavAgent>(GetObject().GetComponentInChildren<engine::NavAgent>(true));
     // The worker's animator sits on its model below the position's object.
     workerAnimator = engine::Ref<engine::Animator>(GetObject().GetComponentInChildren<engine::Animator>(true));
@@ -112,7 +119,10 @@ void UpgradeManager::SetWashLevel(int value)
 
 // Stats.
 
-int UpgradeManager::StackCount() const { return baseStackCount() + stackLevel * stackFactor(); }
+int UpgradeManager::StackCount() const
+{
+    return std::max(0, ClampedAdd(baseStackCount(), ClampedMul(stackLevel, stackFactor())));
+}
 float UpgradeManager::Speed() const { return baseSpeed() + speedFactor() * static_cast<float>(speedLevel); }
 
 float UpgradeManager::Profit() const

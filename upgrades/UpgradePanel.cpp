@@ -254,7 +254,7 @@ void UpgradePanel::Update()
 void UpgradePanel::UpdateBadges() const
 {
     const GameManager* hub = GameManager::Instance.Get();
-    const float coins = hub != nullptr ? hub->CoinAmount() : 0.0f;
+    const double coins = hub != nullptr ? hub->CoinAmount() : 0.0;
     auto any = [coins](std::initializer_list<int> prices) {
         for (int price : prices) {
             if (IsAffordable(price, coins))

@@ -1,10 +1,13 @@
 #include "upgrades/UpgradeTrack.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/Loader.h"
+#include "core/RemoteConfigTable.h"
 #include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/sdk/Analytics.h"
@@ -17,7 +20,21 @@ namespace {
 
 constexpr std::string_view kMoneyCurrency = "Money";
 
+constexpr int EntriesOf(std::string_view list)
+{
+    return list.empty() ? 0 : static_cast<int>(std::count(list.begin(), list.end(), ';')) + 1;
+}
+
+#define TT_LIST_ENTRIES(Accessor, Key, Default) EntriesOf(Default),
+constexpr int kBuiltInListEntries[] = { TT_TUNING_LISTS(TT_LIST_ENTRIES) };
+#undef TT_LIST_ENTRIES
+
 } // namespace
+
+int HighestBuiltInLevel()
+{
+    return *std::max_element(std::begin(kBuiltInListEntries), std::end(kBuiltInListEntries)) + 1;
+}
 
 RestaurantName CurrentRestaurant()
 {
@@ -26,12 +43,17 @@ RestaurantName CurrentRestaurant()
     return Loader::CurrentArea();
 }
 
-int LoadLevel(const std::string& key)
+int LevelCeiling(int maxLevel)
+{
+    return std::max(maxLevel, HighestBuiltInLevel());
+}
+
+int LoadLevel(const std::string& key, int highestLevel)
 {
     // A level below 1 can only come from a damaged store; the track then starts again from its first level.
     const int level = std::max(1, engine::Services::GetPrefs().GetInt(key, 1));
     SaveLevel(key, level);
-    return level;
+    return std::min(level, std::max(1, highestLevel));
 }
 
 void SaveLevel(const std::string& key, int level)
@@ -51,7 +73,7 @@ bool PayWithCoins(int level, int maxLevel, int price, std::string_view sinkItemT
         return false;
     GameManager* hub = GameManager::Instance.Get();
     // The maxed mark is never a price, whatever the list holds.
-    if (hub == nullptr || price == kMaxedPrice || hub->CoinAmount() < static_cast<float>(price))
+    if (hub == nullptr || price == kMaxedPrice || hub->CoinAmount() < static_cast<double>(price))
         return false;
     hub->DecreaseCoinAmount(price);
     engine::Services::GetSdk().GetAnalytics().ResourceFlow(engine::ResourceFlowType::Sink, kMoneyCurrency, price,

@@ -37,8 +37,15 @@ struct TrackNames final {
 
 // The restaurant of the running scene: the hub's when there is one, else the loader's.
 RestaurantName CurrentRestaurant();
-// Reads a saved level (1 when absent or below 1) and writes it back, so a missing key is stored at once.
-int LoadLevel(const std::string& key);
+// The highest level any built-in price list reaches (its entries + 1).
+int HighestBuiltInLevel();
+// The highest level a priced track's saved level is read as: the higher of the track's highest level under
+// today's tuning and HighestBuiltInLevel, so a remote list shortened after a player bought levels never takes them
+// away, while a tampered save of 2147483647 plays as such a level instead of wrapping every stat built on it.
+int LevelCeiling(int maxLevel);
+// Reads a saved level (1 when absent or below 1) and writes it back, so a missing key is stored at once. The level
+// returned is held within 1..highestLevel; the save keeps what it held above that.
+int LoadLevel(const std::string& key, int highestLevel);
 void SaveLevel(const std::string& key, int level);
 // The price of the next level: -10 at or above the highest level, else the list entry for `level`.
 int NextLevelPrice(int level, int maxLevel, int listPrice);

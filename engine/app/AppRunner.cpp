@@ -12,6 +12,7 @@
 #include "engine/app/QuitSignals.h"
 #include "engine/app/WindowEvents.h"
 #include "engine/camera/Camera.h"
+#include "engine/services/Services.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/view/Screen.h"
@@ -131,6 +132,14 @@ AppRunResult AppRunner::RunHeadless(World& world, const AppRunOptions& options)
         ++result.steps;
         if (HasSceneFailed(world, failuresBefore, result))
             return result;
+    }
+    if (result.quitSignal != 0) {
+        // Quit, and so commit, before the last picture, which may take a second: what was played is on disk first.
+        world.SetPaused(true);
+        world.Quit();
+        result.hasQuit = true;
+    } else {
+        Services::CommitNow();
     }
     if (options.screenshotPath && (shotAt < 0 || shotAt == result.steps))
         Capture(world, *options.screenshotPath, result);

@@ -15,7 +15,7 @@ constexpr int kSignals[] = { SIGTERM, SIGINT, SIGHUP };
 
 extern "C" void OnQuitSignal(int signal)
 {
-    // Only the first signal is kept; SA_RESETHAND has put the default back for the next one.
+    // Only the first signal is kept; the handler stays, so later ones are absorbed while the quit runs.
     if (requestedSignal == 0)
         requestedSignal = signal;
 }
@@ -26,9 +26,10 @@ void Arm()
         struct sigaction action {};
         action.sa_handler = &OnQuitSignal;
         sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART | SA_RESETHAND;
+        action.sa_flags = SA_RESTART;
         sigaction(signal, &action, nullptr);
     }
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace
@@ -57,6 +58,7 @@ void QuitSignals::Clear()
     isInstalled = false;
     for (const int signal : kSignals)
         std::signal(signal, SIG_DFL);
+    std::signal(SIGXFSZ, SIG_DFL);
 }
 
 } // namespace engine

@@ -1,7 +1,10 @@
 #include "engine/json/SafeJson.h"
 
 #include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <system_error>
 
 namespace engine {
@@ -103,6 +106,53 @@ namespace {
 
 } // namespace
 
+// The text with every number token outside strings that overflows a double written as null instead; no value when
+// there is none (the text was broken for another reason).
+std::optional<std::string> NullHugeNumbers(std::string_view text)
+{
+    std::string rewritten;
+    bool isChanged = false;
+    bool isInString = false;
+    size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (isInString) {
+            rewritten += c;
+            if (c == '\\' && i + 1 < text.size())
+                rewritten += text[++i];
+            else if (c == '"')
+                isInString = false;
+            ++i;
+            continue;
+        }
+        if (c == '"') {
+            isInString = true;
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            size_t end = i;
+            while (end < text.size()
+                && ((text[end] >= '0' && text[end] <= '9') || text[end] == '-' || text[end] == '+' || text[end] == '.'
+                    || text[end] == 'e' || text[end] == 'E'))
+                ++end;
+            const std::string token(text.substr(i, end - i));
+            errno = 0;
+            const double value = std::strtod(token.c_str(), nullptr);
+            if (errno == ERANGE && std::isinf(value)) {
+                rewritten += "null";
+                isChanged = true;
+            } else {
+                rewritten += token;
+            }
+            i = end;
+            continue;
+        }
+        rewritten += c;
+        ++i;
+    }
+    if (!isChanged)
+        return std::nullopt;
+    return rewritten;
+}
+
 std::optional<nlohmann::json> ParseOutsideJson(std::string_view text, const JsonLimits& limits)
 {
     if (text.size() > limits.maxBytes || !NestsWithin(text, limits.maxDepth))
@@ -110,9 +160,17 @@ std::optional<nlohmann::json> ParseOutsideJson(std::string_view text, const Json
     try {
         // No exceptions for bad input; the try only catches running out of memory on a large valid document.
         nlohmann::json value = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-        if (value.is_discarded())
-            return std::nullopt;
-        return value;
+        if (!value.is_discarded())
+            return value;
+        // Only a text that failed pays for the second look.
+        if (limits.hugeNumbers == HugeNumbers::AsNull) {
+            if (std::optional<std::string> nulled = NullHugeNumbers(text)) {
+                value = nlohmann::json::parse(nulled->begin(), nulled->end(), nullptr, false);
+                if (!value.is_discarded())
+                    return value;
+            }
+        }
+        return std::nullopt;
     } catch (...) {
         return std::nullopt;
     }

@@ -14,13 +14,21 @@
 // caller's fallback when the member is missing, null or of the wrong kind.
 namespace engine {
 
+// What a number too large for a double (a 400-digit integer, 1e999) does to the document holding it.
+enum class HugeNumbers {
+    Reject, // The whole text is not JSON.
+    AsNull, // That value reads as JSON null, so getters give their fallback, and the rest of the document stands.
+};
+
 struct JsonLimits final {
     size_t maxBytes = 1024 * 1024; // Longest text accepted, in bytes; longer text is rejected unread. Default 1 MiB.
     int maxDepth = 64;             // Deepest nesting of arrays and objects accepted; "[]" is depth 1, a scalar 0.
+    HugeNumbers hugeNumbers = HugeNumbers::Reject;
 };
 
 // Parses `text` as one JSON document. Gives no value when the text is longer than `limits.maxBytes`, nests deeper
-// than `limits.maxDepth`, or is not valid JSON (including invalid UTF-8 and numbers too large for a double). Both
+// than `limits.maxDepth`, or is not valid JSON (including invalid UTF-8, and numbers too large for a double unless
+// `limits.hugeNumbers` reads them as null). Both
 // limits are checked on the raw text before any value is built, so an oversized or deeply nested reply costs one scan.
 std::optional<nlohmann::json> ParseOutsideJson(std::string_view text, const JsonLimits& limits = {});
 

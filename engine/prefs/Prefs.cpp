@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -46,6 +49,49 @@ std::string OneLine(std::string text)
 }
 
 constexpr std::string_view kDamagedPrefix = "prefs-damaged-";
+
+// Below this much free space a failed write is put down to a full disk: a commit needs a few pages at most.
+constexpr uintmax_t kNearlyFullBytes = 64 * 1024;
+
+using FreeBytesProbe = std::function<uintmax_t(const std::filesystem::path&)>;
+
+uintmax_t FreeBytes(const std::filesystem::path& dir, const FreeBytesProbe& probe)
+{
+    if (probe)
+        return probe(dir);
+    std::error_code error;
+    const std::filesystem::space_info space = std::filesystem::space(dir, error);
+    return error ? UINTMAX_MAX : space.available;
+}
+
+// SQLite says "disk I/O error" or "database or disk is full" whatever the disk; the player needs to hear which
+// disk is full to make room.
+std::string DiskFullOr(const std::filesystem::path& dir, const FreeBytesProbe& probe, const std::string& error)
+{
+    if (FreeBytes(dir, probe) >= kNearlyFullBytes)
+        return error;
+    return "the disk holding " + dir.string() + " is full (" + error + ")";
+}
+
+// The keys of skipped rows for a one-line report: quoted, control characters shown as '?', long keys and long lists
+// cut short.
+std::string KeyList(const std::vector<std::string>& keys)
+{
+    constexpr size_t kMostKeys = 10;
+    constexpr size_t kLongestKey = 60;
+    std::string list;
+    for (size_t i = 0; i < keys.size() && i < kMostKeys; ++i) {
+        std::string key = keys[i].substr(0, kLongestKey);
+        for (char& c : key) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+                c = '?';
+        }
+        list += (i == 0 ? "\"" : ", \"") + key + (keys[i].size() > kLongestKey ? "...\"" : "\"");
+    }
+    if (keys.size() > kMostKeys)
+        list += " and " + std::to_string(keys.size() - kMostKeys) + " more";
+    return list;
+}
 
 // Keeps the newest `keep` damaged files set aside in the data directory (each with its WAL and shared memory
 // index), so that a file damaged at every start does not fill the disk. Their names sort by age.
@@ -232,22 +278,39 @@ Result<std::unique_ptr<Prefs>> Prefs::Open(const std::filesystem::path& dataDir,
         report.outcome = hasFile ? PrefsOpenOutcome::OpenedExisting : PrefsOpenOutcome::CreatedNew;
     }
     if (attempt.failure != PrefsDatabase::Failure::None)
-        return OpenResult::Error("cannot open " + file.string() + ": " + attempt.error);
+        return OpenResult::Error(
+            "cannot open " + file.string() + ": " + DiskFullOr(dataDir, options.freeBytes, attempt.error));
 
     report.unreadableRows = attempt.unreadableRows;
-    if (attempt.unreadableRows > 0)
+    report.unreadableKeys = attempt.unreadableKeys;
+    if (attempt.unreadableRows > 0) {
+        // Their keys read as absent, so the game writes its defaults over them. That counts as a damage: the file as
+        // it was is kept next to the store, and with it the backup from before, so nothing is lost for good.
+        const std::filesystem::path copy = UniqueTimestampedPath(dataDir, kDamagedPrefix, ".sqlite3");
+        const Status kept = attempt.database->BackupTo(copy);
+        if (kept) {
+            report.setAsidePath = copy;
+            PruneSetAside(dataDir, options.damagedKept);
+        }
         PrintLine("skipped " + std::to_string(attempt.unreadableRows) + " unreadable values in " + file.string()
-            + "; their keys read as absent");
+            + " (" + KeyList(attempt.unreadableKeys) + "); their keys read as absent; "
+            + (kept ? "kept the file as it was in " + copy.string() + " and the backup from before it"
+                    : "could not keep a copy of it: " + DiskFullOr(dataDir, options.freeBytes, kept.ErrorText())));
+    }
     Result<std::filesystem::path> backup = PrefsBackups(dataDir).Write(*attempt.database, options.backupsKept);
     if (backup)
         report.backupWritten = backup.Value();
     else
-        PrintLine(backup.ErrorText());
+        PrintLine(DiskFullOr(dataDir, options.freeBytes, backup.ErrorText()));
 
     std::unique_ptr<Prefs> prefs(new Prefs());
     prefs->lock = std::move(dirLock.Value());
     prefs->database = std::move(attempt.database);
     prefs->commitInterval = options.commitInterval;
+    prefs->dataDirectory = dataDir;
+    prefs->backupsKept = options.backupsKept;
+    prefs->backupPlaySeconds = options.backupPlaySeconds;
+    prefs->freeBytes = options.freeBytes;
     prefs->openReport = std::move(report);
     prefs->values.reserve(attempt.rows.size());
     for (auto& [key, value] : attempt.rows)
@@ -417,6 +480,7 @@ Status Prefs::CommitDirty()
         }
         if (checkpointer != nullptr && database->WalPages() >= backgroundCheckpointPages)
             checkpointer->Request();
+        isCommittedSinceBackup = true;
     }
     for (Node* node : dirty) {
         node->second.isDirty = false;
@@ -439,8 +503,49 @@ void Prefs::ReportFailure(const std::string& error)
         return;
     isFailureReported = true;
     PrintLine("could not save " + std::to_string(dirty.size()) + (dirty.size() == 1 ? " change" : " changes")
-        + (isDeleteAllPending ? " and a reset" : "") + " to " + database->File().string() + " (" + error
+        + (isDeleteAllPending ? " and a reset" : "") + " to " + database->File().string() + " (" + WriteError(error)
         + "); keeping them in memory and trying again");
+}
+
+std::string Prefs::WriteError(const std::string& error) const
+{
+    return dataDirectory.empty() ? error : DiskFullOr(dataDirectory, freeBytes, error);
+}
+
+Status Prefs::Backup()
+{
+    playSinceBackup = 0.0;
+    if (database == nullptr)
+        return Status::Ok();
+    if (HasUnsavedChanges()) {
+        Status saved = CommitDirty();
+        if (!saved)
+            return saved;
+    }
+    // Nothing new since the last snapshot: another copy would only push an older one out.
+    if (!isCommittedSinceBackup)
+        return Status::Ok();
+    Result<std::filesystem::path> written = PrefsBackups(dataDirectory).Write(*database, backupsKept);
+    if (!written) {
+        const std::string error = WriteError(written.ErrorText());
+        PrintLine(error);
+        return Status::Error(error);
+    }
+    isCommittedSinceBackup = false;
+    return Status::Ok();
+}
+
+void Prefs::BackupAtSceneChange()
+{
+    constexpr double kSceneBackupPlaySeconds = 60.0;
+    if (playSinceBackup >= kSceneBackupPlaySeconds)
+        (void)Backup();
+}
+
+void Prefs::BackupIfDue()
+{
+    if (backupPlaySeconds > 0.0 && playSinceBackup >= backupPlaySeconds)
+        (void)Backup();
 }
 
 PrefsStats Prefs::Stats() const

@@ -26,9 +26,10 @@ class PrefsDatabase;
 // is never left damaged. A commit that fails (disk full, read-only file) says so once on stderr, keeps the keys
 // dirty and is tried again by the next commit.
 //
-// At open the store takes the data directory's lock, checks the file, and snapshots it into backups/. A damaged
-// file is moved aside (never overwritten) and the newest good backup takes its place; OpenReport tells what
-// happened so the game can tell the player.
+// At open the store takes the data directory's lock, checks the file, and snapshots it into backups/; it snapshots
+// again at every scene change and after every backupPlaySeconds of play, so a restore loses little of a session.
+// A damaged file is moved aside (never overwritten) and the newest good backup takes its place; OpenReport tells
+// what happened so the game can tell the player.
 class Prefs final {
 public:
     // Opens the store in dataDir (created if needed). Fails, with a one-line reason, when another running game
@@ -68,6 +69,17 @@ public:
     // An error means the changes are not saved: they stay dirty and the next commit tries again.
     Status Commit();
 
+    // Commits what is dirty and writes a snapshot into backups/, keeping the newest few, when anything has been
+    // committed since the last snapshot. Does nothing in memory. A failed snapshot is reported and costs nothing else.
+    Status Backup();
+    // The snapshot of a scene change: taken once a minute of play has passed since the last one, so that the scene
+    // changes of a start (loader, then restaurant) do not push the snapshots of earlier sessions out.
+    void BackupAtSceneChange();
+    // Counts unscaled frame time toward the next snapshot; once backupPlaySeconds have passed, the next
+    // BackupIfDue takes one. Called by the world every frame.
+    void CountPlayTime(double seconds) { playSinceBackup += seconds; }
+    void BackupIfDue();
+
     // Zero commits on every frame that has changes. Commit() neither waits for the interval nor restarts it.
     void SetCommitInterval(std::chrono::steady_clock::duration interval) { commitInterval = interval; }
 
@@ -99,6 +111,8 @@ private:
     void MarkDirty(Node& node);
     Status CommitDirty();
     void ReportFailure(const std::string& error);
+    // SQLite's message for a failed write, or that the disk holding the data directory is full when it is.
+    std::string WriteError(const std::string& error) const;
 
     Map values;
     std::vector<Node*> dirty; // Nodes of `values`, which stay put when the map rehashes.
@@ -109,6 +123,12 @@ private:
     std::unique_ptr<PrefsCheckpointer> checkpointer; // Null if its thread could not start.
 
     int backgroundCheckpointPages = 1000;
+    std::filesystem::path dataDirectory;
+    int backupsKept = 3;
+    double backupPlaySeconds = 600.0;
+    double playSinceBackup = 0.0;
+    bool isCommittedSinceBackup = false;
+    std::function<uintmax_t(const std::filesystem::path&)> freeBytes;
     std::chrono::steady_clock::duration commitInterval = std::chrono::milliseconds(100);
     std::chrono::steady_clock::time_point lastCadenceCommit {};
     bool hasCadenceCommitted = false;

@@ -108,7 +108,8 @@ QueryOutcome QuickCheck(sqlite3* db)
 }
 
 // Reads every row; a row whose kind or stored type we do not know is skipped so that its key reads as absent.
-QueryOutcome ReadRows(sqlite3* db, std::vector<std::pair<std::string, PrefsValue>>* rows, int* unreadable)
+QueryOutcome ReadRows(sqlite3* db, std::vector<std::pair<std::string, PrefsValue>>* rows, int* unreadable,
+    std::vector<std::string>* unreadableKeys)
 {
     QueryOutcome outcome;
     sqlite3_stmt* statement = nullptr;
@@ -126,6 +127,7 @@ QueryOutcome ReadRows(sqlite3* db, std::vector<std::pair<std::string, PrefsValue
         const int type = sqlite3_column_type(statement, 2);
         if (name == nullptr) {
             ++*unreadable;
+            unreadableKeys->emplace_back();
             continue;
         }
         std::string key(name, static_cast<size_t>(nameBytes));
@@ -133,6 +135,7 @@ QueryOutcome ReadRows(sqlite3* db, std::vector<std::pair<std::string, PrefsValue
             const sqlite3_int64 value = sqlite3_column_int64(statement, 2);
             if (value < INT32_MIN || value > INT32_MAX) {
                 ++*unreadable;
+                unreadableKeys->push_back(std::move(key));
                 continue;
             }
             rows->emplace_back(std::move(key), PrefsValue(static_cast<int32_t>(value)));
@@ -147,6 +150,7 @@ QueryOutcome ReadRows(sqlite3* db, std::vector<std::pair<std::string, PrefsValue
             rows->emplace_back(std::move(key), PrefsValue(std::string(text, static_cast<size_t>(textBytes))));
         } else {
             ++*unreadable;
+            unreadableKeys->push_back(std::move(key));
         }
     }
     if (outcome.code != SQLITE_DONE)
@@ -280,7 +284,7 @@ PrefsDatabase::OpenAttempt PrefsDatabase::Open(const std::filesystem::path& path
         if (code != SQLITE_OK)
             return fail(AsDamage(code), std::string("unexpected table layout: ") + sqlite3_errmsg(raw));
     }
-    const QueryOutcome read = ReadRows(raw, &attempt.rows, &attempt.unreadableRows);
+    const QueryOutcome read = ReadRows(raw, &attempt.rows, &attempt.unreadableRows, &attempt.unreadableKeys);
     if (read.code != SQLITE_OK)
         return fail(AsDamage(read.code), read.message);
 
@@ -301,7 +305,7 @@ Status PrefsDatabase::CheckFile(const std::filesystem::path& path)
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     QueryOutcome outcome = QuickCheck(raw);
     if (outcome.code == SQLITE_DONE)
-        outcome = ReadRows(raw, nullptr, nullptr);
+        outcome = ReadRows(raw, nullptr, nullptr, nullptr);
     sqlite3_close(raw);
     if (outcome.code != SQLITE_OK)
         return Status::Error(outcome.message);

@@ -34,6 +34,7 @@ public:
         std::string error;
         std::vector<std::pair<std::string, PrefsValue>> rows; // Everything stored, in key order.
         int unreadableRows = 0;
+        std::vector<std::string> unreadableKeys; // The keys of those rows, in key order.
     };
 
     // What the caller knows of the file before opening it.

@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -27,6 +29,9 @@ struct PrefsOpenReport final {
     std::filesystem::path restoredBackup;
     std::filesystem::path backupWritten;  // This start's snapshot in backups/; empty if writing it failed.
     int unreadableRows = 0;               // Rows of an unknown kind or type, skipped so their keys read as absent.
+    // The keys of those rows, in key order. An open that skipped rows counts as a damage: a copy of the file as it
+    // was is kept as setAsidePath (the file itself stays in use), and with it the backup from before.
+    std::vector<std::string> unreadableKeys;
 };
 
 // Tuning of a file-backed store. The defaults are the game's; tests shorten them.
@@ -40,6 +45,12 @@ struct PrefsOptions final {
     int backupsKept = 3;
     // Damaged files kept set aside in the data directory, newest first (at least 1: the one just set aside).
     int damagedKept = 3;
+    // Seconds of play (unscaled frame time, pauses not counted) after which the store takes another snapshot, so a
+    // restore loses at most this much; a scene change takes one as well. Zero or less: snapshots at open only.
+    double backupPlaySeconds = 600.0;
+    // Free bytes on the disk holding a directory, asked when a write fails so the report can say the disk is full.
+    // Unset asks the file system; tests stand in for a full disk with it.
+    std::function<uintmax_t(const std::filesystem::path&)> freeBytes;
 };
 
 // Counters for tests and developer panels.

@@ -885,6 +885,8 @@ Status World::SwitchScene(int buildIndex)
     DestroyRoots(RootsToDestroy::NotKept);
     FlushDestroyed();
     Services::CommitNow();
+    // A restore after a damage goes back no further than the last scene change.
+    Services::BackupNow();
 
     activeScene = SceneInfo { name, buildIndex, ++lastSceneId };
     BeginBuild();

@@ -161,17 +161,24 @@ void Services::FrameBegin(double unscaledDeltaSeconds)
     Localization().Update(unscaledDeltaSeconds);
     GetNotifications().Update(unscaledDeltaSeconds);
     GetAppStore().Update(unscaledDeltaSeconds);
+    GetPrefs().CountPlayTime(unscaledDeltaSeconds);
 }
 
 void Services::FrameEnd()
 {
     GetPrefs().CommitIfDue(std::chrono::steady_clock::now());
+    GetPrefs().BackupIfDue();
 }
 
 void Services::CommitNow()
 {
     (void)GetPrefs().Commit();
     GetSdk().Flush();
+}
+
+void Services::BackupNow()
+{
+    GetPrefs().BackupAtSceneChange();
 }
 
 void Services::Reset()

@@ -43,6 +43,9 @@ public:
     static void FrameBegin(double unscaledDeltaSeconds);
     static void FrameEnd();
     static void CommitNow();
+    // At a scene change: snapshots the store into its backups when it changed since the last snapshot and a minute
+    // of play has passed since.
+    static void BackupNow();
     // Drops every installed service and the in-memory stand-ins (between tests).
     static void Reset();
 };

@@ -32,7 +32,7 @@ engine::Routine ActiveOnEnoughMoney::WaitForMoney()
         co_await engine::WaitSeconds(1.0);
         const GameManager* hub = GameManager::Instance.Get();
         const Builder* point = builder.Get();
-        if (hub != nullptr && point != nullptr && hub->coinAmount >= static_cast<float>(point->CurrentCost()))
+        if (hub != nullptr && point != nullptr && hub->coinAmount >= static_cast<double>(point->CurrentCost()))
             break;
     }
     if (engine::Object* marker = activeObject.Get())

@@ -4,6 +4,7 @@
 
 #include "core/AdManager.h"
 #include "core/AudioManager.h"
+#include "core/ClampedMath.h"
 #include "core/GameManager.h"
 #include "core/LocalizationManager.h"
 #include "core/PoolManager.h"
@@ -86,7 +87,7 @@ void Builder::Start()
     float price = static_cast<float>(cost);
     if (useGeneralCostMultiplier)
         price *= isCleaner ? RemoteConfigManager::CleanersCostMultiplier() : RemoteConfigManager::TablesCostMultiplier();
-    finalCost = static_cast<int>(price);
+    finalCost = SaturatingInt(price);
 
     currentCost = engine::Services::GetPrefs().GetInt(CostKey(), finalCost);
     RedrawCost();
@@ -203,7 +204,7 @@ int Builder::BuyCurrency() const
     const GameManager* hub = GameManager::Instance.Get();
     if (hub == nullptr)
         return 0;
-    return currency == CurrencyType::Gem ? hub->gemAmount : static_cast<int>(hub->coinAmount);
+    return currency == CurrencyType::Gem ? hub->gemAmount : SaturatingInt(hub->coinAmount);
 }
 
 void Builder::SetBuyCurrency(int value)
@@ -212,7 +213,7 @@ void Builder::SetBuyCurrency(int value)
     if (hub == nullptr)
         return;
     if (currency == CurrencyType::Money)
-        hub->SetCoinAmount(static_cast<float>(value));
+        hub->SetCoinAmount(static_cast<double>(value));
     else
         hub->SetGemAmount(value);
 }
@@ -376,7 +377,7 @@ void Builder::Complete()
     if (IBlock* holder = OwnerBlock())
         holder->UnlockBuilding();
     GameManager* hub = GameManager::Instance.Get();
-    const double wallet = hub != nullptr ? static_cast<double>(static_cast<int>(hub->coinAmount)) : 0.0;
+    const double wallet = hub != nullptr ? static_cast<double>(SaturatingInt(hub->coinAmount)) : 0.0;
     engine::Services::GetSdk().GetAnalytics().ResourceFlow(engine::ResourceFlowType::Sink, "Money", finalCost, wallet,
         isUpgrade ? "UpgradePosition" : "OpenNewPosition", "", engine::FlowReason::Progression);
     if (hub != nullptr) {

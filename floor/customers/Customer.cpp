@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/ClampedMath.h"
 #include "core/GameManager.h"
 #include "core/LocalizationManager.h"
 #include "core/RemoteConfigManager.h"
@@ -474,9 +475,9 @@ void Customer::GenerateMoney(bool isVipTable)
     float amount = CustomerProfit();
     if (isVipTable)
         amount *= 1.5f;
-    profit = static_cast<int>(amount);
+    profit = SaturatingInt(IncomeCoins(amount));
     if (GameManager* hub = GameManager::Instance.Get()) {
-        hub->SetCoinAmount(hub->CoinAmount() + static_cast<float>(profit));
+        hub->SetCoinAmount(hub->CoinAmount() + static_cast<double>(profit));
         hub->SaveCoinAmount();
     }
     if (UIManager* hud = UIManager::Instance.Get()) {
@@ -575,7 +576,7 @@ void Customer::ConvertToNormalCustomer(bool giveMoney)
         fx->Stop();
     if (giveMoney) {
         if (GameManager* hub = GameManager::Instance.Get())
-            hub->AddToCoinWithUIEffect(static_cast<int>(CustomerProfit()) * 10, 10);
+            hub->AddToCoinWithUIEffect(ClampedMul(SaturatingInt(IncomeCoins(CustomerProfit())), 10), 10);
     }
     CustomerManager* manager = CustomerManager::Instance.Get();
     if (isQSpecialCustomer) {

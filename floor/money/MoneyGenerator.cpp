@@ -1,6 +1,7 @@
 #include "floor/money/MoneyGenerator.h"
 
 #include "core/AudioManager.h"
+#include "core/ClampedMath.h"
 #include "core/MetaManager.h"
 #include "engine/services/Services.h"
 #include "engine/physics/Collider.h"
@@ -141,7 +142,7 @@ void MoneyGenerator::GiveMoney(StackManager& stack)
 {
     const CustomersUpgradeManager* customers = CustomersUpgradeManager::Instance.Get();
     const float profit = customers != nullptr ? customers->Profit() : CustomersUpgradeManager::DefaultProfit();
-    moneyValue = static_cast<int>(profit);
+    moneyValue = SaturatingInt(IncomeCoins(profit));
     while (!moneyQ.empty()) {
         engine::Ref<engine::Object> top = moneyQ.back();
         moneyQ.pop_back();

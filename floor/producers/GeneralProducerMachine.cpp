@@ -5,6 +5,7 @@
 
 #include "core/AdManager.h"
 #include "core/AudioManager.h"
+#include "core/ClampedMath.h"
 #include "core/GameManager.h"
 #include "core/LocalizationManager.h"
 #include "core/UIManager.h"
@@ -23,6 +24,7 @@
 #include "floor/blocks/Block.h"
 #include "floor/producers/ProducerTimer.h"
 #include "floor/stacks/TakerGiver.h"
+#include "upgrades/UpgradeTrack.h"
 
 namespace game {
 
@@ -209,7 +211,7 @@ void GeneralProducerMachine::UpdateUI()
     if (engine::Image* bar = imgCapacityFill.Get())
         bar->SetFillAmount(LevelShare(capacityLevel, capacityMax));
 
-    const float coins = GameManager::Instance ? GameManager::Instance->coinAmount : 0.0f;
+    const double coins = GameManager::Instance ? GameManager::Instance->coinAmount : 0.0;
     auto refresh = [&](const engine::Ref<engine::Button>& ref, bool maxed, int price) {
         engine::Button* button = ref.Get();
         if (button == nullptr)
@@ -230,7 +232,7 @@ void GeneralProducerMachine::UpgradeSpeedWithMoney()
     if (IsSpeedMaxed() || hub == nullptr)
         return;
     const int price = SpeedCost();
-    if (hub->coinAmount < static_cast<float>(price))
+    if (hub->coinAmount < static_cast<double>(price))
         return;
     hub->DecreaseCoinAmount(price);
     engine::Services::GetSdk().GetAnalytics().ResourceFlow(engine::ResourceFlowType::Sink, "Money", price,
@@ -245,7 +247,7 @@ void GeneralProducerMachine::UpgradeCapacityWithMoney()
     if (IsCapacityMaxed() || hub == nullptr)
         return;
     const int price = CapacityCost();
-    if (hub->coinAmount < static_cast<float>(price))
+    if (hub->coinAmount < static_cast<double>(price))
         return;
     hub->DecreaseCoinAmount(price);
     engine::Services::GetSdk().GetAnalytics().ResourceFlow(engine::ResourceFlowType::Sink, "Money", price,
@@ -338,14 +340,18 @@ void GeneralProducerMachine::ActiveAnims(bool active)
     }
 }
 
+// Saved levels are held within the range an upgrade track may reach (see upgrade_track::LevelCeiling): a level bought
+// when the list was longer stays, a tampered one does not wrap the stats built on it.
 int GeneralProducerMachine::SpeedLevel() const
 {
-    return engine::Services::GetPrefs().GetInt(LevelKey(speedLevelKey, "_GProd_SL"), 1);
+    const int saved = engine::Services::GetPrefs().GetInt(LevelKey(speedLevelKey, "_GProd_SL"), 1);
+    return std::clamp(saved, 1, upgrade_track::LevelCeiling(SpeedMaxUpgradeLevel()));
 }
 
 int GeneralProducerMachine::CapacityLevel() const
 {
-    return engine::Services::GetPrefs().GetInt(LevelKey(capacityLevelKey, "_GProd_Cap"), 1);
+    const int saved = engine::Services::GetPrefs().GetInt(LevelKey(capacityLevelKey, "_GProd_Cap"), 1);
+    return std::clamp(saved, 1, upgrade_track::LevelCeiling(CapacityMaxUpgradeLevel()));
 }
 
 float GeneralProducerMachine::Speed() const
@@ -356,8 +362,8 @@ float GeneralProducerMachine::Speed() const
 
 int GeneralProducerMachine::Capacity() const
 {
-    return RemoteConfigManager::ExtraFoodBaseCapacity()
-        + CapacityLevel() * RemoteConfigManager::ExtraFoodUpgradeCapacityFactor();
+    return std::max(0, ClampedAdd(RemoteConfigManager::ExtraFoodBaseCapacity(),
+                           ClampedMul(CapacityLevel(), RemoteConfigManager::ExtraFoodUpgradeCapacityFactor())));
 }
 
 const std::vector<int>& GeneralProducerMachine::SpeedCosts() const

@@ -116,7 +116,7 @@ void FrontStackManager::ReArrangeStack()
 void FrontStackManager::TakeMoney(engine::Object& moneyObject)
 {
     if (GameManager* hub = GameManager::Instance.Get()) {
-        hub->SetCoinAmount(hub->CoinAmount() + static_cast<float>(GameManager::MoneyValue));
+        hub->SetCoinAmount(hub->CoinAmount() + static_cast<double>(GameManager::MoneyValue));
         if (UIManager* hud = UIManager::Instance.Get())
             hud->IncomeEffect(moneyObject.Position(), 1);
     }

@@ -196,7 +196,7 @@ void PileManager::TakeCollectableMoney(engine::Object& obj)
     GameManager* hub = GameManager::Instance.Get();
     if (hub == nullptr)
         return;
-    hub->SetCoinAmount(hub->CoinAmount() + static_cast<float>(GameManager::MoneyValue));
+    hub->SetCoinAmount(hub->CoinAmount() + static_cast<double>(GameManager::MoneyValue));
     if (UIManager* hud = UIManager::Instance.Get())
         hud->UIMoneyEffect(1);
     hub->SaveCoinAmount();

@@ -4,6 +4,7 @@
 
 #include "cleaning/TrashBinManager.h"
 #include "core/AudioManager.h"
+#include "core/ClampedMath.h"
 #include "core/GameManager.h"
 #include "core/MetaManager.h"
 #include "core/RemoteConfigManager.h"
@@ -107,7 +108,7 @@ int StackManager::GetCapacity() const
     const float multiplier = meta != nullptr ? meta->StackMultiplier : 1.0f;
     const ShopItem* skin = WornSkin();
     const int skinBonus = skin != nullptr ? skin->stackCount : 0;
-    return skinBonus + static_cast<int>(std::trunc(multiplier * static_cast<float>(stackCount)));
+    return ClampedAdd(skinBonus, SaturatingInt(static_cast<double>(multiplier) * static_cast<double>(stackCount)));
 }
 
 int StackManager::GetCurrentStackCount() const
@@ -167,7 +168,7 @@ engine::Routine StackManager::GiveTrash()
             const float value = profit * skinFactor * (piece->isVIP ? kVipProfitFactor : 1.0f);
             GameManager* hub = GameManager::Instance.Get();
             if (hub != nullptr)
-                hub->SetCoinAmount(hub->CoinAmount() + value);
+                hub->SetCoinAmount(hub->CoinAmount() + IncomeCoins(value));
             bin->TakeTrash(*piece, GiverType::Player);
             if (UIManager* hud = UIManager::Instance.Get())
                 hud->MoneyIncomeEffect2(GetObject().Position(), value);
@@ -224,7 +225,7 @@ void StackManager::TakeCollectableMoney(engine::Object& obj, int value)
     GameManager* hub = GameManager::Instance.Get();
     if (hub == nullptr)
         return;
-    hub->SetCoinAmount(hub->CoinAmount() + static_cast<float>(value));
+    hub->SetCoinAmount(hub->CoinAmount() + IncomeCoins(value));
     if (UIManager* hud = UIManager::Instance.Get())
         hud->UIMoneyEffect(1);
     hub->SaveCoinAmount();

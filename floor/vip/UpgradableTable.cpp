@@ -5,6 +5,7 @@
 #include "cleaning/TrashGenerator.h"
 #include "core/AdManager.h"
 #include "core/AudioManager.h"
+#include "core/ClampedMath.h"
 #include "core/GameManager.h"
 #include "core/RemoteConfigManager.h"
 #include "core/UIManager.h"
@@ -180,7 +181,7 @@ void UpgradableTable::UpdateUI()
     if (engine::Image* fill = imgFill.Get())
         fill->SetFillAmount(maxLevel > 0 ? static_cast<float>(level) / static_cast<float>(maxLevel) : 1.0f);
     if (engine::Button* buy = upgradeButton.Get()) {
-        const bool affordable = canGrow && hub->CoinAmount() >= static_cast<float>(price);
+        const bool affordable = canGrow && hub->CoinAmount() >= static_cast<double>(price);
         buy->SetInteractable(affordable);
         if (engine::Image* face = buy->GetObject().GetComponent<engine::Image>())
             face->SetSprite(affordable ? btnEnabled : btnDisabled);
@@ -194,7 +195,7 @@ void UpgradableTable::UpgradeWithMoney()
         return;
     GameManager* hub = GameManager::Instance.Get();
     const int price = CurrentUpgradeCost();
-    if (hub == nullptr || hub->CoinAmount() < static_cast<float>(price))
+    if (hub == nullptr || hub->CoinAmount() < static_cast<double>(price))
         return;
     hub->DecreaseCoinAmount(price);
     engine::Services::GetSdk().GetAnalytics().ResourceFlow(engine::ResourceFlowType::Sink, "Money", price,
@@ -314,7 +315,7 @@ void UpgradableTable::GenerateMoney(bool isMainPlayer)
     GameManager* hub = GameManager::Instance.Get();
     if (hub == nullptr)
         return;
-    hub->SetCoinAmount(hub->CoinAmount() + amount);
+    hub->SetCoinAmount(hub->CoinAmount() + IncomeCoins(amount));
     const engine::Vec3 at = moneyVFX.Get() != nullptr ? moneyVFX->GetObject().Position() : GetObject().Position();
     if (UIManager* hud = UIManager::Instance.Get())
         hud->MoneyIncomeEffect(at, amount);

@@ -2,6 +2,7 @@
 
 #include "core/AdManager.h"
 #include "core/AudioManager.h"
+#include "core/ClampedMath.h"
 #include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/MetaManager.h"
@@ -34,7 +35,7 @@ void DeliveryCustomerPanel::Describe(engine::ComponentType<DeliveryCustomerPanel
 
 int DeliveryCustomerPanel::DeliveryReward(int freeMoneyReward)
 {
-    const int raised = static_cast<int>(static_cast<float>(freeMoneyReward) * 1.1f);
+    const int raised = SaturatingInt(static_cast<double>(static_cast<float>(freeMoneyReward) * 1.1f));
     return raised / 100 * 100;
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -220,6 +221,131 @@ TEST(QuitSignal, AWindowRunStoppedBySignalQuitsAsItsCloseButtonWould)
             << game.Stdout();
         EXPECT_EQ(StoredValue(store, "SessionNO"), "1");
     }
+}
+
+TEST(QuitSignal, SignalsThatFollowTheFirstAreAbsorbedUntilTheQuitHasSaved)
+{
+    ASSERT_TRUE(fs::exists(kGame)) << kGame;
+    TempDir dir;
+    const fs::path data = dir.path / "data";
+    const fs::path store = data / "prefs.sqlite3";
+    GameProcess game(dir.path, { "--headless", "--seconds", "1000000", "--seed", "7", "--data-dir", data.string() });
+    ASSERT_TRUE(game.IsStarted());
+    ASSERT_TRUE(WaitFor(std::chrono::seconds(60), [&] { return StoredValue(store, "GPLYCNT").has_value(); }))
+        << game.Stderr();
+
+    // An impatient desktop: a second request at once, then one a second while the game quits and draws its last
+    // frame.
+    game.Signal(SIGTERM);
+    game.Signal(SIGINT);
+    const int more[] = { SIGTERM, SIGINT, SIGHUP };
+    std::optional<int> status;
+    for (int i = 0; i < 60 && !status; ++i) {
+        game.Signal(more[i % 3]);
+        status = game.Wait(std::chrono::seconds(1));
+    }
+    ASSERT_TRUE(status.has_value()) << "the game did not end after the signals";
+    ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << (WIFSIGNALED(*status) ? WTERMSIG(*status) : 0);
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << game.Stderr();
+    EXPECT_NE(game.Stdout().find("SIGTERM asked the game to quit"), std::string::npos) << game.Stdout();
+    // Looked at before anything opens the store again, as a reader leaves a log of its own behind.
+    EXPECT_FALSE(fs::exists(fs::path(store.string() + "-wal"))) << "the store was closed, its log folded in";
+    EXPECT_TRUE(StoredValue(store, "GPT").has_value()) << "the quit's own commit reached the file";
+}
+
+// The game with a file size limit (as `ulimit -f` sets), its stderr through a pipe, which the limit does not touch.
+struct LimitedRun final {
+    std::optional<int> status;
+    std::string stderrText;
+};
+
+LimitedRun RunWithFileSizeLimit(std::vector<std::string> args, rlim_t bytes)
+{
+    LimitedRun run;
+    int fds[2];
+    if (pipe(fds) != 0)
+        return run;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("SDL_VIDEODRIVER");
+        close(fds[0]);
+        dup2(fds[1], STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        rlimit limit { bytes, bytes };
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::vector<char*> argv;
+        std::string program = kGame.string();
+        argv.push_back(program.data());
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    close(fds[1]);
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
+        run.stderrText.append(buffer, static_cast<size_t>(n));
+    close(fds[0]);
+    int raw = 0;
+    if (waitpid(pid, &raw, 0) == pid)
+        run.status = raw;
+    return run;
+}
+
+size_t CountOf(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+TEST(QuitSignal, AFileSizeLimitFailsTheSaveWithOneLineInsteadOfKillingTheGame)
+{
+    ASSERT_TRUE(fs::exists(kGame)) << kGame;
+    TempDir dir;
+    const fs::path data = dir.path / "data";
+    const fs::path store = data / "prefs.sqlite3";
+    {
+        // A first session leaves a small save.
+        GameProcess game(dir.path, { "--headless", "--seconds", "2", "--seed", "7", "--data-dir", data.string() });
+        ASSERT_TRUE(game.IsStarted());
+        const std::optional<int> status = game.Wait(std::chrono::seconds(60));
+        ASSERT_TRUE(status.has_value() && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << game.Stderr();
+    }
+    ASSERT_EQ(StoredValue(store, "SessionNO"), "1");
+
+    // Room for SQLite's 32 KiB index beside the save and a few pages of its log, so the save opens and the log then
+    // outgrows the limit while the game plays.
+    const LimitedRun run
+        = RunWithFileSizeLimit({ "--headless", "--seconds", "120", "--data-dir", data.string() }, 33 * 1024);
+    ASSERT_TRUE(run.status.has_value());
+    ASSERT_TRUE(WIFEXITED(*run.status)) << "ended by signal " << (WIFSIGNALED(*run.status) ? WTERMSIG(*run.status) : 0)
+                                        << "\n" << run.stderrText;
+    EXPECT_EQ(WEXITSTATUS(*run.status), 1) << run.stderrText;
+    EXPECT_EQ(CountOf(run.stderrText, "could not save"), 1u) << run.stderrText;
+    EXPECT_NE(run.stderrText.find("keeping them in memory"), std::string::npos) << run.stderrText;
+    EXPECT_NE(run.stderrText.find("the last save could not be written"), std::string::npos) << run.stderrText;
+    // The last picture does not fit either, and says so instead of leaving half a file behind as written.
+    EXPECT_NE(run.stderrText.find("cannot write " + (data / "last-frame.png").string()), std::string::npos)
+        << run.stderrText;
+    EXPECT_FALSE(fs::exists(data / "last-frame.png"));
+
+    // The store holds what was committed before the limit was reached, and is sound.
+    EXPECT_TRUE(StoredValue(store, "SessionNO").has_value());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(store.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* check = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok");
+    sqlite3_finalize(check);
+    sqlite3_close(db);
 }
 
 } // namespace

@@ -8,9 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include <csignal>
+
 #include "FetchTestSupport.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 
@@ -39,11 +43,12 @@ protected:
         std::filesystem::remove_all(dataDir, ignored);
     }
 
-    int Run(const std::string& address)
+    int Run(const std::string& address, std::optional<std::string> caFile = std::nullopt)
     {
         app::Options options;
         options.fetchRemote = address;
         options.dataDir = dataDir.string();
+        options.caFile = std::move(caFile);
         std::FILE* outFile = std::tmpfile();
         std::FILE* errFile = std::tmpfile();
         const int code = app::RunRemoteFetch(options, outFile, errFile);
@@ -141,6 +146,63 @@ TEST_F(FetchRemoteCommand, RefusesAnAddressThatIsNotAPlainHttpsHostWithoutEchoin
         EXPECT_EQ(err, "tidytables: --fetch-remote wants https://HOST[:PORT], with no path or query\n");
         EXPECT_TRUE(std::filesystem::is_empty(dataDir)) << "no save opened";
     }
+}
+
+TEST_F(FetchRemoteCommand, AHostLongerThanAnyDnsNameIsRefusedBeforeASaveIsMade)
+{
+    EXPECT_EQ(Run("https://" + std::string(100000, 'a') + ":443"), 2);
+    EXPECT_EQ(err, "tidytables: --fetch-remote wants https://HOST[:PORT], with no path or query\n");
+    EXPECT_TRUE(std::filesystem::is_empty(dataDir)) << "no save opened";
+    EXPECT_FALSE(M::UseHost(std::string(254, 'a')));
+    EXPECT_TRUE(M::UseHost(std::string(253, 'a') + ":65535"));
+}
+
+TEST_F(FetchRemoteCommand, ACaFileLetsItTrustALocalServerAndAnUnreadableOneStopsBeforeASaveIsMade)
+{
+    // Only the system's certificates, as a real run starts; the option adds the test server's.
+    M::UseHttpClientOptions({});
+    LoopbackHttpsServer server(
+        Routes { { .path = "/pirnappfirsttime", .body = Reply(R"({"i_night_duration": 45})") } });
+    ASSERT_TRUE(server.IsRunning());
+    const std::string address = "https://127.0.0.1:" + std::to_string(server.Port());
+
+    EXPECT_EQ(Run(address, (dataDir / "missing.pem").string()), 2);
+    EXPECT_EQ(err, "tidytables: cannot read the CA file " + (dataDir / "missing.pem").string() + "\n");
+    EXPECT_TRUE(std::filesystem::is_empty(dataDir)) << "no save opened";
+
+    EXPECT_EQ(Run(address), 1) << "the test certificate is not trusted without the option";
+    EXPECT_EQ(Run(address, testing_net::Certificates().trustedBoth.string()), 0) << err;
+    EXPECT_EQ(out,
+        "tidytables: fetched the remote configuration (/pirnappfirsttime); stored 1 setting\n"
+        "  RC__ND = 45 (i_night_duration)\n");
+    EXPECT_EQ(app::ParseCommandLine({ "--ca-file", "x.pem" }).error, "--ca-file goes with --fetch-remote");
+}
+
+TEST_F(FetchRemoteCommand, ANumberTooLongForAnyTypeIsAbsentAndTheRestOfTheReplyIsStored)
+{
+    LoopbackHttpsServer server(Routes { { .path = "/pirnappfirsttime",
+        .body = Reply(R"({"i_night_duration": )" + std::string(400, '9') + R"(, "s_day_cooldown": "900;600",
+            "f_player_base_speed": -1e999})") } });
+    ASSERT_TRUE(server.IsRunning());
+    ASSERT_EQ(Run("https://127.0.0.1:" + std::to_string(server.Port())), 0) << err;
+    EXPECT_EQ(out,
+        "tidytables: fetched the remote configuration (/pirnappfirsttime); stored 1 setting\n"
+        "  RC__DI = 900;600 (s_day_cooldown)\n");
+}
+
+TEST_F(FetchRemoteCommand, AQuitSignalEndsItAsItEndsTheGameWithOneLineAndExitCodeZero)
+{
+    // The signal is caught as the command would catch it, before it has sent anything.
+    engine::QuitSignals::Install();
+    std::raise(SIGTERM);
+    const int code = Run("https://127.0.0.1:" + std::to_string(testing_net::ClosedPort()));
+    engine::QuitSignals::Clear();
+    EXPECT_EQ(code, 0) << err;
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(out, "tidytables: SIGTERM stopped the remote fetch before its reply; nothing was stored\n");
+    std::unique_ptr<engine::Prefs> saved = Reopen();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->OpenReport().outcome, engine::PrefsOpenOutcome::OpenedExisting);
 }
 
 } // namespace

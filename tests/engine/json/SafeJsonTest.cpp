@@ -77,6 +77,24 @@ TEST(ParseOutsideJson, KeepsTheValueOfAnAcceptedDocument)
     EXPECT_EQ(engine::JsonText(*conf, "s_day_cooldown", ""), "900;600");
 }
 
+TEST(ParseOutsideJson, AHugeNumberReadsAsNullOnlyWhereAskedAndOnlyOutsideTexts)
+{
+    const std::string digits(400, '9');
+    const std::string text = R"({"a": )" + digits + R"(, "b": [1, -1e999, 2], "c": "-)" + digits + R"(", "d": 4})";
+    EXPECT_FALSE(engine::ParseOutsideJson(text).has_value()) << "rejected unless asked";
+
+    engine::JsonLimits limits;
+    limits.hugeNumbers = engine::HugeNumbers::AsNull;
+    const std::optional<nlohmann::json> read = engine::ParseOutsideJson(text, limits);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(engine::JsonFind(*read, "a"), nullptr);
+    EXPECT_EQ((*read)["b"], nlohmann::json::parse("[1, null, 2]"));
+    EXPECT_EQ(engine::JsonText(*read, "c", ""), "-" + digits) << "a text of digits is left as it is";
+    EXPECT_EQ(engine::JsonInt(*read, "d", 0), 4);
+    // A text broken for another reason stays rejected.
+    EXPECT_FALSE(engine::ParseOutsideJson(R"({"a": )" + digits + R"(, "b": })", limits).has_value());
+}
+
 const nlohmann::json& Doc()
 {
     static const nlohmann::json doc = *engine::ParseOutsideJson(R"({

@@ -111,4 +111,46 @@ TEST(PrefsCommitFailure, IsReportedOnceKeptDirtyAndRetried)
     EXPECT_EQ(reopened.Value()->OpenReport().outcome, engine::PrefsOpenOutcome::OpenedExisting);
 }
 
+TEST(PrefsCommitFailure, OnAFullDiskTheLineSaysSoAndNamesTheDataDirectory)
+{
+    TempDir dir;
+    engine::PrefsOptions options;
+    options.commitInterval = 0ms;
+    // The file size limit fails the writes; the probe says the disk has no room left, as a full one would.
+    options.freeBytes = [](const std::filesystem::path&) { return uintmax_t { 0 }; };
+    {
+        engine::Result<std::unique_ptr<Prefs>> opened = Prefs::Open(dir.Path(), options);
+        ASSERT_TRUE(opened) << opened.ErrorText();
+        Prefs& prefs = *opened.Value();
+        prefs.SetInt("coins", 1);
+        ASSERT_TRUE(prefs.Commit());
+        std::string printed;
+        {
+            StderrCapture capture;
+            FullDisk full;
+            ASSERT_TRUE(full.IsActive());
+            prefs.SetInt("coins", 2);
+            EXPECT_FALSE(prefs.Commit());
+            printed = capture.Stop();
+        }
+        EXPECT_EQ(prefs_test::CountLines(printed), 1) << printed;
+        EXPECT_NE(printed.find("could not save 1 change to " + (dir / "prefs.sqlite3").string()
+                      + " (the disk holding " + dir.Path().string() + " is full ("),
+            std::string::npos)
+            << printed;
+        EXPECT_NE(printed.find("keeping them in memory"), std::string::npos) << printed;
+    }
+    // Starting again with an existing save on the full disk: the one line says what to free, whatever SQLite says.
+    StderrCapture capture;
+    FullDisk full;
+    engine::Result<std::unique_ptr<Prefs>> reopened = Prefs::Open(dir.Path(), options);
+    const std::string printed = capture.Stop();
+    if (!reopened) {
+        EXPECT_NE(reopened.ErrorText().find("the disk holding " + dir.Path().string() + " is full"), std::string::npos)
+            << reopened.ErrorText();
+    } else {
+        EXPECT_NE(printed.find("the disk holding " + dir.Path().string() + " is full"), std::string::npos) << printed;
+    }
+}
+
 } // namespace

@@ -385,4 +385,98 @@ TEST(PrefsRecovery, UnreadableRowsAreSkippedAndTheRestLoads)
     EXPECT_EQ(OpenOrFail(dir.Path())->GetInt("int too wide"), 5);
 }
 
+TEST(PrefsRecovery, AnOpenThatSkipsRowsKeepsTheFileAsItWasAndTheBackupFromBefore)
+{
+    TempDir dir;
+    {
+        std::unique_ptr<Prefs> prefs = OpenOrFail(dir.Path());
+        prefs->SetInt("coins", 7);
+        prefs->SetInt("level", 3);
+    }
+    const std::filesystem::path before = OpenOrFail(dir.Path())->OpenReport().backupWritten;
+    ASSERT_EQ(prefs_test::StoredValue(before, "level"), "3");
+    // A newer build wrote the level as a kind this one does not know.
+    ASSERT_EQ(prefs_test::QueryFile(dir / "prefs.sqlite3", "UPDATE prefs SET kind = 9 WHERE name = 'level'"),
+        std::nullopt);
+
+    std::filesystem::path copy;
+    {
+        StderrCapture capture;
+        std::unique_ptr<Prefs> prefs = OpenOrFail(dir.Path());
+        const std::string printed = capture.Stop();
+        ASSERT_NE(prefs, nullptr);
+        EXPECT_EQ(prefs->OpenReport().outcome, PrefsOpenOutcome::OpenedExisting);
+        EXPECT_EQ(prefs->OpenReport().unreadableKeys, std::vector<std::string> { "level" });
+        copy = prefs->OpenReport().setAsidePath;
+        EXPECT_EQ(prefs_test::CountLines(printed), 1) << printed;
+        EXPECT_NE(printed.find("skipped 1 unreadable values in " + (dir / "prefs.sqlite3").string() + " (\"level\")"),
+            std::string::npos)
+            << printed;
+        EXPECT_NE(printed.find("kept the file as it was in " + copy.string() + " and the backup from before it"),
+            std::string::npos)
+            << printed;
+        // The game reads the level as absent and writes its default over it.
+        EXPECT_FALSE(prefs->HasKey("level"));
+        prefs->SetInt("level", 1);
+    }
+    ASSERT_TRUE(copy.filename().string().starts_with("prefs-damaged-")) << copy;
+    EXPECT_EQ(prefs_test::QueryFile(copy, "SELECT kind FROM prefs WHERE name = 'level'"), "9");
+
+    // Starts later, the level from before the skip is still in a backup.
+    for (int start = 0; start < 5; ++start)
+        OpenOrFail(dir.Path())->SetInt("coins", 10 + start);
+    EXPECT_TRUE(std::filesystem::exists(before));
+    EXPECT_EQ(prefs_test::StoredValue(before, "level"), "3");
+    EXPECT_TRUE(std::filesystem::exists(copy));
+}
+
+TEST(PrefsRecovery, APlayingSessionIsBackedUpEveryTenMinutesOfPlayAndAtEachSceneChange)
+{
+    TempDir dir;
+    engine::PrefsOptions options;
+    options.backupPlaySeconds = 600.0;
+    engine::Result<std::unique_ptr<Prefs>> opened = Prefs::Open(dir.Path(), options);
+    ASSERT_TRUE(opened) << opened.ErrorText();
+    Prefs& prefs = *opened.Value();
+    const std::filesystem::path backups = dir / "backups";
+    ASSERT_EQ(NamesStartingWith(backups, "prefs-").size(), 1u) << "the snapshot at open";
+
+    prefs.SetInt("coins", 1);
+    prefs.CountPlayTime(599.9);
+    prefs.BackupIfDue();
+    EXPECT_EQ(NamesStartingWith(backups, "prefs-").size(), 1u) << "not yet ten minutes";
+    prefs.CountPlayTime(0.1);
+    prefs.BackupIfDue();
+    std::vector<std::string> names = NamesStartingWith(backups, "prefs-");
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(prefs_test::StoredValue(backups / names.back(), "coins"), "1") << "what was dirty is in the snapshot";
+
+    // A scene change takes one too, once a minute has passed since the last, and not of a store that has not
+    // changed since.
+    prefs.SetInt("coins", 2);
+    prefs.CountPlayTime(59.0);
+    prefs.BackupAtSceneChange();
+    EXPECT_EQ(NamesStartingWith(backups, "prefs-").size(), 2u) << "the loader's and the restaurant's at a start";
+    prefs.CountPlayTime(1.0);
+    ASSERT_TRUE(prefs.Commit());
+    prefs.BackupAtSceneChange();
+    names = NamesStartingWith(backups, "prefs-");
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(prefs_test::StoredValue(backups / names.back(), "coins"), "2");
+    prefs.CountPlayTime(60.0);
+    prefs.BackupAtSceneChange();
+    EXPECT_EQ(NamesStartingWith(backups, "prefs-"), names) << "nothing changed since";
+
+    // However long the session, the three newest are kept.
+    for (int coins = 3; coins < 8; ++coins) {
+        prefs.SetInt("coins", coins);
+        prefs.CountPlayTime(600.0);
+        prefs.BackupIfDue();
+    }
+    names = NamesStartingWith(backups, "prefs-");
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(prefs_test::StoredValue(backups / names.back(), "coins"), "7");
+    EXPECT_EQ(prefs_test::StoredValue(backups / names.front(), "coins"), "5");
+}
+
 } // namespace

@@ -35,7 +35,7 @@ TEST_F(CustomerFlow, OneCustomerWalksThroughEveryStatusAndPaysOnLeavingTheLine)
     EXPECT_FALSE(first.IsModelShown()) << "a pooled customer waits hidden";
 
     std::vector<std::string> trace { Name(first.CurrentStatus()) };
-    std::vector<float> coinsAtChange { Hub().CoinAmount() };
+    std::vector<float> coinsAtChange { static_cast<float>(Hub().CoinAmount()) };
     W().AddHook(engine::FramePhase::End, [&] {
         if (trace.back() != Name(first.CurrentStatus())) {
             trace.emplace_back(Name(first.CurrentStatus()));
