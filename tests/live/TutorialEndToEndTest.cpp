@@ -352,6 +352,7 @@ TEST_F(LaterRestaurantHints, TheCleanBotPanelPointsAtTheUpgradesUntilTheBotsUpgr
     constexpr engine::Vec3 kBotStation { -9, 0, 2 };
     constexpr engine::Vec3 kBotUpgradeStand { -9, 0, -2 };
     auto closeTheBotPanel = [&] {
+        Person().StandStill(1.0); // A panel closed just before lets the player go.
         (void)Person().WalkTo(kBotStation, 20.0); // The panel stops the player on the station's edge.
         ASSERT_TRUE(RunUntil(3.0, [&] { return Person().IsShown("HUD/Panels/CleanBotPanel/Window/NoThanksButton"); }))
             << "the dusty floor's station offers the bot";
@@ -363,7 +364,8 @@ TEST_F(LaterRestaurantHints, TheCleanBotPanelPointsAtTheUpgradesUntilTheBotsUpgr
     EXPECT_TRUE(HandShown()) << "the hand points at the upgrades";
     EXPECT_EQ(prefs->GetInt("TUT_CBUP", 0), 0);
 
-    ASSERT_TRUE(Person().WalkTo(kBotUpgradeStand, 20.0));
+    Person().StandStill(1.0);
+    (void)Person().WalkTo(kBotUpgradeStand, 20.0); // The bot's upgrades stop the player on the stand's edge.
     ASSERT_TRUE(RunUntil(2.0, [&] { return Person().IsShown("HUD/Panels/CleanBotUpgradePanel"); }));
     ASSERT_TRUE(Person().Tap("HUD/Panels/CleanBotUpgradePanel/Window/CloseButton"));
     EXPECT_FALSE(HandShown()) << "the clean bot's upgrades were seen";
