@@ -556,9 +556,10 @@ def add_tutorial_staging(scene, tutorial, guide):
     v2 = tutorial["children"][1]
     desk_path, desk = find_block(scene, "R1_CashDesk")
     desk.setdefault("childOverrides", {}).setdefault("BuyPoint", {}).setdefault("children", []).append(
-        {"name": "StartRing", "visual": {"shape": "ring", "size": [1.2, 0.05, 1.2], "color": "#ffd23f", "label": "start",
+        {"name": "StartRing", "visual": {"shape": "ring", "size": [2.2, 0.05, 2.2], "color": "#ffd23f", "label": "start",
                                          "order": 8},
-         "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 0.6}, {"type": "DestoryOnPlayerEnter"}]})
+         # Wider than the buy point, so the player steps on the ring before the desk is bought.
+         "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 1.1}, {"type": "DestoryOnPlayerEnter"}]})
     for volume in v2["children"]:
         if volume["name"] == "ServeVolume":
             volume["children"].append({"name": "ServeTutPanel",
