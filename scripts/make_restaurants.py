@@ -636,6 +636,8 @@ def promo_base(source, prefix, tables=()):
         elif name == "HUD":
             # No daily-reward calendar interrupts a recording.
             o.setdefault("childOverrides", {})["DailyReward"] = {"active": False}
+            # The delivery spot stays behind with the customers.
+            o.get("fields", {}).get("UIManager", {}).pop("deliveryCustomerPanel", None)
         objects.append(o)
     scene = {"objects": objects}
     retarget_hints(scene, [])  # No tutorial in a staged scene: its hints are not called.
