@@ -163,7 +163,9 @@ void BarCleanerRequestHandler::Start()
 
 engine::Routine BarCleanerRequestHandler::StartRequestRoutine()
 {
-    for (requestDelayCounter = 0; requestDelayCounter < kStartDelaySeconds;) {
+    // Counted from the handler's creation: a counter raised before this first frame (the tutorial's first order,
+    // set when the bar cleaner's post is bought) is kept, not started over.
+    while (requestDelayCounter < kStartDelaySeconds) {
         co_await engine::WaitSeconds(1.0);
         ++requestDelayCounter;
     }

@@ -14,6 +14,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
 #include "floor/player/CharacterMovement.h"
+#include "live/TutorialManager.h"
 
 namespace game {
 
@@ -34,7 +35,8 @@ void CleanBotPanel::Describe(engine::ComponentType<CleanBotPanel>& type)
         .Field("activeTimeText", &CleanBotPanel::activeTimeText);
     type.Method("OnAutomatic", &CleanBotPanel::OnAutomatic)
         .Method("OnManual", &CleanBotPanel::OnManual)
-        .Method("OnNoThanks", &CleanBotPanel::OnNoThanks);
+        .Method("OnNoThanks", &CleanBotPanel::OnNoThanks)
+        .Method("CheckForTut", &CleanBotPanel::CheckForTut);
 }
 
 void CleanBotPanel::OnEnable()
@@ -110,6 +112,13 @@ void CleanBotPanel::OnNoThanks()
     if (AudioManager* audio = AudioManager::Instance.Get())
         audio->PlaySFX(audio->closeMenu);
     Hide();
+}
+
+void CleanBotPanel::CheckForTut()
+{
+    TutorialManager* tutorial = TutorialManager::Instance.Get();
+    if (tutorial != nullptr && !tutorial->CleanBotUpgradeTutDone())
+        tutorial->ShowCleanBotUpgradeTut();
 }
 
 void CleanBotPanel::Hide()

@@ -41,6 +41,12 @@ class TutorialCollider;
 // once; the reward-track hint after the cashier opens, whose panel opens zone 1 when it closes; the cockroach that
 // starts the Halloween event.
 //
+// In the tutorial scene the first table's purchase raises step 0 (StepUp) and a volume at its seat, which the first
+// guest's contact raises once and then removes, raises step 2. OnCustomerEnter and OnCustomerExit raise the step at
+// every call with true, and a seat is touched by every guest of the game, so no seat is bound to them. The
+// cashier's purchase opens the gates of steps 7 and 10 and calls TutAfterCashier; zone 2's purchase calls
+// ShowCockroachTut in every restaurant; closing the clean bot's upgrades calls HideCleanBotUpgradeTut.
+//
 // A restart must never leave restaurant 1 stuck: a scene that starts at step 7 or later with the cashier neither on
 // sale nor bought (the game was left in the 3 s before it opens) puts the cashier's buy point up at once.
 //

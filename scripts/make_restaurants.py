@@ -502,6 +502,96 @@ def add_tutorial(scene):
             zone1["children"].append(cashier)
         if top.get("name") == "CustomerManager":
             top["components"][0]["cashier"] = "@Zones/Zone1/R1_Cashier:Block"
+    add_tutorial_staging(scene, tutorial, guide)
+    retarget_hints(scene, [guide + ":TutorialManager", "@Tutorial/TutorialOriginal:TutorialManager"])
+
+
+def retarget_hints(scene, tutorials):
+    """Restaurant 1's scene calls into its hint-only tutorial; here they go to both versions of the guide (the one the
+    version switch removes is skipped)."""
+    def walk(value):
+        if isinstance(value, dict):
+            for key, item in value.items():
+                if isinstance(item, list) and any(isinstance(c, dict) and c.get("target") == "@TutorialHints:TutorialManager"
+                                                  for c in item):
+                    calls = []
+                    for call in item:
+                        if isinstance(call, dict) and call.get("target") == "@TutorialHints:TutorialManager":
+                            calls += [dict(call, target=t) for t in tutorials]
+                        else:
+                            calls.append(call)
+                    value[key] = calls
+                else:
+                    walk(item)
+        elif isinstance(value, list):
+            for item in value:
+                walk(item)
+    walk(scene["objects"])
+
+
+def find_block(scene, name):
+    for top in scene["objects"]:
+        if top.get("name") == "Zones":
+            for zone in top["children"]:
+                for block in zone.get("children", []):
+                    if block.get("name") == name:
+                        return "@Zones/%s/%s" % (zone["name"], name), block
+    raise KeyError(name)
+
+
+def on_building_unlocked(block, target, method):
+    block.setdefault("fields", {}).setdefault("Block", {}).setdefault("onBuildingUnlocked", []).append(
+        {"target": target, "method": method})
+
+
+# The smaller pieces of the guide:
+#   - a ring on the cash desk's buy point, the first place to walk to; it goes once the player has stepped on it (and
+#     with the buy point, once the desk is bought);
+#   - the "serve them" popup, queued whenever the cash desk's volume comes up (step 1);
+#   - the first table asks for no washing while it waits for its first guest, and asks at once from the moment a
+#     guest leaves it (the wash step follows the trash);
+#   - the bar cleaner's first order comes without the usual wait, the camera showing the spray supplies;
+#   - the map hint 5 s after zone 2 opens, and a hand on the map's close button a second later.
+def add_tutorial_staging(scene, tutorial, guide):
+    v2 = tutorial["children"][1]
+    desk_path, desk = find_block(scene, "R1_CashDesk")
+    desk.setdefault("childOverrides", {}).setdefault("BuyPoint", {}).setdefault("children", []).append(
+        {"name": "StartRing", "visual": {"shape": "ring", "size": [2.2, 0.05, 2.2], "color": "#ffd23f", "label": "start",
+                                         "order": 8},
+         # Wider than the buy point, so the player steps on the ring before the desk is bought.
+         "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 1.1}, {"type": "DestoryOnPlayerEnter"}]})
+    for volume in v2["children"]:
+        if volume["name"] == "ServeVolume":
+            volume["children"].append({"name": "ServeTutPanel",
+                                       "components": [{"type": "TutPanel", "panel": "@HUD/Panels/ServeTutPanel"}]})
+
+    table_path, table = find_block(scene, "R1_Z1_Table1")
+    washing = guide + "/FirstTableWashing"
+    v2["children"].append({"name": "FirstTableWashing", "components": [
+        {"type": "MakeTrashGeneratorImmediate", "trashGen": table_path + "/Building:TrashGenerator"},
+        {"type": "MakeTrashGeneratorUnImmediate", "trashGen": table_path + "/Building:TrashGenerator"}]})
+    on_building_unlocked(table, washing + ":MakeTrashGeneratorUnImmediate", "MakeUnImmediate")
+    overrides = table.setdefault("childOverrides", {})
+    for seat in ("Seat1", "Seat2"):
+        fields = overrides.setdefault("Building/" + seat, {}).setdefault("fields", {})
+        fields.setdefault("GeneralCustomerIntract", {}).setdefault("onCustomerExit", []).append(
+            {"target": washing + ":MakeTrashGeneratorImmediate", "method": "MakeImmediate"})
+
+    cleaner_path, cleaner = find_block(scene, "R1_Z2_BarCleaner")
+    building = cleaner.setdefault("childOverrides", {}).setdefault("Building", {})
+    building.setdefault("children", []).append(
+        {"name": "SupplyArrow", "active": False, "position": [0, 2.2, 0],
+         "visual": {"shape": "arrow", "size": [0.7, 0.1, 0.7], "color": "#ffd23f", "order": 9}})
+    tutorial["children"].append({"name": "BarCleanerTut", "components": [
+        {"type": "BarCleanerTut", "cleaningStuffArrow": cleaner_path + "/Building/SupplyArrow",
+         "cleanerRequestHandler": cleaner_path + "/Building/SprayOrder:BarCleanerRequestHandler"}]})
+    on_building_unlocked(cleaner, "@Tutorial/BarCleanerTut:BarCleanerTut", "OnBuildingUnlocked")
+
+    _, zone2 = find_block(scene, "R1_Zone2")
+    tutorial["children"].append({"name": "MapTutorial", "components": [
+        {"type": "MapTutorialWithDelay", "mapTutPanel": "@HUD/RightButtons/MapButton/MapTutBox",
+         "closeHandTut": "@HUD/Panels/Map3DPanel/CloseHand"}]})
+    on_building_unlocked(zone2, "@Tutorial/MapTutorial:MapTutorialWithDelay", "ShowTutorial")
 
 
 # The staged promotional scenes, opened only by name (tidytables --scene PromoSnake): each keeps restaurant 1's
@@ -554,7 +644,9 @@ def promo_base(source, prefix, tables=()):
             if "fields" in o and not o["fields"]:
                 del o["fields"]
         objects.append(o)
-    text = json.dumps({"objects": objects}).replace("R1_", prefix)
+    scene = {"objects": objects}
+    retarget_hints(scene, [])  # No tutorial in a staged scene: its hints are not called.
+    text = json.dumps(scene).replace("R1_", prefix)
     return json.loads(text)
 
 

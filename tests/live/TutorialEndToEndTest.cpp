@@ -10,6 +10,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "cleaning/TrashBinManager.h"
+#include "cleaning/TrashGenerator.h"
 #include "floor/customers/Customer.h"
 #include "tests/support/RestaurantWorld.h"
 
@@ -74,6 +75,12 @@ protected:
         return Step() >= step;
     }
     bool WalkTo(engine::Vec3 to) { return Person().WalkTo(to, 20.0); }
+    const game::TrashGenerator& FirstTableWashing()
+    {
+        const engine::Object* table = W().FindByName("Zones/Zone1/R1_Z1_Table1/Building");
+        EXPECT_NE(table, nullptr);
+        return *table->GetComponent<game::TrashGenerator>();
+    }
     // The tutorial analytics, as "started n" and "completed".
     std::vector<std::string> TutorialAnalytics()
     {
@@ -103,13 +110,21 @@ protected:
         Watch();
         ASSERT_TRUE(Person().Tap("HUD/CharacterSelectionHolder/CharacterSelectionPanel(Clone)/BoyButton"))
             << "the first start asks for a character";
+        EXPECT_TRUE(Person().IsShown("Zones/Zone1/R1_CashDesk/BuyPoint/StartRing")) << "a ring marks where to begin";
         ASSERT_TRUE(WalkTo(kCashDeskBuyPoint));
         Person().StandStill(1.0);
         ASSERT_TRUE(Person().IsShown("Zones/Zone1/R1_CashDesk/Building"));
+        EXPECT_EQ(W().FindByName("Zones")->Find("Zone1/R1_CashDesk/BuyPoint/StartRing"), nullptr)
+            << "gone once stepped on";
         ASSERT_TRUE(WalkTo(kFirstTableBuyPoint));
         ASSERT_TRUE(StandUntilStep(1, 2.0)) << "buying the first table starts the guide";
         ASSERT_TRUE(Person().IsShown("Tutorial/TutorialV2/ServeVolume")) << "the guide points at the cash desk";
+        EXPECT_FALSE(FirstTableWashing().immediateWashing) << "no washing asked before the first guest has left";
+        ASSERT_TRUE(RunUntil(3.0, [&] { return Person().IsShown("HUD/Panels/ServeTutPanel"); }))
+            << "the cash desk's volume brings its popup";
         Picture("tutorial-step1-cash-desk");
+        ASSERT_TRUE(Person().Tap("HUD/Panels/ServeTutPanel/Window/CloseButton"));
+        Person().StandStill(1.0);
 
         ASSERT_TRUE(WalkTo(kServeSpot));
         ASSERT_TRUE(StandUntilStep(3, 30.0)) << "standing at the desk seats a customer; at step " << Step();
@@ -125,6 +140,7 @@ protected:
         ASSERT_TRUE(Person().IsShown("Zones/Zone1/R1_Z1_Bin1/Building"));
         ASSERT_TRUE(WalkTo(kFirstTableTrashSide));
         ASSERT_TRUE(StandUntilStep(7, 2.0));
+        EXPECT_TRUE(FirstTableWashing().immediateWashing) << "the first guest left: the table asks at once again";
         Person().StandStill(4.0); // Washes the table; the cashier's buy point comes up meanwhile.
         ASSERT_TRUE(Person().IsShown("Zones/Zone1/R1_Cashier/BuyPoint")) << "3 s after step 6";
         ASSERT_TRUE(WalkTo(kCashierBuyPoint));
@@ -322,6 +338,118 @@ TEST_F(LaterRestaurantHints, TheFirstFullBinPointsAtTheUpgradesOnce)
     EXPECT_TRUE(bin->GetComponent<game::TrashBinManager>()->IsFull()) << "the bin filled a second time";
     Person().StandStill(6.0);
     EXPECT_FALSE(HandShown()) << "the hint came once";
+}
+
+
+// In restaurant 2, on a floor the player has cleaned by hand before: closing the clean bot's panel points the hand
+// at the upgrades until the player has been to the clean bot's upgrades once; after that the panel leaves it hidden.
+TEST_F(LaterRestaurantHints, TheCleanBotPanelPointsAtTheUpgradesUntilTheBotsUpgradesWereSeen)
+{
+    prefs->SetInt("FirstDustyFloor", 0);
+    prefs->SetInt("Restaurant2_BotTut", 1);
+    prefs->SetFloat("Restaurant2_DustAmount", 0.5f);
+    ASSERT_TRUE(OpenRestaurant("Restaurant2"));
+    constexpr engine::Vec3 kBotStation { -9, 0, 2 };
+    constexpr engine::Vec3 kBotUpgradeStand { -9, 0, -2 };
+    auto closeTheBotPanel = [&] {
+        Person().StandStill(1.0); // A panel closed just before lets the player go.
+        (void)Person().WalkTo(kBotStation, 20.0); // The panel stops the player on the station's edge.
+        ASSERT_TRUE(RunUntil(3.0, [&] { return Person().IsShown("HUD/Panels/CleanBotPanel/Window/NoThanksButton"); }))
+            << "the dusty floor's station offers the bot";
+        ASSERT_TRUE(Person().Tap("HUD/Panels/CleanBotPanel/Window/NoThanksButton"));
+    };
+    closeTheBotPanel();
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(HandShown()) << "the hand points at the upgrades";
+    EXPECT_EQ(prefs->GetInt("TUT_CBUP", 0), 0);
+
+    Person().StandStill(1.0);
+    (void)Person().WalkTo(kBotUpgradeStand, 20.0); // The bot's upgrades stop the player on the stand's edge.
+    ASSERT_TRUE(RunUntil(2.0, [&] { return Person().IsShown("HUD/Panels/CleanBotUpgradePanel"); }));
+    ASSERT_TRUE(Person().Tap("HUD/Panels/CleanBotUpgradePanel/Window/CloseButton"));
+    EXPECT_FALSE(HandShown()) << "the clean bot's upgrades were seen";
+    EXPECT_EQ(prefs->GetInt("TUT_CBUP", 0), 1);
+
+    closeTheBotPanel();
+    if (HasFatalFailure())
+        return;
+    Person().StandStill(1.0);
+    EXPECT_FALSE(HandShown()) << "the hint came once";
+}
+
+// Past the guide in the tutorial scene: zone 2's purchase brings the map hint 5 s later and a hand on the map's close
+// button a second after; the bar cleaner's purchase shows the spray supplies and sends its first order at once.
+class Restaurant1TutorialLater : public RestaurantTest {
+protected:
+    void SetUp() override
+    {
+        RestaurantTest::SetUp();
+        prefs->SetInt("TutStep", 13);
+        prefs->SetInt("IFGO", 0);
+        prefs->SetInt("CoinAmount", 100000);
+        for (const char* block : { "R1_CashDesk", "R1_Z1_Table1", "R1_Z1_Bin1", "R1_Cashier", "R1_Z1_VIPTable" }) {
+            prefs->SetInt(std::string("Builder_") + block + "_Unlocked", 1);
+            prefs->SetInt(std::string("Building_") + block + "_Unlocked", 1);
+        }
+        prefs->SetInt("Restaurant1_Z1_Done", 1);
+    }
+    engine::Vec3 At(const std::string& path)
+    {
+        const engine::Object* o = W().FindByName(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o != nullptr ? o->Position() : engine::Vec3 {};
+    }
+    // Shown by itself, though what holds it may be hidden.
+    bool Active(const std::string& path)
+    {
+        const engine::Object* hud = W().FindByName("HUD");
+        const engine::Object* o = hud != nullptr ? hud->Find(path) : nullptr;
+        return o != nullptr && o->ActiveSelf();
+    }
+};
+
+TEST_F(Restaurant1TutorialLater, ZoneTwoBringsTheMapHintAndTheBarCleanerItsFirstOrder)
+{
+    prefs->SetInt("Builder_R1_Zone2_Unlocked", 1);
+    ASSERT_TRUE(OpenRestaurant("Restaurant1Tutorial", true));
+    const std::string closeHand = "Panels/Map3DPanel/CloseHand";
+    ASSERT_TRUE(Person().WalkTo(At("Zones/Zone2/R1_Zone2/BuyPoint"), 20.0));
+    ASSERT_TRUE(RunUntil(3.0, [&] { return Person().IsShown("Zones/Zone2/R1_Zone2/Building"); }));
+    Person().StandStill(4.5);
+    EXPECT_FALSE(Person().IsShown("HUD/RightButtons/MapButton/MapTutBox"));
+    ASSERT_TRUE(RunUntil(1.0, [&] { return Person().IsShown("HUD/RightButtons/MapButton/MapTutBox"); }))
+        << "the map hint, 5 s after zone 2 opened";
+    EXPECT_FALSE(Active(closeHand));
+    ASSERT_TRUE(RunUntil(1.0, [&] { return Active(closeHand); }));
+    ASSERT_TRUE(Person().Tap("HUD/RightButtons/MapButton"));
+    ASSERT_TRUE(RunUntil(2.0, [&] { return Person().IsShown("HUD/" + closeHand); }))
+        << "the hand waits on the map's close button";
+    EXPECT_FALSE(Person().IsShown("HUD/RightButtons/MapButton/MapTutBox")) << "opening the map ends its hint";
+    ASSERT_TRUE(Person().Tap("HUD/Panels/Map3DPanel/Window/CloseButton"));
+    EXPECT_FALSE(Active(closeHand));
+
+    StartAgainOnTheSameSave();
+    prefs->SetInt("Building_R1_Z2_CoffeeMachine_Unlocked", 1);
+    prefs->SetInt("Builder_R1_Z2_CoffeeMachine_Unlocked", 1);
+    prefs->SetInt("Builder_R1_Z2_BarCleaner_Unlocked", 1);
+    ASSERT_TRUE(OpenRestaurant("Restaurant1Tutorial", true));
+    sdk->GetAnalytics().ClearRecords();
+    const std::string cleaner = "Zones/Zone2/R1_Z2_BarCleaner/Building";
+    EXPECT_FALSE(Person().IsShown(cleaner + "/SupplyArrow"));
+    ASSERT_TRUE(Person().WalkTo(At("Zones/Zone2/R1_Z2_BarCleaner/BuyPoint"), 20.0));
+    ASSERT_TRUE(RunUntil(3.0, [&] { return Person().IsShown(cleaner); }));
+    EXPECT_TRUE(Person().IsShown(cleaner + "/SupplyArrow")) << "the arrow over the spray supplies";
+    std::vector<std::string> steps;
+    for (const engine::AnalyticsRecord& r : sdk->GetAnalytics().Records()) {
+        if (r.kind == engine::AnalyticsKind::TutorialStepStarted)
+            steps.push_back("started " + r.parameters.at(0).value);
+        if (r.kind == engine::AnalyticsKind::TutorialStepCompleted)
+            steps.push_back("completed");
+    }
+    EXPECT_EQ(steps, (std::vector<std::string> { "completed", "started 19" }));
+    EXPECT_TRUE(RunUntil(5.0, [&] { return Person().IsShown(cleaner + "/SprayOrder/Bubble"); }))
+        << "the first spray order comes without the usual wait";
 }
 
 } // namespace

@@ -7,7 +7,10 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Text.h"
 #include "floor/blocks/Block.h"
+#include "engine/platform/Notifications.h"
+#include "engine/services/Services.h"
 #include "live/HalloweenManager.h"
+#include "live/NotificationManager.h"
 #include "live/ShopManager.h"
 #include "live/TutorialCollider.h"
 #include "live/TutorialManager.h"
@@ -264,6 +267,27 @@ TEST_F(TutorialSteps, WithTheUpgradesTutorialOffStepsSevenToNinePassWithoutAHand
     EXPECT_FALSE(Shown("UpgradeHand"));
     for (const std::string& event : Analytics())
         EXPECT_NE(event, "started 10");
+}
+
+// Step 9 asks a player who has not answered the reminders' permission yet (the prompt at the first start was left
+// unanswered) once more, 3 s later; it schedules no reminder itself.
+TEST_F(TutorialSteps, StepNineAsksAnUnansweredPlayerForRemindersAndSchedulesNone)
+{
+    engine::Notifications& platform = engine::Services::GetNotifications();
+    platform.SetPermissionAnswer(engine::NotificationPermission::NotDetermined);
+    Build(9);
+    W().CreateObject("NotificationManager").AddComponent<game::NotificationManager>();
+    RunFor(0.2);
+    ASSERT_EQ(platform.PermissionRequestCount(), 1) << "asked at the first start";
+    ASSERT_EQ(platform.Permission(), engine::NotificationPermission::NotDetermined);
+    EXPECT_EQ(Tut().Step(), 10);
+    RunFor(2.6);
+    EXPECT_EQ(platform.PermissionRequestCount(), 1) << "not before 3 s";
+    RunFor(0.4);
+    EXPECT_EQ(platform.PermissionRequestCount(), 2) << "step 9 asked again";
+    RunFor(5.0);
+    EXPECT_EQ(platform.PermissionRequestCount(), 2);
+    EXPECT_TRUE(platform.Scheduled().empty()) << "the tutorial schedules no reminder";
 }
 
 // With the skins tutorial off, step 10 gives the player the tutorial's skin instead of offering it, and the step
