@@ -40,9 +40,7 @@ void HierarchyPath(const Object& object, std::vector<int>& out)
         out.push_back(o->SiblingIndex());
         o = o->Parent();
     }
-    const std::vector<Object*>& roots = o->GetWorld().Roots();
-    auto it = std::find(roots.begin(), roots.end(), o);
-    out.push_back(static_cast<int>(it - roots.begin()));
+    out.push_back(o->SiblingIndex());
     std::reverse(out.begin(), out.end());
 }
 } // namespace
@@ -219,8 +217,21 @@ void UISystem::Layout()
     }
 }
 
+void UISystem::RefreshLists()
+{
+    if (LayoutListStale())
+        RebuildLayoutList();
+}
+
+const std::vector<Canvas*>& UISystem::Canvases()
+{
+    RefreshLists();
+    return ordered;
+}
+
 std::vector<Object*> UISystem::RaycastAll(Vec2 screen)
 {
+    RefreshLists();
     std::vector<Object*> hits;
     for (auto ci = ordered.rbegin(); ci != ordered.rend(); ++ci) {
         Canvas* canvas = *ci;
