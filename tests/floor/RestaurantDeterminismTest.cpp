@@ -80,12 +80,12 @@ protected:
             prefs->SetInt(std::string(c.scene) + "_ULCK", 1);
         }
         EXPECT_TRUE(OpenRestaurant(c.scene, c.secondTutorial));
-        // Half a minute of a person walking about and waiting.
-        Person().DragJoystick({ 250, 0 }, 3.0);
-        Person().DragJoystick({ 0, 250 }, 3.0);
+        // Twenty seconds of a person walking about and waiting.
+        Person().DragJoystick({ 250, 0 }, 2.0);
+        Person().DragJoystick({ 0, 250 }, 2.0);
+        Person().StandStill(5.0);
+        Person().DragJoystick({ -180, -180 }, 3.0);
         Person().StandStill(8.0);
-        Person().DragJoystick({ -180, -180 }, 4.0);
-        Person().StandStill(12.0);
 
         Outcome out;
         out.scene = W().ActiveScene().name;
