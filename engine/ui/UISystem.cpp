@@ -219,7 +219,10 @@ void UISystem::Layout()
 
 void UISystem::RefreshLists()
 {
-    if (LayoutListStale())
+    // A canvas leaves the lists (and the lists turn invalid) in its OnDisable, before it is freed; one destroyed in
+    // this frame is still in memory and reads as inactive. Any other change waits for the next layout, so queries
+    // made many times a frame cost nothing more.
+    if (!layoutListValid)
         RebuildLayoutList();
 }
 

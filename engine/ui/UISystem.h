@@ -81,7 +81,7 @@ private:
     void RebuildLayoutList();
     bool LayoutListStale();
     // Queries may come between frames (tools, tests, scripts), after a canvas went and was freed: the lists they
-    // walk are made again first whenever the scene changed since the last layout.
+    // walk are made again first whenever a canvas left them since the last layout.
     void RefreshLists();
 
     std::vector<Ref<Canvas>> canvases;
