@@ -12,7 +12,7 @@
 #include "engine/app/QuitSignals.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/localization/LocalizationService.h"
 #include "engine/prefs/DataDirectory.h"

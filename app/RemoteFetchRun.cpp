@@ -7,7 +7,7 @@
 #include <string_view>
 #include <thread>
 
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Object.h"

@@ -27,9 +27,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Random.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/render/Screen.h"
+#include "engine/view/Screen.h"
 #include "engine/scene/ContentSceneSource.h"
 #include "engine/scene/World.h"
 #include "engine/sdk/RemoteVariables.h"

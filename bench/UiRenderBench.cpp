@@ -7,7 +7,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/render/OffscreenTarget.h"
-#include "engine/render/Screen.h"
+#include "engine/view/Screen.h"
 #include "engine/scene/ContentSceneSource.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"

@@ -8,8 +8,8 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "floor/CarrierInterfaces.h"
-#include "floor/IWaterAnim.h"
+#include "floor/stacks/CarrierInterfaces.h"
+#include "floor/player/IWaterAnim.h"
 
 namespace engine {
 class Animator;

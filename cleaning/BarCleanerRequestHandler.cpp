@@ -10,17 +10,17 @@
 #include "core/PlayerPrefsManager.h"
 #include "core/RemoteConfigManager.h"
 #include "core/UIHelper.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
-#include "floor/Item.h"
-#include "floor/StackBasedProducer.h"
-#include "floor/TakerGiver.h"
-#include "floor/ZoomManager.h"
+#include "floor/stacks/Item.h"
+#include "floor/producers/StackBasedProducer.h"
+#include "floor/stacks/TakerGiver.h"
+#include "floor/player/ZoomManager.h"
 
 namespace game {
 

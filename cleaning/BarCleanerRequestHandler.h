@@ -8,7 +8,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TemplateRef.h"
-#include "floor/RequestHandler.h"
+#include "floor/customers/RequestHandler.h"
 
 namespace engine {
 class Object;

@@ -10,13 +10,13 @@
 #include "core/RemoteConfigManager.h"
 #include "engine/anim/MeshRenderer.h"
 #include "engine/anim/ParticleSystem.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Object.h"
 #include "engine/sdk/RemoteVariables.h"
-#include "floor/CharacterMovement.h"
+#include "floor/player/CharacterMovement.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "engine/sdk/SdkTypes.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
-#include "floor/CharacterMovement.h"
+#include "floor/player/CharacterMovement.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
-#include "floor/StackManager.h"
+#include "floor/stacks/StackManager.h"
 
 namespace game {
 

@@ -14,7 +14,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/math/Quat.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -24,10 +24,10 @@
 #include "engine/sdk/Sdk.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "floor/Block.h"
-#include "floor/CharacterMovement.h"
-#include "floor/StackManager.h"
-#include "floor/ZoomManager.h"
+#include "floor/blocks/Block.h"
+#include "floor/player/CharacterMovement.h"
+#include "floor/stacks/StackManager.h"
+#include "floor/player/ZoomManager.h"
 #include "upgrades/CollectableMoney.h"
 
 namespace game {

@@ -7,8 +7,8 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
-#include "floor/Block.h"
-#include "floor/Builder.h"
+#include "floor/blocks/Block.h"
+#include "floor/blocks/Builder.h"
 #include "upgrades/UpgradeManager.h"
 
 namespace game {

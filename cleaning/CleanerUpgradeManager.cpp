@@ -4,7 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Object.h"
-#include "floor/Block.h"
+#include "floor/blocks/Block.h"
 #include "upgrades/UpgradeManager.h"
 
 namespace game {

@@ -10,9 +10,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Object.h"
-#include "floor/BlockManager.h"
-#include "floor/CustomerManager.h"
-#include "floor/ZoomManager.h"
+#include "floor/blocks/BlockManager.h"
+#include "floor/customers/CustomerManager.h"
+#include "floor/player/ZoomManager.h"
 
 namespace game {
 

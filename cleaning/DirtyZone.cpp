@@ -13,10 +13,10 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
-#include "floor/Block.h"
-#include "floor/CharacterMovement.h"
-#include "floor/StackManager.h"
-#include "floor/VaccumObi.h"
+#include "floor/blocks/Block.h"
+#include "floor/player/CharacterMovement.h"
+#include "floor/stacks/StackManager.h"
+#include "floor/stacks/VaccumObi.h"
 
 namespace game {
 

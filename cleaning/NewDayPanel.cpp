@@ -6,8 +6,8 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
-#include "floor/CustomerManager.h"
-#include "floor/ZoomManager.h"
+#include "floor/customers/CustomerManager.h"
+#include "floor/player/ZoomManager.h"
 
 namespace game {
 

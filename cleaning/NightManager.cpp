@@ -22,7 +22,7 @@
 #include "engine/anim/Light.h"
 #include "engine/anim/MeshRenderer.h"
 #include "engine/core/Random.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ComponentType.h"
@@ -30,9 +30,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "floor/Block.h"
-#include "floor/BlockManager.h"
-#include "floor/CustomerManager.h"
+#include "floor/blocks/Block.h"
+#include "floor/blocks/BlockManager.h"
+#include "floor/customers/CustomerManager.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/MeshRenderer.h"
 #include "engine/anim/ParticleSystem.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -19,7 +19,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "floor/Trash.h"
+#include "floor/stacks/Trash.h"
 #include "live/TutorialManager.h"
 #include "upgrades/TrashBinsUpgradeManager.h"
 

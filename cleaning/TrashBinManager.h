@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
-#include "floor/CarrierInterfaces.h"
+#include "floor/stacks/CarrierInterfaces.h"
 
 namespace engine {
 class Animator;

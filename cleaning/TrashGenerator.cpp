@@ -19,12 +19,12 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "floor/Block.h"
-#include "floor/FeverModeHandler.h"
-#include "floor/GeneralCustomerIntract.h"
-#include "floor/Station.h"
-#include "floor/Trash.h"
-#include "floor/UpgradableTable.h"
+#include "floor/blocks/Block.h"
+#include "floor/money/FeverModeHandler.h"
+#include "floor/customers/GeneralCustomerIntract.h"
+#include "floor/customers/Station.h"
+#include "floor/stacks/Trash.h"
+#include "floor/vip/UpgradableTable.h"
 #include "live/QuestManager.h"
 
 namespace game {

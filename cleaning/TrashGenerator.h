@@ -5,7 +5,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "floor/CarrierInterfaces.h"
+#include "floor/stacks/CarrierInterfaces.h"
 
 namespace engine {
 class Collider;

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
-#include "floor/CustomerManager.h"
-#include "floor/Trash.h"
+#include "floor/customers/CustomerManager.h"
+#include "floor/stacks/Trash.h"
 
 namespace game {
 

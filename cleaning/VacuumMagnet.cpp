@@ -9,7 +9,7 @@
 #include "engine/scene/RecordType.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
-#include "floor/CharacterMovement.h"
+#include "floor/player/CharacterMovement.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "core/RemoteConfigManager.h"
 #include "core/UIHelper.h"
 #include "core/UIManager.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/sdk/RemoteVariables.h"

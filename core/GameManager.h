@@ -10,7 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Singleton.h"
 #include "engine/scene/TemplateRef.h"
-#include "floor/ProducerItem.h"
+#include "floor/producers/ProducerItem.h"
 
 namespace engine {
 class Animator;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/localization/LocalizationService.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Dropdown.h"

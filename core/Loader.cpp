@@ -8,7 +8,7 @@
 #include "core/PlayerPrefsManager.h"
 #include "core/RemoteConfigManager.h"
 #include "core/UIHelper.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/ComponentRegistry.h"

@@ -1,6 +1,6 @@
 #include "core/LocalizationManager.h"
 
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/localization/LocalizationService.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"

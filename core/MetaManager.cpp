@@ -13,7 +13,7 @@
 #include "core/UIHelper.h"
 #include "core/UIManager.h"
 #include "cleaning/NightManager.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Object.h"
@@ -23,10 +23,10 @@
 #include "engine/sdk/Sdk.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/ui/Text.h"
-#include "floor/Builder.h"
-#include "floor/CharacterMovement.h"
-#include "floor/StackManager.h"
-#include "floor/ZoomManager.h"
+#include "floor/blocks/Builder.h"
+#include "floor/player/CharacterMovement.h"
+#include "floor/stacks/StackManager.h"
+#include "floor/player/ZoomManager.h"
 #include "upgrades/BoosterSuggestion.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "core/ClampedMath.h"
 #include "core/GameManager.h"
 #include "core/UIHelper.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/World.h"
 #include "engine/scene/ComponentRegistry.h"

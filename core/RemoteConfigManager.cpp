@@ -10,7 +10,7 @@
 
 #include "core/GameManager.h"
 #include "core/PlayerPrefsManager.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/json/SafeJson.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/EnumTable.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Random.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/sdk/RemoteVariables.h"
 #include "engine/sdk/Sdk.h"

@@ -12,7 +12,7 @@
 #include "core/RemoteConfigManager.h"
 #include "core/UIHelper.h"
 #include "live/ShownObjects.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/EnumTable.h"
 #include "engine/scene/Object.h"

@@ -6,8 +6,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
-#include "floor/CharacterMovement.h"
-#include "floor/PileManager.h"
+#include "floor/player/CharacterMovement.h"
+#include "floor/stacks/PileManager.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/UIManager.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"

@@ -8,11 +8,11 @@
 #include "core/LocalizationManager.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/UIManager.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/scene/Object.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/ui/Text.h"
-#include "floor/CharacterMovement.h"
+#include "floor/player/CharacterMovement.h"
 #include "upgrades/OfflineEarningManager.h"
 
 namespace game {

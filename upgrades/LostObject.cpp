@@ -8,7 +8,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
-#include "floor/RotatorX.h"
+#include "floor/misc/RotatorX.h"
 
 namespace game {
 

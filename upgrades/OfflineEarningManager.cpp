@@ -9,7 +9,7 @@
 #include "core/PlayerPrefsManager.h"
 #include "core/UIHelper.h"
 #include "core/UIManager.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"

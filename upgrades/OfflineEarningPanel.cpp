@@ -6,7 +6,7 @@
 #include "core/GameManager.h"
 #include "core/Loader.h"
 #include "core/UIManager.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/sdk/Sdk.h"

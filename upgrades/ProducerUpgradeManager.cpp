@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "floor/ProducerInterfaces.h"
+#include "floor/producers/ProducerInterfaces.h"
 #include "upgrades/UpgradeTrack.h"
 
 namespace game {

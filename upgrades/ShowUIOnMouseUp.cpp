@@ -4,7 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
-#include "floor/CharacterMovement.h"
+#include "floor/player/CharacterMovement.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
-#include "floor/ZoomManager.h"
+#include "floor/player/ZoomManager.h"
 #include "upgrades/UpgradeTrack.h"
 
 namespace game {

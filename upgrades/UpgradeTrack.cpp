@@ -5,7 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/Loader.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/Sdk.h"

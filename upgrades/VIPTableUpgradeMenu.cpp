@@ -2,7 +2,7 @@
 
 #include "core/EventManager.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "floor/UpgradableTable.h"
+#include "floor/vip/UpgradableTable.h"
 
 namespace game {
 

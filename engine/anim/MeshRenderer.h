@@ -5,7 +5,7 @@
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/scene/Component.h"
-#include "engine/tween/TweenTargets.h"
+#include "engine/math/TweenTargets.h"
 
 namespace engine {
 

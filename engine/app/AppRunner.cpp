@@ -14,7 +14,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/OffscreenTarget.h"
-#include "engine/render/Screen.h"
+#include "engine/view/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"

@@ -4,7 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/Joystick.h"
-#include "engine/render/TopDownView.h"
+#include "engine/view/TopDownView.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"

@@ -6,7 +6,7 @@
 #include <SDL_image.h>
 
 #include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
+#include "engine/view/Screen.h"
 
 namespace engine {
 

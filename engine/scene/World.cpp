@@ -5,7 +5,7 @@
 #include <deque>
 
 #include "engine/core/Misuse.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 

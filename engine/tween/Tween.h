@@ -5,7 +5,7 @@
 #include "engine/math/Quat.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Ref.h"
-#include "engine/tween/TweenTargets.h"
+#include "engine/math/TweenTargets.h"
 #include "engine/tween/TweenTypes.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/EnumTable.h"
 #include "engine/scene/Object.h"
-#include "engine/tween/TweenTargets.h"
+#include "engine/math/TweenTargets.h"
 
 namespace engine {
 

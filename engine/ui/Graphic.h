@@ -2,7 +2,7 @@
 
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
-#include "engine/tween/TweenTargets.h"
+#include "engine/math/TweenTargets.h"
 
 namespace engine {
 

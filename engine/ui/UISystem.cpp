@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/InputSystem.h"
-#include "engine/render/Screen.h"
+#include "engine/view/Screen.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"

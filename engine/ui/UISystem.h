@@ -5,7 +5,7 @@
 
 #include "engine/input/InputTypes.h"
 #include "engine/input/WorldService.h"
-#include "engine/render/TopDownView.h"
+#include "engine/view/TopDownView.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/WorldLabel.h"
 
-#include "engine/render/TopDownView.h"
+#include "engine/view/TopDownView.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"

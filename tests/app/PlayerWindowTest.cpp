@@ -11,7 +11,7 @@
 #include "engine/app/AppRunner.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Object.h"
-#include "floor/CharacterMovement.h"
+#include "floor/player/CharacterMovement.h"
 #include "tests/support/RestaurantWorld.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "cleaning/TrashBinManager.h"
 #include "core/EventManager.h"
 #include "engine/sdk/Analytics.h"
-#include "floor/CustomerManager.h"
+#include "floor/customers/CustomerManager.h"
 #include "tests/cleaning/CleaningFixture.h"
 
 namespace {

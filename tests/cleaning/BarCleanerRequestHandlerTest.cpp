@@ -6,8 +6,8 @@
 #include "cleaning/BarCleanerRequestHandler.h"
 #include "core/PlayerPrefsManager.h"
 #include "engine/time/Clock.h"
-#include "floor/StackBasedProducer.h"
-#include "floor/TakerGiver.h"
+#include "floor/producers/StackBasedProducer.h"
+#include "floor/stacks/TakerGiver.h"
 #include "tests/cleaning/CleaningFixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/sdk/Sdk.h"
-#include "floor/Block.h"
+#include "floor/blocks/Block.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "cleaning/CleanerUpgrade.h"
 #include "cleaning/CleanerUpgradeManager.h"
 #include "engine/ui/Text.h"
-#include "floor/Block.h"
-#include "floor/Builder.h"
+#include "floor/blocks/Block.h"
+#include "floor/blocks/Builder.h"
 #include "tests/cleaning/CleaningFixture.h"
 #include "upgrades/UpgradeManager.h"
 

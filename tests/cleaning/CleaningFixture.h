@@ -9,10 +9,10 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
-#include "floor/Block.h"
-#include "floor/BlockManager.h"
-#include "floor/GeneralCustomerIntract.h"
-#include "floor/Station.h"
+#include "floor/blocks/Block.h"
+#include "floor/blocks/BlockManager.h"
+#include "floor/customers/GeneralCustomerIntract.h"
+#include "floor/customers/Station.h"
 #include "tests/floor/FloorFixture.h"
 
 namespace cleaning_tests {

@@ -16,9 +16,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
-#include "floor/Block.h"
-#include "floor/StackManager.h"
-#include "floor/VaccumObi.h"
+#include "floor/blocks/Block.h"
+#include "floor/stacks/StackManager.h"
+#include "floor/stacks/VaccumObi.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

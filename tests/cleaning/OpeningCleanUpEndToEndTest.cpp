@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/scene/World.h"
 #include "engine/sdk/Sdk.h"
-#include "floor/CharacterMovement.h"
+#include "floor/player/CharacterMovement.h"
 #include "tests/support/RestaurantWorld.h"
 
 // A person plays the shipped scenes: the first visit of restaurant 2 through its opening clean-up until it opens,

@@ -10,8 +10,8 @@
 #include "core/GameManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
-#include "floor/Block.h"
-#include "floor/Item.h"
+#include "floor/blocks/Block.h"
+#include "floor/stacks/Item.h"
 #include "tests/support/LoadAndBuild.h"
 #include "tests/support/RestaurantWorld.h"
 

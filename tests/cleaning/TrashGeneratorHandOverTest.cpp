@@ -2,9 +2,9 @@
 
 #include "cleaning/TrashGenerator.h"
 #include "core/PoolManager.h"
-#include "floor/Block.h"
-#include "floor/GeneralCustomerIntract.h"
-#include "floor/Station.h"
+#include "floor/blocks/Block.h"
+#include "floor/customers/GeneralCustomerIntract.h"
+#include "floor/customers/Station.h"
 #include "tests/floor/FloorFixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "cleaning/TrashGenerator.h"
 #include "core/PlayerPrefsManager.h"
 #include "live/QuestManager.h"
-#include "floor/FeverModeHandler.h"
-#include "floor/UpgradableTable.h"
+#include "floor/money/FeverModeHandler.h"
+#include "floor/vip/UpgradableTable.h"
 #include "tests/cleaning/CleaningFixture.h"
 
 namespace {

@@ -7,14 +7,14 @@
 
 #include "core/GameManager.h"
 #include "engine/camera/Camera.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/input/DynamicJoystick.h"
 #include "engine/input/FloatingJoystick.h"
 #include "engine/scene/Object.h"
 #include "engine/sdk/RemoteVariables.h"
 #include "engine/sdk/Sdk.h"
-#include "floor/Block.h"
-#include "floor/ZoomManager.h"
+#include "floor/blocks/Block.h"
+#include "floor/player/ZoomManager.h"
 #include "tests/core/HubFixture.h"
 
 namespace {

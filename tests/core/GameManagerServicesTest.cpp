@@ -10,9 +10,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/math/Quat.h"
 #include "engine/scene/Object.h"
-#include "floor/Block.h"
-#include "floor/CharacterMovement.h"
-#include "floor/RewardPosition.h"
+#include "floor/blocks/Block.h"
+#include "floor/player/CharacterMovement.h"
+#include "floor/visitors/RewardPosition.h"
 #include "tests/core/HubFixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Object.h"

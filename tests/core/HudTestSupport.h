@@ -9,7 +9,7 @@
 #include "core/PlayerPrefsManager.h"
 #include "core/UIManager.h"
 #include "engine/anim/Animator.h"
-#include "engine/render/Screen.h"
+#include "engine/view/Screen.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/LocalizationManager.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/localization/LocalizationService.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Dropdown.h"

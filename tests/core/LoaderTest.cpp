@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/PlayerPrefsManager.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"

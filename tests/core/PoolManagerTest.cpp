@@ -8,7 +8,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/WorldLabel.h"
-#include "floor/Trash.h"
+#include "floor/stacks/Trash.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "core/UIManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/OffscreenTarget.h"
-#include "engine/render/Screen.h"
+#include "engine/view/Screen.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"

@@ -10,7 +10,7 @@
 #include "core/RemoteConfigManager.h"
 #include "core/RewardedISPanel.h"
 #include "core/UIManager.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/RemoteVariables.h"
 #include "engine/sdk/Sdk.h"

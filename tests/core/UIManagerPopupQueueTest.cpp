@@ -5,7 +5,7 @@
 
 #include "core/Popup.h"
 #include "core/UIManager.h"
-#include "floor/ZoomManager.h"
+#include "floor/player/ZoomManager.h"
 #include "tests/core/HudTestSupport.h"
 
 namespace {

@@ -14,12 +14,12 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "floor/Block.h"
-#include "floor/GeneralCustomerIntract.h"
-#include "floor/BlockManager.h"
-#include "floor/Builder.h"
-#include "floor/CharacterMovement.h"
-#include "floor/Station.h"
+#include "floor/blocks/Block.h"
+#include "floor/customers/GeneralCustomerIntract.h"
+#include "floor/blocks/BlockManager.h"
+#include "floor/blocks/Builder.h"
+#include "floor/player/CharacterMovement.h"
+#include "floor/customers/Station.h"
 #include "tests/support/TestWorld.h"
 
 namespace floor_tests {

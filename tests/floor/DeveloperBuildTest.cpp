@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Text.h"
-#include "floor/HapticTest.h"
+#include "floor/misc/HapticTest.h"
 #include "tests/floor/BlocksTestWorld.h"
 
 // The testers' shortcuts exist only in the developer build.

@@ -5,7 +5,7 @@
 #include "cleaning/TrashGenerator.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Object.h"
-#include "floor/Block.h"
+#include "floor/blocks/Block.h"
 #include "tests/support/RestaurantWorld.h"
 #include "tests/support/ScriptedPlayer.h"
 

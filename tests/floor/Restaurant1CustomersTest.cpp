@@ -7,8 +7,8 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
-#include "floor/CashierVolumes.h"
-#include "floor/Trash.h"
+#include "floor/money/CashierVolumes.h"
+#include "floor/stacks/Trash.h"
 #include "tests/support/LoadAndBuild.h"
 #include "tests/support/CustomerPayments.h"
 #include "tests/support/RestaurantWorld.h"

@@ -12,10 +12,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/OffscreenTarget.h"
-#include "engine/render/Screen.h"
+#include "engine/view/Screen.h"
 #include "engine/sdk/RemoteVariables.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/time/Clock.h"

@@ -5,7 +5,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/scene/Object.h"
-#include "floor/CharacterMovement.h"
+#include "floor/player/CharacterMovement.h"
 #include "tests/support/RestaurantWorld.h"
 
 namespace {

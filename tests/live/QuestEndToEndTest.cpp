@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "cleaning/TrashGenerator.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/localization/LocalizationService.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
-#include "floor/Block.h"
+#include "floor/blocks/Block.h"
 #include "tests/support/RestaurantWorld.h"
 
 // The shipped restaurant 1 with chain missions switched on, as a player meets them: the missions button on the left

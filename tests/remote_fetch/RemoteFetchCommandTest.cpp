@@ -11,7 +11,7 @@
 #include <string>
 
 #include "FetchTestSupport.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 
 namespace fetch_test {

@@ -10,7 +10,7 @@
 #include "FetchTestSupport.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/render/Screen.h"
+#include "engine/view/Screen.h"
 #include "engine/scene/ContentSceneSource.h"
 #include "tests/support/LoadAndBuild.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/scene/World.h"
-#include "floor/Customer.h"
+#include "floor/customers/Customer.h"
 
 namespace testing_support {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Screen.h"
+#include "engine/view/Screen.h"
 #include "engine/scene/ContentSceneSource.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"

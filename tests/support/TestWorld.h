@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
-#include "engine/core/Services.h"
+#include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/sdk/RemoteVariables.h"
 #include "engine/sdk/Sdk.h"

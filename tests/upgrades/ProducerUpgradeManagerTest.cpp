@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/SphereCollider.h"
-#include "floor/ProducerInterfaces.h"
+#include "floor/producers/ProducerInterfaces.h"
 #include "tests/upgrades/UpgradeTestWorld.h"
 #include "upgrades/ProducerUpgradeManager.h"
 #include "upgrades/ProducerUpgradeStand.h"

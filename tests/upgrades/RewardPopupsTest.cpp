@@ -9,7 +9,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
-#include "floor/ZoomManager.h"
+#include "floor/player/ZoomManager.h"
 #include "tests/support/RestaurantWorld.h"
 #include "upgrades/TicketPanel.h"
 

@@ -7,7 +7,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
-#include "floor/TakerGiver.h"
+#include "floor/stacks/TakerGiver.h"
 #include "tests/support/RestaurantWorld.h"
 
 // A new player in restaurant 1 with a coin grant: they walk onto the upgrade station, take the tutorial's free

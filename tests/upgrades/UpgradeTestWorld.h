@@ -11,7 +11,7 @@
 #include "core/GameManager.h"
 #include "core/GameTypes.h"
 #include "core/UIManager.h"
-#include "engine/render/Screen.h"
+#include "engine/view/Screen.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Object.h"
 #include "engine/sdk/Ads.h"

@@ -8,7 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/nav/NavAgent.h"
-#include "floor/ZoomManager.h"
+#include "floor/player/ZoomManager.h"
 #include "tests/upgrades/UpgradeTestWorld.h"
 
 namespace {

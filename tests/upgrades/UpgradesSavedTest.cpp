@@ -8,7 +8,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
-#include "floor/TimeBasedProducer.h"
+#include "floor/producers/TimeBasedProducer.h"
 #include "tests/support/RestaurantWorld.h"
 #include "upgrades/CleanBotUpgradeManager.h"
 #include "upgrades/CleanersUpgradeManager.h"

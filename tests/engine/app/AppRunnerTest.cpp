@@ -9,7 +9,7 @@
 
 #include "engine/app/AppRunner.h"
 #include "engine/app/QuitSignals.h"
-#include "engine/render/Screen.h"
+#include "engine/view/Screen.h"
 #include "engine/scene/ContentSceneSource.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"

@@ -7,7 +7,7 @@
 #include "engine/app/DemoClickCounter.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/OffscreenTarget.h"
-#include "engine/render/Screen.h"
+#include "engine/view/Screen.h"
 #include "engine/scene/ContentSceneSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/Camera.h"
-#include "engine/render/Screen.h"
+#include "engine/view/Screen.h"
 #include "engine/scene/World.h"
 #include "tests/support/TestWorld.h"
 

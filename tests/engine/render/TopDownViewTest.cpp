@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/Camera.h"
-#include "engine/render/TopDownView.h"
+#include "engine/view/TopDownView.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

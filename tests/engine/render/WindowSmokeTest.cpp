@@ -13,7 +13,7 @@
 #include "engine/app/WindowEvents.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Window.h"
-#include "engine/render/Screen.h"
+#include "engine/view/Screen.h"
 #include "engine/scene/ContentSceneSource.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/Screen.h"
+#include "engine/view/Screen.h"
 #include "tests/engine/ui/UiTestWorld.h"
 
 namespace {

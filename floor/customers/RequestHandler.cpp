@@ -1,0 +1,134 @@
+#include "floor/customers/RequestHandler.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "floor/stacks/TakerGiver.h"
+
+namespace game {
+
+void RequestHandler::Awake()
+{
+    buyingList.clear();
+    if (engine::Object* bubble = canvas.Get())
+        bubble->SetActive(false);
+    if (clearTakersOnEnable)
+        ClearTakers();
+}
+
+void RequestHandler::Start()
+{
+    InitItemTypes();
+}
+
+void RequestHandler::InitRequestList()
+{
+    if (resturantItems.empty())
+        InitItemTypes();
+    buyingList.clear();
+    ClearTakers();
+    totalOrderCompleted = false;
+    // A restaurant without an order kind makes no order.
+    if (resturantItems.empty())
+        return;
+    const ServiceType kind = resturantItems[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(resturantItems.size())))];
+    const int low = GetMinItemCount();
+    int count = engine::Random::Range(low, std::max(low + 1, GetMaxItemCount()));
+    // Never more than the rack can hold, or the order could never be filled.
+    if (const TakerGiver* rack = Slot(0); rack != nullptr && rack->SlotCount() > 0)
+        count = std::min(count, rack->SlotCount());
+    OrderCount = count;
+    buyingList[kind] = count;
+    size_t entry = 0;
+    for (const auto& [orderedKind, orderedCount] : buyingList) {
+        if (TakerGiver* rack = Slot(entry)) {
+            rack->serviceType = orderedKind;
+            rack->GetObject().SetActive(true);
+            rack->SetCapacity(orderedCount);
+            rack->SetLabelAndIcon();
+        }
+        if (entry < uiItems.size()) {
+            if (engine::Object* ui = uiItems[entry].Get())
+                ui->SetActive(true);
+        }
+        ++entry;
+    }
+    if (engine::Object* bubble = canvas.Get())
+        bubble->SetActive(true);
+    HasRequest = true;
+}
+
+TakerGiver* RequestHandler::Slot(size_t index) const
+{
+    return index < takers.size() ? takers[index].Get() : nullptr;
+}
+
+bool RequestHandler::IsOrderCompleted() const
+{
+    if (buyingList.empty())
+        return false;
+    for (size_t i = 0; i < buyingList.size(); ++i) {
+        const TakerGiver* rack = Slot(i);
+        if (rack != nullptr && !rack->IsFull())
+            return false;
+    }
+    return true;
+}
+
+bool RequestHandler::IsOneOrderCompleted() const
+{
+    if (buyingList.empty())
+        return false;
+    for (size_t i = 0; i < buyingList.size(); ++i) {
+        const TakerGiver* rack = Slot(i);
+        if (rack != nullptr && rack->HasItem())
+            return true;
+    }
+    return false;
+}
+
+void RequestHandler::ClearTakers()
+{
+    for (const engine::Ref<TakerGiver>& ref : takers) {
+        if (TakerGiver* rack = ref.Get()) {
+            rack->RemoveItemsFromItemParent();
+            rack->GetObject().SetActive(false);
+        }
+    }
+    if (engine::Object* bubble = canvas.Get())
+        bubble->SetActive(false);
+    HasRequest = false;
+}
+
+void RequestHandler::DisableTakers()
+{
+    for (const engine::Ref<TakerGiver>& ref : takers) {
+        if (TakerGiver* rack = ref.Get())
+            rack->GetObject().SetActive(false);
+    }
+}
+
+int RequestHandler::FilledOrder() const
+{
+    const TakerGiver* rack = Slot(0);
+    return rack != nullptr ? rack->currentStock : 0;
+}
+
+float RequestHandler::OrderFillRatio() const
+{
+    return OrderCount > 0 ? static_cast<float>(FilledOrder()) / static_cast<float>(OrderCount) : 0.0f;
+}
+
+void RequestHandler::Update()
+{
+    if (GetWorld().FrameCount() % 5 != 0 || totalOrderCompleted || !IsOrderCompleted())
+        return;
+    if (engine::Object* bubble = canvas.Get())
+        bubble->SetActive(false);
+    OnOrderCompleted();
+    totalOrderCompleted = true;
+}
+
+} // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "floor/producers/FoodManager.h"
+
+namespace engine {
+class Object;
+} // namespace engine
+
+namespace game {
+
+class Block;
+
+// The food display of one seat: while a customer sits, the table's dish, the extra food of the customer's order
+// stacked beside it, or for a VIP customer a stack of VIP dishes (each item extraFoodYSpace above the last).
+class TableFoodHandler final : public engine::Component {
+public:
+    static void Describe(engine::ComponentType<TableFoodHandler>& type);
+
+    void Awake() override;
+    void Start() override;
+
+    // A customer sits: Normal shows the dish and extraFoodCount items of the extra-food machine's kind; VIP shows
+    // foodCount VIP dishes and keeps the dish hidden.
+    void ActiveFood(GeneralFoodType type, int foodCount, int extraFoodCount);
+    // The customer leaves: the dish hides, the VIP and extra-food models go.
+    void DeactiveFood();
+
+    engine::Ref<engine::Object> normalFoodParent; // Parents of the models; each may be null.
+    engine::Ref<engine::Object> vipFoodParent;
+    engine::Ref<engine::Object> extraFoodParent;
+
+private:
+    engine::Ref<Block> block;
+};
+
+} // namespace game

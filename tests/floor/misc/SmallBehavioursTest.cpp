@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "floor/misc/ActiveTimer.h"
+#include "floor/misc/Circulator.h"
+#include "floor/misc/ColorQuadRenderer.h"
+#include "floor/misc/DestroyOnTime.h"
+#include "floor/misc/LetterByLetterText.h"
+#include "floor/misc/MemoryFix.h"
+#include "floor/producers/OrderChilds.h"
+#include "floor/misc/RandomChildActive.h"
+#include "floor/misc/Scaler.h"
+#include "floor/misc/UIShake.h"
+#include "floor/misc/Yoyo.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+class SmallBehaviours : public testing_support::WorldTest { };
+
+TEST_F(SmallBehaviours, LetterByLetterTypesOneLetterPerDelay)
+{
+    engine::Object& o = W().CreateObject("Typed");
+    engine::Text& text = o.AddComponent<engine::Text>();
+    text.SetText("Hello");
+    o.AddComponent<game::LetterByLetterText>();
+    RunFor(0.005);
+    EXPECT_EQ(text.GetText(), "H");
+    RunFor(0.2);
+    EXPECT_EQ(text.GetText(), "Hel");
+    RunFor(0.2);
+    EXPECT_EQ(text.GetText(), "Hello");
+}
+
+TEST_F(SmallBehaviours, ActiveTimerEmptiesThenHidesAndRestartsFull)
+{
+    engine::Object& o = W().CreateObject("Timer");
+    engine::Image& bar = W().CreateObject("Bar").AddComponent<engine::Image>();
+    game::ActiveTimer& timer = o.AddComponent<game::ActiveTimer>();
+    timer.progress = engine::Ref<engine::Image>(bar);
+    timer.OnEnable();
+    RunFor(10.0);
+    EXPECT_NEAR(bar.FillAmount(), 0.5f, 0.01f);
+    RunFor(10.05);
+    EXPECT_FALSE(o.ActiveSelf());
+    EXPECT_FLOAT_EQ(bar.FillAmount(), 1.0f);
+    o.SetActive(true);
+    RunFor(0.02);
+    EXPECT_GT(bar.FillAmount(), 0.99f);
+}
+
+TEST_F(SmallBehaviours, RandomChildAndOrderedChildren)
+{
+    struct Case {
+        int percent;
+        bool shown;
+    };
+    for (const Case c : { Case { 0, false }, Case { 100, true } }) {
+        for (int run = 0; run < 5; ++run) {
+            engine::Object& parent = W().CreateObject("Parent");
+            for (int i = 0; i < 3; ++i)
+                W().CreateObject("Child", &parent).SetActive(false);
+            parent.AddComponent<game::RandomChildActive>().childActivePercent = c.percent;
+            RunFor(0.02);
+            int shown = 0;
+            for (size_t i = 0; i < parent.ChildCount(); ++i)
+                shown += parent.Child(i)->ActiveSelf() ? 1 : 0;
+            EXPECT_EQ(shown, c.shown ? 1 : 0) << c.percent;
+            W().Destroy(parent);
+        }
+    }
+    engine::Object& row = W().CreateObject("Row");
+    for (int i = 0; i < 3; ++i)
+        W().CreateObject("Item", &row);
+    game::OrderChilds& order = row.AddComponent<game::OrderChilds>();
+    order.useExtraFoodYSpace = true;
+    order.axis = { 0, 1, 0 };
+    RunFor(0.02);
+    EXPECT_FLOAT_EQ(row.Child(2)->LocalPosition().y, 1.0f) << "0, 0.5 and 1.0 with the food catalogue's spacing";
+}
+
+TEST_F(SmallBehaviours, PulsesResumeFromTheirBaseAndShakesDoNotRestart)
+{
+    engine::Object& o = W().CreateObject("Pulse");
+    game::Scaler& pulse = o.AddComponent<game::Scaler>();
+    pulse.speed = 3.0f;
+    pulse.scaleAmount = 0.5f;
+    RunFor(0.5);
+    EXPECT_GT(o.LocalScale().x, 1.0f);
+    pulse.pause = true;
+    RunFor(2.0);
+    pulse.pause = false;
+    RunFor(0.01);
+    EXPECT_NEAR(o.LocalScale().x, 1.0f, 0.05f) << "a resumed pulse starts from sin 0";
+
+    engine::Object& shaken = W().CreateObject("Shaken");
+    shaken.SetLocalPosition({ 5, 5, 0 });
+    game::UIShake& shake = shaken.AddComponent<game::UIShake>();
+    shake.StartShake();
+    RunFor(0.1);
+    EXPECT_NE(shaken.LocalPosition(), (engine::Vec3 { 5, 5, 0 }));
+    shake.StartShake(); // already shaking: nothing
+    shake.StopShake();
+    RunFor(2.0);
+    EXPECT_EQ(shaken.LocalPosition(), (engine::Vec3 { 5, 5, 0 })) << "back at rest after its burst";
+}
+
+TEST_F(SmallBehaviours, RenderingWorkaroundsDrawNothingAndTimedDestroyWorks)
+{
+    engine::Object& o = W().CreateObject("Workarounds");
+    o.AddComponent<game::ColorQuadRenderer>();
+    o.AddComponent<game::MemoryFix>();
+    const size_t objects = W().ObjectCount();
+    RunFor(0.5);
+    EXPECT_EQ(W().ObjectCount(), objects) << "no quads, materials or command buffers";
+    EXPECT_EQ(o.ChildCount(), 0u);
+
+    engine::Object& brief = W().CreateObject("Brief");
+    brief.AddComponent<game::DestroyOnTime>().destroyTime = 0.5f;
+    brief.GetComponent<game::DestroyOnTime>()->OnEnable();
+    engine::Ref<engine::Object> ref(brief);
+    RunFor(0.6);
+    EXPECT_EQ(ref.Get(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "floor/blocks/Block.h"
+#include "floor/customers/CustomerManager.h"
+#include "floor/producers/FoodManager.h"
+#include "floor/producers/GeneralProducerMachine.h"
+#include "floor/customers/TableFoodHandler.h"
+#include "tests/floor/FloorFixture.h"
+
+namespace {
+
+using floor_tests::FloorTest;
+
+// A seat of a Fish table with its three food parents; the catalogue uses the shipped GemPiece template as a model.
+class FoodDisplayTest : public FloorTest {
+protected:
+    void SetUp() override
+    {
+        FloorTest::SetUp();
+        game::FoodManager& foods = W().CreateObject("FoodManager").AddComponent<game::FoodManager>();
+        foods.foods = { game::Food { game::FoodType::Burger, engine::TemplateRef("MoneyPiece") },
+            game::Food { game::FoodType::Fish, engine::TemplateRef("GemPiece") } };
+        foods.vipFoods = { game::Food { game::FoodType::Fish, engine::TemplateRef("StarIcon") } };
+        Hub().producerItems = { game::ProducerItem { game::ServiceType::ExtraFoodSoda, engine::TemplateRef("MoneyPiece"), "" } };
+        game::GeneralProducerMachine& soda = W().CreateObject("Soda").AddComponent<game::GeneralProducerMachine>();
+        soda.takerGiver = engine::Ref<game::TakerGiver>(MakeRack("SodaRack", { 20, 0, 0 }, game::TakerGiverType::Giver,
+            game::ServiceType::ExtraFoodSoda, 1, 0));
+
+        W().BeginBuild();
+        // The extra food shown is what the customer manager's machine makes.
+        W().CreateObject("Customers").AddComponent<game::CustomerManager>().extraFoodProducer
+            = engine::Ref<game::GeneralProducerMachine>(soda);
+        engine::Object& table = W().CreateObject("FishTable");
+        table.AddComponent<game::Block>().foodType = game::FoodType::Fish;
+        engine::Object& seat = W().CreateObject("Seat", &table);
+        normal = &W().CreateObject("Normal", &seat);
+        vip = &W().CreateObject("Vip", &seat);
+        extra = &W().CreateObject("Extra", &seat);
+        handler = &seat.AddComponent<game::TableFoodHandler>();
+        handler->normalFoodParent = engine::Ref<engine::Object>(*normal);
+        handler->vipFoodParent = engine::Ref<engine::Object>(*vip);
+        handler->extraFoodParent = engine::Ref<engine::Object>(*extra);
+        W().EndBuild();
+        RunFor(0.05);
+    }
+
+    std::vector<float> Heights(const engine::Object& parent)
+    {
+        std::vector<float> out;
+        for (const engine::Object* child : parent.Children())
+            out.push_back(child->LocalPosition().y);
+        return out;
+    }
+
+    engine::Object* normal = nullptr;
+    engine::Object* vip = nullptr;
+    engine::Object* extra = nullptr;
+    game::TableFoodHandler* handler = nullptr;
+};
+
+TEST_F(FoodDisplayTest, ANormalCustomerSeesTheDishAndTheExtraFoodStacked)
+{
+    ASSERT_EQ(normal->ChildCount(), 1u);
+    EXPECT_EQ(normal->Child(0)->Name(), "GemPiece(Clone)") << "the Fish dish";
+    EXPECT_FALSE(normal->ActiveSelf());
+    handler->ActiveFood(game::GeneralFoodType::Normal, 1, 3);
+    EXPECT_TRUE(normal->ActiveSelf());
+    EXPECT_EQ(Heights(*extra), (std::vector<float> { 0.0f, 0.5f, 1.0f }));
+}
+
+TEST_F(FoodDisplayTest, AVipCustomerSeesVipDishesAndLeavingClearsEverything)
+{
+    handler->ActiveFood(game::GeneralFoodType::VIP, 4, 0);
+    EXPECT_EQ(Heights(*vip), (std::vector<float> { 0.0f, 0.5f, 1.0f, 1.5f }));
+    EXPECT_FALSE(normal->ActiveSelf());
+    handler->ActiveFood(game::GeneralFoodType::Normal, 1, 2);
+    handler->DeactiveFood();
+    EXPECT_EQ(vip->ChildCount(), 0u);
+    EXPECT_EQ(extra->ChildCount(), 0u);
+    EXPECT_FALSE(normal->ActiveSelf());
+    EXPECT_EQ(normal->ChildCount(), 1u) << "the dish is made once and only hidden";
+}
+
+TEST_F(FoodDisplayTest, ASecondCatalogueRemovesItselfAndMissingEntriesMakeNothing)
+{
+    engine::Object& second = W().CreateObject("FoodManager2");
+    engine::Ref<engine::Object> ref(second);
+    second.AddComponent<game::FoodManager>();
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_FALSE(game::FoodManager::Instance->GetVIPFoodPrefab(game::FoodType::Burger).IsSet());
+    EXPECT_EQ(game::FoodManager::Instance->GetFoodPrefab(game::FoodType::Fish).name, "GemPiece");
+}
+
+} // namespace
