@@ -119,8 +119,8 @@ void Assistant::Awake()
 void Assistant::OnEnable()
 {
     if (CleanersUpgradeManager* track = CleanersUpgradeManager::Instance.Get()) {
-        speedSubscription = track->UpgradeSpeedEvent.Subscribe([this] { OnUpgradeSpeed(); }, Liveness());
-        upgradeSubscription = track->CheckUpgradeStatusEvent.Subscribe([this] { OnCheckUpgradeStatus(); }, Liveness());
+        speedSubscription = Subscribe(track->UpgradeSpeedEvent, [this] { OnUpgradeSpeed(); });
+        upgradeSubscription = Subscribe(track->CheckUpgradeStatusEvent, [this] { OnCheckUpgradeStatus(); });
     }
 }
 

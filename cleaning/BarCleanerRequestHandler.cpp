@@ -107,9 +107,9 @@ int BarCleanerRequestHandler::Level() const
 void BarCleanerRequestHandler::OnEnable()
 {
     if (TakerGiver* slot = SprayRack())
-        takeSubscription = slot->OnTakeEvent.Subscribe([this] { OnTakeItem(); }, Liveness());
+        takeSubscription = Subscribe(slot->OnTakeEvent, [this] { OnTakeItem(); });
     if (StackBasedProducer* machine = cleanStuffProducer.Get())
-        upgradeSubscription = machine->OnUpgradeProducerEvent.Subscribe([this] { OnUpgradeProducer(); }, Liveness());
+        upgradeSubscription = Subscribe(machine->OnUpgradeProducerEvent, [this] { OnUpgradeProducer(); });
 }
 
 void BarCleanerRequestHandler::OnDisable()

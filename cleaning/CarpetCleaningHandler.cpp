@@ -87,7 +87,7 @@ void CarpetCleaningHandler::Start()
     if (remote.IsInitialized())
         OnRemoteConfigInitialized();
     else
-        remote.onInitialized.Subscribe([this] { OnRemoteConfigInitialized(); }, Liveness());
+        Subscribe(remote.onInitialized, [this] { OnRemoteConfigInitialized(); });
 }
 
 void CarpetCleaningHandler::OnRemoteConfigInitialized()

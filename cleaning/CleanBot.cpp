@@ -95,15 +95,8 @@ void CleanBot::OnEnable()
     CleanBotUpgradeManager* track = CleanBotUpgradeManager::Instance.Get();
     if (track == nullptr || isSubscribed)
         return;
-    engine::Ref<CleanBot> self(*this);
-    speedSubscription = track->UpgradeSpeedEvent.Subscribe([self] {
-        if (CleanBot* bot = self.Get())
-            bot->OnUpgradeSpeed();
-    });
-    rangeSubscription = track->UpgradeRangeEvent.Subscribe([self] {
-        if (CleanBot* bot = self.Get())
-            bot->OnUpgradeRange();
-    });
+    speedSubscription = Subscribe(track->UpgradeSpeedEvent, [this] { OnUpgradeSpeed(); });
+    rangeSubscription = Subscribe(track->UpgradeRangeEvent, [this] { OnUpgradeRange(); });
     isSubscribed = true;
     OnUpgradeSpeed();
     OnUpgradeRange();

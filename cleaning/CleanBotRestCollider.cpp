@@ -36,8 +36,7 @@ void CleanBotRestCollider::OnTriggerEnter(engine::Collider& other)
         agent->SetEnabled(false);
     engine::Ref<engine::Object> ref(parked);
     engine::Tween::LocalMove(parked, engine::Vec3 {}, kSlideSeconds).OnComplete([ref] {
-        if (engine::Object* o = ref.Get())
-            engine::Tween::LocalRotate(*o, engine::Quat::Identity(), kTurnSeconds);
+        engine::Tween::LocalRotate(ref, engine::Quat::Identity(), kTurnSeconds);
     });
     bot->SetBotColliderEnabled(false);
 }

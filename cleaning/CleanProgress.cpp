@@ -378,11 +378,7 @@ void CleanProgress::StartClosingTour()
     zoom->DoRotate = true;
     zoom->PauseTime = kClosingTourPause;
     zoom->ChangeYPos = true;
-    engine::Ref<CleanProgress> self(this);
-    zoom->ZoomEndEvent.Subscribe([self] {
-        if (CleanProgress* progress = self.Get())
-            progress->OpenRestaurantEffect();
-    });
+    Subscribe(zoom->ZoomEndEvent, [this] { OpenRestaurantEffect(); });
     zoom->zoomArray.emplace_back(*target);
 }
 

@@ -29,7 +29,7 @@ void CleanerUpgrade::Awake()
     if (pad == nullptr)
         return;
     builder = engine::Ref<Builder>(pad->BuilderObject());
-    unlockSubscription = pad->UnlockBuildingEvent.Subscribe([this] { OnBuildingUnlocked(); }, Liveness());
+    unlockSubscription = Subscribe(pad->UnlockBuildingEvent, [this] { OnBuildingUnlocked(); });
 }
 
 void CleanerUpgrade::OnDestroy()

@@ -51,11 +51,11 @@ void CleanerUpgradeManager::Start()
     block = engine::Ref<Block>(GetObject().GetComponent<Block>());
     upgradeManager = engine::Ref<UpgradeManager>(GetObject().GetComponentInChildren<UpgradeManager>(true));
     if (Block* worker = block.Get())
-        blockSubscription = worker->UnlockBuildingEvent.Subscribe([this] { OnBuildingUnlocked(); }, Liveness());
+        blockSubscription = Subscribe(worker->UnlockBuildingEvent, [this] { OnBuildingUnlocked(); });
     if (const CleanerUpgrade* pad = cleanerUpgrade.Get()) {
         if (Block* padBlock = pad->block.Get())
-            padSubscription = padBlock->UnlockBuildingEvent.Subscribe(
-                [this] { OnUpgradeModuleBuildingUnlocked(); }, Liveness());
+            padSubscription = Subscribe(padBlock->UnlockBuildingEvent,
+                [this] { OnUpgradeModuleBuildingUnlocked(); });
     }
     if (!activeManuallyAtFirst || TotalLevelOf(upgradeManager.Get()) != 1)
         ActiveUpgradeModule();

@@ -259,8 +259,7 @@ void DustyFloorManager::InitDust()
 {
     currentDustProgress = DustyFloorAmount();
     if (UIManager* ui = UIManager::Instance.Get()) {
-        if (engine::Image* bar = ui->dustyFloorProgress.Get())
-            engine::Tween::Fill(*bar, currentDustProgress, 0.5f);
+        engine::Tween::Fill(ui->dustyFloorProgress, currentDustProgress, 0.5f);
     }
     activeDustyFloorCount = 0;
     for (DustyFloor& floor : dustyFloors) {
@@ -294,8 +293,7 @@ void DustyFloorManager::IncreaseDust()
     if (currentDustProgress >= kFullDust)
         currentDustProgress = 1.0f;
     if (UIManager* ui = UIManager::Instance.Get()) {
-        if (engine::Image* bar = ui->dustyFloorProgress.Get())
-            engine::Tween::Fill(*bar, currentDustProgress, 0.2f);
+        engine::Tween::Fill(ui->dustyFloorProgress, currentDustProgress, 0.2f);
     }
     for (DustyFloor& floor : dustyFloors) {
         if (!floor.isActive)
@@ -615,8 +613,7 @@ engine::Routine DustyFloorManager::FadeoutFloor()
         }
         currentDustProgress -= kFadeStep;
         if (UIManager* ui = UIManager::Instance.Get()) {
-            if (engine::Image* bar = ui->dustyFloorProgress.Get())
-                engine::Tween::Fill(*bar, currentDustProgress, 1.0f).SetEase(engine::Ease::Linear);
+            engine::Tween::Fill(ui->dustyFloorProgress, currentDustProgress, 1.0f).SetEase(engine::Ease::Linear);
         }
         for (DustyFloor& floor : dustyFloors) {
             if (!floor.isActive)

@@ -30,8 +30,7 @@ void NewDayPanel::OnEnable()
 {
     if (AudioManager* audio = AudioManager::Instance.Get())
         audio->PlaySFX(audio->openMenu);
-    if (engine::Object* frame = popup.Get())
-        engine::Tween::LocalMoveY(*frame, 0.0f, kMoveSeconds).SetEase(engine::Ease::OutBack);
+    engine::Tween::LocalMoveY(popup, 0.0f, kMoveSeconds).SetEase(engine::Ease::OutBack);
 }
 
 void NewDayPanel::OnGoButtonClicked()

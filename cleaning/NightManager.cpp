@@ -200,8 +200,7 @@ void NightManager::ApplyDaylight(float progress, float seconds)
             veil->SetAlpha(std::min(shade, kNightShadeAlpha));
         return;
     }
-    if (engine::Image* bar = daylightProgress.Get())
-        engine::Tween::Fill(*bar, p, seconds);
+    engine::Tween::Fill(daylightProgress, p, seconds);
     engine::Ref<engine::Light> light = outdoorLight;
     engine::Ref<engine::MeshRenderer> water = upWaterMat;
     engine::Ref<engine::Image> veil = nightShade;

@@ -62,8 +62,7 @@ engine::Routine OpenClosedPanel::PlaySign()
     Slide(rightImage, 0.0f, 0.0f);
     co_await engine::WaitSeconds(kSlideSeconds);
     for (float swing : kSwings) {
-        if (engine::Object* s = shown.Get())
-            engine::Tween::LocalRotateBy(*s, { 0.0f, 0.0f, swing }, pendulumDuration).SetEase(engine::Ease::InOutQuad);
+        engine::Tween::LocalRotateBy(shown, { 0.0f, 0.0f, swing }, pendulumDuration).SetEase(engine::Ease::InOutQuad);
         co_await engine::WaitSeconds(pendulumDuration);
     }
 
@@ -73,11 +72,9 @@ engine::Routine OpenClosedPanel::PlaySign()
             night->ShowInterstitial();
     }
     isOpen = !isOpen;
-    if (engine::Object* s = shown.Get()) {
-        engine::Tween::LocalRotate(*s, engine::Vec3 { 0.0f, 90.0f, 0.0f }, kTurnSeconds)
-            .SetEase(engine::Ease::InOutQuad)
-            .SetDelay(kTurnDelay);
-    }
+    engine::Tween::LocalRotate(shown, engine::Vec3 { 0.0f, 90.0f, 0.0f }, kTurnSeconds)
+        .SetEase(engine::Ease::InOutQuad)
+        .SetDelay(kTurnDelay);
     co_await engine::WaitSeconds(kTurnDelay + kTurnSeconds);
 
     if (engine::Object* o = other.Get())

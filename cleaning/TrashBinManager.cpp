@@ -131,7 +131,7 @@ void TrashBinManager::SubscribeTrack()
     TrashBinsUpgradeManager* track = TrashBinsUpgradeManager::Instance.Get();
     if (track == nullptr || isSubscribed)
         return;
-    capacitySubscription = track->UpgradeCapacityEvent.Subscribe([this] { ShowFill(); }, Liveness());
+    capacitySubscription = Subscribe(track->UpgradeCapacityEvent, [this] { ShowFill(); });
     isSubscribed = true;
 }
 
@@ -319,8 +319,7 @@ void TrashBinManager::SetPipe(int pipe, float position)
 void TrashBinManager::TurnLid(float angle)
 {
     lidAngle = angle;
-    if (engine::Object* lid = trashBinLid.Get())
-        engine::Tween::LocalRotate(*lid, engine::Vec3 { angle, curretAngle.y, curretAngle.z }, kLidSeconds);
+    engine::Tween::LocalRotate(trashBinLid, engine::Vec3 { angle, curretAngle.y, curretAngle.z }, kLidSeconds);
 }
 
 void TrashBinManager::SetBar(float fill)

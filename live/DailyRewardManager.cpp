@@ -179,7 +179,7 @@ void DailyRewardManager::ShowClaimedRewardPopup(DailyRewardItem* cell)
         return;
     // One listener for the popup's whole life: a listener per showing would pay once per showing at every press.
     if (engine::Button* claim = popup->claimButton.Get(); claim != nullptr && !claimedPopupWired) {
-        claim->AddListener([this] { ClaimReward(); }, Liveness());
+        claim->AddListener([this] { ClaimReward(); }, *this);
         claimedPopupWired = true;
     }
 }

@@ -239,8 +239,7 @@ void QuestManager::UpdateUI()
     if (engine::Image* image = icon2.Get(); image != nullptr && !quest->icon2.empty())
         image->SetSprite(quest->icon2);
     const int goal = quest->Goal();
-    if (engine::Image* fill = fillImage.Get())
-        engine::Tween::Fill(*fill, FillOf(currentQuestProgression, goal), kFillDuration);
+    engine::Tween::Fill(fillImage, FillOf(currentQuestProgression, goal), kFillDuration);
     // The box also reads right before the first report of a scene, not only after one.
     if (engine::Text* text = progressText.Get())
         text->SetText(fmt::format("{}/{}", currentQuestProgression, goal));

@@ -270,7 +270,7 @@ void UpgradeManager::UpgradeLevel()
         return;
     }
     zoom->PauseTime = kLevelUpPauseSeconds;
-    zoom->ZoomEndEvent.Subscribe([this] { OnZoomEnd(); }, Liveness());
+    Subscribe(zoom->ZoomEndEvent, [this] { OnZoomEnd(); });
     zoom->zoomArray.push_back(engine::Ref<engine::Object>(*target));
 }
 

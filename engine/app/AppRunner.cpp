@@ -172,7 +172,7 @@ AppRunResult AppRunner::RunWindow(World& world, const AppRunOptions& options)
     WindowEvents events(window, input);
 
     bool isRunning = true;
-    SubscriptionId quitWatch = world.applicationQuitting.Subscribe([&] { isRunning = false; });
+    SubscriptionId quitWatch = world.applicationQuitting.SubscribeForever([&] { isRunning = false; });
     bool isPaused = false;
     int64_t shotAt = options.screenshotPath && options.screenshotAt ? StepsFor(*options.screenshotAt) : -1;
     bool isShotTaken = false;

@@ -22,6 +22,23 @@ struct LivenessCheck final {
     bool Alive() const { return isAlive == nullptr || isAlive(context); }
 };
 
+namespace detail {
+// How many event raises (and scene-bound calls) are running now, on this thread: code that would free the objects a
+// handler runs on refuses while it is above zero.
+inline int& HandlerDepthCounter()
+{
+    static thread_local int depth = 0;
+    return depth;
+}
+inline int EventRaiseDepth() { return HandlerDepthCounter(); }
+struct HandlerScope final {
+    HandlerScope() { ++HandlerDepthCounter(); }
+    ~HandlerScope() { --HandlerDepthCounter(); }
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+};
+} // namespace detail
+
 // A multicast event. Handlers run in subscription order; a handler whose owner has been destroyed is skipped and
 // dropped. Subscribing or unsubscribing during a raise is safe: a handler added during a raise first runs at the
 // next raise once that raise (and any raise inside it) is over, a handler removed during the raise does not run if
@@ -31,7 +48,9 @@ class Event final {
 public:
     using Handler = std::function<void(Args...)>;
 
-    SubscriptionId Subscribe(Handler handler, LivenessCheck owner = {})
+    // The handler is skipped and dropped once its owner is gone (a component subscribes through
+    // Component::Subscribe, which passes its own).
+    SubscriptionId Subscribe(Handler handler, LivenessCheck owner)
     {
         SubscriptionId id { ++lastId };
         // While a raise walks the list nothing may move in it (a handler running is one of its entries), so new
@@ -40,6 +59,10 @@ public:
         into.push_back(Entry { id, owner, std::move(handler), false });
         return id;
     }
+
+    // A handler with no owner: it runs at every raise until it is unsubscribed, so whatever it captures must live
+    // as long as the event (or it must be unsubscribed before that goes).
+    SubscriptionId SubscribeForever(Handler handler) { return Subscribe(std::move(handler), LivenessCheck {}); }
 
     void Unsubscribe(SubscriptionId id)
     {
@@ -57,6 +80,7 @@ public:
     void Raise(Args... args)
     {
         const size_t count = entries.size();
+        detail::HandlerScope handlers;
         ++raiseDepth;
         for (size_t i = 0; i < count; ++i) {
             Entry& e = entries[i];
@@ -127,7 +151,9 @@ class OneShotEvent final {
 public:
     using Handler = std::function<void(Args...)>;
 
-    void Subscribe(Handler handler, LivenessCheck owner = {}) { entries.push_back({ owner, std::move(handler) }); }
+    void Subscribe(Handler handler, LivenessCheck owner) { entries.push_back({ owner, std::move(handler) }); }
+    // Without an owner (see Event::SubscribeForever).
+    void SubscribeForever(Handler handler) { Subscribe(std::move(handler), LivenessCheck {}); }
     void Clear() { entries.clear(); }
     bool Empty() const { return entries.empty(); }
 
@@ -135,6 +161,7 @@ public:
     {
         std::vector<Entry> current = std::move(entries);
         entries.clear();
+        detail::HandlerScope handlers;
         for (Entry& e : current) {
             if (e.owner.Alive())
                 e.handler(args...);

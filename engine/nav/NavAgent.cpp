@@ -84,6 +84,7 @@ void NavAgent::SetStopped(bool stopped)
 void NavAgent::ResetPath()
 {
     hasPath = false;
+    repathTicket = 0;
     corners.clear();
     nextCorner = 0;
     lengthAfterNext = 0.0f;
@@ -160,7 +161,7 @@ void NavAgent::Update()
         return;
     }
     if (a->Revision() != pathRevision) {
-        if (!a->TakeRepathTurn(GetWorld().FrameCount())) {
+        if (!a->TakeRepathTurn(GetWorld().FrameCount(), repathTicket)) {
             // Its turn comes in a later frame; the old path may cross what changed, so it stands meanwhile.
             velocity = {};
             currentSpeed = 0.0f;

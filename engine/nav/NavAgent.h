@@ -66,6 +66,7 @@ private:
 
     Ref<NavArea> area;
     uint32_t pathRevision = 0; // The area's build the path was found on.
+    uint64_t repathTicket = 0; // Its place in the area's line for a new path; 0 when not waiting.
     std::vector<Vec3> corners;
     size_t nextCorner = 0;
     float lengthAfterNext = 0.0f; // Metres along the path from corners[nextCorner] to its end.

@@ -57,15 +57,21 @@ void NavArea::MarkAllDirty()
     }
 }
 
-bool NavArea::TakeRepathTurn(int64_t frame)
+bool NavArea::TakeRepathTurn(int64_t frame, uint64_t& ticket)
 {
     if (frame != repathFrame) {
         repathFrame = frame;
         repathsInFrame = 0;
+        // The turns of a frame go to the next tickets in line, however often the area is rebuilt; when nobody
+        // waits, the line never runs ahead of the tickets handed out.
+        servingBelow = std::min(servingBelow, nextTicket) + kRepathsPerFrame;
     }
-    if (repathsInFrame >= kRepathsPerFrame)
+    if (ticket == 0)
+        ticket = nextTicket++;
+    if (repathsInFrame >= kRepathsPerFrame || ticket >= servingBelow)
         return false;
     ++repathsInFrame;
+    ticket = 0;
     return true;
 }
 

@@ -42,9 +42,12 @@ public:
     // The built grid (rebuilt first if something changed).
     NavGrid& Grid();
     // After a rebuild every walking agent needs a new path; at most kRepathsPerFrame of them get one in a frame, so
-    // that a crowd does not search in one frame. An agent without a turn stands that frame and asks again.
+    // that a crowd does not search in one frame. An agent without a turn stands that frame and asks again. Turns go
+    // in the order agents first asked (the ticket, 0 before the first ask, is kept by the agent until it is
+    // served), so with N agents waiting each gets a turn within N / kRepathsPerFrame frames, whatever the rebuild
+    // rate.
     static constexpr int kRepathsPerFrame = 8;
-    bool TakeRepathTurn(int64_t frame);
+    bool TakeRepathTurn(int64_t frame, uint64_t& ticket);
 
     Vec3 origin { 0, 0, 0 };    // Corner of cell (0, 0) from the object's position; its height is the ground's.
     float cellSize = 0.5f;      // Metres per cell side.
@@ -63,6 +66,8 @@ private:
     uint32_t revision = 0;
     int64_t repathFrame = -1;
     int repathsInFrame = 0;
+    uint64_t nextTicket = 1;   // The ticket the next agent to ask gets.
+    uint64_t servingBelow = 1; // Tickets below this may take a turn in the current frame.
     bool isDirty = true;
 };
 

@@ -563,7 +563,8 @@ void PhysicsWorld::Deliver(Phase phase, Collider& self, Collider& other)
         if (!self.IsAlive() || object.IsDestroyed() || !other.IsAlive() || i >= object.Components().size())
             return;
         // Like the engine the game was made for, disabled components hear contacts too, so that a handler may
-        // enable itself in response.
+        // enable itself in response. For the same reason an event raised while the object was active reaches all
+        // its components even when an earlier one deactivates the object; only destroying it stops the event.
         Component* target = object.Components()[i].get();
         if (!target->IsAlive())
             continue;

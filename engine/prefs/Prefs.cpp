@@ -375,6 +375,18 @@ bool Prefs::HasKey(std::string_view key) const
     return Find(key) != nullptr;
 }
 
+std::vector<std::pair<std::string, PrefsValue>> Prefs::Snapshot() const
+{
+    std::vector<std::pair<std::string, PrefsValue>> out;
+    out.reserve(values.size());
+    for (const Node& node : values) {
+        if (!node.second.isDeleted)
+            out.emplace_back(node.first, node.second.value);
+    }
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return out;
+}
+
 template <typename T>
 Prefs::Entry* Prefs::EntryToChange(std::string_view key, const T& value)
 {

@@ -51,6 +51,8 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     bool HasKey(std::string_view key) const;
+    // Every key held now, in key order, with its value (for tools and tests that compare whole saves).
+    std::vector<std::pair<std::string, PrefsValue>> Snapshot() const;
 
     // Writes replace the key's value and kind. Writing the value a key already holds changes nothing.
     void SetInt(std::string_view key, int32_t value);

@@ -108,7 +108,7 @@ void Renderer::DrawWorldObjects(World& world, ScreenPainter& painter, const TopD
 {
     items.clear();
     stack.clear();
-    const std::vector<Object*>& roots = world.Roots();
+    const ChildList roots = world.Roots();
     for (auto it = roots.rbegin(); it != roots.rend(); ++it)
         stack.push_back(*it);
     size_t sequence = 0;

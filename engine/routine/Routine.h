@@ -29,7 +29,8 @@ struct RoutineHandle final {
 // which then runs as part of it and finishes before it continues. An awaited member routine of a component belongs
 // to that component: when its object is deactivated or destroyed (or it stops all its routines), the awaited routine
 // stops there, and the awaiting one goes on at the next routine pass as if it had returned (re-check what it waited
-// for). Awaiting a routine of a component whose object is inactive or destroyed returns at once without running it.
+// for). Awaiting a routine of a component whose object is inactive or destroyed, or that lives in another world (whose
+// scheduler could not release the awaiting routine), returns at once without running it.
 // A routine started on one component from a member routine of another stops when either object goes. (A free
 // routine whose first parameter is a component counts as that component's.)
 //

@@ -7,8 +7,10 @@
 #include <utility>
 
 #include "engine/core/Assert.h"
+#include "engine/core/Misuse.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -210,6 +212,12 @@ bool RoutineScheduler::OwnerCanRun(HandleId owner)
     return c != nullptr && c->GetObject().ActiveInHierarchy();
 }
 
+bool RoutineScheduler::OwnedHere(HandleId owner)
+{
+    const Component* c = detail::ResolveComponent(owner);
+    return c != nullptr && &c->GetWorld().Routines() == this;
+}
+
 void RoutineScheduler::Watch(uint32_t index, Routine::Handle awaited)
 {
     awaits.push_back({ awaited.promise().owner, index, records[index].serial, awaited.address() });
@@ -225,6 +233,11 @@ bool RoutineScheduler::EnterChild(Routine::Handle child)
     if (owner && owner != records[index].ownerId) {
         if (!OwnerCanRun(owner))
             return false;
+        // Only the awaited component's own world releases what awaits it when it goes.
+        if (!OwnedHere(owner)) {
+            Misuse::Report("co_await: a member routine of a component of another world; it returns at once");
+            return false;
+        }
         Watch(index, child);
     }
     records[index].resumeAt = child;
@@ -337,6 +350,11 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner)
     const HandleId frameOwner = top.promise().owner;
     // A member routine of another component runs only while that component could run it itself.
     if (frameOwner && frameOwner != ownerId && !OwnerCanRun(frameOwner)) {
+        top.destroy();
+        return {};
+    }
+    if (frameOwner && frameOwner != ownerId && !OwnedHere(frameOwner)) {
+        Misuse::Report("StartRoutine: a member routine of a component of another world; the routine was dropped");
         top.destroy();
         return {};
     }

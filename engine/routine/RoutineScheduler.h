@@ -104,6 +104,8 @@ private:
 
     RoutineRecord* RecordOf(Routine::Handle h);
     static bool OwnerCanRun(HandleId owner);
+    // Whether the component lives in this scheduler's world.
+    bool OwnedHere(HandleId owner);
     void Watch(uint32_t index, Routine::Handle awaited);
     void Cut(uint32_t index, Routine::Handle awaited);
     void CutNow(uint32_t index, Routine::Handle awaited);

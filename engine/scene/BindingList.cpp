@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/core/Event.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/FieldContext.h"
@@ -91,7 +92,9 @@ namespace {
 
 void BindingList::Invoke() const
 {
-    // By index over copies: a call may add to, clear or free parts of the list.
+    // By index over copies: a call may add to, clear or free parts of the list. The calls are handlers: nothing
+    // may switch the scene under them.
+    detail::HandlerScope handlers;
     const size_t count = entries.size();
     for (size_t i = 0; i < count && i < entries.size(); ++i) {
         Entry e = entries[i];

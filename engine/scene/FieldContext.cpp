@@ -162,16 +162,18 @@ Object* FieldContext::Lookup(std::string_view path, Object* base) const
         return base != nullptr ? base->Find(path.substr(2)) : nullptr;
     size_t slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);
-    const std::vector<Object*>& roots = sceneRoots != nullptr ? *sceneRoots : world->Roots();
-    for (Object* root : roots) {
-        if (root->IsDestroyed() || root->Name() != rootName)
-            continue;
-        if (slash == std::string_view::npos)
-            return root;
-        if (Object* found = root->Find(path.substr(slash + 1)))
-            return found;
-    }
-    return nullptr;
+    auto findIn = [&](const auto& roots) -> Object* {
+        for (Object* root : roots) {
+            if (root->IsDestroyed() || root->Name() != rootName)
+                continue;
+            if (slash == std::string_view::npos)
+                return root;
+            if (Object* found = root->Find(path.substr(slash + 1)))
+                return found;
+        }
+        return nullptr;
+    };
+    return sceneRoots != nullptr ? findIn(*sceneRoots) : findIn(world->Roots());
 }
 
 Object* FieldContext::FindObject(std::string_view path) const

@@ -52,60 +52,80 @@ ChildList::ReverseIterator& ChildList::ReverseIterator::operator++()
 
 ChildList::ReverseIterator ChildList::rbegin() const
 {
-    return ReverseIterator(&owner->children, endAtStart);
+    return ReverseIterator(list, endAtStart);
 }
 
 ChildList::ReverseIterator ChildList::rend() const
 {
-    return ReverseIterator(&owner->children, 0);
+    return ReverseIterator(list, 0);
 }
 
 ChildList::ChildList(const Object& o)
-    : owner(&o)
+    : list(&const_cast<Object&>(o).children)
+    , holes(&const_cast<Object&>(o).childHoles)
+    , walks(&const_cast<Object&>(o).childWalks)
     , endAtStart(o.children.size())
 {
-    ++const_cast<Object*>(owner)->childWalks;
+    ++*walks;
+}
+
+ChildList::ChildList(const World& w)
+    : list(&const_cast<World&>(w).roots)
+    , holes(&const_cast<World&>(w).rootHoles)
+    , walks(&const_cast<World&>(w).rootWalks)
+    , endAtStart(w.roots.size())
+{
+    ++*walks;
 }
 
 ChildList::ChildList(const ChildList& other)
-    : owner(other.owner)
+    : list(other.list)
+    , holes(other.holes)
+    , walks(other.walks)
     , endAtStart(other.endAtStart)
 {
-    ++const_cast<Object*>(owner)->childWalks;
+    ++*walks;
 }
 
 ChildList::~ChildList()
 {
-    Object* o = const_cast<Object*>(owner);
-    if (--o->childWalks == 0 && o->childHoles > 0)
-        o->CloseChildHoles();
+    if (--*walks == 0 && *holes > 0) {
+        std::erase(*list, nullptr);
+        *holes = 0;
+    }
 }
 
 ChildList::Iterator ChildList::begin() const
 {
-    return Iterator(&owner->children, 0, endAtStart);
+    return Iterator(list, 0, endAtStart);
 }
 
 ChildList::Iterator ChildList::end() const
 {
-    return Iterator(&owner->children, endAtStart, endAtStart);
+    return Iterator(list, endAtStart, endAtStart);
 }
 
 size_t ChildList::size() const
 {
-    return owner->ChildCount();
+    return list->size() - *holes;
 }
 
 Object* ChildList::operator[](size_t index) const
 {
-    return owner->Child(index);
+    if (*holes == 0)
+        return index < list->size() ? (*list)[index] : nullptr;
+    for (Object* c : *list) {
+        if (c != nullptr && index-- == 0)
+            return c;
+    }
+    return nullptr;
 }
 
 ChildList::operator std::vector<Object*>() const
 {
     std::vector<Object*> out;
-    out.reserve(owner->ChildCount());
-    for (Object* c : owner->children) {
+    out.reserve(size());
+    for (Object* c : *list) {
         if (c != nullptr)
             out.push_back(c);
     }
@@ -256,13 +276,28 @@ Vec3 SafeDivide(Vec3 v, Vec3 s)
 Vec3 Object::TransformPoint(Vec3 local) const
 {
     const Object& o = Fresh();
+    // Under shear only the kept axes describe the map; a rotation after the lossy scale is off by metres.
+    if (!std::isnan(o.cachedAxes[0].x))
+        return o.cachedAxes[0] * local.x + o.cachedAxes[1] * local.y + o.cachedAxes[2] * local.z + o.cachedPosition;
     return o.cachedRotation * Vec3::Scale(o.cachedScale, local) + o.cachedPosition;
 }
 
 Vec3 Object::InverseTransformPoint(Vec3 worldPoint) const
 {
     const Object& o = Fresh();
-    return SafeDivide(o.cachedRotation.Inverse() * (worldPoint - o.cachedPosition), o.cachedScale);
+    const Vec3 d = worldPoint - o.cachedPosition;
+    if (std::isnan(o.cachedAxes[0].x))
+        return SafeDivide(o.cachedRotation.Inverse() * d, o.cachedScale);
+    // Solves axes * local = d by Cramer's rule; a flattened map (a zero scale somewhere above) gives the origin,
+    // as a zero scale does without shear.
+    const Vec3& a = o.cachedAxes[0];
+    const Vec3& b = o.cachedAxes[1];
+    const Vec3& c = o.cachedAxes[2];
+    const Vec3 bc = Vec3::Cross(b, c);
+    const float det = Vec3::Dot(a, bc);
+    if (std::fabs(det) < 1e-12f)
+        return {};
+    return Vec3 { Vec3::Dot(d, bc), Vec3::Dot(a, Vec3::Cross(d, c)), Vec3::Dot(a, Vec3::Cross(b, d)) } / det;
 }
 
 void Object::SetPosition(Vec3 value)

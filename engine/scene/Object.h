@@ -19,10 +19,11 @@ namespace engine {
 class Object;
 class World;
 
-// The children of an object, in order, as a loop reads them. While one of these lives (a loop over Children()),
-// children destroyed or moved elsewhere leave empty places behind, so the loop visits each child once whatever it
-// destroys or moves; children added meanwhile are not visited. The places close when the last list ends. Counts
-// and indices are of the children there now. Use it within one call, never across a wait.
+// The children of an object (or the roots of a world), in order, as a loop reads them. While one of these lives (a
+// loop over Children() or World::Roots()), children destroyed or moved elsewhere leave empty places behind, so the
+// loop visits each child once whatever it destroys or moves; children added meanwhile are not visited. The places
+// close when the last list ends. Counts and indices are of the children there now. Use it within one call, never
+// across a wait.
 class ChildList final {
 public:
     class Iterator final {
@@ -77,6 +78,8 @@ public:
     };
 
     explicit ChildList(const Object& owner);
+    // The roots of a world.
+    explicit ChildList(const World& world);
     ChildList(const ChildList& other);
     ChildList& operator=(const ChildList&) = delete;
     ~ChildList();
@@ -91,9 +94,12 @@ public:
     Object* operator[](size_t index) const;
     // A copy, for code that keeps the list while the children change.
     operator std::vector<Object*>() const;
+    Object* front() const { return (*this)[0]; }
 
 private:
-    const Object* owner;
+    std::vector<Object*>* list;
+    size_t* holes;
+    int* walks;
     size_t endAtStart;
 };
 

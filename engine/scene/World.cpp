@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 
+#include "engine/core/Misuse.h"
 #include "engine/services/Services.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
@@ -69,6 +70,8 @@ World::~World()
     // new one stays current once this one is gone.
     World* const previous = currentWorld;
     currentWorld = this;
+    heldComponents.clear();
+    heldObjects.clear();
     // Tear down like a quit: every object goes, OnDisable and OnDestroy run, then the routines' frames are freed.
     // An OnDestroy may make new objects (a singleton looked up once more): they go too, in a few more rounds.
     for (int round = 0; round < 8 && !storage.empty(); ++round) {
@@ -408,8 +411,14 @@ void World::DetachFromParent(Object& o)
         o.parent->RemoveChild(o);
     } else {
         auto it = std::find(roots.begin(), roots.end(), &o);
-        if (it != roots.end())
-            roots.erase(it);
+        if (it != roots.end()) {
+            if (rootWalks > 0) {
+                *it = nullptr;
+                ++rootHoles;
+            } else {
+                roots.erase(it);
+            }
+        }
     }
     o.parent = nullptr;
 }
@@ -435,14 +444,23 @@ void World::DestroyRoots(RootsToDestroy which)
     // and erased from the front of a long list.
     std::vector<Object*> doomed;
     for (Object* r : roots) {
-        if (which == RootsToDestroy::All || r->sceneId != kKeptSceneId)
+        if (r != nullptr && (which == RootsToDestroy::All || r->sceneId != kKeptSceneId))
             doomed.push_back(r);
     }
     for (Object* r : doomed) {
         MarkDestroyed(*r);
         destroyedObjects.push_back(r);
     }
-    std::erase_if(roots, [](const Object* r) { return r->destroyed; });
+    if (rootWalks > 0) {
+        for (Object*& r : roots) {
+            if (r != nullptr && r->destroyed) {
+                r = nullptr;
+                ++rootHoles;
+            }
+        }
+    } else {
+        std::erase_if(roots, [](const Object* r) { return r == nullptr || r->destroyed; });
+    }
 }
 
 void World::Destroy(Component& component)
@@ -479,8 +497,11 @@ void World::FlushDestroyed()
             Object* o = c->owner;
             auto it = std::find_if(o->components.begin(), o->components.end(),
                 [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
-            if (it != o->components.end())
+            if (it != o->components.end()) {
+                if (holdFrees)
+                    heldComponents.push_back(std::move(*it));
                 o->components.erase(it);
+            }
         }
 
         std::vector<Object*> objs;
@@ -518,7 +539,15 @@ void World::FlushDestroyed()
             o->children.clear();
             o->freeing = true;
         }
-        std::erase_if(storage, [](const std::unique_ptr<Object>& p) { return p->freeing; });
+        if (holdFrees) {
+            for (std::unique_ptr<Object>& p : storage) {
+                if (p->freeing)
+                    heldObjects.push_back(std::move(p));
+            }
+            std::erase(storage, nullptr);
+        } else {
+            std::erase_if(storage, [](const std::unique_ptr<Object>& p) { return p->freeing; });
+        }
     }
     refusedComponents.clear();
 }
@@ -526,7 +555,11 @@ void World::FlushDestroyed()
 template <typename Fn>
 static void ForEachObject(const std::vector<Object*>& roots, const Fn& fn)
 {
-    std::vector<Object*> stack(roots.rbegin(), roots.rend());
+    std::vector<Object*> stack;
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+        if (*it != nullptr)
+            stack.push_back(*it);
+    }
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
@@ -543,7 +576,7 @@ Object* World::FindByName(std::string_view nameOrPath) const
     if (slash != std::string_view::npos) {
         std::string_view rootName = nameOrPath.substr(0, slash);
         for (Object* r : roots) {
-            if (r->Name() == rootName && r->ActiveInHierarchy()) {
+            if (r != nullptr && r->Name() == rootName && r->ActiveInHierarchy()) {
                 Object* found = r->Find(nameOrPath.substr(slash + 1));
                 if (found != nullptr && found->ActiveInHierarchy())
                     return found;
@@ -681,6 +714,9 @@ void World::RunInvokes()
 void World::Step()
 {
     currentWorld = this;
+    // Nothing of the last immediate switch can still be running here.
+    heldComponents.clear();
+    heldObjects.clear();
     inFrame = true;
     ++frameCount;
     realMicros += Time::kStepMicros;
@@ -798,7 +834,19 @@ Status World::LoadScene(int buildIndex)
     // Switching now would free objects whose code may still be running (the caller's own, a listener's, a
     // routine's): the switch waits for the start of the next step.
     requestedScene = buildIndex;
+    // The latest request wins: an asynchronous load still in flight would land after this one.
+    SupersedeAsyncLoads();
     return Status::Ok();
+}
+
+void World::SupersedeAsyncLoads()
+{
+    for (PendingLoad& load : loads) {
+        load.progress->isDone = true;
+        load.progress->isLoaded = false;
+        load.progress->error = "superseded by a later scene load";
+    }
+    loads.clear();
 }
 
 Status World::LoadScene(std::string_view sceneName)
@@ -816,10 +864,18 @@ Status World::LoadSceneNow(int buildIndex)
     Status known = CheckSceneIndex(buildIndex);
     if (!known)
         return known;
-    if (inFrame || callbackDepth > 0 || scheduler.IsResuming())
-        return Status::Error("LoadSceneNow inside a step or a callback; use LoadScene");
+    if (inFrame || callbackDepth > 0 || scheduler.IsResuming() || detail::EventRaiseDepth() > 0) {
+        Misuse::Report(kRefusedSwitch);
+        return Status::Error(kRefusedSwitch);
+    }
     requestedScene = -1;
-    return SwitchScene(buildIndex);
+    SupersedeAsyncLoads();
+    // The caller may be a method of a component of the scene that goes (the runner cannot tell): what the switch
+    // frees is kept until the next step, so that method returns into memory that is still there.
+    holdFrees = true;
+    Status switched = SwitchScene(buildIndex);
+    holdFrees = false;
+    return switched;
 }
 
 Status World::LoadSceneNow(std::string_view sceneName)

@@ -103,7 +103,8 @@ public:
     Object* FindByName(std::string_view nameOrPath) const;
     Object* FindWithTag(std::string_view tag) const;
     std::vector<Object*> FindAllWithTag(std::string_view tag) const;
-    const std::vector<Object*>& Roots() const { return roots; }
+    // A loop over this may destroy, re-parent or make roots: each root is visited once (see ChildList).
+    ChildList Roots() const { return ChildList(*this); }
     size_t ObjectCount() const { return storage.size(); }
     // Grows whenever the shape of the scene changes: an object made, destroyed, re-parented, re-ordered, activated
     // or deactivated, a component added or destroyed. Caches of the hierarchy compare it to know they are stale.
@@ -134,7 +135,9 @@ public:
     Status LoadScene(int buildIndex);
     Status LoadScene(std::string_view sceneName);
     // The runner's own switch, at once: for the app's first scene and for tests, between steps. Refused with an
-    // error inside a step, a component callback or a routine's first stretch, where it would free running code.
+    // error (and reported) inside a step, a component callback, an event's handlers (a button clicked from code) or
+    // a routine's first stretch, where it would free running code. Called from a method of a component between
+    // steps, it switches, but what it frees stays in memory until the next step. It supersedes asynchronous loads.
     Status LoadSceneNow(int buildIndex);
     Status LoadSceneNow(std::string_view sceneName);
     // Loads over a few frames; a later load supersedes one still in flight (done, not loaded, with a reason).
@@ -218,6 +221,7 @@ private:
     void RunPass(std::vector<Component*>& list, int Component::*slot, void (Component::*call)(), size_t& holes);
     void Compact(std::vector<Component*>& list, int Component::*slot, size_t& holes);
     Status SwitchScene(int buildIndex);
+    void SupersedeAsyncLoads();
     Status CheckSceneIndex(int buildIndex) const;
     void AdvanceLoads();
     void ForEachLiveComponent(const std::function<void(Component&)>& fn);
@@ -226,8 +230,10 @@ private:
     bool VisitHierarchy(const Fn& fn) const
     {
         std::vector<const Object*> stack;
-        for (auto it = roots.rbegin(); it != roots.rend(); ++it)
-            stack.push_back(*it);
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+            if (*it != nullptr)
+                stack.push_back(*it);
+        }
         while (!stack.empty()) {
             const Object* o = stack.back();
             stack.pop_back();
@@ -242,7 +248,10 @@ private:
     }
 
     std::vector<std::unique_ptr<Object>> storage;
+    // May hold nullptr places while a ChildList of the roots lives (rootWalks > 0); every walk here skips them.
     std::vector<Object*> roots;
+    size_t rootHoles = 0;
+    int rootWalks = 0;
     std::vector<Component*> updateList;
     std::vector<Component*> lateUpdateList;
     std::vector<Component*> fixedUpdateList;
@@ -272,6 +281,11 @@ private:
     uint64_t sceneFailureCount = 0;
     int requestedScene = -1;
     std::vector<PendingLoad> loads;
+    static constexpr const char* kRefusedSwitch = "LoadSceneNow inside a step or a callback; use LoadScene";
+    // What an immediate switch freed, kept until the next step (see LoadSceneNow).
+    bool holdFrees = false;
+    std::vector<std::unique_ptr<Object>> heldObjects;
+    std::vector<std::unique_ptr<Component>> heldComponents;
     bool inFrame = false;
     bool paused = false;
     // Component callbacks running now (outside frames too), so a scene load asked for by one of them waits.

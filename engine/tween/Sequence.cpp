@@ -29,11 +29,12 @@ Sequence Sequence::Create()
 
 Sequence Sequence::Place(int64_t atMicros, Tween tween, bool asLast) const
 {
-    TweenEngine* engine = TweenEngine::Current();
+    TweenEngine* engine = TweenEngine::EngineOf(id);
     if (engine == nullptr)
         return *this;
     TweenEngine::Record* seq = engine->Find(id);
-    TweenEngine::Record* child = engine->Find(tween.Id());
+    // A tween of another world's engine cannot be nested here.
+    TweenEngine::Record* child = tween.Id().engine == id.engine ? engine->Find(tween.Id()) : nullptr;
     if (seq == nullptr || child == nullptr)
         return *this;
     ENGINE_ASSERT(!child->speedBased && "speed-based tweens cannot be nested in a sequence");
@@ -74,7 +75,7 @@ Sequence Sequence::Place(int64_t atMicros, Tween tween, bool asLast) const
 
 Sequence Sequence::PlaceCallback(int64_t atMicros, std::function<void()> callback) const
 {
-    TweenEngine* engine = TweenEngine::Current();
+    TweenEngine* engine = TweenEngine::EngineOf(id);
     if (engine == nullptr || engine->Find(id) == nullptr)
         return *this;
     const uint32_t slot = engine->Create(TweenEngine::Kind::Callback, TweenEngine::TargetKind::None, HandleId {});

@@ -230,6 +230,16 @@ Tween Tween::LocalRotate(Ref<Object> target, Vec3 eulerDegrees, float duration)
     return IfAlive(target, [&](Object& o) { return LocalRotate(o, eulerDegrees, duration); });
 }
 
+Tween Tween::Rotate(Ref<Object> target, Quat to, float duration)
+{
+    return IfAlive(target, [&](Object& o) { return Rotate(o, to, duration); });
+}
+
+Tween Tween::LocalRotate(Ref<Object> target, Quat to, float duration)
+{
+    return IfAlive(target, [&](Object& o) { return LocalRotate(o, to, duration); });
+}
+
 Tween Tween::RotateBy(Ref<Object> target, Vec3 eulerDegrees, float duration)
 {
     return IfAlive(target, [&](Object& o) { return RotateBy(o, eulerDegrees, duration); });
@@ -263,6 +273,12 @@ Tween Tween::AnchorPos(Ref<UIRect> target, Vec2 to, float duration)
 int Tween::Kill(Ref<Object> target, KillMode mode)
 {
     const Object* live = target.Get();
+    return live != nullptr ? Kill(*live, mode) : 0;
+}
+
+int Tween::Kill(Ref<Component> target, KillMode mode)
+{
+    const Component* live = target.Get();
     return live != nullptr ? Kill(*live, mode) : 0;
 }
 
@@ -563,7 +579,7 @@ Tween Tween::SetUpdate(TweenTime time) const
 {
     if (TweenEngine::Record* r = TweenEngine::Resolve(id)) {
         r->time = time;
-        if (TweenEngine* engine = TweenEngine::Current())
+        if (TweenEngine* engine = TweenEngine::EngineOf(id))
             engine->Restamp(*r);
     }
     return *this;
@@ -592,14 +608,14 @@ Tween Tween::OnUpdate(std::function<void()> callback) const
 
 void Tween::Kill(KillMode mode) const
 {
-    TweenEngine* engine = TweenEngine::Current();
+    TweenEngine* engine = TweenEngine::EngineOf(id);
     if (engine != nullptr && engine->Find(id) != nullptr)
         engine->Kill(id.index, mode);
 }
 
 void Tween::Complete() const
 {
-    TweenEngine* engine = TweenEngine::Current();
+    TweenEngine* engine = TweenEngine::EngineOf(id);
     if (engine == nullptr)
         return;
     TweenEngine::Record* r = engine->Find(id);
@@ -624,7 +640,7 @@ void Tween::Play() const
 
 void Tween::Restart() const
 {
-    TweenEngine* engine = TweenEngine::Current();
+    TweenEngine* engine = TweenEngine::EngineOf(id);
     if (engine == nullptr)
         return;
     TweenEngine::Record* r = engine->Find(id);

@@ -76,6 +76,8 @@ public:
     static Tween Scale(Ref<Object> target, float uniform, float duration);
     static Tween Rotate(Ref<Object> target, Vec3 eulerDegrees, float duration);
     static Tween LocalRotate(Ref<Object> target, Vec3 eulerDegrees, float duration);
+    static Tween Rotate(Ref<Object> target, Quat to, float duration);
+    static Tween LocalRotate(Ref<Object> target, Quat to, float duration);
     static Tween RotateBy(Ref<Object> target, Vec3 eulerDegrees, float duration);
     static Tween LocalRotateBy(Ref<Object> target, Vec3 eulerDegrees, float duration);
     static Tween Fade(Ref<Graphic> target, float alpha, float duration);
@@ -117,8 +119,9 @@ public:
     // Returns how many. With KillMode::Complete each first jumps to its end and runs its completion callback.
     static int Kill(const Object& target, KillMode mode = KillMode::Stop);
     static int Kill(const Component& target, KillMode mode = KillMode::Stop);
-    // Nothing to kill (0) once the target is gone.
+    // Nothing to kill (0) once the target is gone, so call sites need no guard.
     static int Kill(Ref<Object> target, KillMode mode = KillMode::Stop);
+    static int Kill(Ref<Component> target, KillMode mode = KillMode::Stop);
 
     // Setters, for a tween that has not started.
     Tween SetEase(Ease ease) const;

@@ -161,9 +161,15 @@ uint32_t TweenEngine::Create(Kind kind, TargetKind targetKind, HandleId target)
     return slot;
 }
 
+TweenEngine* TweenEngine::EngineOf(TweenId id)
+{
+    // A handle acts in the engine that made it, whichever world is current.
+    return static_cast<TweenEngine*>(detail::ResolveComponent(id.engine));
+}
+
 TweenEngine::Record* TweenEngine::Resolve(TweenId id)
 {
-    TweenEngine* engine = Current();
+    TweenEngine* engine = EngineOf(id);
     return engine != nullptr ? engine->Find(id) : nullptr;
 }
 
@@ -202,7 +208,7 @@ TweenId TweenEngine::MakeCustom(World& world, TargetKind targetKind, HandleId ow
 
 TweenEngine::Record* TweenEngine::Find(TweenId id)
 {
-    if (!id || id.index >= slotCount)
+    if (!id || id.index >= slotCount || !(id.engine == Handle()))
         return nullptr;
     Record& r = At(id.index);
     return (r.inUse && !r.killed && r.serial == id.serial) ? &r : nullptr;
@@ -210,7 +216,7 @@ TweenEngine::Record* TweenEngine::Find(TweenId id)
 
 const TweenEngine::Record* TweenEngine::Find(TweenId id) const
 {
-    if (!id || id.index >= slotCount)
+    if (!id || id.index >= slotCount || !(id.engine == Handle()))
         return nullptr;
     const Record& r = At(id.index);
     return (r.inUse && !r.killed && r.serial == id.serial) ? &r : nullptr;

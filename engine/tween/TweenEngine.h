@@ -127,7 +127,9 @@ private:
     static int64_t ToMicros(float seconds);
     Record* Find(TweenId id);
     const Record* Find(TweenId id) const;
-    TweenId IdOf(uint32_t slot) const { return TweenId { slot, At(slot).serial }; }
+    TweenId IdOf(uint32_t slot) const { return TweenId { slot, At(slot).serial, Handle() }; }
+    // The engine that made the tween, or null once it is gone.
+    static TweenEngine* EngineOf(TweenId id);
     int64_t Now(TweenTime time) const;
     void Restamp(Record& r) { r.lastStamp = Now(r.time); }
 

@@ -2,12 +2,16 @@
 
 #include <cstdint>
 
+#include "engine/scene/Ref.h"
+
 namespace engine {
 
-// Identifies one tween or sequence of the tween engine: a slot and a serial that is never reused. Zero is "none".
+// Identifies one tween or sequence of the tween engine: a slot and a serial that is never reused, and the engine (of
+// one world) that made it. Zero is "none".
 struct TweenId final {
     uint32_t index = 0;
     uint32_t serial = 0;
+    HandleId engine;
     explicit operator bool() const { return serial != 0; }
     friend bool operator==(TweenId, TweenId) = default;
 };

@@ -18,6 +18,11 @@ public:
     void OnPointerClick(const PointerEventData& event) override;
 
     SubscriptionId AddListener(std::function<void()> listener, LivenessCheck listenerOwner = {});
+    // A listener that ends with its owner (the component whose state it touches): skipped once that is destroyed.
+    SubscriptionId AddListener(std::function<void()> listener, const Component& listenerOwner)
+    {
+        return AddListener(std::move(listener), listenerOwner.Liveness());
+    }
     void RemoveListener(SubscriptionId id) { onClick.Unsubscribe(id); }
     void RemoveAllListeners() { onClick.Clear(); }
     size_t ListenerCount() const { return onClick.Count(); }

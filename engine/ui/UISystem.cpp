@@ -41,9 +41,7 @@ void HierarchyPath(const Object& object, std::vector<int>& out)
         out.push_back(o->SiblingIndex());
         o = o->Parent();
     }
-    const std::vector<Object*>& roots = o->GetWorld().Roots();
-    auto it = std::find(roots.begin(), roots.end(), o);
-    out.push_back(static_cast<int>(it - roots.begin()));
+    out.push_back(o->SiblingIndex());
     std::reverse(out.begin(), out.end());
 }
 } // namespace
@@ -236,8 +234,24 @@ bool UISystem::IsHitAt(const Object& object, Vec2 screen) const
     return rect != nullptr && rect->ScreenCorners(view).Contains(screen);
 }
 
+void UISystem::RefreshLists()
+{
+    // A canvas leaves the lists (and the lists turn invalid) in its OnDisable, before it is freed; one destroyed in
+    // this frame is still in memory and reads as inactive. Any other change waits for the next layout, so queries
+    // made many times a frame cost nothing more.
+    if (!layoutListValid)
+        RebuildLayoutList();
+}
+
+const std::vector<Canvas*>& UISystem::Canvases()
+{
+    RefreshLists();
+    return ordered;
+}
+
 std::vector<Object*> UISystem::RaycastAll(Vec2 screen)
 {
+    RefreshLists();
     std::vector<Object*> hits;
     for (auto ci = ordered.rbegin(); ci != ordered.rend(); ++ci) {
         Canvas* canvas = *ci;
@@ -256,6 +270,7 @@ std::vector<Object*> UISystem::RaycastAll(Vec2 screen)
 Object* UISystem::PressTarget(Vec2 screen)
 {
     using ui_detail::FindHandlerUp;
+    RefreshLists();
     Object* unclaimedArea = nullptr;
     // Screen-space canvases come first in this walk (topmost first), world-space ones after them.
     for (auto ci = ordered.rbegin(); ci != ordered.rend(); ++ci) {

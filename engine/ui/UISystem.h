@@ -37,8 +37,8 @@ public:
     // The main camera's view as of the last layout.
     const TopDownView& View() const { return view; }
     // The root canvases in drawing order: world-space ones first, then screen-space by sorting order (ties in
-    // hierarchy order).
-    const std::vector<Canvas*>& Canvases() const { return ordered; }
+    // hierarchy order). Like the raycasts, it never lists a canvas destroyed since the last layout.
+    const std::vector<Canvas*>& Canvases();
     // The active elements of a canvas in drawing order (depth first, children after their parent).
     static void CollectElements(Canvas& canvas, std::vector<Object*>& out);
 
@@ -88,6 +88,9 @@ private:
     };
     void RebuildLayoutList();
     bool LayoutListStale();
+    // Queries may come between frames (tools, tests, scripts), after a canvas went and was freed: the lists they
+    // walk are made again first whenever a canvas left them since the last layout.
+    void RefreshLists();
 
     std::vector<Ref<Canvas>> canvases;
     std::vector<Canvas*> ordered;

@@ -92,7 +92,7 @@ void BlockManager::Start()
     if (remote.IsInitialized())
         OnRemoteConfigInitialized();
     else
-        remoteReady = remote.onInitialized.Subscribe([this] { OnRemoteConfigInitialized(); }, Liveness());
+        remoteReady = Subscribe(remote.onInitialized, [this] { OnRemoteConfigInitialized(); });
 }
 
 void BlockManager::OnDisable()

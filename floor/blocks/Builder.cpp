@@ -75,14 +75,14 @@ void Builder::Awake()
 
 void Builder::OnEnable()
 {
-    localeChanged = engine::Services::Localization().LocaleChanged().Subscribe(
-        [this](const engine::Locale&) { InitFreeBox(); }, Liveness());
+    localeChanged = Subscribe(engine::Services::Localization().LocaleChanged(),
+        [this](const engine::Locale&) { InitFreeBox(); });
 }
 
 void Builder::Start()
 {
     if (GameManager* hub = GameManager::Instance.Get())
-        skipItChanged = hub->OnSkipitAmountChanged.Subscribe([this] { InitFreeBox(); }, Liveness());
+        skipItChanged = Subscribe(hub->OnSkipitAmountChanged, [this] { InitFreeBox(); });
 
     float price = static_cast<float>(cost);
     if (useGeneralCostMultiplier)
@@ -300,8 +300,7 @@ void Builder::OnTriggerEnter(engine::Collider& other)
     if (!other.GetObject().CompareTag("Player") || isPlayerOn)
         return;
     isPlayerOn = true;
-    if (engine::Object* sign = costImage.Get())
-        engine::Tween::Scale(*sign, 1.2f, 0.2f);
+    engine::Tween::Scale(costImage, 1.2f, 0.2f);
     StopRoutine(buying);
     buying = StartRoutine(openWithAd ? BuyWithAd() : BuyWithMoney());
 }
@@ -311,8 +310,7 @@ void Builder::OnTriggerExit(engine::Collider& other)
     if (!other.GetObject().CompareTag("Player") || !isPlayerOn)
         return;
     isPlayerOn = false;
-    if (engine::Object* sign = costImage.Get())
-        engine::Tween::Scale(*sign, 1.0f, 0.2f);
+    engine::Tween::Scale(costImage, 1.0f, 0.2f);
     StopBuySound();
     StopBuying();
     if (GameManager* hub = GameManager::Instance.Get()) {
@@ -386,8 +384,7 @@ void Builder::Complete()
             hub->SaveGemAmount();
     }
     StopBuySound();
-    if (engine::Object* sign = costImage.Get())
-        engine::Tween::Scale(*sign, 1.0f, 0.2f);
+    engine::Tween::Scale(costImage, 1.0f, 0.2f);
 }
 
 engine::Routine Builder::BuyWithAd()

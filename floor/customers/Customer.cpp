@@ -99,7 +99,7 @@ void Customer::Awake()
 void Customer::OnEnable()
 {
     if (CustomersUpgradeManager* upgrades = CustomersUpgradeManager::Instance.Get())
-        speedSubscription = upgrades->UpgradeSpeedEvent.Subscribe([this] { OnUpgradeSpeed(); }, Liveness());
+        speedSubscription = Subscribe(upgrades->UpgradeSpeedEvent, [this] { OnUpgradeSpeed(); });
 }
 
 void Customer::OnDisable()

@@ -105,7 +105,7 @@ void CustomerManager::Start()
     if (remote.IsInitialized())
         OnRemoteReady();
     else
-        remoteReady = remote.onInitialized.Subscribe([this] { OnRemoteReady(); }, Liveness());
+        remoteReady = Subscribe(remote.onInitialized, [this] { OnRemoteReady(); });
 }
 
 void CustomerManager::MakeDeliveryCustomer()

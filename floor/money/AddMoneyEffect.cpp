@@ -18,8 +18,7 @@ void AddMoneyEffect::OnEnable()
     engine::Object& self = GetObject();
     engine::Ref<engine::Object> me(self);
     engine::Tween::MoveY(self, self.Position().y + 2.0f, 0.4f).OnComplete([me] {
-        if (engine::Object* o = me.Get())
-            engine::Tween::Scale(*o, 0.0f, 0.2f);
+        engine::Tween::Scale(me, 0.0f, 0.2f);
     });
 }
 

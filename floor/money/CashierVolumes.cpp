@@ -48,7 +48,7 @@ void Cashier::Awake()
     block = engine::Ref<Block>(GetComponent<Block>());
     // The cash desk has nothing to do when it is bought; the customer manager reads its block itself.
     if (Block* desk = block.Get())
-        desk->UnlockBuildingEvent.Subscribe([] { }, Liveness());
+        Subscribe(desk->UnlockBuildingEvent, [] { });
 }
 
 bool Cashier::IsCashierActive() const

@@ -90,11 +90,9 @@ void FeverModeHandler::IncreaseFever()
             if (serial == riseSerial)
                 rising = false;
         });
-    if (engine::Image* fill = feverModeFill.Get()) {
-        engine::Tween::ColorTo(*fill, engine::Color { 1, 0, 0, 1 }, 0.4f)
-            .SetEase(engine::Ease::Linear)
-            .SetLoops(2, engine::LoopType::Yoyo);
-    }
+    engine::Tween::ColorTo(feverModeFill, engine::Color { 1, 0, 0, 1 }, 0.4f)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(2, engine::LoopType::Yoyo);
 }
 
 void FeverModeHandler::Update()

@@ -91,7 +91,7 @@ void CharacterMovement::Awake()
 void CharacterMovement::Start()
 {
     if (TouchManager* touch = TouchManager::Instance())
-        mouseUpHandler = touch->MouseUpAction.Subscribe([] { }, Liveness());
+        mouseUpHandler = Subscribe(touch->MouseUpAction, [] { });
     if (initSkin)
         InitSkin();
     InitPet();

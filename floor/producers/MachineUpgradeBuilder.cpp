@@ -31,8 +31,8 @@ void MachineUpgradeBuilder::Awake()
 
 void MachineUpgradeBuilder::OnEnable()
 {
-    localeChanged = engine::Services::Localization().LocaleChanged().Subscribe(
-        [this](const engine::Locale&) { Init(); }, Liveness());
+    localeChanged = Subscribe(engine::Services::Localization().LocaleChanged(),
+        [this](const engine::Locale&) { Init(); });
 }
 
 void MachineUpgradeBuilder::OnDisable()

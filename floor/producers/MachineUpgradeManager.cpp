@@ -25,12 +25,12 @@ void MachineUpgradeManager::Start()
 {
     block = engine::Ref<Block>(GetComponent<Block>());
     if (Block* own = block.Get())
-        machineBought = own->UnlockBuildingEvent.Subscribe([this] { OnMachineBought(); }, Liveness());
+        machineBought = Subscribe(own->UnlockBuildingEvent, [this] { OnMachineBought(); });
     if (MachineUpgradeBuilder* module = machineUpgradeBuilder.Get()) {
         // The module's block wakes with the module, which may start hidden.
         Block* moduleBlock = module->GetObject().GetComponent<Block>();
         if (moduleBlock != nullptr)
-            moduleBought = moduleBlock->UnlockBuildingEvent.Subscribe([this] { OnModuleBought(); }, Liveness());
+            moduleBought = Subscribe(moduleBlock->UnlockBuildingEvent, [this] { OnModuleBought(); });
     }
     const IProducer* producer = GetObject().GetComponent<IProducer>();
     if (!activeManuallyAtFirst || (producer != nullptr && producer->Level() != 1))

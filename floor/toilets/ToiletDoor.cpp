@@ -28,8 +28,7 @@ void ToiletDoor::Awake()
 
 void ToiletDoor::Turn(float zDegrees)
 {
-    if (engine::Object* door = movingDoor.Get())
-        engine::Tween::LocalRotate(*door, engine::Vec3 { currentAngle.x, currentAngle.y, zDegrees }, 0.2f);
+    engine::Tween::LocalRotate(movingDoor, engine::Vec3 { currentAngle.x, currentAngle.y, zDegrees }, 0.2f);
 }
 
 void ToiletDoor::OnTriggerEnter(engine::Collider& other)

@@ -16,13 +16,12 @@ void ToiletPlayerIntract::Describe(engine::ComponentType<ToiletPlayerIntract>& t
 void ToiletPlayerIntract::Awake()
 {
     if (PlayerActionIntract* ring = actionIntract.Get()) {
-        completed = ring->ActionCompleted.Subscribe(
+        completed = Subscribe(ring->ActionCompleted,
             [this] {
                 ToiletIsWashed = true;
                 if (PlayerActionIntract* r = actionIntract.Get())
                     r->SetIntractActive(false);
-            },
-            Liveness());
+            });
     }
 }
 

@@ -106,14 +106,13 @@ void DeliveryCustomer::Start()
         processStarted = true;
         StartRoutine(Process());
     } else {
-        remote.onInitialized.Subscribe(
+        Subscribe(remote.onInitialized,
             [this] {
                 if (!processStarted) {
                     processStarted = true;
                     StartRoutine(Process());
                 }
-            },
-            Liveness());
+            });
     }
 }
 
@@ -162,7 +161,7 @@ void DeliveryCustomer::Tick()
                 order->ClearTakers();
             if (ZoomManager* camera = ZoomManager::Instance()) {
                 camera->PauseTime = 5.0f;
-                camera->ZoomEndEvent.Subscribe([this] { OnAngryCustomerZoomed(); }, Liveness());
+                Subscribe(camera->ZoomEndEvent, [this] { OnAngryCustomerZoomed(); });
                 camera->zoomArray.emplace_back(GetObject());
             } else {
                 OnAngryCustomerZoomed();

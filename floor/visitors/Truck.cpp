@@ -21,8 +21,8 @@ void Truck::Describe(engine::ComponentType<Truck>& type)
 void Truck::Start()
 {
     if (TruckMove* move = truckMove.Get()) {
-        onTaking = move->OnTakingTrash.Subscribe([this] { EnableTakeTrash(); }, Liveness());
-        onMove = move->OnMove.Subscribe([this] { DisableTakeTrash(); }, Liveness());
+        onTaking = Subscribe(move->OnTakingTrash, [this] { EnableTakeTrash(); });
+        onMove = Subscribe(move->OnMove, [this] { DisableTakeTrash(); });
     }
 }
 

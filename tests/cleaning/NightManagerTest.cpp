@@ -25,6 +25,7 @@
 #include "floor/customers/Customer.h"
 #include "floor/customers/CustomerManager.h"
 #include "floor/stacks/StackManager.h"
+#include "tests/support/LoadAndBuild.h"
 #include "tests/support/RestaurantWorld.h"
 
 // The day clock of the shipped restaurant 1: short days, closing, the night's work and the next morning.
@@ -320,7 +321,7 @@ TEST_F(NightInRestaurant1, ANightBoosterLeftRunningEndsWhenTheNextSceneStartsAnd
     ASSERT_TRUE(Open(false));
     Meta().ActiveBooster(game::BoosterType::NightBooster, true, true, true);
     ASSERT_TRUE(Meta().IsNightBoosterRunning());
-    ASSERT_TRUE(W().LoadScene("Restaurant1"));
+    ASSERT_TRUE(testing_support::LoadAndBuild(W(), "Restaurant1"));
     RunFor(1.0);
     EXPECT_FALSE(Meta().IsNightBoosterRunning());
     EXPECT_FALSE(Meta().NightMode) << "the day clock runs";
@@ -334,7 +335,7 @@ TEST_F(NightInRestaurant1, ANightBoosterTheHubDidNotEndIsEndedByTheDayClockWitho
     // The hub ends a first-system night only while night mode is on; with it off, the day clock's start does.
     Meta().ActiveBooster(game::BoosterType::NightBooster, true, true, true);
     Meta().NightMode = false;
-    ASSERT_TRUE(W().LoadScene("Restaurant1"));
+    ASSERT_TRUE(testing_support::LoadAndBuild(W(), "Restaurant1"));
     RunFor(1.0);
     EXPECT_FALSE(Meta().IsNightBoosterRunning());
     EXPECT_FLOAT_EQ(Meta().StackMultiplier, 1.0f);
@@ -344,7 +345,7 @@ TEST_F(NightInRestaurant1, ANightBoosterTheHubDidNotEndIsEndedByTheDayClockWitho
 TEST_F(NightInRestaurant1, CarpetDirtFollowsTheDaylightByDayAndStaysAtNight)
 {
     ASSERT_TRUE(Open(true, "30"));
-    ASSERT_TRUE(W().LoadScene("Restaurant1")); // The dirt layer shows from a start after the opening clean-up.
+    ASSERT_TRUE(testing_support::LoadAndBuild(W(), "Restaurant1")); // The dirt layer shows from a start after the opening clean-up.
     RunFor(0.1);
     DirtyTheTables();
     ASSERT_TRUE(Shown("R1_Z1_Carpet1/Carpet/Dirt"));

@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "floor/blocks/Block.h"
 #include "floor/stacks/Item.h"
+#include "tests/support/LoadAndBuild.h"
 #include "tests/support/RestaurantWorld.h"
 
 // The shipped restaurant 1 with its first zone and two cleaners bought runs ten minutes while the person who bought it
@@ -155,7 +156,7 @@ TEST_F(Restaurant1BarCleaner, SprayBroughtShowsInTheRackAfterARestartAndTheNextO
     EXPECT_EQ(prefs->GetInt("BCStock", -1), 1);
     ASSERT_TRUE(Person().WalkTo(Part("SpraySlot").Position() + engine::Vec3 { 0, 0, -4 }, 10.0));
 
-    ASSERT_TRUE(W().LoadScene("Restaurant1"));
+    ASSERT_TRUE(testing_support::LoadAndBuild(W(), "Restaurant1"));
     Person().StandStill(1.0);
     EXPECT_EQ(InTheSlot(), 1) << "the stock restored at the restart stands in the rack";
     EXPECT_EQ(prefs->GetInt("BCStock", -1), 1);
@@ -167,7 +168,7 @@ TEST_F(Restaurant1BarCleaner, SprayBroughtShowsInTheRackAfterARestartAndTheNextO
     EXPECT_EQ(InTheSlot(), 0);
     EXPECT_EQ(prefs->GetInt("BCStock", -1), 0) << "the order cleared the stock";
 
-    ASSERT_TRUE(W().LoadScene("Restaurant1"));
+    ASSERT_TRUE(testing_support::LoadAndBuild(W(), "Restaurant1"));
     Person().StandStill(1.0);
     EXPECT_EQ(InTheSlot(), 0) << "nothing restored";
     Person().StandStill(11.0);

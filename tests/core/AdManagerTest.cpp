@@ -21,7 +21,7 @@ protected:
     // Records the moment (whole seconds of game time) of every interstitial the SDK shows.
     void RecordInterstitials()
     {
-        SdkAds().onInterstitialShown.Subscribe([this](const engine::AdInfo& ad) {
+        SdkAds().onInterstitialShown.SubscribeForever([this](const engine::AdInfo& ad) {
             shown.push_back(std::lround(Now()));
             placements.push_back(ad.placement);
         });

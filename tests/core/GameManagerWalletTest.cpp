@@ -202,7 +202,7 @@ TEST_F(GameManagerWallets, SkipItChangesAreSavedAndRaiseTheEventOnceEach)
 {
     game::GameManager& hub = StartedHub();
     int raised = 0;
-    hub.OnSkipitAmountChanged.Subscribe([&] { ++raised; });
+    hub.OnSkipitAmountChanged.SubscribeForever([&] { ++raised; });
     hub.SetSkipItAmount(3);
     EXPECT_EQ(prefs->GetInt("SkipItAM", -1), 3);
     EXPECT_EQ(raised, 1);

@@ -43,7 +43,7 @@ protected:
         texts = &W().CreateObject("Localization").AddComponent<game::LocalizationManager>();
         engine::Object& menu = W().CreateObject("LanguageMenu");
         dropdown = &menu.AddComponent<engine::Dropdown>();
-        dropdown->onValueChanged.Subscribe([this](int v) { changes.push_back(v); });
+        dropdown->onValueChanged.SubscribeForever([this](int v) { changes.push_back(v); });
         menu.AddComponent<LanguageSelectionMenu>();
         W().Step();
     }

@@ -538,7 +538,7 @@ TEST_F(TuningTest, InitWaitsForTheStoreThenRaisesOnceWithInitializedAlreadySet)
     game::PlayerPrefsManager& facade = Facade();
     RemoteConfigManager& tuning = Tuning();
     std::vector<std::string> trace;
-    tuning.OnInitialized.Subscribe([&] {
+    tuning.OnInitialized.SubscribeForever([&] {
         trace.push_back(std::string("initialised=") + (tuning.Initialized() ? "true" : "false")
             + " max=" + std::to_string(facade.areasMaxProgress[0]));
     });
@@ -553,7 +553,7 @@ TEST_F(TuningTest, InitWaitsForTheStoreThenRaisesOnceWithInitializedAlreadySet)
     EXPECT_EQ(trace, (std::vector<std::string> { "initialised=true max=100" }));
 
     bool isLateHandlerCalled = false;
-    tuning.OnInitialized.Subscribe([&] { isLateHandlerCalled = true; });
+    tuning.OnInitialized.SubscribeForever([&] { isLateHandlerCalled = true; });
     tuning.Init(); // Runs once per run.
     RunFor(0.5);
     EXPECT_FALSE(isLateHandlerCalled);
@@ -657,7 +657,7 @@ TEST_F(TuningTest, InitAlwaysEndsInitializedWhateverTheDocument)
         int raised = 0;
         game::PlayerPrefsManager& facade = Facade();
         RemoteConfigManager& tuning = W().CreateObject("RemoteConfigManager").AddComponent<RemoteConfigManager>();
-        tuning.OnInitialized.Subscribe([&] { ++raised; });
+        tuning.OnInitialized.SubscribeForever([&] { ++raised; });
         W().Step();
         EXPECT_TRUE(tuning.Initialized());
         EXPECT_EQ(raised, 1);

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "floor/money/CashierVolumes.h"
 #include "floor/stacks/Trash.h"
+#include "tests/support/LoadAndBuild.h"
 #include "tests/support/CustomerPayments.h"
 #include "tests/support/RestaurantWorld.h"
 
@@ -123,8 +124,7 @@ TEST_F(Restaurant1Customers, TheTutorialSceneServesItsBoughtTableToo)
 {
     for (const char* bought : { "R1_CashDesk", "R1_Z1_Table1" })
         prefs->SetInt(std::string("Building_") + bought + "_Unlocked", 1);
-    engine::Status loaded = W().LoadScene("Restaurant1Tutorial");
-    ASSERT_TRUE(loaded) << loaded.ErrorText();
+    ASSERT_TRUE(testing_support::LoadAndBuild(W(), "Restaurant1Tutorial"));
     testing_support::CustomerPayments paid(W());
     RunFor(60.0);
     EXPECT_EQ(paid.Count(), 2) << "the table's pair is seated and pays";

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "floor/customers/Customer.h"
 #include "floor/customers/Station.h"
+#include "tests/support/LoadAndBuild.h"
 #include "tests/support/CustomerPayments.h"
 #include "tests/support/RestaurantWorld.h"
 
@@ -238,8 +239,7 @@ TEST_F(Restaurant1Floor, TheInvestorComesOnceZoneTwosLastTableIsBoughtAndPaysThr
     EXPECT_EQ(SavedCoins(), afterTable + 1000) << "paid once";
 
     // It never comes again.
-    engine::Status reloaded = W().LoadScene("Restaurant1");
-    ASSERT_TRUE(reloaded) << reloaded.ErrorText();
+    ASSERT_TRUE(testing_support::LoadAndBuild(W(), "Restaurant1"));
     RunFor(10.0);
     EXPECT_FALSE(Person().IsShown("R1_InvestorZone3/Investor"));
     EXPECT_EQ(SavedCoins(), afterTable + 1000);

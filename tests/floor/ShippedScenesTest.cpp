@@ -23,6 +23,7 @@
 #include "floor/blocks/SystemBlock.h"
 #include "floor/blocks/Zone.h"
 #include "live/TutorialManager.h"
+#include "tests/support/LoadAndBuild.h"
 #include "tests/support/TestWorld.h"
 #include "upgrades/UpgradeManager.h"
 
@@ -45,14 +46,13 @@ protected:
         content.reset();
     }
 
-    // A fresh world with the scene loaded; false (with the error) when it does not load.
+    // A fresh world with the scene built; false (with the error as a test failure) when it does not build or one
+    // of its references does not resolve.
     bool Load(const std::string& scene)
     {
         world = std::make_unique<engine::World>();
         world->SetSceneSource(content.get());
-        engine::Status loaded = W().LoadScene(scene);
-        EXPECT_TRUE(loaded) << scene << ": " << loaded.ErrorText();
-        return static_cast<bool>(loaded);
+        return testing_support::LoadAndBuild(W(), scene);
     }
 
     // The names that saved keys are built from: blocks, buy points' parents, stations, decorated blocks, system

@@ -12,6 +12,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/view/Screen.h"
 #include "engine/scene/ContentSceneSource.h"
+#include "tests/support/LoadAndBuild.h"
 
 namespace fetch_test {
 namespace {
@@ -36,9 +37,7 @@ protected:
     }
     M& Open(const char* scene)
     {
-        engine::Status loaded = W().LoadScene(scene);
-        EXPECT_TRUE(loaded) << loaded.ErrorText();
-        W().Step();
+        EXPECT_TRUE(testing_support::LoadAndBuild(W(), scene));
         EXPECT_TRUE(M::Instance);
         return *M::Instance.Get();
     }
@@ -66,10 +65,9 @@ TEST_F(RemoteFetchScene, TheFetcherOutlivesItsSceneAndASecondVisitSendsNothingMo
     ServeBoth({ .body = Reply("{}") });
     M& fetcher = Open("RemoteFetch");
     ASSERT_TRUE(AwaitFetch(fetcher));
-    ASSERT_TRUE(W().LoadScene("Empty"));
-    W().Step();
+    ASSERT_TRUE(testing_support::LoadAndBuild(W(), "Empty"));
     EXPECT_EQ(M::Instance.Get(), &fetcher);
-    ASSERT_TRUE(W().LoadScene("RemoteFetch"));
+    ASSERT_TRUE(testing_support::LoadAndBuild(W(), "RemoteFetch"));
     W().RunFor(0.1);
     EXPECT_EQ(M::Instance.Get(), &fetcher);
     EXPECT_EQ(W().FindAll<M>().size(), 1u);

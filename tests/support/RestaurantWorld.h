@@ -8,6 +8,7 @@
 #include "engine/scene/ContentSceneSource.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
+#include "tests/support/LoadAndBuild.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/support/TestWorld.h"
 
@@ -50,12 +51,10 @@ protected:
         // A player of long sessions who has rated the game already, so no rate-us prompt holds the player 300 s in.
         if (rateUsPromptsOver)
             prefs->SetInt("RateSM", 1);
-        engine::Status loaded = W().LoadScene("Loader");
-        if (!loaded) {
-            ADD_FAILURE() << loaded.ErrorText();
+        if (!LoadAndBuild(W(), "Loader"))
             return false;
-        }
         const bool opened = RunUntil(5.0, [&] { return W().ActiveScene().name == sceneName; });
+        EXPECT_EQ(W().LastSceneError(), "") << sceneName << " did not build";
         // The loader fades the restaurant in; a person waits for it to show.
         RunFor(1.0);
         return opened;

@@ -14,6 +14,7 @@
 #include "floor/producers/GeneralProducerMachine.h"
 #include "floor/customers/NormalCustomerRequestHandler.h"
 #include "floor/stacks/TakerGiver.h"
+#include "tests/support/LoadAndBuild.h"
 #include "tests/support/RestaurantWorld.h"
 #include "tests/support/TestWorld.h"
 #include "upgrades/FreeMoney.h"
@@ -56,9 +57,7 @@ TEST_P(RestaurantLayouts, ItsOwnExtraFoodMachineCoinBagsAndStars)
 {
     const LayoutCase& c = GetParam();
     const std::string scene = "Restaurant" + std::to_string(c.restaurant);
-    engine::Status loaded = W().LoadScene(scene);
-    ASSERT_TRUE(loaded) << loaded.ErrorText();
-    W().Step();
+    ASSERT_TRUE(testing_support::LoadAndBuild(W(), scene));
 
     const std::vector<game::GeneralProducerMachine*> machines = W().FindAll<game::GeneralProducerMachine>(true);
     ASSERT_EQ(machines.size(), 1u);

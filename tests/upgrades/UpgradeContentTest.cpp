@@ -4,6 +4,7 @@
 
 #include "core/UIManager.h"
 #include "engine/scene/Object.h"
+#include "tests/support/LoadAndBuild.h"
 #include "tests/support/RestaurantWorld.h"
 #include "upgrades/CleanBotUpgradeManager.h"
 #include "upgrades/CleanersUpgradeManager.h"
@@ -20,8 +21,7 @@ class ShippedUpgrades : public testing_support::RestaurantTest,
 // Every restaurant scene holds the four shared tracks and gives its upgrade panel the player's own track.
 TEST_P(ShippedUpgrades, EveryRestaurantHoldsItsTracksAndThePanelKnowsThePlayer)
 {
-    const engine::Status loaded = W().LoadScene(GetParam());
-    ASSERT_TRUE(loaded) << loaded.ErrorText();
+    ASSERT_TRUE(testing_support::LoadAndBuild(W(), GetParam()));
     RunFor(0.5);
     EXPECT_NE(game::CleanersUpgradeManager::Instance.Get(), nullptr);
     EXPECT_NE(game::CustomersUpgradeManager::Instance.Get(), nullptr);

@@ -322,7 +322,7 @@ TEST_F(UpgradePanelTest, ClosingLetsCleanersCelebrateOnlyAfterACleanersPurchase)
     SkipTutorial();
     Open();
     std::vector<bool> seen;
-    Cleaners().CheckUpgradeStatusEvent.Subscribe([this, &seen] { seen.push_back(Cleaners().IsUpgraded); });
+    Cleaners().CheckUpgradeStatusEvent.SubscribeForever([this, &seen] { seen.push_back(Cleaners().IsUpgraded); });
     OpenPanel();
     Click("CloseButton");
     SetCoins(500.0f);

@@ -345,7 +345,7 @@ TEST_F(UpgradeTracks, BuyingTheCleanersSpeedChangesEveryCleanerAtOnce)
     for (const char* name : { "Cleaner1", "Cleaner2" }) {
         engine::NavAgent& agent = W().CreateObject(name).AddComponent<engine::NavAgent>();
         agent.speed = Cleaners().Speed();
-        Cleaners().UpgradeSpeedEvent.Subscribe([&agent, this] { agent.speed = Cleaners().Speed(); });
+        Cleaners().UpgradeSpeedEvent.SubscribeForever([&agent, this] { agent.speed = Cleaners().Speed(); });
         cleaners.push_back(&agent);
     }
     SetCoins(1e6f);

@@ -21,13 +21,13 @@ TEST_F(EventRaiseTest, HandlerRemovingItselfKeepsItsCapturesUntilItReturns)
     std::vector<std::string> log;
     const std::string word = "a word long enough that the string keeps it on the heap";
     engine::SubscriptionId self;
-    self = e.Subscribe([&, word](int v) {
+    self = e.SubscribeForever([&, word](int v) {
         e.Unsubscribe(self);
         for (int i = 0; i < 64; ++i)
-            e.Subscribe([](int) { }); // Enough to move a list that grew in place.
+            e.SubscribeForever([](int) { }); // Enough to move a list that grew in place.
         log.push_back(word.substr(0, 6) + " " + std::to_string(v));
     });
-    e.Subscribe([&, word](int v) {
+    e.SubscribeForever([&, word](int v) {
         e.Clear();
         log.push_back(word.substr(7, 4) + " " + std::to_string(v));
     });
@@ -58,23 +58,23 @@ TEST_F(EventRaiseTest, HandlersAddedDuringARaiseWaitForTheNextOne)
         std::vector<std::string> log;
         bool added = false;
         bool raisedInside = false;
-        e.Subscribe([&](int v) {
+        e.SubscribeForever([&](int v) {
             log.push_back("first " + std::to_string(v));
             if (!added) {
                 added = true;
-                e.Subscribe([&](int w) { log.push_back("added " + std::to_string(w)); });
+                e.SubscribeForever([&](int w) { log.push_back("added " + std::to_string(w)); });
             }
             if (c.nested && !raisedInside) {
                 raisedInside = true;
                 e.Raise(10);
             }
         });
-        engine::SubscriptionId second = e.Subscribe([&](int v) { log.push_back("second " + std::to_string(v)); });
+        engine::SubscriptionId second = e.SubscribeForever([&](int v) { log.push_back("second " + std::to_string(v)); });
         e.Raise(1);
         // The handler added during the first raise now sits after the second: the order of subscription is kept
         // for those that were there, the late one joins at the end.
         e.Unsubscribe(second);
-        e.Subscribe([&](int v) { log.push_back("second " + std::to_string(v)); });
+        e.SubscribeForever([&](int v) { log.push_back("second " + std::to_string(v)); });
         e.Raise(2);
         EXPECT_EQ(log, c.log);
         EXPECT_EQ(e.Count(), 3u);
@@ -85,8 +85,8 @@ TEST_F(EventRaiseTest, UnsubscribingAHandlerAddedDuringTheRaise)
 {
     engine::Event<> e;
     int late = 0;
-    e.Subscribe([&] {
-        engine::SubscriptionId id = e.Subscribe([&] { ++late; });
+    e.SubscribeForever([&] {
+        engine::SubscriptionId id = e.SubscribeForever([&] { ++late; });
         e.Unsubscribe(id);
     });
     e.Raise();
@@ -121,7 +121,7 @@ TEST_F(EventRaiseTest, OneShotSkipsDeadOwnersAndForgetsThem)
     std::vector<std::string> log;
     Owner& a = W().CreateObject("A").AddComponent<Owner>();
     done.Subscribe([&](int v) { log.push_back("a " + std::to_string(v)); }, a.Liveness());
-    done.Subscribe([&](int v) { log.push_back("free " + std::to_string(v)); });
+    done.SubscribeForever([&](int v) { log.push_back("free " + std::to_string(v)); });
     W().Destroy(a.GetObject());
     done.Raise(1);
     done.Raise(2);

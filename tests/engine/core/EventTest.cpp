@@ -36,12 +36,12 @@ TEST_F(EventTest, SubscribeAndUnsubscribeDuringRaise)
     engine::Event<> e;
     std::vector<std::string> log;
     engine::SubscriptionId second;
-    e.Subscribe([&] {
+    e.SubscribeForever([&] {
         log.push_back("first");
         e.Unsubscribe(second);
-        e.Subscribe([&] { log.push_back("late"); });
+        e.SubscribeForever([&] { log.push_back("late"); });
     });
-    second = e.Subscribe([&] { log.push_back("second"); });
+    second = e.SubscribeForever([&] { log.push_back("second"); });
     e.Raise();
     e.Raise();
     std::vector<std::string> expected { "first", "first", "late" };
@@ -52,9 +52,9 @@ TEST_F(EventTest, OneShotClearsBeforeHandlersRun)
 {
     engine::OneShotEvent<> done;
     int runs = 0;
-    done.Subscribe([&] {
+    done.SubscribeForever([&] {
         ++runs;
-        done.Subscribe([&] { runs += 10; }); // Waits for the next raise.
+        done.SubscribeForever([&] { runs += 10; }); // Waits for the next raise.
     });
     done.Raise();
     EXPECT_EQ(runs, 1);

@@ -118,7 +118,7 @@ TEST_F(JoystickWorld, DragThatStartsOnAButtonLeavesTheJoystickAlone)
     int clicks = 0;
     button.AddListener([&] { ++clicks; });
     int downs = 0;
-    joystick.OnMouseDownEvent.Subscribe([&] { ++downs; });
+    joystick.OnMouseDownEvent.SubscribeForever([&] { ++downs; });
     Step();
 
     Script().Drag(0, OnScreen({ 0, 0 }), OnScreen({ 400, -400 }), 5, engine::ScriptedInput::LiftAtEnd::No);
@@ -138,7 +138,7 @@ TEST_F(JoystickWorld, PressRaisesTheDownEventAndClearsPointerUp)
 {
     engine::Joystick& joystick = Build(Variant::Dynamic);
     std::vector<std::string> trace;
-    joystick.OnMouseDownEvent.Subscribe([&] { trace.push_back(joystick.IsPointerUp() ? "down(up)" : "down"); });
+    joystick.OnMouseDownEvent.SubscribeForever([&] { trace.push_back(joystick.IsPointerUp() ? "down(up)" : "down"); });
     Script().Press(0, { 200, 200 });
     Step();
     EXPECT_EQ(trace, (std::vector<std::string> { "down" }));
@@ -166,7 +166,7 @@ TEST_F(JoystickWorld, IgnoredDragsKeepTheLastInputUntilTheFingerLifts)
 
     // A press while blocked tells the listeners and clears the flag, but gives no input.
     int downs = 0;
-    joystick.OnMouseDownEvent.Subscribe([&] { ++downs; });
+    joystick.OnMouseDownEvent.SubscribeForever([&] { ++downs; });
     Script().Press(0, { 690, 360 });
     Step();
     EXPECT_EQ(downs, 1);

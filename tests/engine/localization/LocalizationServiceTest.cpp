@@ -23,7 +23,7 @@ protected:
         const LocalizationService::LoadReport report = service->LoadDirectory(kGoodDir);
         ASSERT_EQ(report.loadedCount, 3);
         ASSERT_TRUE(report.errors.empty()) << report.errors.front();
-        service->LocaleChanged().Subscribe([this](const Locale& l) { changes.push_back(l.code); });
+        service->LocaleChanged().SubscribeForever([this](const Locale& l) { changes.push_back(l.code); });
     }
     std::unique_ptr<LocalizationService> service;
     std::vector<std::string> changes;

@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -195,6 +196,42 @@ TEST_F(NavAgentTest, ACrowdFindsItsNewPathsOverAFewFrames)
     EXPECT_FALSE(touched) << "no agent walked through the obstacle while waiting for its turn";
     for (const NavAgent* a : crowd)
         EXPECT_NEAR(a->GetObject().Position().x, 10.0f, 0.05f);
+}
+
+// With the area rebuilt every frame or every other frame (an obstacle that comes and goes), the agents that waited
+// longest get the next turns: every agent of a crowd larger than a frame's turns still gets where it walks.
+TEST_F(NavAgentTest, EveryAgentGetsARepathTurnWhateverTheRebuildRate)
+{
+    for (int every : { 1, 2 }) {
+        SCOPED_TRACE("rebuilt every " + std::to_string(every) + " frame(s)");
+        constexpr int kAgents = 24;
+        std::vector<NavAgent*> crowd;
+        for (int i = 0; i < kAgents; ++i) {
+            NavAgent& agent = MakeAgent({ 2, 0, 1.0f + 0.5f * static_cast<float>(i) });
+            ASSERT_TRUE(agent.SetDestination({ 10, 0, agent.GetObject().Position().z }));
+            crowd.push_back(&agent);
+        }
+        engine::Object& blinker = W().CreateObject("Blinker");
+        blinker.SetPosition({ 18, 0, 18 });
+        blinker.AddComponent<engine::NavObstacle>().size = { 1, 1, 1 };
+        int frame = 0;
+        const bool allArrived = RunUntil(40.0, [&] {
+            if (++frame % every == 0)
+                blinker.SetActive(!blinker.ActiveSelf());
+            bool all = true;
+            for (const NavAgent* a : crowd)
+                all = all && Arrived(*a);
+            return all;
+        });
+        int stillStanding = 0;
+        for (const NavAgent* a : crowd)
+            stillStanding += a->GetObject().Position().x < 9.9f ? 1 : 0;
+        EXPECT_TRUE(allArrived) << stillStanding << " of " << kAgents << " agents never got there";
+        for (NavAgent* a : crowd)
+            W().Destroy(a->GetObject());
+        W().Destroy(blinker);
+        W().Step();
+    }
 }
 
 TEST_F(NavAgentTest, TurnsToFaceTheWayItWalks)

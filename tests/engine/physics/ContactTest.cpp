@@ -544,4 +544,30 @@ TEST_F(ContactTest, ReportsPairsInTheOrderTheyWereMade)
         "Enter A Left; Enter Left A; Enter B Right; Enter Right B; ");
 }
 
+// A volume's first component that switches its own object off on entry: the entry was raised while the object was
+// active, so its later components still hear it (as disabled components do); no exit follows while it is off.
+class Closer final : public engine::Component {
+public:
+    void OnTriggerEnter(engine::Collider& other) override
+    {
+        trace.push_back("Close " + GetObject().Name() + " " + other.GetObject().Name());
+        GetObject().SetActive(false);
+    }
+};
+
+TEST_F(ContactTest, LaterComponentsHearTheEntryThatSwitchedTheirObjectOff)
+{
+    engine::Object& door = W().CreateObject("Door");
+    door.AddComponent<engine::BoxCollider>().isTrigger = true;
+    door.AddComponent<Closer>();
+    ContactProbe& probe = door.AddComponent<ContactProbe>();
+    MakeBall("Ball", {});
+    W().Step();
+    EXPECT_EQ(Trace(), "Close Door Ball; Enter Door Ball; Enter Ball Door; ");
+    EXPECT_FALSE(door.ActiveSelf());
+    RunFor(0.05);
+    EXPECT_EQ(probe.enters, 1);
+    EXPECT_EQ(probe.exits, 0);
+}
+
 } // namespace

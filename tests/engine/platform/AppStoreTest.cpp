@@ -98,7 +98,7 @@ namespace {
         store.SetAvailability(UpdateAvailability::Available, 319);
         store.SetDownloadSeconds(3.0);
         std::vector<std::string> trace;
-        store.onUpdateProgress.Subscribe(
+        store.onUpdateProgress.SubscribeForever(
             [&](double p) { trace.push_back("progress " + std::to_string(p).substr(0, 4)); });
 
         std::optional<AppUpdateInfo> info;

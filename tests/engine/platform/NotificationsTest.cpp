@@ -120,7 +120,7 @@ namespace {
             Notifications notifications;
             notifications.SetPermissionAnswer(c.answer);
             std::vector<NotificationPermission> answers;
-            notifications.onPermissionResult.Subscribe([&](NotificationPermission p) { answers.push_back(p); });
+            notifications.onPermissionResult.SubscribeForever([&](NotificationPermission p) { answers.push_back(p); });
 
             notifications.RequestPermission();
             EXPECT_TRUE(notifications.IsPermissionRequestPending());

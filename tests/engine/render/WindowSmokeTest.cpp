@@ -47,7 +47,7 @@ TEST_F(WindowSmoke, InsideVirtualDisplay)
     engine::UIRect::Of(bar).sizeDelta = { 600, 60 };
     bar.AddComponent<engine::Image>();
     int quits = 0;
-    W().applicationQuitting.Subscribe([&] { ++quits; });
+    W().applicationQuitting.SubscribeForever([&] { ++quits; });
 
     engine::AppRunOptions options;
     options.mode = engine::AppRunOptions::Mode::Window;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Misuse.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/World.h"
 #include "tests/support/TestWorld.h"
@@ -233,6 +234,33 @@ TEST_F(TwoWorlds, EachRoutineWaitsInItsOwnWorld)
     EXPECT_EQ(other->Routines().LiveCount(), 1u);
     other->RunFor(0.2);
     EXPECT_EQ(trace.back(), "second arrives");
+    other.reset();
+    EXPECT_EQ(liveFrames, 0);
+}
+
+// A routine of one world awaiting a member routine of a component of another world: the other world's scheduler
+// never hears of the awaiting routine, so it could not release it when that component goes. The await is refused and
+// returns at once, as for a component that cannot run.
+TEST_F(TwoWorlds, AnAwaitAcrossWorldsIsRefused)
+{
+    trace.clear();
+    liveFrames = 0;
+    engine::Misuse::Reset();
+    auto other = std::make_unique<engine::World>();
+    Walker& far = other->CreateObject("Remote").AddComponent<Walker>();
+    far.label = "remote";
+    const engine::Ref<Walker> remoteRef(far);
+    Walker& lead = W().CreateObject("Lead").AddComponent<Walker>();
+    lead.label = "lead";
+    (void)lead.StartRoutine(lead.Lead(remoteRef, 10));
+    std::vector<std::string> expected { "lead leads", "lead led" };
+    EXPECT_EQ(trace, expected) << "the remote walk never ran as part of the lead";
+    EXPECT_EQ(engine::Misuse::Count("co_await: a member routine of a component of another world; it returns at once"),
+        1u);
+    other->Destroy(far.GetObject());
+    other->Step();
+    W().RunFor(0.6);
+    EXPECT_EQ(trace, expected);
     other.reset();
     EXPECT_EQ(liveFrames, 0);
 }

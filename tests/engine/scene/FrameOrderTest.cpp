@@ -146,8 +146,8 @@ namespace {
         a.victim = engine::Ref<Object>(victim);
         Object& b = W().CreateObject("B");
         b.AddComponent<AppListener>();
-        W().applicationPaused.Subscribe([](bool p) { Trace().push_back(p ? "event paused" : "event resumed"); });
-        W().applicationQuitting.Subscribe([] { Trace().push_back("event quitting"); });
+        W().applicationPaused.SubscribeForever([](bool p) { Trace().push_back(p ? "event paused" : "event resumed"); });
+        W().applicationQuitting.SubscribeForever([] { Trace().push_back("event quitting"); });
         W().Step();
         Trace().clear();
 

@@ -170,7 +170,7 @@ namespace {
                     } },
             };
             W().SetSceneSource(&scenes);
-            W().sceneLoaded.Subscribe([](const engine::SceneInfo& scene) { Trace().push_back("loaded " + scene.name); });
+            W().sceneLoaded.SubscribeForever([](const engine::SceneInfo& scene) { Trace().push_back("loaded " + scene.name); });
         }
         std::vector<std::string> RootNames()
         {

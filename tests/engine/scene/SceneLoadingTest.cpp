@@ -13,7 +13,7 @@ namespace {
         void SetUp() override
         {
             SceneTest::SetUp();
-            W().sceneLoaded.Subscribe([](const engine::SceneInfo& scene) {
+            W().sceneLoaded.SubscribeForever([](const engine::SceneInfo& scene) {
                 Trace().push_back("loaded " + scene.name + " #" + std::to_string(scene.buildIndex));
             });
         }

@@ -60,8 +60,11 @@ void ExpectMatchesChain(const std::vector<Object*>& objects, const std::string& 
         ExpectNear(o->LossyScale(), ChainScale(*o), what + " scale");
         const Object::WorldPose pose = o->Pose();
         ExpectNear(pose.position, o->Position(), what + " pose");
-        ExpectNear(o->TransformPoint({ 1, 2, 3 }), o->Rotation() * Vec3::Scale(o->LossyScale(), { 1, 2, 3 }) + o->Position(),
-            what + " point");
+        // Under an unevenly scaled root a turned object's map has shear: only the chain gives the exact point.
+        Vec3 point { 1, 2, 3 };
+        for (const Object* up = o; up != nullptr; up = up->Parent())
+            point = up->LocalRotation() * Vec3::Scale(up->LocalScale(), point) + up->LocalPosition();
+        ExpectNear(o->TransformPoint({ 1, 2, 3 }), point, what + " point");
     }
 }
 

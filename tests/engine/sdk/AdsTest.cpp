@@ -13,23 +13,23 @@ namespace {
     struct AdTrace {
         explicit AdTrace(Ads& ads)
         {
-            ads.onRewardedAvailabilityChanged.Subscribe(
+            ads.onRewardedAvailabilityChanged.SubscribeForever(
                 [this](bool ready) { lines.push_back(std::string("rewarded available ") + (ready ? "yes" : "no")); });
-            ads.onRewarded.Subscribe([this](const AdReward& reward, const AdInfo& info) {
+            ads.onRewarded.SubscribeForever([this](const AdReward& reward, const AdInfo& info) {
                 lines.push_back("rewarded " + std::string(AdKindName(info.kind)) + " " + info.placement + " "
                     + reward.label + " x" + std::to_string(reward.amount));
             });
-            ads.onRewardedFailedToShow.Subscribe([this](const AdError& error, const AdInfo& info) {
+            ads.onRewardedFailedToShow.SubscribeForever([this](const AdError& error, const AdInfo& info) {
                 lines.push_back("rewarded failed " + info.placement + ": " + error.message);
             });
-            ads.onInterstitialShown.Subscribe([this](const AdInfo& info) {
+            ads.onInterstitialShown.SubscribeForever([this](const AdInfo& info) {
                 lines.push_back("interstitial shown " + std::string(AdKindName(info.kind)) + " " + info.placement);
             });
-            ads.onInterstitialFailedToShow.Subscribe([this](const AdError& error, const AdInfo& info) {
+            ads.onInterstitialFailedToShow.SubscribeForever([this](const AdError& error, const AdInfo& info) {
                 lines.push_back("interstitial failed " + info.placement + ": " + error.message);
             });
-            ads.onBannerLoaded.Subscribe([this](const AdInfo&) { lines.push_back("banner loaded"); });
-            ads.onAdClosed.Subscribe([this](const AdInfo& info) {
+            ads.onBannerLoaded.SubscribeForever([this](const AdInfo&) { lines.push_back("banner loaded"); });
+            ads.onAdClosed.SubscribeForever([this](const AdInfo& info) {
                 lines.push_back("closed " + std::string(AdKindName(info.kind)) + " " + info.placement);
             });
         }

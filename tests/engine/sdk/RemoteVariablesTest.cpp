@@ -38,7 +38,7 @@ namespace {
         RemoteVariables store(Readiness::AfterDelay, 0.05);
         ASSERT_TRUE(store.SetValues(json { { "S_SPEED_BOOSTER_CONFIGURATION", "1;2;3" } }));
         std::vector<std::string> trace;
-        store.onInitialized.Subscribe([&] {
+        store.onInitialized.SubscribeForever([&] {
             trace.push_back(std::string("initialised flag=") + (store.IsInitialized() ? "set" : "unset") + " value="
                 + store.GetString("S_SPEED_BOOSTER_CONFIGURATION", "240;0;80;30;3;180"));
         });
@@ -58,7 +58,7 @@ namespace {
         RemoteVariables never(Readiness::Never);
         ASSERT_TRUE(never.SetValues(json { { "F_CAMERA_ZOOM", 1.5 } }));
         int raised = 0;
-        never.onInitialized.Subscribe([&] { ++raised; });
+        never.onInitialized.SubscribeForever([&] { ++raised; });
         for (int step = 0; step < 1000; ++step)
             never.Update(0.01);
         EXPECT_FALSE(never.IsInitialized());

@@ -12,7 +12,7 @@ namespace {
     {
         Sdk sdk(SdkOptions { .readiness = Readiness::AfterDelay, .readyDelaySeconds = 0.2 });
         std::vector<std::string> trace;
-        sdk.onInitialized.Subscribe([&] {
+        sdk.onInitialized.SubscribeForever([&] {
             trace.push_back(std::string("initialised flag=") + (sdk.IsInitialized() ? "set" : "unset")
                 + " rewarded=" + (sdk.GetAds().IsReady(AdKind::Rewarded) ? "ready" : "none"));
         });

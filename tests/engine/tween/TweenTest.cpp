@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -457,6 +458,36 @@ TEST_F(TweenTest, HandlesOfEndedTweensAreInert)
     t.SetEase(Ease::Linear);
     EXPECT_TRUE(fresh.IsActive());
     EXPECT_FALSE(Tween().IsActive());
+}
+
+// A tween handle works on the engine that made it, whichever world was made or stepped last.
+TEST_F(TweenTest, AHandleActsInTheWorldOfItsTarget)
+{
+    auto other = std::make_unique<engine::World>();
+    engine::Object& far = other->CreateObject("Far");
+    W().Step(); // This world is the current one now; the tweens below run in the other.
+    int completions = 0;
+    const Tween move = Tween::Move(far, { 4, 0, 0 }, 0.2f).OnComplete([&completions] { ++completions; });
+    EXPECT_TRUE(move.IsActive());
+    other->RunFor(0.3);
+    EXPECT_EQ(completions, 1) << "the completion callback set through the handle ran";
+    ExpectNear(far.Position(), { 4, 0, 0 });
+
+    const Tween killed = Tween::Move(far, { 0, 0, 0 }, 1.0f);
+    other->RunFor(0.1);
+    W().Step();
+    killed.Kill();
+    EXPECT_FALSE(killed.IsActive());
+    const Vec3 stoppedAt = far.Position();
+    other->RunFor(1.0);
+    ExpectNear(far.Position(), stoppedAt);
+
+    const Tween completed = Tween::Move(far, { 0, 0, 9 }, 1.0f).OnComplete([&completions] { ++completions; });
+    W().Step();
+    completed.Complete();
+    ExpectNear(far.Position(), { 0, 0, 9 });
+    EXPECT_EQ(completions, 2);
+    other.reset();
 }
 
 } // namespace

@@ -124,4 +124,51 @@ TEST_F(LayoutCacheTest, CanvasOrderFollowsSortingAndEnabling)
     EXPECT_EQ(Ui().Canvases().size(), 2u);
 }
 
+// Destroys its target in its Update: inside a frame, after the frame's layout, so the target is freed at the end of
+// that same frame.
+class DestroysInUpdate final : public engine::Component {
+public:
+    void Update() override
+    {
+        if (engine::Object* o = target.Get()) {
+            if (destroyWholeObject)
+                GetWorld().Destroy(*o);
+            else
+                GetWorld().Destroy(*o->GetComponent<engine::Canvas>());
+            target = {};
+        }
+    }
+    engine::Ref<Object> target;
+    bool destroyWholeObject = true;
+};
+
+// Queries between frames (a tool, a test, a headless script) come after the end-of-frame free: none of them may
+// reach a canvas that went inside the last frame.
+TEST_F(LayoutCacheTest, QueriesBetweenFramesNeverSeeACanvasDestroyedInTheLastOne)
+{
+    for (bool wholeObject : { true, false }) {
+        SCOPED_TRACE(wholeObject ? "canvas object destroyed" : "canvas component destroyed");
+        Object& popup = MakeCanvas("Popup", 5);
+        MakeImage("Cover", popup, { 0, 0 }, { 400, 400 });
+        Object& hud = MakeCanvas("HUD", 0);
+        Object& under = MakeImage("Under", hud, { 0, 0 }, { 400, 400 });
+        Step();
+        ASSERT_EQ(Ui().Canvases().size(), 2u);
+        DestroysInUpdate& killer = W().CreateObject("Killer").AddComponent<DestroysInUpdate>();
+        killer.target = engine::Ref<Object>(&popup);
+        killer.destroyWholeObject = wholeObject;
+        Step();
+        ASSERT_EQ(Ui().Canvases().size(), 1u);
+        EXPECT_EQ(&Ui().Canvases()[0]->GetObject(), &hud);
+        EXPECT_EQ(Ui().Raycast(OnScreen({ 0, 0 })), &under) << "the popup's cover went with it";
+        EXPECT_EQ(Ui().RaycastAll(OnScreen({ 0, 0 })).size(), 1u);
+        W().Destroy(killer.GetObject());
+        W().Destroy(hud);
+        if (!wholeObject)
+            W().Destroy(popup);
+        Step();
+        EXPECT_TRUE(Ui().Canvases().empty());
+    }
+}
+
 } // namespace

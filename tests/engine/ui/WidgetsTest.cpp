@@ -35,7 +35,7 @@ TEST_F(WidgetsTest, ToggleFlipsOnEachClickAndShowsItsCheckWhileOn)
     engine::Toggle& toggle = o.AddComponent<engine::Toggle>();
     toggle.graphic = engine::Ref<engine::Graphic>(check.GetComponent<engine::Image>());
     std::vector<bool> changes;
-    toggle.onValueChanged.Subscribe([&](bool on) { changes.push_back(on); });
+    toggle.onValueChanged.SubscribeForever([&](bool on) { changes.push_back(on); });
     Step();
     EXPECT_FALSE(check.GetComponent<engine::Image>()->IsEnabled());
     Tap({ 0, 0 });
@@ -55,7 +55,7 @@ TEST_F(WidgetsTest, SliderFollowsTheFingerAndStretchesItsFill)
     slider.maxValue = 10;
     slider.wholeNumbers = true;
     std::vector<float> changes;
-    slider.onValueChanged.Subscribe([&](float v) { changes.push_back(v); });
+    slider.onValueChanged.SubscribeForever([&](float v) { changes.push_back(v); });
     Step();
 
     Script().Drag(0, OnScreen({ -100, 0 }), OnScreen({ 102, 0 }), 2); // 25 % then 75 % (rounded to 8)
@@ -81,7 +81,7 @@ TEST_F(WidgetsTest, DropdownOpensChoosesAndCloses)
     dropdown.captionText = engine::Ref<engine::Text>(&text);
     dropdown.AddOptions({ "English", "Deutsch", "Türkçe" });
     std::vector<int> changes;
-    dropdown.onValueChanged.Subscribe([&](int v) { changes.push_back(v); });
+    dropdown.onValueChanged.SubscribeForever([&](int v) { changes.push_back(v); });
     Step();
     EXPECT_EQ(text.GetText(), "English");
 

@@ -289,7 +289,7 @@ TEST_F(PlayerInRestaurant1, APopupThatStopsThePlayerFreezesTheFingerUntilItLifts
     // A finger that goes down under the popup is felt, but gives no input.
     int touches = 0;
     engine::Joystick& joystick = *game::GameManager::Instance->Joystick.Get();
-    joystick.OnMouseDownEvent.Subscribe([&] { ++touches; });
+    joystick.OnMouseDownEvent.SubscribeForever([&] { ++touches; });
     Push({ 150, 0 });
     Frames(10);
     EXPECT_EQ(touches, 1);

@@ -52,7 +52,7 @@ protected:
         fill->SetAlpha(1.0f);
         frame->SetAlpha(1.0f);
         W().EndBuild();
-        ring->ActionCompleted.Subscribe([&] { completions.push_back(Now()); });
+        ring->ActionCompleted.SubscribeForever([&] { completions.push_back(Now()); });
         body = &W().CreateObject("PlayerVolume");
         body->SetTag("Player");
         body->AddComponent<engine::SphereCollider>().isTrigger = true;
@@ -221,7 +221,7 @@ TEST_F(DragTracker, ReadsTheDragInHundredsOfPixelsClampedToOne)
     engine::ScriptedInput& script = engine::InputSystem::Of(W()).Script();
     game::TouchManager& touch = *game::TouchManager::Instance();
     int ends = 0;
-    touch.MouseUpAction.Subscribe([&] { ++ends; });
+    touch.MouseUpAction.SubscribeForever([&] { ++ends; });
     script.Press(engine::kMouseLeft, { 500, 500 });
     W().Step();
     EXPECT_FALSE(touch.isMouseUp);

@@ -63,8 +63,8 @@ protected:
 TEST_F(CameraTour, OneObjectFliesStaysReturnsAndReleasesThePlayerOnArrival)
 {
     const Vec3 home = CameraAt();
-    Zoom().ZoomEndEvent.Subscribe([&] { Record("arrived"); });
-    Zoom().ZoomFinishedEvent.Subscribe([&] { Record("back"); });
+    Zoom().ZoomEndEvent.SubscribeForever([&] { Record("arrived"); });
+    Zoom().ZoomFinishedEvent.SubscribeForever([&] { Record("back"); });
     Zoom().zoomArray.emplace_back(Sight("Sight", { 6, 0, 4 }));
     UntilTheStepStarts();
     RunTo(0.5);
@@ -85,13 +85,13 @@ TEST_F(CameraTour, OneObjectFliesStaysReturnsAndReleasesThePlayerOnArrival)
 
 TEST_F(CameraTour, TwoObjectsAreVisitedInTurnWithOneReturnAndOneArrivalEventEach)
 {
-    Zoom().ZoomEndEvent.Subscribe([&] { Record("first handler"); });
-    Zoom().ZoomFinishedEvent.Subscribe([&] { Record("back"); });
+    Zoom().ZoomEndEvent.SubscribeForever([&] { Record("first handler"); });
+    Zoom().ZoomFinishedEvent.SubscribeForever([&] { Record("back"); });
     Zoom().zoomArray.emplace_back(Sight("First", { 6, 0, 4 }));
     Zoom().zoomArray.emplace_back(Sight("Second", { -6, 0, 2 }));
     UntilTheStepStarts();
     RunTo(0.6);
-    Zoom().ZoomEndEvent.Subscribe([&] { Record("second handler"); });
+    Zoom().ZoomEndEvent.SubscribeForever([&] { Record("second handler"); });
     RunTo(2.5);
     EXPECT_NEAR(CameraAt().x, -6.0f, 1e-3f) << "straight from the first object to the second";
     EXPECT_NEAR(CameraAt().z, -16.0f, 1e-3f);
@@ -105,14 +105,14 @@ TEST_F(CameraTour, TwoObjectsAreVisitedInTurnWithOneReturnAndOneArrivalEventEach
 
 TEST_F(CameraTour, AStaySetForOneObjectAppliesToThatObjectAlone)
 {
-    Zoom().ZoomEndEvent.Subscribe([&] { Record("arrived"); });
-    Zoom().ZoomFinishedEvent.Subscribe([&] { Record("back"); });
+    Zoom().ZoomEndEvent.SubscribeForever([&] { Record("arrived"); });
+    Zoom().ZoomFinishedEvent.SubscribeForever([&] { Record("back"); });
     Zoom().PauseTime = 5.0f;
     Zoom().zoomArray.emplace_back(Sight("Delivery", { 6, 0, 4 }));
     Zoom().zoomArray.emplace_back(Sight("Next", { 0, 0, 6 }));
     UntilTheStepStarts();
     RunTo(0.6);
-    Zoom().ZoomEndEvent.Subscribe([&] { Record("arrived"); });
+    Zoom().ZoomEndEvent.SubscribeForever([&] { Record("arrived"); });
     RunTo(10.0);
     const std::vector<std::string> expected { "arrived at 0.500000", "arrived at 6.000000", "back at 8.000000" };
     EXPECT_EQ(trace, expected);
@@ -121,7 +121,7 @@ TEST_F(CameraTour, AStaySetForOneObjectAppliesToThatObjectAlone)
 
 TEST_F(CameraTour, ANewStepDuringTheReturnFlightKeepsThePlayerHeldUntilTheWholeTourIsBack)
 {
-    Zoom().ZoomFinishedEvent.Subscribe([&] { Record("back"); });
+    Zoom().ZoomFinishedEvent.SubscribeForever([&] { Record("back"); });
     Zoom().Duration = 2.0f; // Out in 2 s, stay 1.5 s, back in 2 s: the return lasts from 3.5 to 5.5.
     Zoom().zoomArray.emplace_back(Sight("Far", { 10, 0, 6 }));
     UntilTheStepStarts();

@@ -161,7 +161,7 @@ TEST_F(ProducerTest, BuyingAStackBasedLevelRefillsAtTheNextTick)
     game::StackBasedProducer& shelf = W().CreateObject("BarShelf").AddComponent<game::StackBasedProducer>();
     shelf.takerGiver = engine::Ref<game::TakerGiver>(rack);
     int raised = 0;
-    shelf.OnUpgradeProducerEvent.Subscribe([&] { ++raised; });
+    shelf.OnUpgradeProducerEvent.SubscribeForever([&] { ++raised; });
     RunFor(21.0);
     ASSERT_TRUE(rack.IsFull());
     RunFor(0.5); // Half-way between two ticks.
