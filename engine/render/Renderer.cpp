@@ -234,7 +234,8 @@ void Renderer::DrawWorldObject(Object& object, ScreenPainter& painter, const Top
     if (visual.shape.empty() && !hasPicture)
         return;
     std::string text = visual.label;
-    if (!state.variant.empty())
+    // A variant's name stands in for its model; a picture already shows the thing.
+    if (!state.variant.empty() && !hasPicture)
         text = text.empty() ? "[" + state.variant + "]" : text + " [" + state.variant + "]";
     if (text.empty())
         return;
@@ -306,7 +307,7 @@ bool Renderer::DrawPicture(Object& object, ScreenPainter& painter, const TopDown
             // Furniture keeps its footprint under the picture, so its size on the floor still shows.
             painter.DrawShape(ShapeKind::Rounded, ScreenPainter::BoxAround(centre, { footprint * ppu, footprint * ppu }),
                 Times(object.visual.color, tint));
-            w = std::min(w, 1.1f * ppu * pop);
+            w = std::min(w, std::max(1.1f, footprint * 0.6f) * ppu * pop);
             h = w * static_cast<float>(picture.height) / static_cast<float>(std::max(1, picture.width));
         }
         quad = ScreenPainter::BoxAround(centre, { w, h });
@@ -425,20 +426,32 @@ void Renderer::DrawWorldLabels(World& world, ScreenPainter& painter, const TopDo
             size += Vec2 { static_cast<float>(c.pixels) * 0.7f, static_cast<float>(c.pixels) * 0.35f };
         c.box = { c.center - size * 0.5f, size };
     }
-    // Same words close together become one text with a count, kept where the first of them stands.
+    // Same words close together become one text with a count, over the middle of the group. The group's
+    // reach grows with every text it takes in, so a whole line of customers is one group.
     for (size_t i = 0; i < candidates.size(); ++i) {
         TextCandidate& a = candidates[i];
         if (a.count == 0)
             continue;
-        for (size_t j = i + 1; j < candidates.size(); ++j) {
-            TextCandidate& b = candidates[j];
-            if (b.count == 0 || b.text != a.text || b.priority != a.priority)
-                continue;
-            if (Inflated(a.box, a.box.size.y * kMergeReach).Overlaps(b.box)) {
-                a.count += b.count;
-                b.count = 0;
+        Rect2 reach = a.box;
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (size_t j = i + 1; j < candidates.size(); ++j) {
+                TextCandidate& b = candidates[j];
+                if (b.count == 0 || b.text != a.text || b.priority != a.priority)
+                    continue;
+                if (Inflated(reach, a.box.size.y * kMergeReach).Overlaps(b.box)) {
+                    a.count += b.count;
+                    b.count = 0;
+                    Vec2 lo { std::min(reach.min.x, b.box.min.x), std::min(reach.min.y, b.box.min.y) };
+                    Vec2 hi { std::max(reach.Max().x, b.box.Max().x), std::max(reach.Max().y, b.box.Max().y) };
+                    reach = { lo, hi - lo };
+                    grew = true;
+                }
             }
         }
+        // The group's one text stands over its middle.
+        if (a.count > 1)
+            a.center.x = reach.Center().x;
     }
     std::stable_sort(candidates.begin(), candidates.end(), [](const TextCandidate& a, const TextCandidate& b) {
         if (a.priority != b.priority)
@@ -449,7 +462,7 @@ void Renderer::DrawWorldLabels(World& world, ScreenPainter& painter, const TopDo
         if (c.count == 0 || c.box.size.x <= 0.0f)
             continue;
         if (c.count > 1) {
-            c.text += " x" + std::to_string(c.count);
+            c.text += " \u00d7" + std::to_string(c.count);
             Vec2 size = fonts->Measure(c.text, c.pixels, c.bold);
             if (c.plate.a > 0.0f)
                 size += Vec2 { static_cast<float>(c.pixels) * 0.7f, static_cast<float>(c.pixels) * 0.35f };
