@@ -214,7 +214,7 @@ void Renderer::DrawWorldObject(Object& object, ScreenPainter& painter, const Top
     float top = centre.y;
     float bottom = centre.y;
     bool hasPicture = !visual.picture.empty()
-        && DrawPicture(object, painter, view, centre, footprint, height, state.tint, top, bottom);
+        && DrawPicture(object, painter, view, quad, footprint, height, state.tint, top, bottom);
     if (!hasPicture && hasShape) {
         ShapeKind shape = ShapeFromName(visual.shape);
         painter.DrawShape(shape, quad, color);
@@ -260,12 +260,13 @@ void Renderer::DrawWorldObject(Object& object, ScreenPainter& painter, const Top
     AddText(std::move(text), centre, px, false, TextColorOn(color), { 0, 0, 0, 0 }, 1);
 }
 
-bool Renderer::DrawPicture(Object& object, ScreenPainter& painter, const TopDownView& view, Vec2 centre,
-    float footprint, float height, Color tint, float& top, float& bottom)
+bool Renderer::DrawPicture(Object& object, ScreenPainter& painter, const TopDownView& view,
+    const ScreenQuad& footprintQuad, float footprint, float height, Color tint, float& top, float& bottom)
 {
     PictureCache::Picture picture = pictures->Get(object.visual.picture);
     if (picture.texture == nullptr)
         return false;
+    Vec2 centre = view.WorldToScreen(object.Position());
     float ppu = view.PixelsPerUnit();
     // A person or anything taller than it is wide stands up from its feet; flat things lie on the ground.
     bool isStanding = height > footprint * 1.2f;
@@ -305,8 +306,7 @@ bool Renderer::DrawPicture(Object& object, ScreenPainter& painter, const TopDown
     } else {
         if (footprint >= 1.0f && !object.visual.shape.empty() && object.visual.shape != "label") {
             // Furniture keeps its footprint under the picture, so its size on the floor still shows.
-            painter.DrawShape(ShapeKind::Rounded, ScreenPainter::BoxAround(centre, { footprint * ppu, footprint * ppu }),
-                Times(object.visual.color, tint));
+            painter.DrawShape(ShapeKind::Rounded, footprintQuad, Times(object.visual.color, tint));
             w = std::min(w, std::max(1.1f, footprint * 0.6f) * ppu * pop);
             h = w * static_cast<float>(picture.height) / static_cast<float>(std::max(1, picture.width));
         }

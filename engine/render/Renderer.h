@@ -86,8 +86,8 @@ private:
     void DrawWorldLabels(World& world, ScreenPainter& painter, const TopDownView& view);
     void AddText(std::string text, Vec2 center, int pixels, bool bold, Color color, Color plate, int priority);
     // Whether a picture was drawn (else the caller draws the shape).
-    bool DrawPicture(Object& object, ScreenPainter& painter, const TopDownView& view, Vec2 centre, float footprint,
-        float height, Color tint, float& top, float& bottom);
+    bool DrawPicture(Object& object, ScreenPainter& painter, const TopDownView& view, const ScreenQuad& footprintQuad,
+        float footprint, float height, Color tint, float& top, float& bottom);
     void DrawIndicator(const OffScreenIndicator& indicator, ScreenPainter& painter, const TopDownView& view);
 
     SDL_Renderer* target = nullptr;
