@@ -147,8 +147,8 @@ TEST_P(EveryRestaurantDrawing, FullDustLeavesEveryTableAndTheCashDeskInSight)
         }
         ASSERT_NE(building, nullptr) << block;
         ASSERT_TRUE(building->ActiveInHierarchy()) << block << " is bought";
-        // A point on the furniture's top, beside the picture on it.
-        const Vec3 onTop = building->Position() + Vec3 { 0, 0, 0.58f };
+        // A point on the furniture's top, beside the picture on it and away from its name.
+        const Vec3 onTop = building->Position() + Vec3 { -0.6f, 0, 0 };
         const Vec2 at = Person().OnScreen(onTop);
         if (at.x < 0 || at.y < 0 || at.x >= static_cast<float>(target.Width())
             || at.y >= static_cast<float>(target.Height()))
