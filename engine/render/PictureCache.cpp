@@ -120,8 +120,8 @@ PictureCache::Picture PictureCache::Get(std::string_view name)
         font = TTF_OpenFont(kEmojiFont, kBitmapSize);
         if (font == nullptr) {
             isFontMissing = true;
-            std::fprintf(stderr, "render: cannot open the picture font %s: %s (shapes are drawn instead)\n",
-                kEmojiFont, TTF_GetError());
+            std::fprintf(stderr, "render: cannot open the picture font %s: %s (shapes are drawn instead)\n", kEmojiFont,
+                TTF_GetError());
         }
     }
     if (!glyph.empty() && font != nullptr) {
