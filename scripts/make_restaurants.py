@@ -51,12 +51,14 @@ def write_food_templates():
             continue
         with open(TEMPLATES + item + ".json", "w") as f:
             json.dump({"name": item,
-                       "visual": {"shape": "box", "size": [0.4, 0.2, 0.4], "color": item_colour, "order": 4},
+                       "visual": {"shape": "box", "size": [0.4, 0.2, 0.4], "color": item_colour, "order": 4,
+                                  "picture": food.lower()},
                        "components": [{"type": "Item", "serviceType": SERVICE_OF[food]}]}, f, indent=2)
             f.write("\n")
         with open(TEMPLATES + dish + ".json", "w") as f:
             json.dump({"name": dish,
-                       "visual": {"shape": "circle", "size": [0.5, 0.1, 0.5], "color": dish_colour, "order": 3}},
+                       "visual": {"shape": "circle", "size": [0.5, 0.1, 0.5], "color": dish_colour, "order": 3,
+                                  "picture": food.lower()}},
                       f, indent=2)
             f.write("\n")
 
@@ -77,6 +79,10 @@ def make(n, layout, source):
                            "CoffeeDish": FOOD_TEMPLATES[second_food][1][0]})
         words += [("coffee machine", second_word + " oven"), ("coffee", second_word), ("Coffee", second_word.capitalize())]
         event_map["CoffeeMachineUpgrade"] = second_food + "MachineUpgrade"
+    # Pictures of restaurant 1's foods become this restaurant's.
+    picture_map = {"burger": main_word}
+    if layout["second"] is not None:
+        picture_map["coffee"] = layout["second"][2]
     word_re = re.compile("|".join(re.escape(w) for w, _ in words))
     word_of = dict(words)
 
@@ -106,6 +112,8 @@ def make(n, layout, source):
                 return prefab_map.get(text, text)
             if key == "label":
                 return relabel(text)
+            if key == "picture":
+                return picture_map.get(text, text)
             if key == "eventName":
                 return event_map.get(text, text)
             if key == "restaurantName":
@@ -242,7 +250,8 @@ def write_extra_food_templates():
             continue  # written with the foods above
         with open(TEMPLATES + layout["item"] + ".json", "w") as f:
             json.dump({"name": layout["item"],
-                       "visual": {"shape": "circle", "size": [0.3, 0.4, 0.3], "color": layout["colour"], "order": 4},
+                       "visual": {"shape": "circle", "size": [0.3, 0.4, 0.3], "color": layout["colour"], "order": 4,
+                                  "picture": layout["icon"]},
                        "components": [{"type": "Item", "serviceType": layout["service"]}]}, f, indent=2)
             f.write("\n")
 
@@ -257,6 +266,8 @@ def set_extra_food_machine(scene, n):
             for k, v in value.items():
                 if k in ("label", "text") and isinstance(v, str):
                     value[k] = v.replace("Soda", layout["title"]).replace("soda", layout["word"])
+                elif k == "picture" and v == "soda":
+                    value[k] = layout["icon"]
                 else:
                     relabel(v)
         elif isinstance(value, list):

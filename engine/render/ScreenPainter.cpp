@@ -68,7 +68,8 @@ float StartAngle(FillOrigin origin)
 
 ShapeKind ShapeFromName(std::string_view name)
 {
-    if (name == "circle" || name == "sphere" || name == "cylinder" || name == "disc" || name == "ellipse")
+    if (name == "circle" || name == "sphere" || name == "cylinder" || name == "disc" || name == "ellipse"
+        || name == "pulse")
         return ShapeKind::Ellipse;
     if (name == "ring")
         return ShapeKind::Ring;

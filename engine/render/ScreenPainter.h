@@ -17,7 +17,8 @@ class SpriteCache;
 
 // The shapes the renderer draws for world objects and for images without a picture.
 enum class ShapeKind { Rect, Ellipse, Ring, Rounded, Capsule, Arrow };
-// "circle", "ring", "rounded", "capsule", "arrow" (and their world-object synonyms); anything else is a rectangle.
+// "circle", "ring", "rounded", "capsule", "arrow" (and their world-object synonyms; "pulse" is a circle the renderer
+// makes beat); anything else is a rectangle.
 ShapeKind ShapeFromName(std::string_view name);
 
 // Which part of a shape shows (an image's fill).

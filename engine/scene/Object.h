@@ -238,6 +238,8 @@ public:
         Color color { 1, 1, 1, 1 };
         std::string label;
         int order = 0;
+        // A picture by name (see engine/render/Pictures.h) drawn in place of the shape; "" draws the shape.
+        std::string picture;
     };
     Visual visual;
     // Made by the engine for a service; never drawn or listed.

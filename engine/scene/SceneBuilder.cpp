@@ -20,7 +20,7 @@ namespace {
     constexpr std::array<std::string_view, 10> kObjectKeys { "name", "tag", "layer", "active", "position", "rotation",
         "scale", "visual", "components", "children" };
     constexpr std::array<std::string_view, 3> kInstanceKeys { "template", "fields", "childOverrides" };
-    constexpr std::array<std::string_view, 5> kVisualKeys { "shape", "size", "color", "label", "order" };
+    constexpr std::array<std::string_view, 6> kVisualKeys { "shape", "size", "color", "label", "order", "picture" };
 
     template <size_t N>
     bool Contains(const std::array<std::string_view, N>& keys, std::string_view key)
@@ -340,7 +340,7 @@ bool SceneBuilder::ReadVisual(const json& j, Object& o)
     Object::Visual v = o.visual;
     if (!ReadMember(*visual, "shape", v.shape, context) || !ReadScale(*visual, "size", v.size, context)
         || !ReadMember(*visual, "color", v.color, context) || !ReadMember(*visual, "label", v.label, context)
-        || !ReadMember(*visual, "order", v.order, context))
+        || !ReadMember(*visual, "order", v.order, context) || !ReadMember(*visual, "picture", v.picture, context))
         return false;
     o.visual = v;
     return true;

@@ -537,6 +537,15 @@ void Customer::DrawState()
     // An extra-food order shows how much of it has been handed over.
     if (ordered > 0)
         label.append(" +").append(std::to_string(filled)).append("/").append(std::to_string(ordered));
+    // Over the head, a picture of the food this customer comes for, until it is at a table.
+    if (engine::Object* wants = GetObject().Find("Wants")) {
+        static constexpr const char* kFoodPicture[] = { "burger", "coffee", "fish", "fish", "pizza", "coffee",
+            "chicken", "donut" };
+        const size_t food = static_cast<size_t>(foodType);
+        const bool wantsFood = currentStatus == Status::IsGoingToQ || currentStatus == Status::InQ
+            || currentStatus == Status::IsGoingToTable;
+        wants->visual.picture = wantsFood && food < std::size(kFoodPicture) ? kFoodPicture[food] : "";
+    }
 }
 
 void Customer::ConvertToQSpecialCustomer()

@@ -165,7 +165,8 @@ TEST_F(BuyRestaurant1, AScreenshotShowsCoverBuyPointAndBuildingApart)
     };
     // The cash desk's building is its own blue; the table's buy point ring is yellow where paid, its face green with
     // the remaining cost; the table itself, still to buy, and a covered table show the pale cover or nothing solid.
-    const engine::OffscreenTarget::Pixel desk = pixel({ -6, 0, -3 });
+    // Read beside the picture on the desk's top.
+    const engine::OffscreenTarget::Pixel desk = pixel({ -6 - 0.62f, 0, -3 });
     EXPECT_LT(desk.r, 100);
     EXPECT_GT(desk.b, 150) << "the bought cash desk";
     const engine::OffscreenTarget::Pixel face = pixel({ -2, 0, -4.7f });

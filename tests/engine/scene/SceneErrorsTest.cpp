@@ -112,7 +112,7 @@ namespace {
             R"( rotation, scale, visual, components, children) (object "B"))" },
         { "UnknownVisualKey", R"({"objects": [{"name": "A", "visual": {"colour": "#ffffff"}}]})",
             R"(test.json: /objects/0/visual/colour: unknown key of a visual (keys: shape, size, color, label,)"
-            R"( order) (object "A"))" },
+            R"( order, picture) (object "A"))" },
         { "BadChild", R"({"objects": [{"name": "A", "children": [{"name": "C", "layer": "top"}]}]})",
             R"(test.json: /objects/0/children/0/layer: expected an integer (object "A/C"))" },
         { "UnknownSceneKey", R"({"objects": [], "lights": []})",

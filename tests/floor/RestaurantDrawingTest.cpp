@@ -1,0 +1,211 @@
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/ContentSceneSource.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/view/Screen.h"
+#include "tests/support/RestaurantWorld.h"
+
+// Frames of the shipped restaurants as a long-time player sees them: every block bought, in daylight, at night and
+// under a full layer of dust. Each frame is written into the build directory for a person to look at.
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+struct RestaurantCase {
+    const char* name;
+    int number;
+};
+
+std::string CaseName(const testing::TestParamInfo<RestaurantCase>& info)
+{
+    return info.param.name;
+}
+
+// Every object of a scene file that carries a block, with the template it is made from.
+void CollectBlocks(const nlohmann::json& object, std::vector<std::pair<std::string, std::string>>& blocks)
+{
+    bool isBlock = object.contains("fields") && object["fields"].contains("Block");
+    if (const auto components = object.find("components"); components != object.end() && components->is_array()) {
+        for (const nlohmann::json& c : *components)
+            isBlock = isBlock || c.value("type", "") == "Block";
+    }
+    if (isBlock && object.contains("name"))
+        blocks.emplace_back(object["name"].get<std::string>(), object.value("template", ""));
+    if (const auto children = object.find("children"); children != object.end() && children->is_array()) {
+        for (const nlohmann::json& child : *children)
+            CollectBlocks(child, blocks);
+    }
+}
+
+class RestaurantDrawing : public testing_support::RestaurantTest {
+protected:
+    // The blocks of a shipped restaurant: (name, template).
+    static std::vector<std::pair<std::string, std::string>> BlocksOf(const std::string& scene)
+    {
+        std::ifstream file(engine::ContentSceneSource::DefaultDirectory() / "scenes" / (scene + ".json"));
+        const nlohmann::json parsed = nlohmann::json::parse(file, nullptr, false);
+        std::vector<std::pair<std::string, std::string>> blocks;
+        if (parsed.is_object() && parsed.contains("objects")) {
+            for (const nlohmann::json& o : parsed["objects"])
+                CollectBlocks(o, blocks);
+        }
+        return blocks;
+    }
+
+    // The save of a player who has bought everything in the restaurant and cleaned all its zones.
+    void SaveFullRestaurant(const RestaurantCase& c)
+    {
+        const std::string name = c.name;
+        prefs->SetInt("Loader_ISRMPD", 1);
+        prefs->SetInt("CurrentLevelIndex", c.number - 1);
+        prefs->SetInt(name + "_ULCK", 1);
+        for (int zone = 1; zone <= 3; ++zone)
+            prefs->SetInt(name + "_Z" + std::to_string(zone) + "_Done", zone);
+        for (const auto& [block, kind] : BlocksOf(name))
+            prefs->SetInt("Building_" + block + "_Unlocked", 1);
+    }
+
+    // Draws the world as it stands and keeps the frame as <name>.png in the build directory.
+    void Snap(engine::OffscreenTarget& target, const std::string& name)
+    {
+        target.Draw(W());
+        const engine::Status saved = target.SavePng(std::string(TIDYTABLES_BINARY_DIR) + "/" + name + ".png");
+        EXPECT_TRUE(saved) << saved.ErrorText();
+    }
+
+    // Pairs of world texts of the last frame whose boxes meet.
+    static std::string OverlappingTexts(const engine::Renderer& renderer)
+    {
+        std::ostringstream out;
+        const std::vector<engine::Renderer::WorldText>& texts = renderer.WorldTexts();
+        for (size_t i = 0; i < texts.size(); ++i) {
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                if (texts[i].box.Overlaps(texts[j].box))
+                    out << "\"" << texts[i].text << "\" meets \"" << texts[j].text << "\"; ";
+            }
+        }
+        return out.str();
+    }
+};
+
+class EveryRestaurantDrawing : public RestaurantDrawing, public testing::WithParamInterface<RestaurantCase> { };
+
+// A restaurant four seconds in: its frame is kept, and no text of the world lies over another.
+TEST_P(EveryRestaurantDrawing, ShowsItsFloorFourSecondsInWithNoTextOverAnother)
+{
+    const RestaurantCase& c = GetParam();
+    SaveFullRestaurant(c);
+    ASSERT_TRUE(OpenRestaurant(c.name));
+    Person().StandStill(3.0); // Opening takes a second; this is four seconds of the restaurant.
+    engine::OffscreenTarget target;
+    ASSERT_TRUE(target.IsReady());
+    Snap(target, std::string(c.name) + "-at-4s");
+    EXPECT_GE(target.GetRenderer()->WorldTexts().size(), 3u) << "names, prices and signs are drawn";
+    EXPECT_EQ(OverlappingTexts(*target.GetRenderer()), "");
+}
+
+// The dust of a day without cleaning covers the whole floor: the tables and the cash desk stand on it, still in
+// sight, so the player can find them to wash.
+TEST_P(EveryRestaurantDrawing, FullDustLeavesEveryTableAndTheCashDeskInSight)
+{
+    const RestaurantCase& c = GetParam();
+    SaveFullRestaurant(c);
+    prefs->SetFloat(std::string(c.name) + "_DustAmount", 1.0f);
+    ASSERT_TRUE(OpenRestaurant(c.name));
+    Person().StandStill(1.0);
+    // Landscape and wide, so the whole first zone is in view.
+    engine::Screen::SetSize(1920, 1080);
+    engine::OffscreenTarget target;
+    ASSERT_TRUE(target.IsReady());
+    Snap(target, std::string(c.name) + "-full-dust");
+
+    const std::string prefix = "R" + std::to_string(c.number) + "_";
+    std::vector<std::string> furniture { prefix + "CashDesk" };
+    for (const auto& [block, kind] : BlocksOf(c.name)) {
+        if (kind == "TableBlock" || kind == "BigTableBlock")
+            furniture.push_back(block);
+    }
+    // The dust as it is drawn: its colour under its material's.
+    const engine::OffscreenTarget::Pixel dust { 78, 59, 37, 255 };
+    int seen = 0;
+    for (const std::string& block : furniture) {
+        engine::Object* building = nullptr;
+        for (const char* zone : { "Zone1", "Zone2", "Zone3" }) {
+            if (building == nullptr)
+                building = W().FindByName(std::string("Zones/") + zone + "/" + block + "/Building");
+        }
+        ASSERT_NE(building, nullptr) << block;
+        ASSERT_TRUE(building->ActiveInHierarchy()) << block << " is bought";
+        // A point on the furniture's top, beside the picture on it and away from its name.
+        const Vec3 onTop = building->Position() + Vec3 { -0.6f, 0, 0 };
+        const Vec2 at = Person().OnScreen(onTop);
+        if (at.x < 0 || at.y < 0 || at.x >= static_cast<float>(target.Width())
+            || at.y >= static_cast<float>(target.Height()))
+            continue;
+        ++seen;
+        const engine::OffscreenTarget::Pixel p = target.PixelAt(static_cast<int>(at.x), static_cast<int>(at.y));
+        const int distance = std::abs(p.r - dust.r) + std::abs(p.g - dust.g) + std::abs(p.b - dust.b);
+        EXPECT_GT(distance, 60) << block << " is under the dust: pixel (" << int(p.r) << ", " << int(p.g) << ", "
+                                << int(p.b) << ") at " << at.x << ", " << at.y;
+    }
+    EXPECT_GE(seen, 4) << "the cash desk and the first tables are in view";
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedRestaurants, EveryRestaurantDrawing,
+    ::testing::Values(RestaurantCase { "Restaurant1", 1 }, RestaurantCase { "Restaurant2", 2 },
+        RestaurantCase { "Restaurant3", 3 }, RestaurantCase { "Restaurant4", 4 }, RestaurantCase { "Restaurant5", 5 }),
+    CaseName);
+
+// Two minutes into a fully built restaurant 1 every seat is taken and the lines are full: the frame is kept in
+// portrait and landscape, and no text of the world lies over another in either.
+TEST_F(RestaurantDrawing, AFullRestaurantAtTwoMinutesHasNoTextOverAnother)
+{
+    const RestaurantCase c { "Restaurant1", 1 };
+    SaveFullRestaurant(c);
+    ASSERT_TRUE(OpenRestaurant(c.name));
+    Person().StandStill(119.0);
+    engine::OffscreenTarget portrait;
+    ASSERT_TRUE(portrait.IsReady());
+    Snap(portrait, "Restaurant1-full-at-120s");
+    EXPECT_GE(portrait.GetRenderer()->WorldTexts().size(), 5u);
+    EXPECT_EQ(OverlappingTexts(*portrait.GetRenderer()), "");
+
+    engine::Screen::SetSize(1920, 1080);
+    engine::OffscreenTarget landscape;
+    ASSERT_TRUE(landscape.IsReady());
+    Snap(landscape, "Restaurant1-full-at-120s-landscape");
+    EXPECT_EQ(OverlappingTexts(*landscape.GetRenderer()), "");
+}
+
+// The day closes on a full restaurant 1 and the night falls over it; the frame is kept.
+TEST_F(RestaurantDrawing, AFullRestaurantAtNight)
+{
+    remote->SetValue("B_DAY_SYSTEM_V2_ENABLE", true);
+    remote->SetValue("S_DAY_COOLDOWN", "40");
+    SaveFullRestaurant({ "Restaurant1", 1 });
+    ASSERT_TRUE(OpenRestaurant());
+    bool isNight = false;
+    for (int i = 0; i < 60 && !isNight; ++i) {
+        Person().StandStill(1.0);
+        isNight = Person().IsShown("HUD/DaylightBox/MoonIcon");
+    }
+    ASSERT_TRUE(isNight) << "the day closes within a minute";
+    Person().StandStill(3.0);
+    engine::OffscreenTarget target;
+    ASSERT_TRUE(target.IsReady());
+    Snap(target, "Restaurant1-night");
+    EXPECT_EQ(OverlappingTexts(*target.GetRenderer()), "");
+}
+
+} // namespace
