@@ -382,15 +382,11 @@ void DustyFloorManager::OnActiveManually()
     if (UIManager* ui = UIManager::Instance.Get())
         SetShown(ui->dustyFloorAlert, false);
     if (!FirstDustyFloor()) {
-        if (engine::Object* ui = upgradeUI.Get()) {
-            engine::Ref<engine::Object> ref(*ui);
-            engine::Tween::Scale(*ui, engine::Vec3 {}, 0.2f)
-                .SetEase(engine::Ease::InBack)
-                .OnComplete([ref] {
-                    if (engine::Object* shrunk = ref.Get())
-                        shrunk->SetActive(false);
-                });
-        }
+        engine::Ref<engine::Object> ref = upgradeUI;
+        engine::Tween::Scale(ref, engine::Vec3 {}, 0.2f).SetEase(engine::Ease::InBack).OnComplete([ref] {
+            if (engine::Object* shrunk = ref.Get())
+                shrunk->SetActive(false);
+        });
     }
     if (AudioManager* audio = AudioManager::Instance.Get())
         audio->PlayVacuum(audio->cleanBot);

@@ -27,7 +27,7 @@ void LanguageSelectionMenu::Start()
     dropdown->AddOptions({ "Loading..." });
     dropdown->SetInteractable(false);
     // At once when the service already knows its locale, else as soon as it does.
-    engine::Services::Localization().WhenReady([this] { FillDropdown(); }, Liveness());
+    engine::Services::Localization().WhenReady([this] { FillDropdown(); }, *this);
 }
 
 void LanguageSelectionMenu::OnDestroy()

@@ -33,8 +33,7 @@ void SetAlpha(const engine::Ref<engine::Image>& image, float alpha)
 
 void FadeTo(const engine::Ref<engine::Image>& image, float alpha)
 {
-    if (engine::Image* i = image.Get())
-        engine::Tween::Fade(*i, alpha, kFadeSeconds);
+    engine::Tween::Fade(image, alpha, kFadeSeconds);
 }
 
 } // namespace

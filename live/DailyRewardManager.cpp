@@ -270,7 +270,7 @@ engine::Routine DailyRewardManager::_CheckOnlineTime()
                     body = reply.Value();
                 isDone = true;
             },
-            Liveness());
+            *this);
         co_await engine::WaitUntil([this, &isDone] {
             TimeService().Update(static_cast<double>(engine::Time::unscaledDeltaTime()));
             return isDone;

@@ -65,10 +65,9 @@ void DebugPanel::OnEnable()
     const bool bypass = ads != nullptr && ads->ByPass();
     if (engine::Image* image = rvToggleImage.Get())
         image->SetSprite(bypass ? toggleOnImage : toggleOffImage);
-    if (engine::UIRect* knob = handleRv.Get()) {
-        engine::Tween::Kill(*knob);
+    engine::Tween::Kill(handleRv);
+    if (engine::UIRect* knob = handleRv.Get())
         knob->SetAnchoredPosition({ bypass ? kKnobOn : kKnobOff, knob->AnchoredPosition().y });
-    }
     if (engine::Text* field = deviceIDField.Get())
         field->SetText(DeviceID());
 }
@@ -81,10 +80,9 @@ void DebugPanel::OnRVButtonClicked()
     const bool on = !ads->ByPass();
     if (engine::Image* image = rvToggleImage.Get())
         image->SetSprite(on ? toggleOnImage : toggleOffImage);
-    if (engine::UIRect* knob = handleRv.Get()) {
-        engine::Tween::Kill(*knob);
-        engine::Tween::AnchorPos(*knob, { on ? kKnobOn : kKnobOff, knob->AnchoredPosition().y }, kKnobSeconds);
-    }
+    engine::Tween::Kill(handleRv);
+    if (const engine::UIRect* knob = handleRv.Get())
+        engine::Tween::AnchorPos(handleRv, { on ? kKnobOn : kKnobOff, knob->AnchoredPosition().y }, kKnobSeconds);
     ads->SetByPass(on);
 }
 

@@ -69,7 +69,7 @@ engine::Button& MakeButton(engine::World& world, engine::Object& parent, std::st
     image.SetSprite("rounded");
     image.SetColor(kButtonColour);
     engine::Button& button = o.AddComponent<engine::Button>();
-    button.AddListener(std::move(onClick), owner.Liveness());
+    button.AddListener(std::move(onClick), owner);
     Label(world, o, "Label", std::move(text), { 0.0f, 0.0f }, size, kLabelColour);
     return button;
 }

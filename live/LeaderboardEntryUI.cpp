@@ -71,8 +71,7 @@ void LeaderboardEntryUI::HideRewardBox()
     const auto r = static_cast<size_t>(EntryRank);
     if (EntryRank < 0 || r >= rewardBoxes.size())
         return;
-    if (engine::Object* box = rewardBoxes[r].Get())
-        engine::Tween::Scale(*box, 0.0f, kBoxSeconds).SetEase(engine::Ease::OutBack);
+    engine::Tween::Scale(rewardBoxes[r], 0.0f, kBoxSeconds).SetEase(engine::Ease::OutBack);
 }
 
 } // namespace game

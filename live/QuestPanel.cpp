@@ -153,10 +153,8 @@ void QuestPanel::UpdateCurrentQuest()
     const int progress = quests->CurrentQuestProgression();
     const int goal = quest->Goal();
     UIManager::SetLabel(progressionText, fmt::format("{}/{}", progress, goal));
-    if (engine::Image* fill = progressionFill.Get()) {
-        const float share = goal > 0 ? static_cast<float>(progress) / static_cast<float>(goal) : 1.0f;
-        engine::Tween::Fill(*fill, share > 1.0f ? 1.0f : share, kFillDuration);
-    }
+    const float share = goal > 0 ? static_cast<float>(progress) / static_cast<float>(goal) : 1.0f;
+    engine::Tween::Fill(progressionFill, share > 1.0f ? 1.0f : share, kFillDuration);
     const bool complete = quests->UnclaimedQuestExists();
     ShowObject(completedCurrentQuest.Get(), complete);
     ShowObject(incompleteCurrentQuest.Get(), !complete);

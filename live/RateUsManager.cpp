@@ -62,7 +62,7 @@ engine::Routine RateUsManager::InitReview(bool force)
             if (info)
                 _playReviewInfo = info.Value();
         },
-        Liveness());
+        *this);
     co_await engine::WaitUntil([this] { return isRequestAnswered; });
     if (!_playReviewInfo && force)
         DirectlyOpen();
@@ -91,7 +91,7 @@ engine::Routine RateUsManager::LaunchReview()
             isLaunchAnswered = true;
             isLaunchShown = static_cast<bool>(launched);
         },
-        Liveness());
+        *this);
     co_await engine::WaitUntil([this] { return isLaunchAnswered; });
     if (!isLaunchShown)
         DirectlyOpen();

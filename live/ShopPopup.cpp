@@ -72,8 +72,7 @@ float Coins()
 
 void Fade(const engine::Ref<engine::Text>& text, float alpha)
 {
-    if (engine::Text* t = text.Get())
-        engine::Tween::Fade(*t, alpha, kTabFade);
+    engine::Tween::Fade(text, alpha, kTabFade);
 }
 
 void Tint(const engine::Ref<engine::Button>& button, engine::Color color)

@@ -36,7 +36,7 @@ engine::Routine UpdateManager::CheckForUpdate()
             if (info)
                 appUpdateInfo = info.Value();
         },
-        Liveness());
+        *this);
     co_await engine::WaitUntil([this] { return isAnswered; });
     if (!appUpdateInfo || appUpdateInfo->availability != engine::UpdateAvailability::Available)
         co_return;
@@ -54,7 +54,7 @@ engine::Routine UpdateManager::StartUpdate()
             isAnswered = true;
             isSuccess = static_cast<bool>(downloaded);
         },
-        Liveness());
+        *this);
     co_await engine::WaitUntil([this] { return isAnswered; });
     // Installing restarts the game: there must be a download to install, and nothing earned may be left unsaved.
     if (!isSuccess)
@@ -65,7 +65,7 @@ engine::Routine UpdateManager::StartUpdate()
     }
     engine::Services::CommitNow();
     isAnswered = false;
-    engine::Services::GetAppStore().CompleteUpdate([this](engine::Status) { isAnswered = true; }, Liveness());
+    engine::Services::GetAppStore().CompleteUpdate([this](engine::Status) { isAnswered = true; }, *this);
     co_await engine::WaitUntil([this] { return isAnswered; });
 }
 

@@ -44,10 +44,9 @@ void CarpetVideo1::Update()
         if (trash == nullptr || trash->ChildCount() <= kTrashLeftToShow) {
             builderDone = true;
             for (const engine::Ref<engine::Object>& builder : { soapBuilder, dryBuilder }) {
-                if (engine::Object* b = builder.Get()) {
+                if (engine::Object* b = builder.Get())
                     b->SetActive(true);
-                    engine::Tween::Scale(*b, kShownScale, kGrowSeconds).SetEase(engine::Ease::OutBack);
-                }
+                engine::Tween::Scale(builder, kShownScale, kGrowSeconds).SetEase(engine::Ease::OutBack);
             }
         }
     }

@@ -108,7 +108,7 @@ void DrawUpgradeStat(
 void BindUpgradeButton(const engine::Ref<engine::Button>& button, std::function<void()> onClick)
 {
     if (engine::Button* live = button.Get())
-        live->AddListener(std::move(onClick), live->Liveness());
+        live->AddListener(std::move(onClick), *live);
 }
 
 UpgradeRowLook MakeUpgradeRowLook(std::string btnEnable, std::string btnDisable)

@@ -16,7 +16,21 @@ struct SubscriptionId final {
 
 // Answers whether the owner of a subscription still lives. Components hand out one (see Component::Liveness());
 // a default-constructed one means "no owner": the handler lives until it is unsubscribed.
+// An API that takes a check also takes its owner itself (anything that hands one out, a component): pass `*this`.
 struct LivenessCheck final {
+    LivenessCheck() = default;
+    LivenessCheck(const void* checkContext, bool (*checkIsAlive)(const void*))
+        : context(checkContext)
+        , isAlive(checkIsAlive)
+    {
+    }
+    template <typename Owner>
+    requires requires(const Owner& owner) { owner.Liveness(); }
+    LivenessCheck(const Owner& owner) // NOLINT(google-explicit-constructor): the owner stands for its check.
+        : LivenessCheck(owner.Liveness())
+    {
+    }
+
     const void* context = nullptr;
     bool (*isAlive)(const void* context) = nullptr;
     bool Alive() const { return isAlive == nullptr || isAlive(context); }
