@@ -24,6 +24,8 @@ public:
     // At most this many voices at once; the oldest gives way, as on a real device.
     static constexpr size_t kMaxVoices = 48;
 
+    VoiceMixer() { voices.reserve(kMaxVoices); }
+
     // Adds or replaces the samples of a clip.
     void SetClip(std::string name, SynthesizedClip clip);
     bool HasClip(std::string_view name) const;
