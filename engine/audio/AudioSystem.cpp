@@ -124,8 +124,10 @@ void AudioSystem::Update(double deltaSeconds)
     if (voices == nullptr)
         return;
     // What the device plays follows the simulation: volumes, mutes and fades, loops switched off, clips ended.
-    for (const std::unique_ptr<AudioSource>& s : sources)
-        voices->SetSource(reinterpret_cast<VoiceMixer::SourceKey>(s.get()), s->Gain(), s->isLooping, s->IsClipPlaying());
+    for (const std::unique_ptr<AudioSource>& s : sources) {
+        const auto key = reinterpret_cast<VoiceMixer::SourceKey>(s.get());
+        voices->SetSource(key, s->Gain(), s->isLooping, s->IsClipPlaying());
+    }
 }
 
 void AudioSystem::AttachVoices(VoiceMixer* output)

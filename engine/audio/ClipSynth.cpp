@@ -74,7 +74,8 @@ float Edges(float t, float length, float edge)
 }
 
 // A tone at `hz` that starts at `start` seconds, mixed into `out`.
-void AddTone(std::vector<float>& out, float start, float hz, float level, float attack, float decay, float harmonics = 0.0f)
+void AddTone(
+    std::vector<float>& out, float start, float hz, float level, float attack, float decay, float harmonics = 0.0f)
 {
     const size_t first = static_cast<size_t>(std::max(0.0f, start) * kRate);
     for (size_t i = first; i < out.size(); ++i) {

@@ -56,7 +56,9 @@ SoundDevice::~SoundDevice()
 
 void SoundDevice::MakeClips(const AudioCatalogue& catalogue, VoiceMixer& voices)
 {
-    catalogue.ForEach([&](const AudioClip& clip) { voices.SetClip(clip.name, ClipSynth::Render(clip.name, clip.durationSeconds)); });
+    catalogue.ForEach([&](const AudioClip& clip) {
+        voices.SetClip(clip.name, ClipSynth::Render(clip.name, clip.durationSeconds));
+    });
 }
 
 void SoundDevice::Fill(void* self, uint8_t* stream, int bytes)

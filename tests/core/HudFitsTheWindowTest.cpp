@@ -63,7 +63,8 @@ protected:
         if (image != nullptr && image->IsActiveAndEnabled() && image->DrawnColor().a > 0.05f)
             return true;
         const engine::Text* text = o.GetComponent<engine::Text>();
-        return text != nullptr && text->IsActiveAndEnabled() && !text->GetText().empty() && text->DrawnColor().a > 0.05f;
+        return text != nullptr && text->IsActiveAndEnabled() && !text->GetText().empty()
+            && text->DrawnColor().a > 0.05f;
     }
 
     // What the HUD draws now (its buttons, or everything that shows), with where it lies on the screen. Elements
@@ -141,8 +142,8 @@ protected:
         EXPECT_TRUE(whole.Contains(band.min) && whole.Contains(band.Max()))
             << "the player's surroundings " << Describe(band) << " leave the screen";
         for (const Drawn& d : Hud(false))
-            EXPECT_FALSE(d.box.Overlaps(band)) << d.path << " " << Describe(d.box) << " covers the player's surroundings "
-                                               << Describe(band);
+            EXPECT_FALSE(d.box.Overlaps(band))
+                << d.path << " " << Describe(d.box) << " covers the player's surroundings " << Describe(band);
     }
 };
 
@@ -159,7 +160,9 @@ TEST_P(HudFitsTheWindow, ButtonsStayApartAndThePlayersSurroundingsStayClear)
         EXPECT_TRUE(whole.Contains(buttons[i].box.min) && whole.Contains(buttons[i].box.Max()))
             << buttons[i].path << " " << Describe(buttons[i].box) << " is off the screen";
         for (size_t j = i + 1; j < buttons.size(); ++j) {
-            if (IsAncestor(*buttons[i].object, *buttons[j].object) || IsAncestor(*buttons[j].object, *buttons[i].object))
+            const engine::Object& a = *buttons[i].object;
+            const engine::Object& b = *buttons[j].object;
+            if (IsAncestor(a, b) || IsAncestor(b, a))
                 continue;
             EXPECT_FALSE(buttons[i].box.Overlaps(buttons[j].box))
                 << buttons[i].path << " " << Describe(buttons[i].box) << " overlaps " << buttons[j].path << " "

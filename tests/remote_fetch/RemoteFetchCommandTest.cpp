@@ -134,7 +134,8 @@ TEST_F(FetchRemoteCommand, AFailureIsOneLineAndANonZeroExit)
 
 TEST_F(FetchRemoteCommand, TakesTheSchemeInAnyCase)
 {
-    LoopbackHttpsServer server(Routes { { .path = "/pirnappfirsttime", .body = Reply(R"({"i_night_duration": 30})") } });
+    LoopbackHttpsServer server(
+        Routes { { .path = "/pirnappfirsttime", .body = Reply(R"({"i_night_duration": 30})") } });
     ASSERT_TRUE(server.IsRunning());
     ASSERT_EQ(Run("HTTPS://127.0.0.1:" + std::to_string(server.Port())), 0) << err;
     EXPECT_EQ(out,

@@ -28,7 +28,8 @@ protected:
             ++watchTaps;
             Ads().ShowRewarded("test");
         });
-        Ads().onRewarded.Subscribe([this](const engine::AdReward&, const engine::AdInfo&) { trace.push_back("rewarded"); });
+        Ads().onRewarded.Subscribe(
+            [this](const engine::AdReward&, const engine::AdInfo&) { trace.push_back("rewarded"); });
         Ads().onAdClosed.Subscribe([this](const engine::AdInfo&) { trace.push_back("closed"); });
         Step();
     }
