@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/AppRunner.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -171,6 +172,9 @@ TEST_P(HudFitsTheWindow, ButtonsStayApartAndThePlayersSurroundingsStayClear)
     }
 
     ExpectBandClear("at the start");
+    // For reviewers: how the HUD sits in this window.
+    EXPECT_TRUE(engine::AppRunner::WriteScreenshot(
+        W(), std::string(TIDYTABLES_BINARY_DIR) + "/screenshots/hud-fits-" + c.name + ".png"));
     const std::vector<engine::Vec3> points = ShownBuyPoints();
     ASSERT_FALSE(points.empty()) << "no buy point shows its price";
     // The nearest buy point and the farthest one shown: the camera follows, so both end up by the player.
