@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/app/AppRunner.h"
 #include "engine/app/QuitSignals.h"
 #include "engine/audio/AudioSystem.h"
@@ -70,17 +72,12 @@ int RunGame(const Options& options)
 {
     // First of all, so that a signal at any later point ends the run as a quit that saves.
     engine::QuitSignals::Install();
-    std::filesystem::path dataDir = engine::ResolveDataDirectory(
-        options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt);
-    engine::Result<std::unique_ptr<engine::Prefs>> opened = engine::Prefs::Open(dataDir);
-    if (!opened) {
-        Fail(opened.ErrorText());
-        return 1;
+    // Everything the command line can get wrong is refused before the data directory or a save is made.
+    const bool headless = options.headless || !engine::AppRunner::HasDisplay();
+    if (headless && options.screenshotAt && *options.screenshotAt > options.seconds) {
+        Fail(fmt::format("--at {} is past the end of the run (--seconds {})", *options.screenshotAt, options.seconds));
+        return 2;
     }
-    std::unique_ptr<engine::Prefs> prefs = std::move(opened.Value());
-    // The store has said in one line what it found damaged, where it went and what came back in its place.
-    const engine::PrefsOpenReport& report = prefs->OpenReport();
-
     engine::Result<std::unique_ptr<engine::ContentSceneSource>> content = engine::ContentSceneSource::Open();
     if (!content) {
         Fail(content.ErrorText());
@@ -99,6 +96,17 @@ int RunGame(const Options& options)
             return 2;
         }
     }
+
+    std::filesystem::path dataDir = engine::ResolveDataDirectory(
+        options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt);
+    engine::Result<std::unique_ptr<engine::Prefs>> opened = engine::Prefs::Open(dataDir);
+    if (!opened) {
+        Fail(opened.ErrorText());
+        return 1;
+    }
+    std::unique_ptr<engine::Prefs> prefs = std::move(opened.Value());
+    // The store has said in one line what it found damaged, where it went and what came back in its place.
+    const engine::PrefsOpenReport& report = prefs->OpenReport();
 
     engine::RemoteVariables remote;
     if (options.remoteValues) {
@@ -132,7 +140,6 @@ int RunGame(const Options& options)
 
     engine::Random::Seed(options.seed ? *options.seed : static_cast<uint64_t>(std::time(nullptr)));
     // A headless run lives on simulated time: its wall clock starts now and moves with the frames.
-    bool headless = options.headless || !engine::AppRunner::HasDisplay();
     if (headless)
         engine::Clock::Set(engine::Clock::Now());
 

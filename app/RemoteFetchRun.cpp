@@ -1,5 +1,7 @@
 #include "app/RemoteFetchRun.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -26,8 +28,11 @@ using game::RemoteConfigManagerManual;
 // The host part of "https://HOST[:PORT]" (one trailing "/" allowed); empty when the text is not of that form.
 std::string HostOf(std::string_view url)
 {
+    // The scheme is case-insensitive: "HTTPS://" names the same service.
     constexpr std::string_view kScheme = "https://";
-    if (!url.starts_with(kScheme))
+    if (url.size() < kScheme.size()
+        || !std::equal(kScheme.begin(), kScheme.end(), url.begin(),
+            [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); }))
         return {};
     url.remove_prefix(kScheme.size());
     if (url.ends_with('/'))

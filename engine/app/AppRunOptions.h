@@ -36,6 +36,8 @@ struct AppRunOptions final {
     double maxRealSeconds = 0.0;
     // Losing focus or being minimised pauses the world until the window comes back.
     bool pauseWhenInactive = true;
+    // The game's sounds play on the default audio device (made by the synthesiser when the window opens).
+    bool isSoundOn = true;
 };
 
 struct AppRunResult final {

@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include <SDL.h>
 
 #include "engine/app/QuitSignals.h"
 #include "engine/app/WindowEvents.h"
+#include "engine/audio/SoundDevice.h"
 #include "engine/camera/Camera.h"
 #include "engine/services/Services.h"
 #include "engine/input/InputSystem.h"
@@ -18,6 +20,9 @@
 #include "engine/view/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/scene/World.h"
+#include "engine/sdk/AdCard.h"
+#include "engine/sdk/Sdk.h"
+#include "engine/services/Services.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -166,10 +171,17 @@ AppRunResult AppRunner::RunWindow(World& world, const AppRunOptions& options)
     }
 
     AppRunResult result;
+    // Heard only in the window; a headless run keeps the service silent and its trace.
+    std::optional<SoundDevice> sound;
+    if (options.isSoundOn)
+        sound.emplace(Services::Audio());
     SetScreenSize(world, window.PixelWidth(), window.PixelHeight());
     Screen::SetRefreshRate(window.RefreshRate());
     InputSystem& input = InputSystem::Of(world);
     WindowEvents events(window, input);
+    // A full-screen ad shows as a card over the game that takes the input under it.
+    AdCard adCard(Services::GetSdk().GetAds());
+    input.SetCapture(&adCard);
 
     bool isRunning = true;
     SubscriptionId quitWatch = world.applicationQuitting.SubscribeForever([&] { isRunning = false; });
@@ -248,7 +260,7 @@ AppRunResult AppRunner::RunWindow(World& world, const AppRunOptions& options)
         double interval = 1.0 / static_cast<double>(std::clamp(rate, 1, 1000));
         t = now();
         if (window.IsVSync() || t >= nextPresent) {
-            window.Present(world);
+            window.Present(world, &adCard);
             ++result.framesShown;
             nextPresent = std::max(nextPresent + interval, t);
             if (options.maxFrames > 0 && result.framesShown >= options.maxFrames) {
@@ -262,6 +274,8 @@ AppRunResult AppRunner::RunWindow(World& world, const AppRunOptions& options)
             SDL_Delay(static_cast<Uint32>(untilNext * 1000.0));
     }
     world.applicationQuitting.Unsubscribe(quitWatch);
+    if (InputSystem* in = InputSystem::Find(world))
+        in->SetCapture(nullptr);
     // The game itself may have quit (World::Quit from a button).
     result.hasQuit = result.hasQuit || !isRunning;
     if (options.screenshotPath && !isShotTaken)

@@ -18,6 +18,13 @@ public:
     const AudioClip* Find(std::string_view name) const;
     bool Contains(std::string_view name) const { return Find(name) != nullptr; }
     size_t Count() const { return clips.size(); }
+    // Every clip, in no particular order.
+    template <typename Visit>
+    void ForEach(Visit visit) const
+    {
+        for (const auto& [name, clip] : clips)
+            visit(clip);
+    }
 
 private:
     struct NameHash {

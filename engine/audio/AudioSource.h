@@ -32,6 +32,8 @@ public:
     // True while its own clip or any one-shot is still sounding. A clip stops after its duration (divided by the
     // pitch) of update time unless the source loops.
     bool IsPlaying() const { return isClipPlaying || !oneShots.empty(); }
+    // True while the source's own clip (not a one-shot) plays.
+    bool IsClipPlaying() const { return isClipPlaying; }
     // Seconds into the source's own clip, 0 when it is not playing.
     double PlaybackSeconds() const { return isClipPlaying ? static_cast<double>(clipElapsedMicros) / 1e6 : 0.0; }
     // The linear gain the source would be heard with now (volume, mute, mixer groups).

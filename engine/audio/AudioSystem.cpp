@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSystem.h"
 
+#include "engine/audio/VoiceMixer.h"
 #include "engine/json/SafeJson.h"
 #include "engine/platform/TextFile.h"
 
@@ -99,6 +100,8 @@ AudioSource& AudioSystem::AddSource(std::string name)
 
 void AudioSystem::RemoveSource(const AudioSource& source)
 {
+    if (voices != nullptr)
+        voices->StopSource(reinterpret_cast<VoiceMixer::SourceKey>(&source));
     std::erase_if(sources, [&](const std::unique_ptr<AudioSource>& s) { return s.get() == &source; });
 }
 
@@ -118,10 +121,41 @@ void AudioSystem::Update(double deltaSeconds)
     timeMicros += static_cast<int64_t>(std::llround(deltaSeconds * 1e6));
     for (const std::unique_ptr<AudioSource>& s : sources)
         s->Update(deltaSeconds);
+    if (voices == nullptr)
+        return;
+    // What the device plays follows the simulation: volumes, mutes and fades, loops switched off, clips ended.
+    for (const std::unique_ptr<AudioSource>& s : sources) {
+        const auto key = reinterpret_cast<VoiceMixer::SourceKey>(s.get());
+        voices->SetSource(key, s->Gain(), s->isLooping, s->IsClipPlaying());
+    }
+}
+
+void AudioSystem::AttachVoices(VoiceMixer* output)
+{
+    voices = output;
+    if (voices == nullptr)
+        return;
+    for (const std::unique_ptr<AudioSource>& s : sources) {
+        const auto key = reinterpret_cast<VoiceMixer::SourceKey>(s.get());
+        voices->SetSource(key, s->Gain(), s->isLooping, s->IsClipPlaying());
+        if (s->IsClipPlaying())
+            voices->Start(key, s->clip, 1.0f, true);
+    }
 }
 
 void AudioSystem::Record(const AudioSource& source, AudioPlayKind kind, std::string_view clip, bool isKnownClip, float volumeScale)
 {
+    if (voices != nullptr) {
+        const auto key = reinterpret_cast<VoiceMixer::SourceKey>(&source);
+        // A source made since the last update is heard at its own gain from its first sound.
+        voices->SetSource(key, source.Gain(), source.isLooping, true);
+        if (kind == AudioPlayKind::Stop)
+            voices->StopSource(key);
+        else if (kind == AudioPlayKind::Play)
+            voices->Start(key, clip, 1.0f, true); // an unknown clip silences the own voice
+        else if (isKnownClip)
+            voices->Start(key, clip, volumeScale, false);
+    }
     if (!isTraceEnabled)
         return;
     if (trace.size() == kTraceLimit)

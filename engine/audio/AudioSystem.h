@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class VoiceMixer;
+
 // The sound service: the clip catalogue, the mixer, the sources, and a trace of every play and stop. It keeps its
 // own time, advanced by Update with the frame's (unscaled) step, so clips end after their length of play.
 //
@@ -59,6 +61,10 @@ public:
     void SetTraceEnabled(bool enabled) { isTraceEnabled = enabled; }
     static constexpr size_t TraceLimit() { return kTraceLimit; }
 
+    // Where what plays is heard: the window attaches its device's voices and detaches them before they go; null (a
+    // headless run, a test) keeps the service silent. Attaching starts the own clips that already play.
+    void AttachVoices(VoiceMixer* voices);
+
     // Called by sources.
     void Record(const AudioSource& source, AudioPlayKind kind, std::string_view clip, bool isKnownClip, float volumeScale);
 
@@ -70,6 +76,7 @@ private:
     std::vector<std::unique_ptr<AudioSource>> sources;
     std::deque<AudioPlayRecord> trace;
     bool isTraceEnabled = true;
+    VoiceMixer* voices = nullptr;
     int64_t timeMicros = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/input/InputSystem.h"
 
+#include "engine/input/InputCapture.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -97,6 +99,11 @@ void InputSystem::Sample()
 
     std::vector<InputEvent> events;
     events.swap(carried);
+    // Whatever was held when a capture came up is let go, as losing focus would.
+    const bool isCaptured = capture != nullptr && capture->IsCapturing();
+    if (isCaptured && !wasCaptured)
+        cancelRequested = true;
+    wasCaptured = isCaptured;
     if (cancelRequested) {
         cancelRequested = false;
         events.clear();
@@ -111,12 +118,17 @@ void InputSystem::Sample()
             }
         }
     }
+    // Carried events were offered to the capture when they came; only new ones are offered now.
+    const size_t carriedCount = events.size();
     std::vector<InputEvent> scripted = script.TakeFrame();
     events.insert(events.end(), scripted.begin(), scripted.end());
     events.insert(events.end(), pending.begin(), pending.end());
     pending.clear();
 
-    for (const InputEvent& e : events) {
+    for (size_t i = 0; i < events.size(); ++i) {
+        const InputEvent& e = events[i];
+        if (i >= carriedCount && capture != nullptr && capture->Takes(e))
+            continue;
         if (!Apply(e))
             carried.push_back(e);
     }

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class InputCapture;
+
 // The input of one world: touches with their phases, the mouse, the keyboard and the "Horizontal" and "Vertical"
 // axes, sampled once at the start of every frame from what the window or a script delivered since the last one.
 // A press and a lift that arrive in the same frame are spread over two frames, so a quick tap is never lost.
@@ -31,6 +33,8 @@ public:
     void Sample();
     // Focus lost: every finger and button is cancelled and every key released in the next frame.
     void CancelAll();
+    // What takes the input while it covers the game (null: nothing). The caller keeps it alive while set.
+    void SetCapture(InputCapture* taker) { capture = taker; }
 
     // Touches (fingers only), in the order they went down. With multi-touch off only the first is reported.
     int TouchCount() const;
@@ -96,6 +100,8 @@ private:
     int64_t sampledFrame = -1;
     HookId hook;
     bool cancelRequested = false;
+    InputCapture* capture = nullptr;
+    bool wasCaptured = false;
 };
 
 } // namespace engine

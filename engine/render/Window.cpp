@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include "engine/render/AdCardPainter.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenPainter.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/sdk/AdCard.h"
 
 namespace engine {
 
@@ -95,11 +99,17 @@ uint32_t Window::Id() const
     return window != nullptr ? SDL_GetWindowID(window) : 0;
 }
 
-void Window::Present(World& world)
+void Window::Present(World& world, const AdCard* adCard)
 {
     if (renderer == nullptr)
         return;
     renderer->Draw(world);
+    if (adCard != nullptr && adCard->IsCapturing()) {
+        // The card draws no pictures: an empty sprite folder.
+        SpriteCache noSprites(sdl, std::string {});
+        ScreenPainter painter(sdl, pixelWidth, pixelHeight, renderer->Fonts(), noSprites);
+        PaintAdCard(painter, *adCard);
+    }
     SDL_RenderPresent(sdl);
 }
 

@@ -12,6 +12,7 @@ struct SDL_Window;
 
 namespace engine {
 
+class AdCard;
 class Renderer;
 class World;
 
@@ -48,8 +49,8 @@ public:
     bool IsVSync() const { return isVSync; }
     uint32_t Id() const;
 
-    // Draws the world and shows it.
-    void Present(World& world);
+    // Draws the world (and over it the ad card, while an ad shows) and shows it.
+    void Present(World& world, const AdCard* adCard = nullptr);
 
 private:
     SdlLibrary library;

@@ -17,6 +17,7 @@ void Canvas::Describe(ComponentType<Canvas>& type)
 {
     type.Field("renderMode", &Canvas::renderMode).Field("referenceResolution", &Canvas::referenceResolution);
     type.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight).Field("sortingOrder", &Canvas::sortingOrder);
+    type.Field("screenMatchMode", &Canvas::screenMatchMode);
 }
 
 void Canvas::Awake()
@@ -59,6 +60,10 @@ float Canvas::ScaleFor(Vec2 screenSize) const
     float refH = std::max(1.0f, referenceResolution.y);
     float logWidth = std::log2(std::max(1.0f, screenSize.x) / refW);
     float logHeight = std::log2(std::max(1.0f, screenSize.y) / refH);
+    if (screenMatchMode == ScreenMatch::Expand)
+        return std::exp2(std::min(logWidth, logHeight));
+    if (screenMatchMode == ScreenMatch::Shrink)
+        return std::exp2(std::max(logWidth, logHeight));
     float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }

@@ -32,6 +32,9 @@ public:
 
     CanvasMode renderMode = CanvasMode::ScreenSpace;
     Vec2 referenceResolution { 1080.0f, 1920.0f }; // Canvas units of the screen at scale 1 (screen space).
+    // How the reference resolution meets a screen of another shape. Expand keeps every element of a HUD authored
+    // for the reference on the screen at any aspect (portrait or landscape), the spare room going to the edges.
+    ScreenMatch screenMatchMode = ScreenMatch::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.5f; // 0 scales by the width ratio, 1 by the height ratio, between blends them.
     int sortingOrder = 0;            // Higher draws later (on top) and is hit first.
 };

@@ -8,6 +8,8 @@
 namespace engine {
 
 ENGINE_REGISTER_ENUM(CanvasMode, { "ScreenSpace", CanvasMode::ScreenSpace }, { "WorldSpace", CanvasMode::WorldSpace });
+ENGINE_REGISTER_ENUM(ScreenMatch, { "MatchWidthOrHeight", ScreenMatch::MatchWidthOrHeight },
+    { "Expand", ScreenMatch::Expand }, { "Shrink", ScreenMatch::Shrink });
 ENGINE_REGISTER_ENUM(TextAnchor, { "UpperLeft", TextAnchor::UpperLeft }, { "UpperCenter", TextAnchor::UpperCenter },
     { "UpperRight", TextAnchor::UpperRight }, { "MiddleLeft", TextAnchor::MiddleLeft },
     { "MiddleCenter", TextAnchor::MiddleCenter }, { "MiddleRight", TextAnchor::MiddleRight },

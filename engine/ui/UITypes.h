@@ -11,6 +11,13 @@ enum class CanvasMode {
     WorldSpace,  // Placed in the world by its object's transform, seen through the main camera.
 };
 
+// How a screen-space canvas scales its reference resolution to a screen of another shape.
+enum class ScreenMatch {
+    MatchWidthOrHeight, // A blend of the width and height ratios (see Canvas::matchWidthOrHeight).
+    Expand,             // The smaller ratio: the whole reference resolution fits, with room to spare along one side.
+    Shrink,             // The larger ratio: the screen lies inside the reference resolution.
+};
+
 enum class TextAnchor {
     UpperLeft, UpperCenter, UpperRight,
     MiddleLeft, MiddleCenter, MiddleRight,

@@ -1,5 +1,7 @@
 #include "core/AudioManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/audio/SoundDevice.h"
+#include "engine/audio/VoiceMixer.h"
 #include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneFile.h"
@@ -230,6 +235,42 @@ TEST_F(AudioManagerTest, RandomClipsComeFromTheirList)
     manager->pickUpTrash.clear();
     manager->PlayPickUpTrash();
     EXPECT_EQ(Requests("lowAudioSource").size(), 30u) << "an empty list plays nothing";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AudioManagerTest, TheSettingsSwitchesSilenceWhatTheSpeakersPlay)
+{
+    engine::VoiceMixer voices;
+    engine::SoundDevice::MakeClips(audio->Catalogue(), voices);
+    audio->AttachVoices(&voices);
+    // How loud the next seconds come out of the window's speakers: the world steps, the device takes its share.
+    auto loudness = [&](double seconds) {
+        float peak = 0.0f;
+        std::vector<float> block(engine::ClipSynth::kSampleRate / 100);
+        for (int step = 0; step < static_cast<int>(seconds * 100.0); ++step) {
+            RunFor(0.01);
+            voices.Mix(block.data(), block.size());
+            for (float s : block)
+                peak = std::max(peak, std::fabs(s));
+        }
+        return peak;
+    };
+
+    EXPECT_GT(loudness(0.5), 0.02f) << "the music that started with the service is not heard";
+    manager->SetMusic(false);
+    EXPECT_EQ(loudness(0.5), 0.0f) << "music switched off is heard";
+    manager->PlaySFX("coin");
+    EXPECT_GT(loudness(0.4), 0.1f);
+    manager->SetSFX(false);
+    manager->PlaySFX("coin");
+    manager->PlayFootstep();
+    EXPECT_EQ(loudness(0.4), 0.0f) << "effects switched off are heard";
+    manager->SetMusic(true);
+    EXPECT_GT(loudness(0.5), 0.02f) << "the music does not come back";
+    audio->AttachVoices(nullptr);
 }
 
 } // namespace

@@ -137,6 +137,20 @@ TEST_F(FetchRemoteCommand, AFailureIsOneLineAndANonZeroExit)
     EXPECT_FALSE(saved->HasKey("RC_FADF"));
 }
 
+TEST_F(FetchRemoteCommand, TakesTheSchemeInAnyCase)
+{
+    LoopbackHttpsServer server(
+        Routes { { .path = "/pirnappfirsttime", .body = Reply(R"({"i_night_duration": 30})") } });
+    ASSERT_TRUE(server.IsRunning());
+    ASSERT_EQ(Run("HTTPS://127.0.0.1:" + std::to_string(server.Port())), 0) << err;
+    EXPECT_EQ(out,
+        "tidytables: fetched the remote configuration (/pirnappfirsttime); stored 1 setting\n"
+        "  RC__ND = 30 (i_night_duration)\n");
+    // A scheme that only looks alike is still refused.
+    EXPECT_EQ(Run("HTTPX://127.0.0.1:" + std::to_string(server.Port())), 2);
+    EXPECT_EQ(Run("HTTP://127.0.0.1:" + std::to_string(server.Port())), 2);
+}
+
 TEST_F(FetchRemoteCommand, RefusesAnAddressThatIsNotAPlainHttpsHostWithoutEchoingIt)
 {
     for (const char* address : { "http://127.0.0.1:1", "127.0.0.1:1", "https://", "https://host/pirnappfirsttime",
