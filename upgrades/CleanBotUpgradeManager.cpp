@@ -206,13 +206,7 @@ void CleanBotUpgradeManager::UpgradeActiveTime()
 void CleanBotUpgradeManager::ApplyLevel(
     int& level, const std::string& key, std::string_view itemSuffix, engine::Event<>& event)
 {
-    ++level;
-    upgrade_track::SaveLevel(key, level);
-    upgrade_track::ReportLevel(itemSuffix, level);
-    if (CleanBotUpgradePanel* panel = CleanBotUpgradePanel::Instance.Get())
-        panel->UpdateUI();
-    upgrade_track::RaiseIfHeard(event);
-    upgrade_track::PlayUpgradeSound();
+    upgrade_track::ApplyLevel(level, key, itemSuffix, event, upgrade_track::LevelView::CleanBotPanel);
     IsUpgraded = true;
 }
 

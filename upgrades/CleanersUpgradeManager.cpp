@@ -242,12 +242,7 @@ void CleanersUpgradeManager::UpgradeWash() { ApplyLevel(washLevel, kWashSuffix, 
 void CleanersUpgradeManager::ApplyLevel(
     int& level, std::string_view keySuffix, std::string_view itemSuffix, engine::Event<>& event)
 {
-    ++level;
-    SaveUnder(keySuffix, level);
-    upgrade_track::ReportLevel(itemSuffix, level);
-    upgrade_track::RefreshUpgradePanel();
-    upgrade_track::RaiseIfHeard(event);
-    upgrade_track::PlayUpgradeSound();
+    upgrade_track::ApplyLevel(level, KeyOf(keySuffix), itemSuffix, event);
     IsUpgraded = true;
 }
 

@@ -152,12 +152,7 @@ void CustomersUpgradeManager::UpgradeProfit()
 void CustomersUpgradeManager::ApplyLevel(
     int& level, std::string_view keySuffix, std::string_view itemSuffix, engine::Event<>& event)
 {
-    ++level;
-    upgrade_track::SaveLevel(KeyOf(keySuffix), level);
-    upgrade_track::ReportLevel(itemSuffix, level);
-    upgrade_track::RefreshUpgradePanel();
-    upgrade_track::RaiseIfHeard(event);
-    upgrade_track::PlayUpgradeSound();
+    upgrade_track::ApplyLevel(level, KeyOf(keySuffix), itemSuffix, event);
     IsUpgraded = true;
 }
 

@@ -239,12 +239,7 @@ void UpgradeManager::UpgradeWash() { ApplyLevel(washLevel, washKey, kWash.itemSu
 
 void UpgradeManager::ApplyLevel(int& level, const std::string& key, std::string_view itemSuffix, engine::Event<>& event)
 {
-    ++level;
-    upgrade_track::SaveLevel(key, level);
-    upgrade_track::ReportLevel(itemSuffix, level);
-    upgrade_track::RefreshUpgradePanel();
-    upgrade_track::RaiseIfHeard(event);
-    upgrade_track::PlayUpgradeSound();
+    upgrade_track::ApplyLevel(level, key, itemSuffix, event);
     IsUpgraded = true;
 }
 

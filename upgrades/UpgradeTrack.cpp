@@ -12,6 +12,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/Sdk.h"
+#include "upgrades/CleanBotUpgradePanel.h"
 #include "upgrades/UpgradePanel.h"
 
 namespace game::upgrade_track {
@@ -124,6 +125,21 @@ void RefreshUpgradePanel()
 {
     if (UpgradePanel* panel = UpgradePanel::Instance.Get())
         panel->UpdateUI();
+}
+
+void ApplyLevel(int& level, const std::string& key, std::string_view itemSuffix, engine::Event<>& event, LevelView view)
+{
+    ++level;
+    SaveLevel(key, level);
+    ReportLevel(itemSuffix, level);
+    if (view == LevelView::CleanBotPanel) {
+        if (CleanBotUpgradePanel* panel = CleanBotUpgradePanel::Instance.Get())
+            panel->UpdateUI();
+    } else {
+        RefreshUpgradePanel();
+    }
+    RaiseIfHeard(event);
+    PlayUpgradeSound();
 }
 
 } // namespace game::upgrade_track

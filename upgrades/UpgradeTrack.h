@@ -65,6 +65,13 @@ void PlayUpgradeSound();
 void PlayClick();
 // Redraws the main upgrade panel when one has been opened in this scene.
 void RefreshUpgradePanel();
+// The panel that shows a track's levels, redrawn after a level is applied.
+enum class LevelView { UpgradePanel, CleanBotPanel };
+// Applies one bought level, the same for every track: the level rises by one and is saved under its key at once,
+// the item-upgraded report goes out, the panel that shows it is redrawn, the track's event is raised (when heard)
+// and the upgrade sound plays.
+void ApplyLevel(int& level, const std::string& key, std::string_view itemSuffix, engine::Event<>& event,
+    LevelView view = LevelView::UpgradePanel);
 // Raises an event only when it has listeners.
 inline void RaiseIfHeard(engine::Event<>& event)
 {
