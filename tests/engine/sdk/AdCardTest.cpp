@@ -28,9 +28,9 @@ protected:
             ++watchTaps;
             Ads().ShowRewarded("test");
         });
-        Ads().onRewarded.Subscribe(
+        Ads().onRewarded.SubscribeForever(
             [this](const engine::AdReward&, const engine::AdInfo&) { trace.push_back("rewarded"); });
-        Ads().onAdClosed.Subscribe([this](const engine::AdInfo&) { trace.push_back("closed"); });
+        Ads().onAdClosed.SubscribeForever([this](const engine::AdInfo&) { trace.push_back("closed"); });
         Step();
     }
     void TearDown() override
