@@ -298,7 +298,7 @@ TEST_F(TutorialSteps, WithTheSkinsTutorialOffTheSkinIsGivenAndTheStepStaysAtElev
     game::ShopManager& shop = W().CreateObject("Shop").AddComponent<game::ShopManager>();
     game::ShopItem skin;
     skin.version = game::VersionName::Version2;
-    shop.items.push_back(skin);
+    shop.shopItems.push_back(skin);
     Build(10);
     Tut().SkinTutorialCanBeShown();
     RunFor(5.0);
