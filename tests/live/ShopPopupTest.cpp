@@ -100,6 +100,11 @@ TEST_F(ShopEarning, TheTutorialOfferGivesItsEventSkinWhenPreparedAndItsButtonMov
 {
     prefs->SetInt("TutStep", 7);
     ASSERT_TRUE(OpenRestaurant());
+    // The restaurant's own tutorial gives only the later hints; the guided one stands in its place.
+    if (engine::Object* hints = W().FindByName("TutorialHints")) {
+        W().Destroy(*hints);
+        W().Step();
+    }
     W().CreateObject("Tutorial").AddComponent<game::TutorialManager>();
     game::UIManager::Instance->ShowSkinOfferPanel(game::VersionName::Version2, true);
     EXPECT_EQ(prefs->GetInt("SkinVersion2IsActive"), 1) << "owned before anything is pressed";

@@ -545,7 +545,8 @@ TEST_F(ContactTest, ReportsPairsInTheOrderTheyWereMade)
 }
 
 // A volume's first component that switches its own object off on entry: the entry was raised while the object was
-// active, so its later components still hear it (as disabled components do); no exit follows while it is off.
+// active, so its later components still hear it (as disabled components do). The partner heard the entry too, so it
+// hears the volume leave at the end of the step's reports; the volume itself hears no exit while it is off.
 class Closer final : public engine::Component {
 public:
     void OnTriggerEnter(engine::Collider& other) override
@@ -563,7 +564,7 @@ TEST_F(ContactTest, LaterComponentsHearTheEntryThatSwitchedTheirObjectOff)
     ContactProbe& probe = door.AddComponent<ContactProbe>();
     MakeBall("Ball", {});
     W().Step();
-    EXPECT_EQ(Trace(), "Close Door Ball; Enter Door Ball; Enter Ball Door; ");
+    EXPECT_EQ(Trace(), "Close Door Ball; Enter Door Ball; Enter Ball Door; Exit Ball Door; ");
     EXPECT_FALSE(door.ActiveSelf());
     RunFor(0.05);
     EXPECT_EQ(probe.enters, 1);
