@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "floor/money/CashierVolumes.h"
 #include "floor/stacks/Trash.h"
+#include "tests/support/BuyPoints.h"
 #include "tests/support/CustomerPayments.h"
 #include "tests/support/RestaurantWorld.h"
 
@@ -22,48 +23,8 @@ using testing_support::RestaurantTest;
 
 class Restaurant1Customers : public RestaurantTest {
 protected:
-    struct SeenBuyPoint {
-        std::string block;
-        engine::Vec3 position;
-        int cost = 0;
-    };
-
-    // The buy points drawn in zone 1 with their cost signs.
-    std::vector<SeenBuyPoint> ShownBuyPoints()
-    {
-        std::vector<SeenBuyPoint> seen;
-        engine::Object* zone = world->FindByName("Zones/Zone1");
-        if (zone == nullptr)
-            return seen;
-        for (engine::Object* block : zone->Children()) {
-            engine::Object* point = block->Find("BuyPoint");
-            if (point == nullptr || !point->ActiveInHierarchy())
-                continue;
-            const std::string label = Person().TextOf("Zones/Zone1/" + block->Name() + "/BuyPoint/Sign/Face/Cost");
-            if (label.empty() || label.find_first_not_of("0123456789") != std::string::npos)
-                continue;
-            seen.push_back({ block->Name(), point->Position(), std::stoi(label) });
-        }
-        return seen;
-    }
-
-    std::string BuyCheapest()
-    {
-        std::vector<SeenBuyPoint> seen = ShownBuyPoints();
-        if (seen.empty())
-            return "(no buy point in view)";
-        const SeenBuyPoint target
-            = *std::min_element(seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.cost < b.cost; });
-        if (!Person().WalkTo(target.position, 20.0))
-            return "(could not reach " + target.block + ")";
-        for (int i = 0; i < 40; ++i) {
-            Person().StandStill(0.1);
-            std::vector<SeenBuyPoint> now = ShownBuyPoints();
-            if (std::none_of(now.begin(), now.end(), [&](const auto& p) { return p.block == target.block; }))
-                return target.block;
-        }
-        return "(" + target.block + " was not bought)";
-    }
+    // Buys the cheapest buy point drawn in zone 1 (see BuyPoints).
+    std::string BuyCheapest() { return testing_support::BuyPoints(W(), Person(), { "Zones/Zone1" }).BuyCheapest(); }
 
     int Coins() { return std::stoi(Person().TextOf("HUD/MoneyBox/CoinText")); }
 
