@@ -1,6 +1,8 @@
 // The content reader and the scene builder: a scene file of any shape, using the game's own components and
 // templates, either builds or stops with one line; either way nothing of it crashes the game or stays behind.
 #include "engine/scene/SceneFile.h"
+
+#include <nlohmann/json.hpp>
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/scene/World.h"
 #include "fuzz/FuzzSupport.h"
