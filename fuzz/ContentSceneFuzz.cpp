@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "engine/scene/SceneFile.h"
+
+#include <nlohmann/json.hpp>
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/scene/World.h"
 #include "fuzz/FuzzSupport.h"

@@ -106,8 +106,9 @@ ComponentType<T>& ComponentType<T>::Inherit()
         adjusted.read = [read = f.read](void* owner, const nlohmann::json& v, FieldContext& c) {
             return read(static_cast<B*>(static_cast<T*>(owner)), v, c);
         };
-        adjusted.write = [write = f.write](
-                             const void* owner) { return write(static_cast<const B*>(static_cast<const T*>(owner))); };
+        adjusted.write = [write = f.write](const void* owner, nlohmann::json& out) {
+            write(static_cast<const B*>(static_cast<const T*>(owner)), out);
+        };
         info.AddField(std::move(adjusted));
     }
     for (const MethodInfo& m : base->Methods())

@@ -1,5 +1,7 @@
 #include "engine/scene/ComponentTypeInfo.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Assert.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldContext.h"
@@ -59,7 +61,7 @@ nlohmann::json ComponentTypeInfo::Write(const Component& component) const
     if (self == nullptr)
         return out;
     for (const FieldInfo& f : fields.All())
-        out[f.name] = f.write(self);
+        f.write(self, out[f.name]);
     return out;
 }
 

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <unordered_set>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/SceneFile.h"
 
 namespace engine {

@@ -7,6 +7,8 @@
 #include <limits>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/TemplateLibrary.h"
@@ -135,16 +137,24 @@ nlohmann::json WriteFloat(float value)
 
 nlohmann::json WriteFloats(const float* values, size_t count)
 {
-    nlohmann::json out = nlohmann::json::array();
-    for (size_t i = 0; i < count; ++i)
-        out.push_back(WriteFloat(values[i]));
+    nlohmann::json out;
+    WriteFloats(values, count, out);
     return out;
 }
 
 nlohmann::json WriteReference(const Object* object, const Component* component)
 {
-    if (object == nullptr || object->IsDestroyed())
-        return nullptr;
+    nlohmann::json out;
+    WriteReference(object, component, out);
+    return out;
+}
+
+void WriteReference(const Object* object, const Component* component, nlohmann::json& out)
+{
+    if (object == nullptr || object->IsDestroyed()) {
+        out = nullptr;
+        return;
+    }
     std::string path = object->Name();
     for (const Object* p = object->Parent(); p != nullptr; p = p->Parent())
         path = p->Name() + "/" + path;
@@ -153,7 +163,103 @@ nlohmann::json WriteReference(const Object* object, const Component* component)
         if (const ComponentTypeInfo* info = ComponentRegistry::Instance().FindFor(*component))
             text += ":" + info->Name();
     }
-    return text;
+    out = std::move(text);
+}
+
+bool IsNull(const nlohmann::json& value)
+{
+    return value.is_null();
+}
+
+const std::string* Text(const nlohmann::json& value)
+{
+    return value.is_string() ? &value.get_ref<const std::string&>() : nullptr;
+}
+
+std::optional<int64_t> Integer(const nlohmann::json& value)
+{
+    if (!value.is_number_integer())
+        return std::nullopt;
+    if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+        return INT64_MAX;
+    return value.get<int64_t>();
+}
+
+std::string Dump(const nlohmann::json& value)
+{
+    return value.dump();
+}
+
+std::optional<size_t> ArraySize(const nlohmann::json& value)
+{
+    if (!value.is_array())
+        return std::nullopt;
+    return value.size();
+}
+
+const nlohmann::json& Element(const nlohmann::json& array, size_t index)
+{
+    return array[index];
+}
+
+bool ForEachMember(
+    const nlohmann::json& value, const std::function<bool(const std::string& key, const nlohmann::json&)>& visit)
+{
+    if (!value.is_object())
+        return false;
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        if (!visit(it.key(), it.value()))
+            return false;
+    }
+    return true;
+}
+
+void WriteNull(nlohmann::json& out)
+{
+    out = nullptr;
+}
+
+void WriteInteger(int64_t value, nlohmann::json& out)
+{
+    out = value;
+}
+
+void WriteText(std::string_view value, nlohmann::json& out)
+{
+    out = std::string(value);
+}
+
+void WriteFloat(float value, nlohmann::json& out)
+{
+    out = WriteFloat(value);
+}
+
+void WriteFloats(const float* values, size_t count, nlohmann::json& out)
+{
+    out = nlohmann::json::array();
+    for (size_t i = 0; i < count; ++i)
+        out.push_back(WriteFloat(values[i]));
+}
+
+void WriteArray(nlohmann::json& out)
+{
+    out = nlohmann::json::array();
+}
+
+nlohmann::json& Append(nlohmann::json& array)
+{
+    array.push_back(nullptr);
+    return array.back();
+}
+
+void WriteObject(nlohmann::json& out)
+{
+    out = nlohmann::json::object();
+}
+
+nlohmann::json& Member(nlohmann::json& object, const std::string& key)
+{
+    return object[key];
 }
 
 std::string TypeLabel(const std::type_info& type)
@@ -169,3 +275,167 @@ std::string TypeLabel(const std::type_info& type)
 }
 
 } // namespace engine::fields
+
+namespace engine {
+
+bool FieldCodec<bool>::Read(const nlohmann::json& v, bool& out, FieldContext& c)
+{
+    if (!v.is_boolean())
+        return c.Fail("expected " + Kind());
+    out = v.get<bool>();
+    return true;
+}
+
+void FieldCodec<bool>::Write(bool v, nlohmann::json& out)
+{
+    out = v;
+}
+
+bool FieldCodec<int>::Read(const nlohmann::json& v, int& out, FieldContext& c)
+{
+    int64_t wide = 0;
+    if (!fields::ReadInteger(v, wide, INT32_MIN, INT32_MAX, c))
+        return false;
+    out = static_cast<int>(wide);
+    return true;
+}
+
+void FieldCodec<int>::Write(int v, nlohmann::json& out)
+{
+    out = v;
+}
+
+bool FieldCodec<int64_t>::Read(const nlohmann::json& v, int64_t& out, FieldContext& c)
+{
+    return fields::ReadInteger(v, out, INT64_MIN, INT64_MAX, c);
+}
+
+void FieldCodec<int64_t>::Write(int64_t v, nlohmann::json& out)
+{
+    out = v;
+}
+
+bool FieldCodec<float>::Read(const nlohmann::json& v, float& out, FieldContext& c)
+{
+    return fields::ReadFloat(v, out, c);
+}
+
+void FieldCodec<float>::Write(float v, nlohmann::json& out)
+{
+    out = fields::WriteFloat(v);
+}
+
+bool FieldCodec<double>::Read(const nlohmann::json& v, double& out, FieldContext& c)
+{
+    return fields::ReadNumber(v, out, c);
+}
+
+void FieldCodec<double>::Write(double v, nlohmann::json& out)
+{
+    out = v;
+}
+
+bool FieldCodec<std::string>::Read(const nlohmann::json& v, std::string& out, FieldContext& c)
+{
+    if (!v.is_string())
+        return c.Fail("expected " + Kind());
+    out = v.get<std::string>();
+    return true;
+}
+
+void FieldCodec<std::string>::Write(const std::string& v, nlohmann::json& out)
+{
+    out = v;
+}
+
+bool FieldCodec<Vec2>::Read(const nlohmann::json& v, Vec2& out, FieldContext& c)
+{
+    float f[2];
+    if (!fields::ReadFloats(v, f, 2, Kind(), c))
+        return false;
+    out = { f[0], f[1] };
+    return true;
+}
+
+void FieldCodec<Vec2>::Write(Vec2 v, nlohmann::json& out)
+{
+    float f[2] { v.x, v.y };
+    fields::WriteFloats(f, 2, out);
+}
+
+bool FieldCodec<Vec3>::Read(const nlohmann::json& v, Vec3& out, FieldContext& c)
+{
+    float f[3];
+    if (!fields::ReadFloats(v, f, 3, Kind(), c))
+        return false;
+    out = { f[0], f[1], f[2] };
+    return true;
+}
+
+void FieldCodec<Vec3>::Write(Vec3 v, nlohmann::json& out)
+{
+    float f[3] { v.x, v.y, v.z };
+    fields::WriteFloats(f, 3, out);
+}
+
+bool FieldCodec<Quat>::Read(const nlohmann::json& v, Quat& out, FieldContext& c)
+{
+    float f[3];
+    if (!fields::ReadFloats(v, f, 3, Kind(), c))
+        return false;
+    out = Quat::Euler(f[0], f[1], f[2]);
+    return true;
+}
+
+void FieldCodec<Quat>::Write(Quat v, nlohmann::json& out)
+{
+    // Rounded to a thousandth of a degree so that authored angles come back as written.
+    Vec3 e = v.EulerAngles();
+    float f[3];
+    const float parts[3] { e.x, e.y, e.z };
+    for (int i = 0; i < 3; ++i) {
+        float r = std::round(parts[i] * 1000.0f) / 1000.0f;
+        f[i] = r >= 360.0f ? r - 360.0f : r;
+    }
+    fields::WriteFloats(f, 3, out);
+}
+
+bool FieldCodec<Color>::Read(const nlohmann::json& v, Color& out, FieldContext& c)
+{
+    return fields::ReadColor(v, out, c);
+}
+
+void FieldCodec<Color>::Write(Color v, nlohmann::json& out)
+{
+    float f[4] { v.r, v.g, v.b, v.a };
+    fields::WriteFloats(f, 4, out);
+}
+
+bool FieldCodec<TemplateRef>::Read(const nlohmann::json& v, TemplateRef& out, FieldContext& c)
+{
+    if (v.is_null()) {
+        out = {};
+        return true;
+    }
+    if (!v.is_string())
+        return c.Fail("expected " + Kind());
+    out.name = v.get<std::string>();
+    return out.name.empty() || fields::CheckTemplate(out.name, c);
+}
+
+void FieldCodec<TemplateRef>::Write(const TemplateRef& v, nlohmann::json& out)
+{
+    out = v.IsSet() ? nlohmann::json(v.name) : nlohmann::json();
+}
+
+bool FieldCodec<BindingList>::Read(const nlohmann::json& v, BindingList& out, FieldContext& c)
+{
+    return out.Read(v, c);
+}
+
+void FieldCodec<BindingList>::Write(const BindingList& v, nlohmann::json& out)
+{
+    out = v.Write();
+}
+
+} // namespace engine

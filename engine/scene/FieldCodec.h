@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <concepts>
+#include <functional>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/math/Quat.h"
 #include "engine/math/Vector.h"
@@ -27,6 +28,11 @@
 // FieldCodec<V> has a specialisation: bool, int, int64_t, float, double, std::string, Vec2, Vec3, Quat (Euler degrees),
 // Color, registered enumerations, Ref<Object>, Ref<C> of a component class or interface, TemplateRef, BindingList,
 // plain records with a static Describe(RecordType<R>&), and std::vector of any of these.
+//
+// Every header a component includes reaches this one, so it sees the JSON value only as a declared type: the codecs
+// for plain types are defined in FieldCodec.cpp, and the templates below go through the small set of calls in
+// `fields`, which is where the parser is used. A codec reads with `Read(value, out, context)` and writes with
+// `Write(v, out)`, filling the (null) value `out`.
 namespace engine {
 
 class Component;
@@ -50,6 +56,35 @@ namespace fields {
     nlohmann::json WriteReference(const Object* object, const Component* component);
     // A display name for a class: its registered component name, or its unqualified C++ name.
     std::string TypeLabel(const std::type_info& type);
+
+    // What the templates below ask of a value, so that they need no parser.
+    bool IsNull(const nlohmann::json& value);
+    // The text of a string value; null for any other value.
+    const std::string* Text(const nlohmann::json& value);
+    // An integer value (an unsigned one above the int64_t range reads as INT64_MAX); empty for any other value.
+    std::optional<int64_t> Integer(const nlohmann::json& value);
+    // The value as JSON text, for messages.
+    std::string Dump(const nlohmann::json& value);
+    // The number of elements of an array; empty for any other value.
+    std::optional<size_t> ArraySize(const nlohmann::json& value);
+    const nlohmann::json& Element(const nlohmann::json& array, size_t index);
+    // Calls `visit` with each key and value of an object, in order, until it gives false; false for a value that is
+    // not an object or when `visit` stopped.
+    bool ForEachMember(
+        const nlohmann::json& value, const std::function<bool(const std::string& key, const nlohmann::json&)>& visit);
+
+    void WriteNull(nlohmann::json& out);
+    void WriteInteger(int64_t value, nlohmann::json& out);
+    void WriteText(std::string_view value, nlohmann::json& out);
+    void WriteFloat(float value, nlohmann::json& out);
+    void WriteFloats(const float* values, size_t count, nlohmann::json& out);
+    void WriteReference(const Object* object, const Component* component, nlohmann::json& out);
+    // Makes `out` an empty array, or appends a null element to it and gives that element.
+    void WriteArray(nlohmann::json& out);
+    nlohmann::json& Append(nlohmann::json& array);
+    // Makes `out` an empty object, or gives its (null) member `key`.
+    void WriteObject(nlohmann::json& out);
+    nlohmann::json& Member(nlohmann::json& object, const std::string& key);
 } // namespace fields
 
 template <typename V>
@@ -60,139 +95,73 @@ struct FieldCodec {
 template <>
 struct FieldCodec<bool> {
     static std::string Kind() { return "true or false"; }
-    static bool Read(const nlohmann::json& v, bool& out, FieldContext& c)
-    {
-        if (!v.is_boolean())
-            return c.Fail("expected " + Kind());
-        out = v.get<bool>();
-        return true;
-    }
-    static nlohmann::json Write(bool v) { return v; }
+    static bool Read(const nlohmann::json& v, bool& out, FieldContext& c);
+    static void Write(bool v, nlohmann::json& out);
 };
 
 template <>
 struct FieldCodec<int> {
     static std::string Kind() { return "an integer"; }
-    static bool Read(const nlohmann::json& v, int& out, FieldContext& c)
-    {
-        int64_t wide = 0;
-        if (!fields::ReadInteger(v, wide, INT32_MIN, INT32_MAX, c))
-            return false;
-        out = static_cast<int>(wide);
-        return true;
-    }
-    static nlohmann::json Write(int v) { return v; }
+    static bool Read(const nlohmann::json& v, int& out, FieldContext& c);
+    static void Write(int v, nlohmann::json& out);
 };
 
 template <>
 struct FieldCodec<int64_t> {
     static std::string Kind() { return "an integer"; }
-    static bool Read(const nlohmann::json& v, int64_t& out, FieldContext& c)
-    {
-        return fields::ReadInteger(v, out, INT64_MIN, INT64_MAX, c);
-    }
-    static nlohmann::json Write(int64_t v) { return v; }
+    static bool Read(const nlohmann::json& v, int64_t& out, FieldContext& c);
+    static void Write(int64_t v, nlohmann::json& out);
 };
 
 template <>
 struct FieldCodec<float> {
     static std::string Kind() { return "a number"; }
-    static bool Read(const nlohmann::json& v, float& out, FieldContext& c) { return fields::ReadFloat(v, out, c); }
-    static nlohmann::json Write(float v) { return fields::WriteFloat(v); }
+    static bool Read(const nlohmann::json& v, float& out, FieldContext& c);
+    static void Write(float v, nlohmann::json& out);
 };
 
 template <>
 struct FieldCodec<double> {
     static std::string Kind() { return "a number"; }
-    static bool Read(const nlohmann::json& v, double& out, FieldContext& c) { return fields::ReadNumber(v, out, c); }
-    static nlohmann::json Write(double v) { return v; }
+    static bool Read(const nlohmann::json& v, double& out, FieldContext& c);
+    static void Write(double v, nlohmann::json& out);
 };
 
 template <>
 struct FieldCodec<std::string> {
     static std::string Kind() { return "a text"; }
-    static bool Read(const nlohmann::json& v, std::string& out, FieldContext& c)
-    {
-        if (!v.is_string())
-            return c.Fail("expected " + Kind());
-        out = v.get<std::string>();
-        return true;
-    }
-    static nlohmann::json Write(const std::string& v) { return v; }
+    static bool Read(const nlohmann::json& v, std::string& out, FieldContext& c);
+    static void Write(const std::string& v, nlohmann::json& out);
 };
 
 template <>
 struct FieldCodec<Vec2> {
     static std::string Kind() { return "[x, y]"; }
-    static bool Read(const nlohmann::json& v, Vec2& out, FieldContext& c)
-    {
-        float f[2];
-        if (!fields::ReadFloats(v, f, 2, Kind(), c))
-            return false;
-        out = { f[0], f[1] };
-        return true;
-    }
-    static nlohmann::json Write(Vec2 v)
-    {
-        float f[2] { v.x, v.y };
-        return fields::WriteFloats(f, 2);
-    }
+    static bool Read(const nlohmann::json& v, Vec2& out, FieldContext& c);
+    static void Write(Vec2 v, nlohmann::json& out);
 };
 
 template <>
 struct FieldCodec<Vec3> {
     static std::string Kind() { return "[x, y, z]"; }
-    static bool Read(const nlohmann::json& v, Vec3& out, FieldContext& c)
-    {
-        float f[3];
-        if (!fields::ReadFloats(v, f, 3, Kind(), c))
-            return false;
-        out = { f[0], f[1], f[2] };
-        return true;
-    }
-    static nlohmann::json Write(Vec3 v)
-    {
-        float f[3] { v.x, v.y, v.z };
-        return fields::WriteFloats(f, 3);
-    }
+    static bool Read(const nlohmann::json& v, Vec3& out, FieldContext& c);
+    static void Write(Vec3 v, nlohmann::json& out);
 };
 
 // Rotations are written as Euler degrees, applied Z, X, Y.
 template <>
 struct FieldCodec<Quat> {
     static std::string Kind() { return "Euler degrees [x, y, z]"; }
-    static bool Read(const nlohmann::json& v, Quat& out, FieldContext& c)
-    {
-        float f[3];
-        if (!fields::ReadFloats(v, f, 3, Kind(), c))
-            return false;
-        out = Quat::Euler(f[0], f[1], f[2]);
-        return true;
-    }
-    static nlohmann::json Write(Quat v)
-    {
-        // Rounded to a thousandth of a degree so that authored angles come back as written.
-        Vec3 e = v.EulerAngles();
-        float f[3];
-        const float parts[3] { e.x, e.y, e.z };
-        for (int i = 0; i < 3; ++i) {
-            float r = std::round(parts[i] * 1000.0f) / 1000.0f;
-            f[i] = r >= 360.0f ? r - 360.0f : r;
-        }
-        return fields::WriteFloats(f, 3);
-    }
+    static bool Read(const nlohmann::json& v, Quat& out, FieldContext& c);
+    static void Write(Quat v, nlohmann::json& out);
 };
 
 // [r, g, b] (opaque), [r, g, b, a] with channels 0..1, or "#rrggbb" / "#rrggbbaa".
 template <>
 struct FieldCodec<Color> {
     static std::string Kind() { return "a colour [r, g, b], [r, g, b, a] or \"#rrggbb[aa]\""; }
-    static bool Read(const nlohmann::json& v, Color& out, FieldContext& c) { return fields::ReadColor(v, out, c); }
-    static nlohmann::json Write(Color v)
-    {
-        float f[4] { v.r, v.g, v.b, v.a };
-        return fields::WriteFloats(f, 4);
-    }
+    static bool Read(const nlohmann::json& v, Color& out, FieldContext& c);
+    static void Write(Color v, nlohmann::json& out);
 };
 
 // A registered enumeration, as its member name or its integer value.
@@ -209,32 +178,30 @@ struct FieldCodec<E> {
             return c.Fail("the enumeration " + fields::TypeLabel(typeid(E))
                 + " registers no member names (ENGINE_REGISTER_ENUM)");
         const std::string& type = EnumTable<E>::TypeName();
-        if (v.is_string()) {
-            if (std::optional<E> e = EnumTable<E>::Parse(v.get_ref<const std::string&>())) {
+        if (const std::string* name = fields::Text(v)) {
+            if (std::optional<E> e = EnumTable<E>::Parse(*name)) {
                 out = *e;
                 return true;
             }
-            return c.Fail("unknown member \"" + v.get<std::string>() + "\" of " + type
-                + " (members: " + EnumTable<E>::NameList() + ")");
+            return c.Fail(
+                "unknown member \"" + *name + "\" of " + type + " (members: " + EnumTable<E>::NameList() + ")");
         }
-        if (v.is_number_integer()) {
-            int64_t i = v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)
-                ? INT64_MAX
-                : v.get<int64_t>();
-            if (std::optional<E> e = EnumTable<E>::FromInteger(i)) {
+        if (std::optional<int64_t> i = fields::Integer(v)) {
+            if (std::optional<E> e = EnumTable<E>::FromInteger(*i)) {
                 out = *e;
                 return true;
             }
-            return c.Fail("no member of " + type + " has the value " + v.dump());
+            return c.Fail("no member of " + type + " has the value " + fields::Dump(v));
         }
         return c.Fail("expected a member name of " + type + " or its integer");
     }
-    static nlohmann::json Write(E v)
+    static void Write(E v, nlohmann::json& out)
     {
         std::string_view name = EnumTable<E>::NameOf(v);
         if (name.empty())
-            return static_cast<int64_t>(v);
-        return std::string(name);
+            fields::WriteInteger(static_cast<int64_t>(v), out);
+        else
+            fields::WriteText(name, out);
     }
 };
 
@@ -253,15 +220,16 @@ struct FieldCodec<Ref<T>> {
     }
     static bool Read(const nlohmann::json& v, Ref<T>& out, FieldContext& c)
     {
-        if (v.is_null()) {
+        if (fields::IsNull(v)) {
             out.Reset();
             return true;
         }
-        if (!v.is_string())
+        const std::string* text = fields::Text(v);
+        if (text == nullptr)
             return c.Fail("expected " + Kind());
         out.Reset();
         Ref<T>* slot = &out;
-        return c.DeferReference(v.get_ref<const std::string&>(), [slot](const ReferenceTarget& t, FieldContext& ctx) {
+        return c.DeferReference(*text, [slot](const ReferenceTarget& t, FieldContext& ctx) {
             if constexpr (kIsObject) {
                 if (!t.typeName.empty())
                     return ctx.Fail(
@@ -277,14 +245,14 @@ struct FieldCodec<Ref<T>> {
             }
         });
     }
-    static nlohmann::json Write(const Ref<T>& v)
+    static void Write(const Ref<T>& v, nlohmann::json& out)
     {
         T* target = v.Get();
         if constexpr (kIsObject) {
-            return fields::WriteReference(target, nullptr);
+            fields::WriteReference(target, nullptr, out);
         } else {
             const Component* c = dynamic_cast<const Component*>(target);
-            return fields::WriteReference(c != nullptr ? &c->GetObject() : nullptr, c);
+            fields::WriteReference(c != nullptr ? &c->GetObject() : nullptr, c, out);
         }
     }
 
@@ -302,25 +270,15 @@ private:
 template <>
 struct FieldCodec<TemplateRef> {
     static std::string Kind() { return "a template name or null"; }
-    static bool Read(const nlohmann::json& v, TemplateRef& out, FieldContext& c)
-    {
-        if (v.is_null()) {
-            out = {};
-            return true;
-        }
-        if (!v.is_string())
-            return c.Fail("expected " + Kind());
-        out.name = v.get<std::string>();
-        return out.name.empty() || fields::CheckTemplate(out.name, c);
-    }
-    static nlohmann::json Write(const TemplateRef& v) { return v.IsSet() ? nlohmann::json(v.name) : nlohmann::json(); }
+    static bool Read(const nlohmann::json& v, TemplateRef& out, FieldContext& c);
+    static void Write(const TemplateRef& v, nlohmann::json& out);
 };
 
 template <>
 struct FieldCodec<BindingList> {
     static std::string Kind() { return "a list of {\"target\", \"method\", \"arg\"}"; }
-    static bool Read(const nlohmann::json& v, BindingList& out, FieldContext& c) { return out.Read(v, c); }
-    static nlohmann::json Write(const BindingList& v) { return v.Write(); }
+    static bool Read(const nlohmann::json& v, BindingList& out, FieldContext& c);
+    static void Write(const BindingList& v, nlohmann::json& out);
 };
 
 template <typename V>
@@ -328,34 +286,34 @@ struct FieldCodec<std::vector<V>> {
     static std::string Kind() { return "a list, each " + FieldCodec<V>::Kind(); }
     static bool Read(const nlohmann::json& v, std::vector<V>& out, FieldContext& c)
     {
-        if (!v.is_array())
+        std::optional<size_t> size = fields::ArraySize(v);
+        if (!size)
             return c.Fail("expected " + Kind());
         // Sized first: references resolved later point into the elements, which must not move again.
         out.clear();
-        out.resize(v.size());
-        for (size_t i = 0; i < v.size(); ++i) {
+        out.resize(*size);
+        for (size_t i = 0; i < *size; ++i) {
             PathScope at(c, i);
             if constexpr (std::is_same_v<V, bool>) {
                 bool b = false;
-                if (!FieldCodec<bool>::Read(v[i], b, c))
+                if (!FieldCodec<bool>::Read(fields::Element(v, i), b, c))
                     return false;
                 out[i] = b;
-            } else if (!FieldCodec<V>::Read(v[i], out[i], c)) {
+            } else if (!FieldCodec<V>::Read(fields::Element(v, i), out[i], c)) {
                 return false;
             }
         }
         return true;
     }
-    static nlohmann::json Write(const std::vector<V>& v)
+    static void Write(const std::vector<V>& v, nlohmann::json& out)
     {
-        nlohmann::json out = nlohmann::json::array();
+        fields::WriteArray(out);
         for (size_t i = 0; i < v.size(); ++i) {
             if constexpr (std::is_same_v<V, bool>)
-                out.push_back(static_cast<bool>(v[i]));
+                FieldCodec<bool>::Write(static_cast<bool>(v[i]), fields::Append(out));
             else
-                out.push_back(FieldCodec<V>::Write(v[i]));
+                FieldCodec<V>::Write(v[i], fields::Append(out));
         }
-        return out;
     }
 };
 
@@ -372,26 +330,24 @@ struct FieldCodec<R> {
     static std::string Kind() { return "an object of " + fields::TypeLabel(typeid(R)); }
     static bool Read(const nlohmann::json& v, R& out, FieldContext& c)
     {
-        if (!v.is_object())
-            return c.Fail("expected an object with the fields " + RecordType<R>::Table().NameList());
         const FieldTable& table = RecordType<R>::Table();
-        for (auto it = v.begin(); it != v.end(); ++it) {
-            PathScope at(c, it.key());
-            const FieldInfo* field = table.Find(it.key());
+        bool isObject = fields::ForEachMember(v, [&](const std::string& key, const nlohmann::json& value) {
+            PathScope at(c, key);
+            const FieldInfo* field = table.Find(key);
             if (field == nullptr)
                 return c.Fail(
                     "unknown field of " + fields::TypeLabel(typeid(R)) + " (fields: " + table.NameList() + ")");
-            if (!field->read(&out, it.value(), c))
-                return false;
-        }
-        return true;
+            return field->read(&out, value, c);
+        });
+        if (!isObject && !c.HasFailed())
+            return c.Fail("expected an object with the fields " + table.NameList());
+        return isObject;
     }
-    static nlohmann::json Write(const R& v)
+    static void Write(const R& v, nlohmann::json& out)
     {
-        nlohmann::json out = nlohmann::json::object();
+        fields::WriteObject(out);
         for (const FieldInfo& field : RecordType<R>::Table().All())
-            out[field.name] = field.write(&v);
-        return out;
+            field.write(&v, fields::Member(out, field.name));
     }
 };
 
@@ -405,8 +361,9 @@ FieldInfo MakeField(std::string_view name, V Owner::*member)
     field.read = [member](void* owner, const nlohmann::json& value, FieldContext& context) {
         return FieldCodec<V>::Read(value, static_cast<Owner*>(owner)->*member, context);
     };
-    field.write
-        = [member](const void* owner) { return FieldCodec<V>::Write(static_cast<const Owner*>(owner)->*member); };
+    field.write = [member](const void* owner, nlohmann::json& out) {
+        FieldCodec<V>::Write(static_cast<const Owner*>(owner)->*member, out);
+    };
     return field;
 }
 

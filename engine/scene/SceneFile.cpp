@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/TextFile.h"
 #include "engine/scene/SceneBuilder.h"
 

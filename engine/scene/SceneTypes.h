@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The records that scene data is read through: what a field of a component (or of a plain record) is called and how
 // its value is read from and written to JSON, and which methods scene data may call.
@@ -42,7 +42,8 @@ struct FieldInfo final {
     std::string name;
     std::string kind; // What the value looks like in JSON, for messages: "an integer", "a list of [x, y, z]".
     std::function<bool(void* owner, const nlohmann::json& value, FieldContext& context)> read;
-    std::function<nlohmann::json(const void* owner)> write;
+    // Fills `out` (a null value) with the field's value.
+    std::function<void(const void* owner, nlohmann::json& out)> write;
 };
 
 // The fields of one class, in registration order.

@@ -14,7 +14,8 @@ namespace game {
 engine::Ref<engine::Object> MainCameraObject();
 void FaceCameraDirection(engine::Object& self, const engine::Object* cam, bool clearX = false);
 
-// Each time it is shown it turns to face the way the main camera faces.
+// Each time it is shown it turns to face the way the main camera faces. No shipped scene carries it: the game is
+// drawn from straight above, where a label's facing does not show; a scene that tilts its camera may add it.
 class BillBoardOnEnable final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<BillBoardOnEnable>& type);

@@ -9,7 +9,7 @@ class Object;
 
 namespace game {
 
-// As BillBoardOnEnable; with fixX its x angle is then cleared.
+// As BillBoardOnEnable; with fixX its x angle is then cleared. Carried by no shipped scene, as BillBoardOnEnable.
 class BillBoardOnEnable2 final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<BillBoardOnEnable2>& type);

@@ -9,7 +9,8 @@ class Object;
 
 namespace game {
 
-// Once, when it starts, faces the way the main camera faces; with fixX its x angle is then cleared.
+// Once, when it starts, faces the way the main camera faces; with fixX its x angle is then cleared. Carried by no
+// shipped scene, as BillBoardOnEnable.
 class BillBoardOnStart final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<BillBoardOnStart>& type);

@@ -1,9 +1,5 @@
 #include <cstdlib>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,6 +9,7 @@
 #include "engine/scene/Object.h"
 #include "floor/player/CharacterMovement.h"
 #include "tests/support/RestaurantWorld.h"
+#include "tests/support/VirtualDisplay.h"
 
 namespace {
 
@@ -46,27 +43,13 @@ TEST_F(PlayerWindow, InsideVirtualDisplay)
 
 TEST(PlayerWindowOuter, WalksThePlayerWithTheKeys)
 {
-    if (std::getenv(kInnerFlag) != nullptr)
+    if (testing_support::IsInsideVirtualDisplay(kInnerFlag))
         GTEST_SKIP() << "already inside the virtual display";
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+    if (!testing_support::HasVirtualDisplay())
         GTEST_SKIP() << "xvfb-run is not installed";
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string log
-        = (std::filesystem::temp_directory_path() / ("player-window-" + std::to_string(getpid()) + ".log")).string();
-    // As in the engine's window smoke test: the display's own libraries keep allocations to the end of the process.
-    std::string command = std::string("env ") + kInnerFlag + "=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0"
-        + " xvfb-run -a -n " + std::to_string(100 + getpid() % 800) + " -s '-screen 0 800x1100x24' '" + self
-        + "' --gtest_filter='PlayerWindow.*' >'" + log + "' 2>&1";
-    int status = -1;
-    for (int attempt = 0; attempt < 3 && status != 0; ++attempt)
-        status = std::system(command.c_str());
-    std::string output;
-    if (status != 0) {
-        std::ifstream in(log);
-        output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    std::filesystem::remove(log);
-    EXPECT_EQ(status, 0) << "the window run inside xvfb-run failed: " << command << "\n" << output;
+    const testing_support::VirtualDisplayRun run
+        = testing_support::RunInsideVirtualDisplay(kInnerFlag, "PlayerWindow.*", "player-window");
+    EXPECT_EQ(run.status, 0) << run.report;
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 #include "floor/blocks/BlockManager.h"
 #include "floor/customers/GeneralCustomerIntract.h"
 #include "floor/customers/Station.h"
-#include "tests/floor/FloorFixture.h"
+#include "tests/support/FloorFixture.h"
 
 namespace cleaning_tests {
 

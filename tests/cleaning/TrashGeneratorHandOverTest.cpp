@@ -5,7 +5,7 @@
 #include "floor/blocks/Block.h"
 #include "floor/customers/GeneralCustomerIntract.h"
 #include "floor/customers/Station.h"
-#include "tests/floor/FloorFixture.h"
+#include "tests/support/FloorFixture.h"
 
 namespace {
 

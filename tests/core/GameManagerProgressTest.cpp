@@ -15,7 +15,7 @@
 #include "engine/sdk/Sdk.h"
 #include "floor/blocks/Block.h"
 #include "floor/player/ZoomManager.h"
-#include "tests/core/HubFixture.h"
+#include "tests/support/HubFixture.h"
 
 namespace {
 

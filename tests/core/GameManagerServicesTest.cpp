@@ -13,7 +13,7 @@
 #include "floor/blocks/Block.h"
 #include "floor/player/CharacterMovement.h"
 #include "floor/visitors/RewardPosition.h"
-#include "tests/core/HubFixture.h"
+#include "tests/support/HubFixture.h"
 
 namespace {
 

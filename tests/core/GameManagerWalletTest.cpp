@@ -16,7 +16,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
-#include "tests/core/HubFixture.h"
+#include "tests/support/HubFixture.h"
 
 namespace {
 

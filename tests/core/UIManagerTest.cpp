@@ -7,7 +7,7 @@
 #include "core/UIManager.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
-#include "tests/core/HubFixture.h"
+#include "tests/support/HubFixture.h"
 
 namespace {
 

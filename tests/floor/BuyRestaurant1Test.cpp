@@ -10,6 +10,7 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "tests/support/BuyPoints.h"
 #include "tests/support/CustomerPayments.h"
 #include "tests/support/RestaurantWorld.h"
 
@@ -22,33 +23,10 @@ using testing_support::RestaurantTest;
 
 class BuyRestaurant1 : public RestaurantTest {
 protected:
-    struct SeenBuyPoint {
-        std::string block; // The name of what it builds, as the scene names it.
-        engine::Vec3 position;
-        int cost = 0;
-    };
+    using SeenBuyPoint = testing_support::BuyPoints::Seen;
 
     // The buy points drawn on the floor with their cost signs, as a person sees them.
-    std::vector<SeenBuyPoint> ShownBuyPoints()
-    {
-        std::vector<SeenBuyPoint> seen;
-        for (engine::Object* zone : { world->FindByName("Zones/Zone1"), world->FindByName("Zones/Zone2"),
-                 world->FindByName("Zones/Zone3") }) {
-            if (zone == nullptr)
-                continue;
-            for (engine::Object* block : zone->Children()) {
-                engine::Object* point = block->Find("BuyPoint");
-                if (point == nullptr || !point->ActiveInHierarchy())
-                    continue;
-                const std::string path = "Zones/" + zone->Name() + "/" + block->Name() + "/BuyPoint/Sign/Face/Cost";
-                const std::string label = Person().TextOf(path);
-                if (label.empty() || label.find_first_not_of("0123456789") != std::string::npos)
-                    continue;
-                seen.push_back({ block->Name(), point->Position(), std::stoi(label) });
-            }
-        }
-        return seen;
-    }
+    std::vector<SeenBuyPoint> ShownBuyPoints() { return Shop().Shown(); }
 
     bool IsBuildingShown(const std::string& zone, const std::string& block)
     {
@@ -58,24 +36,9 @@ protected:
     std::string Coins() { return Person().TextOf("HUD/MoneyBox/CoinText"); }
 
     // Walks to the cheapest buy point in view and stands on it until it goes; the name of what it built.
-    std::string BuyCheapest()
-    {
-        std::vector<SeenBuyPoint> seen = ShownBuyPoints();
-        if (seen.empty())
-            return "(no buy point in view)";
-        const SeenBuyPoint target
-            = *std::min_element(seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.cost < b.cost; });
-        if (!Person().WalkTo(target.position, 20.0))
-            return "(could not reach " + target.block + ", stuck at " + std::to_string(Person().PlayerPosition().x)
-                + ", " + std::to_string(Person().PlayerPosition().z) + ")";
-        for (int i = 0; i < 40; ++i) {
-            Person().StandStill(0.1);
-            std::vector<SeenBuyPoint> now = ShownBuyPoints();
-            if (std::none_of(now.begin(), now.end(), [&](const auto& p) { return p.block == target.block; }))
-                return target.block;
-        }
-        return "(" + target.block + " was not bought)";
-    }
+    std::string BuyCheapest() { return Shop().BuyCheapest(); }
+
+    testing_support::BuyPoints Shop() { return testing_support::BuyPoints(W(), Person()); }
 
     const std::vector<std::string> kFirstTen { "R1_CashDesk", "R1_Z1_Table1", "R1_Z1_Bin1", "R1_Z1_Table2",
         "R1_Z1_Table3", "R1_Z1_Cleaner1", "R1_Z1_Table4", "R1_Z1_BigTable1", "R1_Z1_Delivery", "R1_Z1_VIPTable" };

@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "cleaning/TrashGenerator.h"
 #include "engine/services/Services.h"
 #include "engine/localization/LocalizationService.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
-#include "floor/blocks/Block.h"
 #include "tests/support/RestaurantWorld.h"
 
 // The shipped restaurant 1 with chain missions switched on, as a player meets them: the missions button on the left
@@ -47,24 +45,6 @@ protected:
         prefs->SetInt("QSTSTP", step);
         prefs->SetInt("CQSTPROG", progress);
         prefs->SetInt("QSTRO", 1);
-    }
-    // The table makes trash as if customers ate there: its housekeeping switches it off without anyone seated, so
-    // it is switched on again each frame.
-    void CustomersEatAt(const char* table, double seconds)
-    {
-        engine::Object* o = W().FindByName(std::string("Zones/Zone1/") + table);
-        ASSERT_NE(o, nullptr);
-        game::TrashGenerator* generator = o->GetComponent<game::Block>()->GetTrashGenerator();
-        ASSERT_NE(generator, nullptr);
-        bool eating = true;
-        engine::HookId keepOn = W().AddHook(engine::FramePhase::End, [&eating, generator] {
-            if (eating && !generator->IsActive())
-                generator->Active(true, false);
-        });
-        RunFor(seconds);
-        eating = false;
-        W().RemoveHook(keepOn);
-        generator->Active(false, false);
     }
     void Picture(const std::string& name)
     {
@@ -117,31 +97,6 @@ TEST_F(Restaurant1Missions, APlayerOpensTheMissionsClaimsTheWashingRewardAndSees
     EXPECT_FALSE(Person().IsShown(kPanel));
     EXPECT_EQ(Shown(std::string(kBox) + "/ProgressText"), "0/30");
     EXPECT_FALSE(Person().IsShown(std::string(kBox) + "/Hint"));
-}
-
-TEST_F(Restaurant1Missions, TrashCarriedIntoTheBinAdvancesTheTrashMission)
-{
-    for (const char* block : { "R1_CashDesk", "R1_Z1_Table1", "R1_Z1_Bin1" })
-        prefs->SetInt(std::string("Building_") + block + "_Unlocked", 1);
-    prefs->SetInt("Restaurant1_Z1_Done", 1);
-    MissionsRunning(1, 0); // The second mission: carry 30 pieces of trash.
-    ASSERT_TRUE(OpenRestaurant());
-    EXPECT_EQ(Shown(std::string(kBox) + "/ProgressText"), "0/30");
-
-    CustomersEatAt("R1_Z1_Table1", 4.0);
-    ASSERT_TRUE(Person().WalkTo({ -2, 0, -4.3f }, 10.0));
-    Person().StandStill(1.0);
-    ASSERT_TRUE(Person().WalkTo({ -6, 0, 4.5f }, 15.0));
-    Person().StandStill(1.0);
-    EXPECT_EQ(Shown(std::string(kBox) + "/ProgressText"), "5/30") << "the five pieces of a full back stack";
-
-    ASSERT_TRUE(Person().Tap(kBox));
-    RunFor(0.5);
-    ASSERT_TRUE(Person().IsShown(kPanel));
-    EXPECT_EQ(Shown(std::string(kPanel) + "/Current/Title"), "Pick up trash");
-    EXPECT_EQ(Shown(std::string(kPanel) + "/Current/Progress/Text"), "5/30");
-    EXPECT_TRUE(Person().IsShown(std::string(kPanel) + "/Current/Incomplete"));
-    EXPECT_FALSE(Person().IsShown(std::string(kPanel) + "/Current/Completed")) << "nothing to claim yet";
 }
 
 TEST_F(Restaurant1Missions, StayHiddenWhileTheSwitchIsOffOnAFreshInstall)

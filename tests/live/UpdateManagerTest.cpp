@@ -9,7 +9,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
-#include "tests/core/HubFixture.h"
+#include "tests/support/HubFixture.h"
 
 // The once-per-run update check: only on Android, only when the store offers an update, and the new version is
 // installed only after it has downloaded, with the save on disk first.

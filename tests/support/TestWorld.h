@@ -3,6 +3,8 @@
 #include <memory>
 
 #include <gtest/gtest.h>
+// Tests hand remote values to the scripted store as JSON (remote->SetValue(key, true)).
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Random.h"
 #include "engine/services/Services.h"

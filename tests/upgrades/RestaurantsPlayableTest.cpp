@@ -8,6 +8,7 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "tests/support/BuyPoints.h"
 #include "tests/support/RestaurantWorld.h"
 
 // Restaurants 2 to 5 as a player who travelled there meets them: each opens on its own cash desk, the player walks
@@ -24,65 +25,16 @@ struct RestaurantCase {
 
 class RestaurantPlayable : public RestaurantTest, public ::testing::WithParamInterface<RestaurantCase> {
 protected:
-    struct SeenBuyPoint {
-        std::string block;
-        engine::Vec3 position;
-        int cost = 0;
-    };
+    using SeenBuyPoint = testing_support::BuyPoints::Seen;
 
-    // A cost sign as a person reads it: "40", "1.2K", "5K"; -1 for anything else.
-    static int CostOf(const std::string& label)
+    // Cost signs here read "40", "1.2K", "5K"; the player stands up to six seconds on a point.
+    testing_support::BuyPoints Shop()
     {
-        if (label.empty() || label.find_first_not_of("0123456789.KM") != std::string::npos
-            || !std::isdigit(static_cast<unsigned char>(label[0])))
-            return -1;
-        double value = std::stod(label);
-        if (label.back() == 'K')
-            value *= 1000.0;
-        else if (label.back() == 'M')
-            value *= 1000000.0;
-        return static_cast<int>(value + 0.5);
+        return testing_support::BuyPoints(W(), Person(), { "Zones/Zone1", "Zones/Zone2", "Zones/Zone3" },
+            testing_support::BuyPoints::Signs::Abbreviated, 60);
     }
-
-    std::vector<SeenBuyPoint> ShownBuyPoints()
-    {
-        std::vector<SeenBuyPoint> seen;
-        for (const char* zoneName : { "Zones/Zone1", "Zones/Zone2", "Zones/Zone3" }) {
-            engine::Object* zone = world->FindByName(zoneName);
-            if (zone == nullptr)
-                continue;
-            for (engine::Object* block : zone->Children()) {
-                engine::Object* point = block->Find("BuyPoint");
-                if (point == nullptr || !point->ActiveInHierarchy())
-                    continue;
-                const std::string path
-                    = std::string(zoneName) + "/" + block->Name() + "/BuyPoint/Sign/Face/Cost";
-                const int cost = CostOf(Person().TextOf(path));
-                if (cost < 0)
-                    continue;
-                seen.push_back({ block->Name(), point->Position(), cost });
-            }
-        }
-        return seen;
-    }
-
-    std::string BuyCheapest()
-    {
-        std::vector<SeenBuyPoint> seen = ShownBuyPoints();
-        if (seen.empty())
-            return "(no buy point in view)";
-        const SeenBuyPoint target
-            = *std::min_element(seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.cost < b.cost; });
-        if (!Person().WalkTo(target.position, 20.0))
-            return "(could not reach " + target.block + ")";
-        for (int i = 0; i < 60; ++i) {
-            Person().StandStill(0.1);
-            std::vector<SeenBuyPoint> now = ShownBuyPoints();
-            if (std::none_of(now.begin(), now.end(), [&](const auto& p) { return p.block == target.block; }))
-                return target.block;
-        }
-        return "(" + target.block + " was not bought)";
-    }
+    std::vector<SeenBuyPoint> ShownBuyPoints() { return Shop().Shown(); }
+    std::string BuyCheapest() { return Shop().BuyCheapest(); }
 
     // The save of a player who has travelled to the restaurant and cleaned it up on that first visit: its level
     // index, its unlock and its opening flag.

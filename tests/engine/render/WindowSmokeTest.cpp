@@ -20,15 +20,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/VirtualDisplay.h"
 
 namespace {
 
 constexpr const char* kInnerFlag = "TIDYTABLES_WINDOW_SMOKE_INNER";
-
-bool HasXvfbRun()
-{
-    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
-}
 
 class WindowSmoke : public testing_support::WorldTest { };
 
@@ -144,30 +140,13 @@ TEST_F(WindowSmoke, ASceneThatFailsToBuildEndsTheWindowRun)
 
 TEST(WindowSmokeOuter, OpensDrawsTenFramesAndCloses)
 {
-    if (std::getenv(kInnerFlag) != nullptr)
+    if (testing_support::IsInsideVirtualDisplay(kInnerFlag))
         GTEST_SKIP() << "already inside the virtual display";
-    if (!HasXvfbRun())
+    if (!testing_support::HasVirtualDisplay())
         GTEST_SKIP() << "xvfb-run is not installed";
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    // The display's own libraries (D-Bus, Mesa) keep allocations to the end of the process; in the sanitizer build
-    // that would read as our leak, so the window process does not check leaks (every other test still does).
-    std::string log = (std::filesystem::temp_directory_path() / ("window-smoke-" + std::to_string(getpid()) + ".log")).string();
-    std::string command = std::string("env ") + kInnerFlag + "=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0"
-        + " xvfb-run -a -n " + std::to_string(100 + getpid() % 800) + " -s '-screen 0 800x1100x24' '" + self
-        + "' --gtest_filter='WindowSmoke.*' >'" + log + "' 2>&1";
-    // Starting a virtual display races with other displays starting on a loaded machine (xvfb-run -a picks its
-    // number before the server binds it): each test process starts its search at a number of its own, and a start
-    // that fails is tried again; a window that fails every time is still a failure.
-    int status = -1;
-    for (int attempt = 0; attempt < 3 && status != 0; ++attempt)
-        status = std::system(command.c_str());
-    std::string output;
-    if (status != 0) {
-        std::ifstream in(log);
-        output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    std::filesystem::remove(log);
-    EXPECT_EQ(status, 0) << "the window run inside xvfb-run failed: " << command << "\n" << output;
+    const testing_support::VirtualDisplayRun run
+        = testing_support::RunInsideVirtualDisplay(kInnerFlag, "WindowSmoke.*", "window-smoke");
+    EXPECT_EQ(run.status, 0) << run.report;
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/SceneFile.h"
 

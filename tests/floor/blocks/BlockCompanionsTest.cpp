@@ -16,7 +16,7 @@
 #include "floor/blocks/PreBuilder.h"
 #include "floor/blocks/R1Z3Opener.h"
 #include "floor/blocks/Zone.h"
-#include "tests/floor/BlocksTestWorld.h"
+#include "tests/support/BlocksTestWorld.h"
 
 // The registry's start-up, searches and shuffle, and the small companions of buy points.
 namespace {

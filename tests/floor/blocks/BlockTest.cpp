@@ -9,7 +9,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/Sdk.h"
-#include "tests/floor/BlocksTestWorld.h"
+#include "tests/support/BlocksTestWorld.h"
 
 // A block's three states, what a purchase grants and saves, and which buy points follow it.
 namespace {

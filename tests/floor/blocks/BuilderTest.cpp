@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
-#include "tests/floor/BlocksTestWorld.h"
+#include "tests/support/BlocksTestWorld.h"
 
 // Paying into buy points: the steps, the wallet, what is saved and when, and the ad and ticket kinds.
 namespace {

@@ -11,7 +11,7 @@
 #include "floor/blocks/DecorationHandler.h"
 #include "floor/blocks/DecorationManager.h"
 #include "floor/blocks/SystemBlock.h"
-#include "tests/floor/BlocksTestWorld.h"
+#include "tests/support/BlocksTestWorld.h"
 
 // Completing a block group offers its decoration once; each choice sets looks, stars, the trash factor and the
 // group's system blocks.

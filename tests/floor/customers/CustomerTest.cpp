@@ -182,6 +182,27 @@ TEST_F(CustomerFlow, NobodyIsSeatedWhileTheCashierIsNotBuilt)
     EXPECT_EQ(CountStatus(Status::isEating), 0);
 }
 
+// No shipped customer is a VIP yet; one made a VIP here, without a big order to wait for, holds the head of the line:
+// nobody behind it is seated and nothing is paid until it is an ordinary customer again.
+TEST_F(CustomerFlow, AVipAtTheHeadOfTheLineWaitsForItsBigOrderAndHoldsTheLine)
+{
+    Build({ "FixtureTable2" });
+    W().Step();
+    for (const engine::Ref<game::Customer>& c : Pool())
+        c->IsVIP = true;
+    const float coins = Hub().CoinAmount();
+    RunFor(30.0);
+    EXPECT_EQ(CountStatus(Status::InQ), 2) << "both walked to the line";
+    EXPECT_EQ(CountStatus(Status::IsGoingToTable) + CountStatus(Status::isEating), 0) << "and wait there";
+    EXPECT_EQ(SeatedAt("FixtureTable2"), 0);
+    EXPECT_EQ(Hub().CoinAmount(), coins);
+
+    for (const engine::Ref<game::Customer>& c : Pool())
+        c->IsVIP = false;
+    RunFor(30.0);
+    EXPECT_GT(Hub().CoinAmount(), coins) << "ordinary again, they are seated and pay";
+}
+
 TEST_F(CustomerFlow, StuckOnTheWayToTheTableLeavesAfterFiveSecondsAndFreesTheTable)
 {
     Build({ "FixtureTable2" });

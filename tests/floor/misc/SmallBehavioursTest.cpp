@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/camera/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "floor/blocks/BuilderRotationFixer.h"
 #include "floor/misc/ActiveTimer.h"
+#include "floor/misc/BillBoardOnEnable.h"
+#include "floor/misc/BillBoardOnEnable2.h"
+#include "floor/misc/BillBoardOnStart.h"
 #include "floor/misc/Circulator.h"
 #include "floor/misc/ColorQuadRenderer.h"
 #include "floor/misc/DestroyOnTime.h"
@@ -14,6 +19,7 @@
 #include "floor/misc/Scaler.h"
 #include "floor/misc/UIShake.h"
 #include "floor/misc/Yoyo.h"
+#include "floor/money/AddMoneyEffect.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -123,6 +129,52 @@ TEST_F(SmallBehaviours, RenderingWorkaroundsDrawNothingAndTimedDestroyWorks)
     engine::Ref<engine::Object> ref(brief);
     RunFor(0.6);
     EXPECT_EQ(ref.Get(), nullptr);
+}
+
+// No shipped scene carries these (the top-down view shows no facing, and the income labels are moved by the HUD's
+// own effect), so they are pinned here. The camera looks down and ahead, pitched 60 degrees and turned 30.
+TEST_F(SmallBehaviours, BillboardsFaceTheWayTheMainCameraFacesAndAnIncomeLabelRisesThenShrinks)
+{
+    engine::Object& camera = W().CreateObject("Main Camera");
+    camera.SetTag(engine::Camera::kMainCameraTag);
+    camera.AddComponent<engine::Camera>();
+    camera.SetEulerAngles({ 60, 30, 0 });
+    const engine::Vec3 ahead = camera.Forward();
+
+    engine::Object& onEnable = W().CreateObject("OnEnable");
+    onEnable.SetActive(false);
+    onEnable.AddComponent<game::BillBoardOnEnable>();
+    engine::Object& flat = W().CreateObject("OnEnable2");
+    flat.SetActive(false);
+    flat.AddComponent<game::BillBoardOnEnable2>().fixX = true;
+    engine::Object& onStart = W().CreateObject("OnStart");
+    onStart.AddComponent<game::BillBoardOnStart>();
+    engine::Object& sign = W().CreateObject("BuyPointSign");
+    sign.SetEulerAngles({ 0, 0, 15 });
+    sign.AddComponent<game::BuilderRotationFixer>();
+    onEnable.SetActive(true);
+    flat.SetActive(true);
+    W().Step();
+
+    EXPECT_NEAR(engine::Vec3::Dot(onEnable.Forward(), ahead), 1.0f, 1e-4f) << "shown: it faces the camera's way";
+    EXPECT_NEAR(engine::Vec3::Dot(onStart.Forward(), ahead), 1.0f, 1e-4f) << "started: it faces the camera's way";
+    EXPECT_NEAR(flat.EulerAngles().x, 0.0f, 1e-3f) << "fixX clears the x angle";
+    EXPECT_NEAR(flat.EulerAngles().y, 30.0f, 1e-3f);
+    EXPECT_NEAR(sign.Forward().y, -1.0f, 1e-4f) << "the sign lies flat, whatever its turn";
+
+    engine::Object& label = W().CreateObject("IncomeLabel");
+    label.SetPosition({ 1, 3, 2 });
+    label.SetActive(false);
+    label.AddComponent<game::AddMoneyEffect>();
+    label.SetActive(true);
+    RunFor(0.2);
+    EXPECT_GT(label.Position().y, 3.5f) << "rising";
+    EXPECT_LT(label.Position().y, 5.0f);
+    EXPECT_FLOAT_EQ(label.LocalScale().x, 1.0f) << "full size while it rises";
+    RunFor(0.25);
+    EXPECT_NEAR(label.Position().y, 5.0f, 1e-3f) << "risen 2 units in 0.4 s";
+    RunFor(0.25);
+    EXPECT_NEAR(label.LocalScale().x, 0.0f, 1e-3f) << "then shrunk away in 0.2 s";
 }
 
 } // namespace

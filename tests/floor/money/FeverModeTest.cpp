@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "floor/money/FeverModeHandler.h"
 #include "floor/misc/Scaler.h"
-#include "tests/floor/FloorFixture.h"
+#include "tests/support/FloorFixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "floor/customers/Customer.h"
 #include "floor/money/MoneyGenerator.h"
 #include "floor/customers/Station.h"
-#include "tests/floor/FloorFixture.h"
+#include "tests/support/FloorFixture.h"
 #include "upgrades/CustomersUpgradeManager.h"
 
 namespace {

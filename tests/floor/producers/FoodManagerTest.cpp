@@ -5,7 +5,7 @@
 #include "floor/producers/FoodManager.h"
 #include "floor/producers/GeneralProducerMachine.h"
 #include "floor/customers/TableFoodHandler.h"
-#include "tests/floor/FloorFixture.h"
+#include "tests/support/FloorFixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "floor/producers/MachineUpgradeBuilder.h"
 #include "floor/producers/MachineUpgradeManager.h"
 #include "floor/producers/TimeBasedProducer.h"
-#include "tests/floor/FloorFixture.h"
+#include "tests/support/FloorFixture.h"
 
 namespace {
 

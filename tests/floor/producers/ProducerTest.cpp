@@ -7,7 +7,7 @@
 #include "floor/producers/Producer.h"
 #include "floor/producers/StackBasedProducer.h"
 #include "floor/producers/TimeBasedProducer.h"
-#include "tests/floor/FloorFixture.h"
+#include "tests/support/FloorFixture.h"
 
 namespace {
 

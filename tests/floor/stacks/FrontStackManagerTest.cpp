@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/floor/FloorFixture.h"
+#include "tests/support/FloorFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/sdk/Sdk.h"
-#include "tests/floor/FloorFixture.h"
+#include "tests/support/FloorFixture.h"
 
 namespace {
 

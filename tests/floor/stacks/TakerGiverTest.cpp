@@ -3,7 +3,7 @@
 #include "engine/ui/Image.h"
 #include "floor/customers/Station.h"
 #include "engine/ui/Text.h"
-#include "tests/floor/FloorFixture.h"
+#include "tests/support/FloorFixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "floor/player/CharacterMovement.h"
 #include "floor/stacks/PileManager.h"
 #include "floor/stacks/VaccumInput.h"
-#include "tests/floor/FloorFixture.h"
+#include "tests/support/FloorFixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "floor/toilets/ToiletCustomerIntract.h"
 #include "floor/toilets/ToiletDoor.h"
 #include "floor/toilets/ToiletManager.h"
-#include "tests/floor/BlocksTestWorld.h"
+#include "tests/support/BlocksTestWorld.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "floor/vip/UpgradableTable.h"
 #include "floor/vip/VipTableBuilder.h"
-#include "tests/floor/BlocksTestWorld.h"
+#include "tests/support/BlocksTestWorld.h"
 #include "upgrades/CustomersUpgradeManager.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "floor/visitors/VIPCustomerRequestHandler.h"
 #include "floor/player/ZoomManager.h"
 #include "live/QuestManager.h"
-#include "tests/floor/BlocksTestWorld.h"
+#include "tests/support/BlocksTestWorld.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "floor/visitors/RoadPoint.h"
 #include "floor/visitors/Truck.h"
 #include "floor/visitors/TruckMove.h"
-#include "tests/floor/FloorFixture.h"
+#include "tests/support/FloorFixture.h"
 
 namespace {
 

@@ -23,6 +23,12 @@ protected:
     void SetUp() override
     {
         WorldTest::SetUp();
+        MakeServices();
+    }
+
+    // The run-long save-data and tuning services, on an object of their own.
+    void MakeServices()
+    {
         engine::Object& services = W().CreateObject("Services");
         services.AddComponent<game::PlayerPrefsManager>();
         services.AddComponent<game::RemoteConfigManager>();
@@ -32,6 +38,14 @@ protected:
     game::GameManager& MakeHub()
     {
         W().BeginBuild();
+        game::GameManager& hub = AddHubObjects();
+        W().EndBuild();
+        return hub;
+    }
+
+    // The HUD with its wallet labels and the map hint, and the hub, inside a build the caller has begun.
+    game::GameManager& AddHubObjects()
+    {
         engine::Object& hud = W().CreateObject("HUD");
         game::UIManager& ui = hud.AddComponent<game::UIManager>();
         ui.coinAmountText = engine::Ref<engine::Text>(W().CreateObject("CoinText", &hud).AddComponent<engine::Text>());
@@ -41,10 +55,7 @@ protected:
         engine::Object& mapHint = W().CreateObject("MapTutBox", &hud);
         mapHint.SetActive(false);
         ui.mapTutBox = engine::Ref<engine::Object>(mapHint);
-        engine::Object& hubObject = W().CreateObject("GameManager");
-        game::GameManager& hub = hubObject.AddComponent<game::GameManager>();
-        W().EndBuild();
-        return hub;
+        return W().CreateObject("GameManager").AddComponent<game::GameManager>();
     }
 
     // The hub after its start.

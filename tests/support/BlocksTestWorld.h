@@ -20,7 +20,7 @@
 #include "floor/blocks/Builder.h"
 #include "floor/player/CharacterMovement.h"
 #include "floor/customers/Station.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/HubFixture.h"
 
 namespace floor_tests {
 
@@ -29,11 +29,11 @@ using game::BlockType;
 using game::FoodType;
 using game::ZoneName;
 
-// A restaurant floor made in code: the run-long save and tuning services, a HUD with the wallet labels, the hub, a
-// block registry over zone parents, blocks with a buy point (a trigger volume with a cost label and a ring), a
-// building and a cover, and a player standing far away. Build between Begin() and End(); the scene starts at the
-// next step.
-class BlocksTest : public testing_support::WorldTest {
+// A restaurant floor made in code: the hub's restaurant (the run-long save and tuning services, a HUD with the
+// wallet labels, the hub), a block registry over zone parents, blocks with a buy point (a trigger volume with a cost
+// label and a ring), a building and a cover, and a player standing far away. Build between Begin() and End(); the
+// scene starts at the next step.
+class BlocksTest : public core_tests::HubTest {
 protected:
     struct BlockSpec {
         std::string name;
@@ -51,12 +51,6 @@ protected:
         int sortID2 = 1000;
         bool withBuyPoint = true;
     };
-
-    void SetUp() override
-    {
-        WorldTest::SetUp();
-        MakeServices();
-    }
 
     enum class Store { Kept, Fresh };
     // A new run on the same store (or a fresh install): the old world goes without a pause or a quit, as when the
@@ -76,26 +70,10 @@ protected:
         MakeServices();
     }
 
-    void MakeServices()
-    {
-        engine::Object& services = W().CreateObject("Services");
-        services.AddComponent<game::PlayerPrefsManager>();
-        services.AddComponent<game::RemoteConfigManager>();
-    }
-
     void Begin(int zoneCount = 2)
     {
         W().BeginBuild();
-        engine::Object& hud = W().CreateObject("HUD");
-        game::UIManager& ui = hud.AddComponent<game::UIManager>();
-        ui.coinAmountText = engine::Ref<engine::Text>(W().CreateObject("CoinText", &hud).AddComponent<engine::Text>());
-        ui.gemAmountText = engine::Ref<engine::Text>(W().CreateObject("GemText", &hud).AddComponent<engine::Text>());
-        ui.skipItAmountText
-            = engine::Ref<engine::Text>(W().CreateObject("SkipItText", &hud).AddComponent<engine::Text>());
-        engine::Object& mapHint = W().CreateObject("MapTutBox", &hud);
-        mapHint.SetActive(false);
-        ui.mapTutBox = engine::Ref<engine::Object>(mapHint);
-        W().CreateObject("GameManager").AddComponent<game::GameManager>();
+        AddHubObjects();
 
         engine::Object& registryObject = W().CreateObject("BlockManager");
         registry = &registryObject.AddComponent<game::BlockManager>();

@@ -17,7 +17,7 @@
 #include "floor/stacks/Trash.h"
 #include "live/QuestManager.h"
 #include "live/ShopManager.h"
-#include "tests/core/HubFixture.h"
+#include "tests/support/HubFixture.h"
 #include "upgrades/UpgradeManager.h"
 
 namespace floor_tests {
