@@ -479,8 +479,12 @@ void World::FlushDestroyed()
             Object* o = c->owner;
             auto it = std::find_if(o->components.begin(), o->components.end(),
                 [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
-            if (it != o->components.end())
+            if (it != o->components.end()) {
                 o->components.erase(it);
+                o->componentContactCallbacks = 0;
+                for (const std::unique_ptr<Component>& left : o->components)
+                    o->componentContactCallbacks |= left->contactCallbacks;
+            }
         }
 
         std::vector<Object*> objs;
