@@ -350,7 +350,7 @@ void UISystem::CheckContacts()
         if (RectTrigger* t = r.Get())
             triggerScratch.push_back(t);
     }
-    contacts->Step(triggerScratch);
+    contacts->Step(triggerScratch, GetWorld().StructureRevision());
 }
 
 } // namespace engine

@@ -187,12 +187,19 @@ TEST_P(BroadPhaseTest, ContactsFollowCollidersMovedThroughTheirParents)
         carrier.SetPosition(RandomPoint());
         carriers.push_back(&carrier);
     }
-    // Two levels: some riders hang below other riders.
+    // Two levels: half the riders hang on an arm (no collider) that turns on its carrier. (A rider below another
+    // rider would be one body with it, and never touch it.)
+    std::vector<engine::Object*> arms;
+    for (engine::Object* carrier : carriers) {
+        engine::Object& arm = W().CreateObject("Arm", carrier);
+        arm.SetLocalPosition({ 2, 0, 0 });
+        arms.push_back(&arm);
+    }
     std::vector<engine::Object*> riders;
     for (int i = 0; i < 120; ++i) {
         engine::Object& o = W().CreateObject("Rider");
-        engine::Object& parent = i % 3 == 2 ? *riders[static_cast<size_t>(i - 1)] : *carriers[static_cast<size_t>(i % 12)];
-        o.SetParent(&parent);
+        const size_t slot = static_cast<size_t>(i % 12);
+        o.SetParent(i % 2 == 0 ? arms[slot] : carriers[slot]);
         o.SetLocalPosition(engine::Random::InsideUnitSphere() * 3.0f);
         colliders.emplace_back(&AddRandomCollider(o));
         ContactLedger& ledger = o.AddComponent<ContactLedger>();
@@ -210,11 +217,15 @@ TEST_P(BroadPhaseTest, ContactsFollowCollidersMovedThroughTheirParents)
             else if (roll < 0.55f)
                 carrier->SetLocalScale(Vec3 { 1, 1, 1 } * engine::Random::Range(0.5f, 1.5f));
         }
-        // A rider hops to another carrier, keeping its world place or its local one.
+        for (engine::Object* arm : arms) {
+            if (engine::Random::Value() < 0.3f)
+                arm->Rotate({ 0, 40, 0 });
+        }
+        // A rider hops to another carrier or arm, keeping its world place or its local one.
         engine::Object& hopper = *riders[static_cast<size_t>(engine::Random::Range(0, 120))];
-        engine::Object& to = *carriers[static_cast<size_t>(engine::Random::Range(0, 12))];
-        if (!to.IsChildOf(hopper))
-            hopper.SetParent(&to, step % 2 == 0 ? engine::Object::Keep::World : engine::Object::Keep::Local);
+        const size_t slot = static_cast<size_t>(engine::Random::Range(0, 12));
+        engine::Object& to = step % 3 == 0 ? *arms[slot] : *carriers[slot];
+        hopper.SetParent(&to, step % 2 == 0 ? engine::Object::Keep::World : engine::Object::Keep::Local);
         W().Step();
         ASSERT_EQ(faults, 0) << "a callback contradicted the contact set at step " << step;
         std::set<Pair> expected = BruteForce();

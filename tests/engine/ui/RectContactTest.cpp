@@ -128,6 +128,20 @@ TEST_F(RectContactTest, OwnSizeAndOffsetReplaceTheElementsRectangle)
     EXPECT_FLOAT_EQ(area.size.x, 10);
 }
 
+// Contacts are told in hierarchy order (the earlier side's pairs first), and a new order shows at the next check.
+TEST_F(RectContactTest, ContactsFollowTheHierarchyOrderAsItChanges)
+{
+    engine::Object& gem = MakeTrigger("Gem", "Gem", { -300, -800 }, { 40, 40 });
+    Step(2);
+    ASSERT_TRUE(trace.empty());
+    gem.SetSiblingIndex(0);
+    engine::UIRect::Of(*coin).sizeDelta = { 1000, 1900 }; // Over the box and the gem.
+    Step();
+    std::vector<std::string> expected { "Gem enter Untagged", "Coin enter Gem", "MoneyBox enter Untagged",
+        "Coin enter Money" };
+    EXPECT_EQ(trace, expected);
+}
+
 // Runs one change in the next fixed step: after the frame's layout, before its contact check.
 class FixedStepChange final : public engine::Component {
 public:
