@@ -21,7 +21,6 @@
 
 #include <execinfo.h>
 #include <linux/perf_event.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
