@@ -158,9 +158,8 @@ int RunGame(const Options& options)
             run.seconds = options.seconds;
             run.screenshotPath = options.screenshot;
             run.screenshotAt = options.screenshotAt;
-            // Without a display a person can still look at how the run ended.
-            if (headless && !run.screenshotPath)
-                run.screenshotPath = (dataDir / "last-frame.png").string();
+            // A headless run draws nothing unless asked (--screenshot): the full-size picture of the last frame cost a
+            // short run most of its time and memory.
             engine::AppRunResult result = engine::AppRunner::Run(world, run);
             if (!result.hasQuit) {
                 world.SetPaused(true);

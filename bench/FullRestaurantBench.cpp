@@ -20,13 +20,28 @@
 #include <string>
 
 #include <execinfo.h>
+#include <linux/perf_event.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
+#include <valgrind/callgrind.h>
 
+#include "cleaning/TrashGenerator.h"
+#include "core/MetaManager.h"
+#include "core/RemoteConfigManager.h"
 #include "engine/core/Random.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UISystem.h"
+#include "floor/blocks/Block.h"
+#include "floor/blocks/BlockManager.h"
+#include "floor/customers/Customer.h"
 #include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/view/Screen.h"
@@ -107,7 +122,45 @@ struct Restaurant {
     std::unique_ptr<engine::World> world;
 };
 
-std::unique_ptr<Restaurant> OpenFullRestaurant1()
+// What the save holds beyond every block bought.
+enum class Save {
+    Blocks,      // Every block bought, nothing else: the workers at level 1.
+    BusyAndKept, // And every worker track at its top level, tickets for the clean bot's runs and the nights.
+};
+
+// Every worker track at its top level, as a player who bought them all would have saved it.
+void SaveTopLevels(engine::Prefs& prefs)
+{
+    using Kind = game::RemoteConfigManager::UpgradeTypeEnum;
+    using game::RemoteConfigManager;
+    const std::string area = "Restaurant1";
+    for (const char* worker : { "Player", "R1_Z1_Cleaner1Worker", "R1_Z2_Cleaner1Worker", "R1_Z3_Cleaner1Worker",
+             "BarCleanerWorker" }) {
+        const std::string prefix = area + worker;
+        prefs.SetInt(prefix + "-STK", RemoteConfigManager::GetPlayerMaxUpgradeLevel(Kind::Capacity));
+        prefs.SetInt(prefix + "-SPD", RemoteConfigManager::GetPlayerMaxUpgradeLevel(Kind::Speed));
+        prefs.SetInt(prefix + "-PRF", RemoteConfigManager::GetPlayerMaxUpgradeLevel(Kind::Profit));
+        prefs.SetInt(prefix + "-Wash", RemoteConfigManager::GetPlayerMaxUpgradeLevel(Kind::Wash));
+    }
+    prefs.SetInt(area + "_AllCln-STK", RemoteConfigManager::GetCleanerMaxUpgradeLevel(Kind::Capacity));
+    prefs.SetInt(area + "_AllCln-SPD", RemoteConfigManager::GetCleanerMaxUpgradeLevel(Kind::Speed));
+    prefs.SetInt(area + "_AllCln-PRF", RemoteConfigManager::GetCleanerMaxUpgradeLevel(Kind::Profit));
+    prefs.SetInt(area + "_AllCln-Wash", RemoteConfigManager::GetCleanerMaxUpgradeLevel(Kind::Wash));
+    prefs.SetInt(area + "_AllCust-SPD", RemoteConfigManager::GetCustomerMaxUpgradeLevel(Kind::Speed));
+    prefs.SetInt(area + "_AllCust-PRF", RemoteConfigManager::GetCustomerMaxUpgradeLevel(Kind::Profit));
+    prefs.SetInt(area + "_AllTrBin-Cap", RemoteConfigManager::GetTrashBinMaxUpgradeLevel(Kind::Capacity));
+    prefs.SetInt(area + "_AllTrBin-DPT", RemoteConfigManager::GetTrashBinMaxUpgradeLevel(Kind::Speed));
+    prefs.SetInt(area + "_CleanBot-Range", RemoteConfigManager::GetCleanBotMaxUpgradeLevel(Kind::Range));
+    prefs.SetInt(area + "_CleanBot-SPD", RemoteConfigManager::GetCleanBotMaxUpgradeLevel(Kind::Speed));
+    prefs.SetInt(area + "_CleanBot-ACTIM", RemoteConfigManager::GetCleanBotMaxUpgradeLevel(Kind::ActiveTime));
+    // Skip-it tickets pay for the nights of cleaning; a clean bot run was bought just before the scene loads, and the
+    // floor's first clean-up by hand is long done.
+    prefs.SetInt("SkipItAM", 100000);
+    prefs.SetString(area + "_AITime", std::to_string(engine::Clock::Now()));
+    prefs.SetInt("FirstDustyFloor", 0);
+}
+
+std::unique_ptr<Restaurant> OpenFullRestaurant1(Save save = Save::Blocks)
 {
     auto r = std::make_unique<Restaurant>();
     engine::Random::Seed(12345);
@@ -137,6 +190,10 @@ std::unique_ptr<Restaurant> OpenFullRestaurant1()
     for (int zone = 1; zone <= 3; ++zone)
         r->prefs->SetInt("Restaurant1_Z" + std::to_string(zone) + "_Done", zone);
     r->remote->SetValue("B_SHOW_TUTORIAL_VERSION2", false);
+    if (save == Save::BusyAndKept) {
+        SaveTopLevels(*r->prefs);
+        r->remote->SetValue("S_DAY_COOLDOWN", "300");
+    }
 
     auto opened = engine::ContentSceneSource::Open();
     if (!opened)
@@ -211,6 +268,250 @@ void BM_FullRestaurant1SimulatedSecond(benchmark::State& state)
         b->Iterations(std::atoi(count));
     else
         b->MinTime(3.0);
+    return b;
+}();
+
+// This thread's user-space instructions, from the processor's counter; -1 where the counter cannot be opened (under
+// valgrind, or a kernel that forbids it).
+class InstructionCounter final {
+public:
+    InstructionCounter()
+    {
+        perf_event_attr attr {};
+        attr.type = PERF_TYPE_HARDWARE;
+        attr.size = sizeof(attr);
+        attr.config = PERF_COUNT_HW_INSTRUCTIONS;
+        attr.exclude_kernel = 1;
+        attr.exclude_hv = 1;
+        fd = static_cast<int>(syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
+        if (std::getenv("TT_NO_INSTRUCTION_COUNTER") != nullptr && fd >= 0) {
+            close(fd);
+            fd = -1;
+        }
+    }
+    ~InstructionCounter()
+    {
+        if (fd >= 0)
+            close(fd);
+    }
+    InstructionCounter(const InstructionCounter&) = delete;
+    InstructionCounter& operator=(const InstructionCounter&) = delete;
+    bool IsOpen() const { return fd >= 0; }
+    int64_t Read() const
+    {
+        int64_t value = -1;
+        if (fd < 0 || read(fd, &value, sizeof(value)) != sizeof(value))
+            return -1;
+        return value;
+    }
+
+private:
+    int fd = -1;
+};
+
+// Answers the popups of a day as a player does, by tapping their buttons: the daily reward (claimed, then closed),
+// the day end (a night of cleaning for a ticket), the new day (its close button) and the clean bot's offer (a run
+// for a ticket).
+class PanelAnswerer final {
+public:
+    explicit PanelAnswerer(engine::World& w)
+        : world(w)
+    {
+        // The popups are closed now: found under the HUD whatever their state.
+        engine::Object* hud = world.FindByName("HUD");
+        for (const char* path : { "Panels/DailyRewardPopup/ClaimButton", "Panels/DailyRewardPopup/ReceivedButton",
+                 "Panels/DayFinishPanel/CleanButton", "Panels/DayStartPanel/Window/CloseButton",
+                 "Panels/CleanBotPanel/Window/AutomaticButton" }) {
+            if (engine::Object* o = hud != nullptr ? hud->Find(path) : nullptr)
+                buttons.emplace_back(*o);
+        }
+    }
+    size_t ButtonCount() const { return buttons.size(); }
+    // One tap at most, when the last one is done.
+    void AnswerShown()
+    {
+        engine::ScriptedInput& script = engine::InputSystem::Of(world).Script();
+        if (!script.IsIdle())
+            return;
+        for (const engine::Ref<engine::Object>& ref : buttons) {
+            const engine::Object* o = ref.Get();
+            if (o == nullptr || !o->ActiveInHierarchy())
+                continue;
+            const engine::Button* button = o->GetComponent<engine::Button>();
+            const engine::UIRect* rect = o->GetComponent<engine::UIRect>();
+            if (button == nullptr || rect == nullptr || !button->IsActiveAndEnabled() || !button->IsInteractable())
+                continue;
+            engine::UISystem& ui = engine::UISystem::Of(world);
+            ui.Layout();
+            script.Tap(rect->ScreenCorners(ui.View()).Center(), 0);
+            ++taps;
+            return;
+        }
+    }
+    int Taps() const { return taps; }
+
+private:
+    engine::World& world;
+    std::vector<engine::Ref<engine::Object>> buttons;
+    int taps = 0;
+};
+
+// What the floor holds at one moment.
+struct FloorCount {
+    int eating = 0;
+    int walking = 0;
+    int inLine = 0;
+};
+
+FloorCount CountCustomers(engine::World& world)
+{
+    FloorCount count;
+    const engine::Object* parent = world.FindByName("Customers");
+    if (parent == nullptr)
+        return count;
+    for (const engine::Object* child : parent->Children()) {
+        if (!child->ActiveInHierarchy())
+            continue;
+        const game::Customer* customer = child->GetComponent<game::Customer>();
+        if (customer == nullptr)
+            continue;
+        switch (customer->CurrentStatus()) {
+        case game::Customer::Status::isEating:
+            ++count.eating;
+            break;
+        case game::Customer::Status::InQ:
+            ++count.inLine;
+            break;
+        case game::Customer::Status::Entrance:
+            break;
+        default:
+            ++count.walking;
+            break;
+        }
+    }
+    return count;
+}
+
+int CountCleanTables()
+{
+    int clean = 0;
+    if (const game::BlockManager* blocks = game::BlockManager::Instance.Get()) {
+        for (const engine::Ref<game::Block>& ref : blocks->UnlockedBlocks()) {
+            const game::Block* block = ref.Get();
+            if (block != nullptr && block->GetTrashGenerator() != nullptr && block->IsClean())
+                ++clean;
+        }
+    }
+    return clean;
+}
+
+// Restaurant 1 as a busy player keeps it: every block bought, every worker track at its top level and tickets for
+// the clean bot's runs, all in the save before the scene loads; a day of 300 s (the remote day length), its night of
+// cleaning bought with a ticket on the day-end popup and the next day opened on the new-day popup, both tapped. One
+// iteration = one simulated second (100 steps) after two minutes of opening. The counters show that the restaurant
+// flows: customers eating, walking and in line (means over the seconds), tables washed, nights completed; and what
+// it cost: allocations from simulated second 300 on, the worst step's instructions (p99 and max, from the
+// processor's counter; absent under valgrind).
+//
+//     build/release/FullRestaurantBench --benchmark_filter=BM_BusyRestaurant1Day
+//     TT_BENCH_ITERATIONS=100 valgrind --tool=callgrind build/release/FullRestaurantBench
+//         --benchmark_filter=BM_BusyRestaurant1Day   (one line; again with 400, and subtract)
+// Under callgrind, TT_STEP_DUMPS=1000 TT_STEP_DUMPS_FROM=300 writes one profile per step for 1,000 consecutive steps
+// from simulated second 300 of the timed run (scripts/step_costs.py reads their totals: p99 and max).
+void BM_BusyRestaurant1Day(benchmark::State& state)
+{
+    std::unique_ptr<Restaurant> r = OpenFullRestaurant1(Save::BusyAndKept);
+    if (r == nullptr) {
+        state.SkipWithError("restaurant 1 did not open");
+        return;
+    }
+    engine::World& world = *r->world;
+    PanelAnswerer answerer(world);
+    if (answerer.ButtonCount() != 5) {
+        state.SkipWithError("the day's popups are missing their buttons");
+        return;
+    }
+    InstructionCounter counter;
+    std::vector<int64_t> stepInstructions;
+    stepInstructions.reserve(200000);
+    size_t allocationsAfter300 = 0;
+    int64_t seconds = 0;
+    int64_t eating = 0, walking = 0, inLine = 0;
+    int washed = 0;
+    int nights = 0;
+    bool wasNight = false;
+    int cleanBefore = CountCleanTables();
+    const char* dumps = std::getenv("TT_STEP_DUMPS");
+    const char* dumpsFrom = std::getenv("TT_STEP_DUMPS_FROM");
+    int stepDumpsLeft = RUNNING_ON_VALGRIND && dumps != nullptr ? std::atoi(dumps) : 0;
+    const int64_t dumpFromSecond = dumpsFrom != nullptr ? std::atoi(dumpsFrom) : 0;
+    for (auto _ : state) {
+        const size_t before = allocationCount;
+        const bool isDumping = stepDumpsLeft > 0 && seconds >= dumpFromSecond;
+        if (isDumping && seconds == dumpFromSecond)
+            CALLGRIND_ZERO_STATS;
+        for (int step = 0; step < 100; ++step) {
+            const int64_t i0 = counter.Read();
+            world.Step();
+            if (isDumping && stepDumpsLeft > 0) {
+                CALLGRIND_DUMP_STATS_AT("step");
+                --stepDumpsLeft;
+            }
+            if (counter.IsOpen() && stepInstructions.size() < stepInstructions.capacity())
+                stepInstructions.push_back(counter.Read() - i0);
+            if (step % 10 == 0)
+                answerer.AnswerShown();
+        }
+        ++seconds;
+        if (seconds > 300)
+            allocationsAfter300 += allocationCount - before;
+        state.PauseTiming();
+        const FloorCount floor = CountCustomers(world);
+        eating += floor.eating;
+        walking += floor.walking;
+        inLine += floor.inLine;
+        const int cleanNow = CountCleanTables();
+        washed += std::max(0, cleanNow - cleanBefore);
+        cleanBefore = cleanNow;
+        const game::MetaManager* meta = game::MetaManager::Instance.Get();
+        const bool isNight = meta != nullptr && meta->NightMode;
+        if (wasNight && !isNight)
+            ++nights;
+        wasNight = isNight;
+        state.ResumeTiming();
+    }
+    const double s = seconds > 0 ? static_cast<double>(seconds) : 1.0;
+    state.counters["simulated_s"] = static_cast<double>(seconds);
+    state.counters["eating"] = static_cast<double>(eating) / s;
+    state.counters["walking"] = static_cast<double>(walking) / s;
+    state.counters["in_line"] = static_cast<double>(inLine) / s;
+    state.counters["tables_washed"] = washed;
+    state.counters["nights"] = nights;
+    state.counters["taps"] = answerer.Taps();
+    state.counters["allocs_after_300s"] = static_cast<double>(allocationsAfter300);
+    if (!stepInstructions.empty()) {
+        // The worst of the first 1,000 consecutive steps, and the worst of all of them.
+        std::vector<int64_t> window(stepInstructions.begin(),
+            stepInstructions.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(1000, stepInstructions.size())));
+        std::sort(window.begin(), window.end());
+        state.counters["step_instr_p99"] = static_cast<double>(window[window.size() * 99 / 100]);
+        state.counters["step_instr_max_1000"] = static_cast<double>(window.back());
+        state.counters["step_instr_max"]
+            = static_cast<double>(*std::max_element(stepInstructions.begin(), stepInstructions.end()));
+        int64_t total = 0;
+        for (int64_t i : stepInstructions)
+            total += i;
+        state.counters["instr_per_sim_s"] = static_cast<double>(total) * 100.0 / static_cast<double>(stepInstructions.size());
+    }
+    r->world.reset();
+    engine::Services::Reset();
+}
+[[maybe_unused]] const benchmark::internal::Benchmark* const kBusyDay = [] {
+    benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark("BM_BusyRestaurant1Day", BM_BusyRestaurant1Day);
+    b->Unit(benchmark::kMillisecond);
+    const char* count = std::getenv("TT_BENCH_ITERATIONS");
+    // A day of 300 s, its night and the next morning.
+    b->Iterations(count != nullptr && std::atoi(count) > 0 ? std::atoi(count) : 900);
     return b;
 }();
 

@@ -125,6 +125,7 @@ void PhysicsWorld::Register(Collider& collider)
     p.stepCollider = &collider;
     p.registration = ++lastRegistration;
     p.pose = Collider::PoseOf(object);
+    p.poseRevision = object.PoseRevision();
     p.key = collider.Key();
     p.shape = collider.ShapeAt(p.pose);
     p.bounds = geometry::BoundsOf(p.shape);
@@ -304,9 +305,13 @@ void PhysicsWorld::Sync()
         const Object& object = collider->GetObject();
         Proxy& p = proxies[index];
         p.stepCollider = collider;
-        // Comparing the pose and settings is cheaper than placing the shape, and is all a resting collider costs.
-        Collider::Pose pose = Collider::PoseOf(object);
-        Collider::ShapeKey key = collider->Key();
+        // A resting collider costs a revision and a settings compare; only a moved one is posed and compared.
+        const Collider::ShapeKey key = collider->Key();
+        const bool isPoseKnown = object.PoseRevision() == p.poseRevision;
+        if (isPoseKnown && key == p.key && collider->isTrigger == p.isTrigger && object.Layer() == p.layer)
+            continue;
+        const Collider::Pose pose = isPoseKnown ? p.pose : Collider::PoseOf(object);
+        p.poseRevision = object.PoseRevision();
         bool shapeChanged = !(pose == p.pose) || !(key == p.key);
         if (!shapeChanged && collider->isTrigger == p.isTrigger && object.Layer() == p.layer)
             continue;
@@ -463,6 +468,19 @@ void PhysicsWorld::Diff()
     contacts.swap(found);
 }
 
+uint8_t PhysicsWorld::PhaseBit(Phase phase)
+{
+    switch (phase) {
+    case Phase::Enter:
+        return Component::kHandlesTriggerEnter;
+    case Phase::Stay:
+        return Component::kHandlesTriggerStay;
+    case Phase::Exit:
+        return Component::kHandlesTriggerExit;
+    }
+    return 0;
+}
+
 void PhysicsWorld::Dispatch()
 {
     // Exits first, then entries, then stays; each in the order the pairs were made. Handlers may disable, destroy,
@@ -475,6 +493,10 @@ void PhysicsWorld::Dispatch()
             if (!StillRegistered(e.pair))
                 continue;
             events[static_cast<size_t>(phase)][k].isDelivered = true;
+            // Most stays are between volumes and walkers that handle none: neither side hears anything.
+            const uint8_t bit = PhaseBit(phase);
+            if (!e.lowCollider->GetObject().HandlesContact(bit) && !e.highCollider->GetObject().HandlesContact(bit))
+                continue;
             Deliver(phase, *e.lowCollider, *e.highCollider);
             Deliver(phase, *e.highCollider, *e.lowCollider);
         }
@@ -542,12 +564,14 @@ void PhysicsWorld::DeliverDepartureExit(const Contact& pair, uint64_t departed, 
     if (stayer == nullptr || stayer->GetObject().IsDestroyed() || !stayer->GetObject().ActiveInHierarchy())
         return;
     Object& object = stayer->GetObject();
+    if (!object.HandlesContact(Component::kHandlesTriggerExit))
+        return;
     const size_t count = object.Components().size();
     for (size_t i = 0; i < count; ++i) {
         if (!stayer->IsAlive() || object.IsDestroyed() || i >= object.Components().size())
             return;
         Component* target = object.Components()[i].get();
-        if (target->IsAlive())
+        if (target->IsAlive() && target->HandlesContact(Component::kHandlesTriggerExit))
             target->OnTriggerExit(departedCollider);
     }
 }
@@ -558,6 +582,9 @@ void PhysicsWorld::Deliver(Phase phase, Collider& self, Collider& other)
     // dispatch; what a handler destroys shows in the flags read below. Components leave the list at the end of the
     // frame too, so indices below the count stay put; components added by a handler hear from the next step.
     Object& object = self.GetObject();
+    const uint8_t bit = PhaseBit(phase);
+    if (!object.HandlesContact(bit))
+        return;
     const size_t count = object.Components().size();
     for (size_t i = 0; i < count; ++i) {
         if (!self.IsAlive() || object.IsDestroyed() || !other.IsAlive() || i >= object.Components().size())
@@ -566,7 +593,7 @@ void PhysicsWorld::Deliver(Phase phase, Collider& self, Collider& other)
         // enable itself in response. For the same reason an event raised while the object was active reaches all
         // its components even when an earlier one deactivates the object; only destroying it stops the event.
         Component* target = object.Components()[i].get();
-        if (!target->IsAlive())
+        if (!target->IsAlive() || !target->HandlesContact(bit))
             continue;
         switch (phase) {
         case Phase::Enter:

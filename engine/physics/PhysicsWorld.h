@@ -97,6 +97,7 @@ private:
         Collider* stepCollider = nullptr;
         uint64_t registration = 0; // 0 while the slot is free; never reused otherwise.
         Collider::Pose pose;       // What the shape was placed from.
+        uint64_t poseRevision = 0; // The object's pose revision when the pose was read.
         Collider::ShapeKey key;
         WorldShape shape;
         Aabb bounds;
@@ -153,6 +154,8 @@ private:
     bool HeardEntry(const Contact& pair) const;
     void DeliverDepartureExit(const Contact& pair, uint64_t departed, Collider& departedCollider);
     static void Deliver(Phase phase, Collider& self, Collider& other);
+    // The Component::kHandlesTrigger* bit of a phase.
+    static uint8_t PhaseBit(Phase phase);
     static bool OneBody(const Object& a, const Object& b);
 
     // Visits each live registered proxy whose cached bounds overlap the box, once.

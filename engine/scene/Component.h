@@ -93,6 +93,13 @@ public:
     // The registered type name (set by the world when made by name; empty otherwise).
     const char* TypeName() const { return typeName; }
 
+    // Bits of the contact callbacks a component's class overrides, known when it is added: contacts reach only the
+    // components that handle their phase.
+    static constexpr uint8_t kHandlesTriggerEnter = 1;
+    static constexpr uint8_t kHandlesTriggerStay = 2;
+    static constexpr uint8_t kHandlesTriggerExit = 4;
+    bool HandlesContact(uint8_t phaseBit) const { return (contactCallbacks & phaseBit) != 0; }
+
 private:
     friend class World;
     friend class Object;
@@ -108,6 +115,7 @@ private:
     bool hasUpdate = false;
     bool hasLateUpdate = false;
     bool hasFixedUpdate = false;
+    uint8_t contactCallbacks = 0; // kHandlesTrigger* bits.
     bool pendingStart = false;
     int updateSlot = -1;
     int lateUpdateSlot = -1;

@@ -185,6 +185,7 @@ void Object::SetActive(bool value)
 void Object::MarkSubtreeStale()
 {
     worldStale = true;
+    ++poseRevision;
     for (Object* child : children) {
         if (child != nullptr && !child->worldStale)
             child->MarkSubtreeStale();
@@ -437,7 +438,8 @@ Object* Object::Find(std::string_view path) const
     return const_cast<Object*>(at);
 }
 
-void Object::AttachComponent(std::unique_ptr<Component> component, bool hasUpdate, bool hasLate, bool hasFixed)
+void Object::AttachComponent(
+    std::unique_ptr<Component> component, bool hasUpdate, bool hasLate, bool hasFixed, uint8_t contactCallbacks)
 {
     Component& c = *component;
     c.owner = this;
@@ -452,6 +454,8 @@ void Object::AttachComponent(std::unique_ptr<Component> component, bool hasUpdat
     c.hasUpdate = hasUpdate;
     c.hasLateUpdate = hasLate;
     c.hasFixedUpdate = hasFixed;
+    c.contactCallbacks = contactCallbacks;
+    componentContactCallbacks |= contactCallbacks;
     c.handle = HandleTable::Register(&c, HandleTable::Kind::Component);
     components.push_back(std::move(component));
     world->OnComponentAttached(*this, c);

@@ -181,6 +181,11 @@ public:
     Vec3 InverseTransformPoint(Vec3 worldPoint) const;
     Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
     Vec3 InverseTransformDirection(Vec3 worldDirection) const { return Rotation().Inverse() * worldDirection; }
+    // Changes whenever the world transform (own or an ancestor's) may have changed since it was last read, so a
+    // reader that kept the revision of its last read skips objects that did not move.
+    uint64_t PoseRevision() const { return poseRevision; }
+    // Whether a component of this object handles the contact phase (a Component::kHandlesTrigger* bit).
+    bool HandlesContact(uint8_t phaseBit) const { return (componentContactCallbacks & phaseBit) != 0; }
     // Position, rotation and lossy scale in one read (one cache check).
     struct WorldPose {
         Vec3 position;
@@ -252,7 +257,8 @@ private:
     // Takes a child out of the list: at once, or leaving an empty place while a ChildList walks it.
     void RemoveChild(Object& child);
     void CloseChildHoles();
-    void AttachComponent(std::unique_ptr<Component> component, bool hasUpdate, bool hasLate, bool hasFixed);
+    void AttachComponent(
+        std::unique_ptr<Component> component, bool hasUpdate, bool hasLate, bool hasFixed, uint8_t contactCallbacks);
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
     // Marks the cached world transform of this object and every descendant stale. A stale object's descendants
@@ -302,6 +308,11 @@ private:
     size_t childHoles = 0;
     int childWalks = 0;
     std::vector<std::unique_ptr<Component>> components;
+    // The contact callbacks some component of the list handles (kHandlesTrigger* bits); made anew when components
+    // leave the list, so it may name a handler already destroyed this frame, never miss one.
+    uint8_t componentContactCallbacks = 0;
+    // Bumped whenever the world transform goes stale: equal revisions mean the same world pose.
+    uint64_t poseRevision = 1;
 };
 
 template <typename T>
@@ -398,6 +409,12 @@ template <typename T>
 constexpr bool OverridesLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
 template <typename T>
 constexpr bool OverridesFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+using ContactCallback = void (Component::*)(Collider&);
+template <typename T>
+constexpr uint8_t ContactCallbacksOf
+    = (std::is_same_v<decltype(&T::OnTriggerEnter), ContactCallback> ? 0 : Component::kHandlesTriggerEnter)
+    | (std::is_same_v<decltype(&T::OnTriggerStay), ContactCallback> ? 0 : Component::kHandlesTriggerStay)
+    | (std::is_same_v<decltype(&T::OnTriggerExit), ContactCallback> ? 0 : Component::kHandlesTriggerExit);
 } // namespace detail
 
 template <typename T, typename... Args>
@@ -407,7 +424,7 @@ T& Object::AddComponent(Args&&... args)
     std::unique_ptr<T> component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
     AttachComponent(std::move(component), detail::OverridesUpdate<T>, detail::OverridesLateUpdate<T>,
-        detail::OverridesFixedUpdate<T>);
+        detail::OverridesFixedUpdate<T>, detail::ContactCallbacksOf<T>);
     return ref;
 }
 

@@ -9,12 +9,6 @@ namespace {
 uint32_t lastSerial = 0;
 }
 
-std::vector<HandleTable::Slot>& HandleTable::Slots()
-{
-    static std::vector<Slot> slots(1); // Index 0 stays unused so a zeroed handle never resolves.
-    return slots;
-}
-
 std::vector<uint32_t>& HandleTable::FreeList()
 {
     static std::vector<uint32_t> freeList;
@@ -23,8 +17,9 @@ std::vector<uint32_t>& HandleTable::FreeList()
 
 HandleId HandleTable::Register(void* target, Kind kind)
 {
-    std::vector<Slot>& slots = Slots();
     std::vector<uint32_t>& freeList = FreeList();
+    if (slots.empty())
+        slots.emplace_back();
     uint32_t index;
     if (!freeList.empty()) {
         index = freeList.back();
@@ -41,7 +36,6 @@ HandleId HandleTable::Register(void* target, Kind kind)
 
 void HandleTable::Release(HandleId id)
 {
-    std::vector<Slot>& slots = Slots();
     if (id.serial == 0 || id.index >= slots.size() || slots[id.index].serial != id.serial)
         return;
     slots[id.index] = Slot {};
@@ -56,14 +50,6 @@ HandleId HandleOf(const Object* object)
 HandleId HandleOf(const Component* component)
 {
     return component != nullptr && component->IsAlive() ? component->Handle() : HandleId {};
-}
-Component* ResolveComponent(HandleId id)
-{
-    return static_cast<Component*>(HandleTable::Resolve(id, HandleTable::Kind::Component));
-}
-Object* ResolveObject(HandleId id)
-{
-    return static_cast<Object*>(HandleTable::Resolve(id, HandleTable::Kind::Object));
 }
 } // namespace detail
 

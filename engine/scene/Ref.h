@@ -26,9 +26,9 @@ public:
 
     static HandleId Register(void* target, Kind kind);
     static void Release(HandleId id);
+    // Inline: games resolve handles on every use, thousands of times a frame.
     static void* Resolve(HandleId id, Kind kind)
     {
-        std::vector<Slot>& slots = Slots();
         if (id.serial == 0 || id.index >= slots.size())
             return nullptr;
         const Slot& slot = slots[id.index];
@@ -41,15 +41,23 @@ private:
         uint32_t serial = 0;
         Kind kind = Kind::Object;
     };
-    static std::vector<Slot>& Slots();
+    // Constant-initialised (no order-of-initialisation trap for handles made by static initialisers); index 0 is
+    // put in by the first Register and stays unused, so a zeroed handle never resolves.
+    static inline std::vector<Slot> slots;
     static std::vector<uint32_t>& FreeList();
 };
 
 namespace detail {
 HandleId HandleOf(const Object* object);
 HandleId HandleOf(const Component* component);
-Component* ResolveComponent(HandleId id);
-Object* ResolveObject(HandleId id);
+inline Component* ResolveComponent(HandleId id)
+{
+    return static_cast<Component*>(HandleTable::Resolve(id, HandleTable::Kind::Component));
+}
+inline Object* ResolveObject(HandleId id)
+{
+    return static_cast<Object*>(HandleTable::Resolve(id, HandleTable::Kind::Object));
+}
 } // namespace detail
 
 // A weak handle to an object or a component (or to an interface a component implements). Resolve it on every use:

@@ -501,6 +501,9 @@ void World::FlushDestroyed()
                 if (holdFrees)
                     heldComponents.push_back(std::move(*it));
                 o->components.erase(it);
+                o->componentContactCallbacks = 0;
+                for (const std::unique_ptr<Component>& left : o->components)
+                    o->componentContactCallbacks |= left->contactCallbacks;
             }
         }
 

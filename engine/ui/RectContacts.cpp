@@ -71,16 +71,34 @@ int RectContacts::RankOf(HandleId id) const
     return 0;
 }
 
-void RectContacts::Step(const std::vector<RectTrigger*>& triggers)
+void RectContacts::Step(const std::vector<RectTrigger*>& triggers, uint64_t structureRevision)
 {
-    entries.clear();
+    unordered.clear();
     for (RectTrigger* t : triggers) {
         if (t != nullptr && t->IsActiveAndEnabled())
-            entries.push_back({ t, t->ScreenArea(), 0 });
+            unordered.push_back({ t, t->ScreenArea(), 0 });
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) {
-        return UISystem::ComesBefore(x.trigger->GetObject(), y.trigger->GetObject());
-    });
+    // Hierarchy order walks up both sides for every comparison: it is made again only when the structure or the
+    // triggers changed.
+    bool isOrderKept = hasOrder && orderRevision == structureRevision && orderedFrom.size() == unordered.size();
+    for (size_t i = 0; isOrderKept && i < unordered.size(); ++i)
+        isOrderKept = orderedFrom[i] == unordered[i].trigger;
+    if (!isOrderKept) {
+        order.resize(unordered.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::sort(order.begin(), order.end(), [&](size_t x, size_t y) {
+            return UISystem::ComesBefore(unordered[x].trigger->GetObject(), unordered[y].trigger->GetObject());
+        });
+        orderedFrom.clear();
+        for (const Entry& e : unordered)
+            orderedFrom.push_back(e.trigger);
+        orderRevision = structureRevision;
+        hasOrder = true;
+    }
+    entries.clear();
+    for (size_t i : order)
+        entries.push_back(unordered[i]);
     byX.clear();
     for (size_t i = 0; i < entries.size(); ++i) {
         entries[i].rank = static_cast<int>(i);

@@ -16,7 +16,8 @@ class RectTrigger;
 // same order whatever handles the objects were given.
 class RectContacts final {
 public:
-    void Step(const std::vector<RectTrigger*>& triggers);
+    // `structureRevision`: the world's; while it and the triggers stay the same, their hierarchy order is kept.
+    void Step(const std::vector<RectTrigger*>& triggers, uint64_t structureRevision);
     size_t ContactCount() const { return current.size(); }
 
 private:
@@ -43,6 +44,13 @@ private:
     int RankOf(HandleId id) const;
 
     std::vector<Entry> entries;
+    // The hierarchy order of the last pass: the triggers as given, the revision it was made at, and the place in the
+    // given list of each trigger in order.
+    std::vector<RectTrigger*> orderedFrom;
+    std::vector<size_t> order;
+    std::vector<Entry> unordered;
+    uint64_t orderRevision = 0;
+    bool hasOrder = false;
     std::vector<size_t> byX;
     std::vector<Notice> notices;
     std::vector<Pair> previous;

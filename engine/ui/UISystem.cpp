@@ -83,11 +83,13 @@ void UISystem::Unregister(Canvas& canvas)
 void UISystem::Register(RectTrigger& trigger)
 {
     AddOnce(triggers, trigger);
+    triggerChainValid = false;
 }
 
 void UISystem::Unregister(RectTrigger& trigger)
 {
     RemoveItem(triggers, trigger);
+    triggerChainValid = false;
 }
 
 bool UISystem::ComesBefore(const Object& a, const Object& b)
@@ -133,6 +135,7 @@ bool UISystem::LayoutListStale()
 void UISystem::RebuildLayoutList()
 {
     layoutListValid = true;
+    triggerChainValid = false;
     layoutRevision = GetWorld().StructureRevision();
     std::erase_if(canvases, [](const Ref<Canvas>& r) { return r.Get() == nullptr; });
     rootCanvases.clear();
@@ -205,17 +208,77 @@ void UISystem::Layout()
     if (layoutRevision != GetWorld().StructureRevision())
         RebuildLayoutList();
     // Sizes depend only on the sizes above, never on places, so one pass in list order lays everything out.
-    for (size_t i = 0; i < layoutRects.size(); ++i) {
-        const LaidOutRect& e = layoutRects[i];
-        Vec2 parentSize {};
-        Vec2 parentPivot {};
-        if (e.parentRect != nullptr) {
-            parentSize = e.parentIndex >= 0 ? layoutSizes[static_cast<size_t>(e.parentIndex)] : e.parentRect->Size();
-            parentPivot = e.parentRect->pivot;
-        }
-        layoutSizes[i] = e.rect->SizeIn(parentSize);
-        e.rect->SyncIn(e.parentRect != nullptr, parentSize, parentPivot);
+    for (size_t i = 0; i < layoutRects.size(); ++i)
+        LayOut(i);
+    laidOutFrame = GetWorld().FrameCount();
+    laidOutScreen = screen;
+}
+
+void UISystem::LayOut(size_t entry)
+{
+    const LaidOutRect& e = layoutRects[entry];
+    Vec2 parentSize {};
+    Vec2 parentPivot {};
+    if (e.parentRect != nullptr) {
+        parentSize = e.parentIndex >= 0 ? layoutSizes[static_cast<size_t>(e.parentIndex)] : e.parentRect->Size();
+        parentPivot = e.parentRect->pivot;
     }
+    layoutSizes[entry] = e.rect->SizeIn(parentSize);
+    e.rect->SyncIn(e.parentRect != nullptr, parentSize, parentPivot);
+}
+
+void UISystem::RebuildTriggerChain()
+{
+    triggerChainValid = true;
+    triggerChain.clear();
+    triggerCanvases.clear();
+    chainMarks.assign(layoutRects.size(), 0);
+    for (const Ref<RectTrigger>& r : triggers) {
+        const RectTrigger* t = r.Get();
+        const UIRect* rect = t != nullptr ? t->GetObject().GetComponent<UIRect>() : nullptr;
+        if (rect == nullptr)
+            continue;
+        // A trigger outside every drawn canvas is not in the list, and the whole layout leaves it alone too.
+        auto at = std::find_if(
+            layoutRects.begin(), layoutRects.end(), [&](const LaidOutRect& e) { return e.rect == rect; });
+        if (at == layoutRects.end())
+            continue;
+        for (int i = static_cast<int>(at - layoutRects.begin()); i >= 0;
+             i = layoutRects[static_cast<size_t>(i)].parentIndex)
+            chainMarks[static_cast<size_t>(i)] = 1;
+        for (Canvas* c : ordered) {
+            if (rect->GetObject().IsChildOf(c->GetObject())
+                && std::find(triggerCanvases.begin(), triggerCanvases.end(), c) == triggerCanvases.end())
+                triggerCanvases.push_back(c);
+        }
+    }
+    for (size_t i = 0; i < chainMarks.size(); ++i) {
+        if (chainMarks[i] != 0)
+            triggerChain.push_back(i);
+    }
+}
+
+void UISystem::LayoutForContacts()
+{
+    const Vec2 screen { static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()) };
+    if (laidOutFrame != GetWorld().FrameCount() || !(screen == laidOutScreen) || LayoutListStale()) {
+        Layout();
+        return;
+    }
+    // The camera may have moved in the fixed step.
+    view = TopDownView::Main(GetWorld(), screen);
+    if (!triggerChainValid)
+        RebuildTriggerChain();
+    for (Canvas* c : triggerCanvases) {
+        if (c->renderMode == CanvasMode::ScreenSpace)
+            c->FitToScreen(screen);
+    }
+    if (layoutRevision != GetWorld().StructureRevision()) {
+        Layout();
+        return;
+    }
+    for (size_t i : triggerChain)
+        LayOut(i);
 }
 
 bool UISystem::IsHitAt(const Object& object, Vec2 screen) const
@@ -343,13 +406,13 @@ void UISystem::CheckContacts()
 {
     if (triggers.empty())
         return;
-    Layout();
+    LayoutForContacts();
     triggerScratch.clear();
     for (const Ref<RectTrigger>& r : triggers) {
         if (RectTrigger* t = r.Get())
             triggerScratch.push_back(t);
     }
-    contacts->Step(triggerScratch);
+    contacts->Step(triggerScratch, GetWorld().StructureRevision());
 }
 
 } // namespace engine

@@ -91,6 +91,12 @@ private:
     // Queries may come between frames (tools, tests, scripts), after a canvas went and was freed: the lists they
     // walk are made again first whenever a canvas left them since the last layout.
     void RefreshLists();
+    // Lays out one entry of the list from its parent's size.
+    void LayOut(size_t entry);
+    // The contact check's layout: the frame's own, with only the rect triggers and the rects above them laid out
+    // again for what the fixed step changed; a whole layout when the list, the screen or the frame moved on.
+    void LayoutForContacts();
+    void RebuildTriggerChain();
 
     std::vector<Ref<Canvas>> canvases;
     std::vector<Canvas*> ordered;
@@ -107,6 +113,14 @@ private:
     std::vector<PendingElement> layoutStack;
     uint64_t layoutRevision = 0;
     bool layoutListValid = false;
+    int64_t laidOutFrame = -1; // The frame of the last whole layout.
+    Vec2 laidOutScreen;
+    // Entries of the list that hold a rect trigger or stand above one, in list order, and the canvases they are in;
+    // made again with the list and when triggers come or go.
+    std::vector<size_t> triggerChain;
+    std::vector<Canvas*> triggerCanvases;
+    std::vector<uint8_t> chainMarks;
+    bool triggerChainValid = false;
     std::vector<Ref<RectTrigger>> triggers;
     std::vector<RectTrigger*> triggerScratch;
     std::vector<Object*> elementScratch;

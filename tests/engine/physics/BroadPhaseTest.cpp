@@ -176,6 +176,65 @@ TEST_P(BroadPhaseTest, ContactsMatchEveryOverlappingPairWhileThingsMove)
     EXPECT_GT(open.size(), 50u) << "the scene should be crowded enough to mean something";
 }
 
+// Colliders that never move themselves: their parents move, turn and scale, and they change parents. The contacts
+// must follow what moved above them.
+TEST_P(BroadPhaseTest, ContactsFollowCollidersMovedThroughTheirParents)
+{
+    engine::PhysicsWorld::Of(W()).SetCellSize(GetParam());
+    std::vector<engine::Object*> carriers;
+    for (int i = 0; i < 12; ++i) {
+        engine::Object& carrier = W().CreateObject("Carrier");
+        carrier.SetPosition(RandomPoint());
+        carriers.push_back(&carrier);
+    }
+    // Two levels: half the riders hang on an arm (no collider) that turns on its carrier. (A rider below another
+    // rider would be one body with it, and never touch it.)
+    std::vector<engine::Object*> arms;
+    for (engine::Object* carrier : carriers) {
+        engine::Object& arm = W().CreateObject("Arm", carrier);
+        arm.SetLocalPosition({ 2, 0, 0 });
+        arms.push_back(&arm);
+    }
+    std::vector<engine::Object*> riders;
+    for (int i = 0; i < 120; ++i) {
+        engine::Object& o = W().CreateObject("Rider");
+        const size_t slot = static_cast<size_t>(i % 12);
+        o.SetParent(i % 2 == 0 ? arms[slot] : carriers[slot]);
+        o.SetLocalPosition(engine::Random::InsideUnitSphere() * 3.0f);
+        colliders.emplace_back(&AddRandomCollider(o));
+        ContactLedger& ledger = o.AddComponent<ContactLedger>();
+        ledger.open = &open;
+        ledger.faults = &faults;
+        riders.push_back(&o);
+    }
+    for (int step = 0; step < 60; ++step) {
+        for (engine::Object* carrier : carriers) {
+            float roll = engine::Random::Value();
+            if (roll < 0.4f)
+                carrier->Translate(engine::Random::InsideUnitSphere() * 1.5f);
+            else if (roll < 0.5f)
+                carrier->Rotate({ 0, 45, 0 });
+            else if (roll < 0.55f)
+                carrier->SetLocalScale(Vec3 { 1, 1, 1 } * engine::Random::Range(0.5f, 1.5f));
+        }
+        for (engine::Object* arm : arms) {
+            if (engine::Random::Value() < 0.3f)
+                arm->Rotate({ 0, 40, 0 });
+        }
+        // A rider hops to another carrier or arm, keeping its world place or its local one.
+        engine::Object& hopper = *riders[static_cast<size_t>(engine::Random::Range(0, 120))];
+        const size_t slot = static_cast<size_t>(engine::Random::Range(0, 12));
+        engine::Object& to = step % 3 == 0 ? *arms[slot] : *carriers[slot];
+        hopper.SetParent(&to, step % 2 == 0 ? engine::Object::Keep::World : engine::Object::Keep::Local);
+        W().Step();
+        ASSERT_EQ(faults, 0) << "a callback contradicted the contact set at step " << step;
+        std::set<Pair> expected = BruteForce();
+        ASSERT_EQ(open, expected) << "step " << step << "\n reported: " << Listed(open)
+                                  << "\n overlapping: " << Listed(expected);
+    }
+    EXPECT_GT(open.size(), 20u) << "the scene should be crowded enough to mean something";
+}
+
 // Small cells put most colliders in many cells (and the large ones out of the grid); large cells crowd them together.
 INSTANTIATE_TEST_SUITE_P(CellSizes, BroadPhaseTest, ::testing::Values(2.0f, 0.5f, 10.0f),
     [](const ::testing::TestParamInfo<float>& param) {

@@ -445,6 +445,93 @@ TEST_F(ContactTest, DisabledComponentsHearContactsToo)
     EXPECT_EQ(Probe(volume).enters, 1);
 }
 
+// Components that handle only some phases, in one object's list between full probes; one inherits its handler.
+class EntryOnly : public engine::Component {
+public:
+    void OnTriggerEnter(engine::Collider& other) override
+    {
+        trace.push_back("EntryOnly Enter " + other.GetObject().Name());
+    }
+};
+class InheritedEntry final : public EntryOnly { };
+class ExitOnly final : public engine::Component {
+public:
+    void OnTriggerExit(engine::Collider& other) override
+    {
+        trace.push_back("ExitOnly Exit " + other.GetObject().Name());
+    }
+};
+class Deaf final : public engine::Component {
+public:
+    void Update() override { }
+};
+// Adds a listener to its own object on entry: the newcomer hears from the next step on.
+class AddsListener final : public engine::Component {
+public:
+    void OnTriggerEnter(engine::Collider& other) override
+    {
+        (void)other;
+        GetObject().AddComponent<ExitOnly>();
+    }
+};
+
+TEST_F(ContactTest, EachPhaseReachesTheComponentsThatHandleItInListOrder)
+{
+    engine::Object& volume = MakeVolume(); // BoxCollider, ContactProbe
+    volume.AddComponent<Deaf>();
+    volume.AddComponent<EntryOnly>();
+    volume.AddComponent<ExitOnly>();
+    volume.AddComponent<InheritedEntry>();
+    engine::Object& ball = W().CreateObject("Ball");
+    ball.SetPosition({ 0, 0, -10 });
+    ball.AddComponent<engine::SphereCollider>();
+    ball.AddComponent<Deaf>();
+    W().Step();
+    ball.SetPosition({});
+    W().Step();
+    EXPECT_EQ(Trace(), "Enter Volume Ball; EntryOnly Enter Ball; EntryOnly Enter Ball; ");
+    trace.clear();
+    W().Step();
+    EXPECT_EQ(Probe(volume).stays, 1);
+    EXPECT_EQ(Trace(), "");
+    ball.SetPosition({ 0, 0, -10 });
+    W().Step();
+    EXPECT_EQ(Trace(), "Exit Volume Ball; ExitOnly Exit Ball; ");
+
+    // A pair where neither side listens reports nothing, and a listener added later hears the next contacts.
+    engine::Object& quiet = W().CreateObject("Quiet");
+    quiet.AddComponent<engine::BoxCollider>().isTrigger = true;
+    quiet.AddComponent<Deaf>();
+    quiet.SetPosition({ 20, 0, 0 });
+    ball.SetPosition({ 20, 0, 0 });
+    trace.clear();
+    W().Step();
+    EXPECT_EQ(Trace(), "");
+    quiet.AddComponent<ExitOnly>();
+    W().Step();
+    ball.SetPosition({ 0, 0, -10 });
+    W().Step();
+    EXPECT_EQ(Trace(), "ExitOnly Exit Ball; ");
+}
+
+TEST_F(ContactTest, AListenerAddedByAHandlerHearsFromTheNextStepAndHearsItsObjectsDepartures)
+{
+    engine::Object& volume = W().CreateObject("Volume");
+    engine::BoxCollider& box = volume.AddComponent<engine::BoxCollider>();
+    box.isTrigger = true;
+    box.size = { 2, 2, 2 };
+    volume.AddComponent<AddsListener>();
+    engine::Object& ball = W().CreateObject("Ball");
+    ball.AddComponent<engine::SphereCollider>();
+    W().Step();
+    EXPECT_EQ(Trace(), "") << "added during the entry, it missed that entry";
+    ASSERT_NE(volume.GetComponent<ExitOnly>(), nullptr);
+    // The ball leaves with its object: the volume's new listener hears the exit.
+    W().Destroy(ball);
+    W().Step();
+    EXPECT_EQ(Trace(), "ExitOnly Exit Ball; ");
+}
+
 // Which pairs report contacts at all.
 struct PairCase {
     const char* name;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/RectTrigger.h"
+#include "engine/ui/UIRect.h"
 #include "tests/engine/ui/UiTestWorld.h"
 
 namespace {
@@ -126,5 +127,105 @@ TEST_F(RectContactTest, OwnSizeAndOffsetReplaceTheElementsRectangle)
     EXPECT_FLOAT_EQ(area.min.x, 540 + 300 - 5);
     EXPECT_FLOAT_EQ(area.size.x, 10);
 }
+
+// Contacts are told in hierarchy order (the earlier side's pairs first), and a new order shows at the next check.
+TEST_F(RectContactTest, ContactsFollowTheHierarchyOrderAsItChanges)
+{
+    engine::Object& gem = MakeTrigger("Gem", "Gem", { -300, -800 }, { 40, 40 });
+    Step(2);
+    ASSERT_TRUE(trace.empty());
+    gem.SetSiblingIndex(0);
+    engine::UIRect::Of(*coin).sizeDelta = { 1000, 1900 }; // Over the box and the gem.
+    Step();
+    std::vector<std::string> expected { "Gem enter Untagged", "Coin enter Gem", "MoneyBox enter Untagged",
+        "Coin enter Money" };
+    EXPECT_EQ(trace, expected);
+}
+
+// Runs one change in the next fixed step: after the frame's layout, before its contact check.
+class FixedStepChange final : public engine::Component {
+public:
+    void FixedUpdate() override
+    {
+        if (change != nullptr)
+            change(*world, *coin, *panel);
+        change = nullptr;
+    }
+    void (*change)(engine::World& w, engine::Object& coin, engine::Object& panel) = nullptr;
+    engine::World* world = nullptr;
+    engine::Object* coin = nullptr;
+    engine::Object* panel = nullptr;
+};
+
+struct FixedStepCase {
+    const char* name;
+    void (*change)(engine::World& w, engine::Object& coin, engine::Object& panel);
+};
+
+class RectContactAfterFixedStep : public RectContactTest, public ::testing::WithParamInterface<FixedStepCase> { };
+
+// The box spans 240..360 by 740..860 from the canvas centre. Each change puts the coin (or a new one) on it in the
+// fixed step; the contact check of that same frame sees it.
+TEST_P(RectContactAfterFixedStep, SeesWhatTheFixedStepChanged)
+{
+    engine::Object& panel = MakeImage("Panel", *canvas, { 0, 0 }, { 100, 100 });
+    Step();
+    trace.clear();
+    FixedStepChange& changer = W().CreateObject("Changer").AddComponent<FixedStepChange>();
+    changer.change = GetParam().change;
+    changer.world = &W();
+    changer.coin = coin;
+    changer.panel = &panel;
+    Step();
+    std::vector<std::string> expected { "MoneyBox enter Untagged", "Coin enter Money" };
+    EXPECT_EQ(trace, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, RectContactAfterFixedStep,
+    ::testing::Values(
+        FixedStepCase { "AnchoredPosition",
+            [](engine::World&, engine::Object& coin, engine::Object&) {
+                engine::UIRect::Of(coin).SetAnchoredPosition({ 300, 800 });
+            } },
+        FixedStepCase { "Anchors",
+            [](engine::World&, engine::Object& coin, engine::Object&) {
+                // Anchored at 840 / 1080 and 1760 / 1920 of the canvas: 300 and 800 from its centre.
+                engine::UIRect& rect = engine::UIRect::Of(coin);
+                rect.anchorMin = rect.anchorMax = { 840.0f / 1080.0f, 1760.0f / 1920.0f };
+            } },
+        FixedStepCase { "Pivot",
+            [](engine::World&, engine::Object& coin, engine::Object&) {
+                engine::UIRect& rect = engine::UIRect::Of(coin);
+                rect.SetAnchoredPosition({ 210, 800 }); // 190..230: short of the box.
+                rect.pivot = { 0.0f, 0.5f };            // 210..250: over its edge.
+            } },
+        FixedStepCase { "Size",
+            [](engine::World&, engine::Object& coin, engine::Object&) {
+                engine::UIRect& rect = engine::UIRect::Of(coin);
+                rect.SetAnchoredPosition({ 190, 800 }); // 170..210.
+                rect.sizeDelta = { 140, 40 };           // 120..260.
+            } },
+        FixedStepCase { "ParentSize",
+            [](engine::World&, engine::Object& coin, engine::Object& panel) {
+                // The coin sits on the panel's top-right corner; the panel grows until that corner is on the box.
+                coin.SetParent(&panel, engine::Object::Keep::Local);
+                engine::UIRect& rect = engine::UIRect::Of(coin);
+                rect.anchorMin = rect.anchorMax = { 1, 1 };
+                rect.SetAnchoredPosition({ 0, 0 });
+                engine::UIRect::Of(panel).sizeDelta = { 600, 1600 };
+            } },
+        FixedStepCase { "Parent",
+            [](engine::World&, engine::Object& coin, engine::Object& panel) {
+                engine::UIRect::Of(panel).SetAnchoredPosition({ 300, 800 });
+                coin.SetParent(&panel, engine::Object::Keep::Local);
+                engine::UIRect::Of(coin).SetAnchoredPosition({ 0, 0 });
+            } },
+        FixedStepCase { "Activation",
+            [](engine::World&, engine::Object& coin, engine::Object&) {
+                coin.SetActive(false);
+                engine::UIRect::Of(coin).SetAnchoredPosition({ 300, 800 });
+                coin.SetActive(true);
+            } }),
+    [](const ::testing::TestParamInfo<FixedStepCase>& param) { return std::string(param.param.name); });
 
 } // namespace
