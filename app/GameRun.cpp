@@ -158,8 +158,9 @@ int RunGame(const Options& options)
             run.seconds = options.seconds;
             run.screenshotPath = options.screenshot;
             run.screenshotAt = options.screenshotAt;
-            // A headless run draws nothing unless asked (--screenshot): the full-size picture of the last frame cost a
-            // short run most of its time and memory.
+            // Without a display a person can still look at how the run ended.
+            if (headless && !run.screenshotPath)
+                run.screenshotPath = (dataDir / "last-frame.png").string();
             engine::AppRunResult result = engine::AppRunner::Run(world, run);
             if (!result.hasQuit) {
                 world.SetPaused(true);
