@@ -48,8 +48,8 @@ void NewDayPanel::OnGoButtonClicked()
         if (AudioManager* audio = AudioManager::Instance.Get())
             audio->PlaySFX(audio->bell);
     };
-    if (engine::Object* frame = popup.Get())
-        engine::Tween::LocalMoveY(*frame, kOutHeight, kMoveSeconds).SetEase(engine::Ease::InBack).OnComplete(hide);
+    if (popup.Get() != nullptr)
+        engine::Tween::LocalMoveY(popup, kOutHeight, kMoveSeconds).SetEase(engine::Ease::InBack).OnComplete(hide);
     else
         hide();
     if (CustomerManager* customers = CustomerManager::Instance.Get())

@@ -188,10 +188,9 @@ void NightManager::ApplyDaylight(float progress, float seconds)
         ? Clamp01(1.0f - intensity / originalOutdoorLightIntensity) / (1.0f - kNightLightFloor) * kNightShadeAlpha
         : 0.0f;
     if (seconds <= 0.0f) {
-        if (engine::Image* bar = daylightProgress.Get()) {
-            engine::Tween::Kill(*bar);
+        engine::Tween::Kill(daylightProgress);
+        if (engine::Image* bar = daylightProgress.Get())
             bar->SetFillAmount(p);
-        }
         if (engine::Light* light = outdoorLight.Get())
             light->intensity = intensity;
         if (engine::MeshRenderer* water = upWaterMat.Get())

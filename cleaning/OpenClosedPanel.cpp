@@ -23,8 +23,8 @@ constexpr float kSwings[] = { 10.0f, -20.0f, 15.0f, -5.0f };
 
 void Slide(engine::Ref<engine::UIRect> image, float x, float delay)
 {
-    if (engine::UIRect* rect = image.Get()) {
-        engine::Tween::AnchorPos(*rect, { x, rect->AnchoredPosition().y }, kSlideSeconds)
+    if (const engine::UIRect* rect = image.Get()) {
+        engine::Tween::AnchorPos(image, { x, rect->AnchoredPosition().y }, kSlideSeconds)
             .SetEase(engine::Ease::Linear)
             .SetDelay(delay);
     }
@@ -81,10 +81,9 @@ engine::Routine OpenClosedPanel::PlaySign()
         o->SetLocalEulerAngles({ 0.0f, 90.0f, 0.0f });
     if (engine::Object* s = shown.Get())
         s->SetActive(false);
-    if (engine::Object* o = other.Get()) {
+    if (engine::Object* o = other.Get())
         o->SetActive(true);
-        engine::Tween::LocalRotate(*o, engine::Quat::Identity(), kTurnSeconds).SetEase(engine::Ease::InOutQuad);
-    }
+    engine::Tween::LocalRotate(other, engine::Quat::Identity(), kTurnSeconds).SetEase(engine::Ease::InOutQuad);
     co_await engine::WaitSeconds(kTurnSeconds);
     Slide(leftImage, -kOutX, kOutDelay);
     Slide(rightImage, kOutX, kOutDelay);

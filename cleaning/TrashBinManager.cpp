@@ -298,10 +298,10 @@ void TrashBinManager::Empty()
     if (engine::ParticleSystem* smoke = smokeVFX.Get())
         smoke->Stop();
     SetPipes(kPipeRest);
-    if (engine::Image* bar = capacityBarImage.Get()) {
-        engine::Tween::Kill(*this);
+    if (capacityBarImage.Get() != nullptr)
+        engine::Tween::Kill(engine::Ref<engine::Component>(*this));
+    if (engine::Image* bar = capacityBarImage.Get())
         bar->SetColor(originalCapacityBarColor);
-    }
 }
 
 void TrashBinManager::SetPipes(float position)

@@ -204,11 +204,12 @@ void QuestManager::CompleteQuest(Quest::QuestType type, int num)
         SetCurrentQuestProgression(std::clamp(ClampedAdd(currentQuestProgression, num), 0, std::max(goal, 0)));
         const int progress = currentQuestProgression;
         const engine::Ref<engine::Text> label = progressText;
-        if (engine::Image* fill = fillImage.Get()) {
-            engine::Tween::Fill(*fill, FillOf(progress, goal), kFillDuration).OnComplete(*this, [label, progress, goal] {
-                if (engine::Text* text = label.Get())
-                    text->SetText(fmt::format("{}/{}", progress, goal));
-            });
+        if (fillImage.Get() != nullptr) {
+            engine::Tween::Fill(fillImage, FillOf(progress, goal), kFillDuration)
+                .OnComplete(*this, [label, progress, goal] {
+                    if (engine::Text* text = label.Get())
+                        text->SetText(fmt::format("{}/{}", progress, goal));
+                });
         } else if (engine::Text* text = label.Get()) {
             text->SetText(fmt::format("{}/{}", progress, goal));
         }

@@ -46,13 +46,12 @@ void RateUsPanel::OnEnable()
     Play(&AudioManager::openMenu);
     for (const engine::Ref<engine::Image>& star : starsImage)
         ShowObject(ObjectOf(star), false);
-    if (engine::Object* body = popup.Get()) {
-        if (engine::UIRect* rect = body->GetComponent<engine::UIRect>()) {
-            engine::Tween::Kill(*rect);
-            engine::Tween::AnchorPos(*rect, { rect->AnchoredPosition().x, kShownHeight }, kSlideSeconds)
-                .SetEase(engine::Ease::OutBack);
-        }
-    }
+    const engine::Object* body = popup.Get();
+    const engine::Ref<engine::UIRect> slide(body != nullptr ? body->GetComponent<engine::UIRect>() : nullptr);
+    engine::Tween::Kill(slide);
+    if (const engine::UIRect* rect = slide.Get())
+        engine::Tween::AnchorPos(slide, { rect->AnchoredPosition().x, kShownHeight }, kSlideSeconds)
+            .SetEase(engine::Ease::OutBack);
 }
 
 void RateUsPanel::OnStarClicked(int starNum)

@@ -179,9 +179,10 @@ void GeneralCustomerIntract::OnTriggerExit(engine::Collider& other)
     if (TableFoodHandler* food = tableFoodHandler.Get())
         food->DeactiveFood();
     onCustomerExit.Invoke();
-    if (engine::Object* c = chair.Get()) {
+    // The push's side is drawn only for a chair that is there, so the random sequence stays as it was.
+    if (chair.Get() != nullptr) {
         const float push = engine::Random::Range(0, 2) == 0 ? kChairPushDegrees : -kChairPushDegrees;
-        engine::Tween::LocalRotateBy(*c, { 0, 0, push }, kGlideSeconds);
+        engine::Tween::LocalRotateBy(chair, { 0, 0, push }, kGlideSeconds);
     }
 }
 

@@ -6,7 +6,7 @@
 #include "core/GameManager.h"
 #include "engine/scene/Object.h"
 #include "live/ShopManager.h"
-#include "tests/core/HubFixture.h"
+#include "tests/support/HubFixture.h"
 
 // The shop's catalogue and its saved state, in a restaurant scene made in code with a small catalogue: the plain skin
 // and no pet (owned from the start), the character-choice skin, three skins to buy or earn, two pets.

@@ -14,7 +14,7 @@
 #include "live/ShopManager.h"
 #include "live/TutorialCollider.h"
 #include "live/TutorialManager.h"
-#include "tests/floor/BlocksTestWorld.h"
+#include "tests/support/BlocksTestWorld.h"
 #include "tests/support/TestWorld.h"
 #include "upgrades/UpgradeManager.h"
 
