@@ -27,10 +27,7 @@ protected:
     void SetUp() override
     {
         RestaurantTest::SetUp();
-        engine::LocalizationService& texts = engine::Services::Localization();
-        (void)texts.LoadDirectory(std::string(TIDYTABLES_CONTENT_DIR) + "/locales");
-        texts.CompleteInitialization();
-        (void)texts.SelectLocale("en");
+        LoadEnglishTexts();
     }
     std::string Shown(const std::string& path) { return Person().TextOf(path); }
     // The missions run since an hour, at that index and progress.

@@ -29,10 +29,7 @@ protected:
     void SetUp() override
     {
         RestaurantTest::SetUp();
-        engine::LocalizationService& texts = engine::Services::Localization();
-        (void)texts.LoadDirectory(std::string(TIDYTABLES_CONTENT_DIR) + "/locales");
-        texts.CompleteInitialization();
-        (void)texts.SelectLocale("en");
+        LoadEnglishTexts();
     }
     static std::string In(const std::string& path) { return std::string(kShop) + "/" + path; }
     int DesignEvents(const char* name)

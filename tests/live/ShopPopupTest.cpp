@@ -26,10 +26,7 @@ protected:
     void SetUp() override
     {
         RestaurantTest::SetUp();
-        engine::LocalizationService& texts = engine::Services::Localization();
-        (void)texts.LoadDirectory(std::string(TIDYTABLES_CONTENT_DIR) + "/locales");
-        texts.CompleteInitialization();
-        (void)texts.SelectLocale("en");
+        LoadEnglishTexts();
     }
     static std::string In(const std::string& path) { return std::string(kShop) + "/" + path; }
     static std::string Offer(const std::string& path) { return std::string(kOffer) + "/" + path; }

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/localization/LocalizationService.h"
+#include "engine/services/Services.h"
 #include "engine/view/Screen.h"
 #include "engine/scene/ContentSceneSource.h"
 #include "engine/scene/World.h"
@@ -28,6 +30,14 @@ protected:
         content = std::move(opened.Value());
         W().SetSceneSource(content.get());
         person = std::make_unique<ScriptedPlayer>(W());
+    }
+    // The game's texts in English, as the app loads them at start.
+    static void LoadEnglishTexts()
+    {
+        engine::LocalizationService& texts = engine::Services::Localization();
+        (void)texts.LoadDirectory(std::string(TIDYTABLES_CONTENT_DIR) + "/locales");
+        texts.CompleteInitialization();
+        (void)texts.SelectLocale("en");
     }
     void TearDown() override
     {
