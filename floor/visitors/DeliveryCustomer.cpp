@@ -171,7 +171,8 @@ void DeliveryCustomer::Tick()
     }
     ++intervalCounter;
     if (timer != nullptr)
-        timer->SetText(UIHelper::GetTimeString(static_cast<float>(IntervalSeconds() - intervalCounter),
+        timer->SetText(UIHelper::GetTimeString(
+            static_cast<float>(static_cast<double>(IntervalSeconds()) - static_cast<double>(intervalCounter)),
             UIHelper::TimeFormat::MinSec));
     if (intervalCounter <= IntervalSeconds())
         return;

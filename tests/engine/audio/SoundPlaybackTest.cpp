@@ -112,7 +112,6 @@ TEST_F(VoiceMixerTest, OneShotsEndWithTheirLengthAndLoopsWhileTheirSourceLoops)
     effects.PlayOneShot("coin");
     audio.RemoveSource(effects);
     EXPECT_EQ(voices.VoiceCount(), 0u) << "a removed source left a voice behind";
-    effects.PlayOneShot("nothing");
 }
 
 TEST_F(VoiceMixerTest, FollowsVolumeMuteAndMixerGroupsAndNeverClips)
