@@ -247,7 +247,11 @@ TEST(QuitSignal, SignalsThatFollowTheFirstAreAbsorbedUntilTheQuitHasSaved)
     ASSERT_TRUE(status.has_value()) << "the game did not end after the signals";
     ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << (WIFSIGNALED(*status) ? WTERMSIG(*status) : 0);
     EXPECT_EQ(WEXITSTATUS(*status), 0) << game.Stderr();
-    EXPECT_NE(game.Stdout().find("SIGTERM asked the game to quit"), std::string::npos) << game.Stdout();
+    // Both of the first two may be pending when the game next runs, and the lower-numbered one is delivered first.
+    const std::string out = game.Stdout();
+    EXPECT_TRUE(out.find("SIGTERM asked the game to quit") != std::string::npos
+        || out.find("SIGINT asked the game to quit") != std::string::npos)
+        << out;
     // Looked at before anything opens the store again, as a reader leaves a log of its own behind.
     EXPECT_FALSE(fs::exists(fs::path(store.string() + "-wal"))) << "the store was closed, its log folded in";
     EXPECT_TRUE(StoredValue(store, "GPT").has_value()) << "the quit's own commit reached the file";

@@ -122,7 +122,7 @@ TEST_F(SettingsPanelTest, MusicSavedOffShowsOffAndAPressTurnsItOnAtFullVolume)
 
 struct SwitchCase {
     const char* name;
-    void (SettingsPanel::*press)();
+    void (*press)(SettingsPanel&);
     const char* key;
     const char* mixer; // nullptr: vibration sets no volume
     float onDecibels;
@@ -131,21 +131,21 @@ struct SwitchCase {
 TEST_F(SettingsPanelTest, EachSwitchFlipsItsOwnSettingBothWays)
 {
     const SwitchCase cases[] = {
-        { "effects", &SettingsPanel::OnSFXButtonClicked, "SET_SFX", "SFXVolume", 0.0f },
-        { "music", &SettingsPanel::OnMusicButtonClicked, "SET_MUS", "MusicVolume", -3.0f },
-        { "vibration", &SettingsPanel::OnVibtarionButtonClicked, "SET_VIB", nullptr, 0.0f },
+        { "effects", [](SettingsPanel& p) { p.OnSFXButtonClicked(); }, "SET_SFX", "SFXVolume", 0.0f },
+        { "music", [](SettingsPanel& p) { p.OnMusicButtonClicked(); }, "SET_MUS", "MusicVolume", -3.0f },
+        { "vibration", [](SettingsPanel& p) { p.OnVibtarionButtonClicked(); }, "SET_VIB", nullptr, 0.0f },
     };
     Build();
     Open();
     for (const SwitchCase& c : cases) {
         SCOPED_TRACE(c.name);
-        (panel->*c.press)();
+        c.press(*panel);
         EXPECT_EQ(prefs->GetInt(c.key, -1), 0);
         if (c.mixer != nullptr) {
             EXPECT_FLOAT_EQ(Volume(c.mixer), -80.0f);
         }
         RunFor(0.3);
-        (panel->*c.press)();
+        c.press(*panel);
         EXPECT_EQ(prefs->GetInt(c.key, -1), 1);
         if (c.mixer != nullptr) {
             EXPECT_FLOAT_EQ(Volume(c.mixer), c.onDecibels);
