@@ -14,7 +14,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
 #include "floor/player/CharacterMovement.h"
-#include "live/TutorialManager.h"
+#include "live/tutorial/TutorialManager.h"
 
 namespace game {
 

@@ -33,7 +33,7 @@
 #include "floor/stacks/FrontStackManager.h"
 #include "floor/stacks/StackManager.h"
 #include "floor/player/ZoomManager.h"
-#include "live/QuestManager.h"
+#include "live/missions/QuestManager.h"
 #include "upgrades/CleanBotUpgradeManager.h"
 
 namespace game {

@@ -21,7 +21,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "floor/stacks/Trash.h"
-#include "live/TutorialManager.h"
+#include "live/tutorial/TutorialManager.h"
 #include "upgrades/TrashBinsUpgradeManager.h"
 
 namespace game {

@@ -25,7 +25,7 @@
 #include "floor/customers/Station.h"
 #include "floor/stacks/Trash.h"
 #include "floor/vip/UpgradableTable.h"
-#include "live/QuestManager.h"
+#include "live/missions/QuestManager.h"
 
 namespace game {
 

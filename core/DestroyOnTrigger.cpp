@@ -4,7 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
-#include "live/HalloweenManager.h"
+#include "live/halloween/HalloweenManager.h"
 
 namespace game {
 

@@ -36,7 +36,7 @@
 #include "floor/player/CharacterMovement.h"
 #include "floor/visitors/RewardPosition.h"
 #include "floor/player/ZoomManager.h"
-#include "live/ShopManager.h"
+#include "live/shop/ShopManager.h"
 #include "upgrades/OfflineEarningManager.h"
 
 namespace game {

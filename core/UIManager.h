@@ -13,7 +13,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Singleton.h"
 #include "engine/scene/TemplateRef.h"
-#include "live/ShopTypes.h"
+#include "live/shop/ShopTypes.h"
 
 namespace engine {
 class Animator;

@@ -36,7 +36,7 @@
 #include "floor/visitors/DeliveryCustomer.h"
 #include "floor/producers/DeliveryCustomerFoodProducer.h"
 #include "floor/player/ZoomManager.h"
-#include "live/ShopManager.h"
+#include "live/shop/ShopManager.h"
 #include "core/UIManagerParts.h"
 
 namespace game {

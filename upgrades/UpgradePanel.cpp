@@ -17,7 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "floor/player/CharacterMovement.h"
-#include "live/TutorialManager.h"
+#include "live/tutorial/TutorialManager.h"
 #include "upgrades/CleanersUpgradeManager.h"
 #include "upgrades/CustomersUpgradeManager.h"
 #include "upgrades/TrashBinsUpgradeManager.h"

@@ -26,8 +26,8 @@
 #include "floor/blocks/DecorationManager.h"
 #include "floor/customers/Station.h"
 #include "floor/player/ZoomManager.h"
-#include "live/EndlessRewardManager.h"
-#include "live/QuestManager.h"
+#include "live/rewards/EndlessRewardManager.h"
+#include "live/missions/QuestManager.h"
 
 namespace game {
 

@@ -24,7 +24,7 @@
 #include "floor/player/KeyboardMove.h"
 #include "floor/stacks/StackManager.h"
 #include "floor/player/TouchManager.h"
-#include "live/ShopManager.h"
+#include "live/shop/ShopManager.h"
 #include "upgrades/CleanBotUpgradeManager.h"
 #include "upgrades/UpgradeManager.h"
 

@@ -8,7 +8,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Time.h"
-#include "live/ShopManager.h"
+#include "live/shop/ShopManager.h"
 
 namespace game {
 

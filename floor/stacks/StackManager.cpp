@@ -19,8 +19,8 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "floor/stacks/Trash.h"
-#include "live/QuestManager.h"
-#include "live/ShopManager.h"
+#include "live/missions/QuestManager.h"
+#include "live/shop/ShopManager.h"
 #include "upgrades/UpgradeManager.h"
 
 namespace game {

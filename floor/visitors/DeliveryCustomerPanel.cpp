@@ -16,7 +16,7 @@
 #include "floor/visitors/DeliveryCustomer.h"
 #include "floor/stacks/FrontStackManager.h"
 #include "floor/visitors/VIPCustomerRequestHandler.h"
-#include "live/QuestManager.h"
+#include "live/missions/QuestManager.h"
 
 namespace game {
 

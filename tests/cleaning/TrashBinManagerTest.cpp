@@ -6,7 +6,7 @@
 #include "cleaning/TrashBinManager.h"
 #include "core/EventManager.h"
 #include "engine/ui/Image.h"
-#include "live/TutorialManager.h"
+#include "live/tutorial/TutorialManager.h"
 #include "tests/cleaning/CleaningFixture.h"
 #include "upgrades/TrashBinsUpgradeManager.h"
 

@@ -5,7 +5,7 @@
 
 #include "cleaning/TrashGenerator.h"
 #include "core/PlayerPrefsManager.h"
-#include "live/QuestManager.h"
+#include "live/missions/QuestManager.h"
 #include "floor/money/FeverModeHandler.h"
 #include "floor/vip/UpgradableTable.h"
 #include "tests/cleaning/CleaningFixture.h"

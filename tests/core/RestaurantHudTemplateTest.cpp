@@ -21,8 +21,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UISystem.h"
-#include "live/LevelUpPanel.h"
-#include "live/ShopPopup.h"
+#include "live/rewards/LevelUpPanel.h"
+#include "live/shop/ShopPopup.h"
 #include "tests/support/TestWorld.h"
 #include "upgrades/UpgradePanel.h"
 

@@ -21,7 +21,7 @@
 #include "floor/customers/CustomerManager.h"
 #include "floor/customers/GeneralCustomerIntract.h"
 #include "floor/customers/Station.h"
-#include "live/QuestManager.h"
+#include "live/missions/QuestManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace floor_tests {

@@ -22,7 +22,7 @@
 #include "floor/customers/Station.h"
 #include "floor/blocks/SystemBlock.h"
 #include "floor/blocks/Zone.h"
-#include "live/TutorialManager.h"
+#include "live/tutorial/TutorialManager.h"
 #include "tests/support/LoadAndBuild.h"
 #include "tests/support/TestWorld.h"
 #include "upgrades/UpgradeManager.h"

@@ -15,8 +15,8 @@
 #include "floor/stacks/StackManager.h"
 #include "floor/stacks/TakerGiver.h"
 #include "floor/stacks/Trash.h"
-#include "live/QuestManager.h"
-#include "live/ShopManager.h"
+#include "live/missions/QuestManager.h"
+#include "live/shop/ShopManager.h"
 #include "tests/support/HubFixture.h"
 #include "upgrades/UpgradeManager.h"
 

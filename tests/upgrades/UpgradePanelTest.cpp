@@ -10,7 +10,7 @@
 #include "floor/vip/UpgradableTable.h"
 #include "engine/ui/Text.h"
 #include "floor/customers/Station.h"
-#include "live/TutorialManager.h"
+#include "live/tutorial/TutorialManager.h"
 #include "tests/upgrades/UpgradeTestWorld.h"
 #include "upgrades/CleanBotUpgradePanel.h"
 #include "upgrades/CleanBotUpgradeStation.h"

@@ -8,7 +8,7 @@
 #include "cleaning/TrashGenerator.h"
 #include "floor/customers/SeatBehaviours.h"
 #include "engine/sdk/Sdk.h"
-#include "live/TutorialManager.h"
+#include "live/tutorial/TutorialManager.h"
 #include "tests/floor/CustomerTestWorld.h"
 #include "tests/support/CustomerPayments.h"
 

@@ -24,7 +24,7 @@
 #include "floor/stacks/TakerGiver.h"
 #include "engine/physics/SphereCollider.h"
 #include "floor/stacks/StackManager.h"
-#include "live/ShopManager.h"
+#include "live/shop/ShopManager.h"
 #include "tests/support/RestaurantWorld.h"
 #include "upgrades/CleanBotUpgradeManager.h"
 #include "upgrades/UpgradeManager.h"

@@ -11,7 +11,7 @@
 #include "floor/stacks/TakerGiver.h"
 #include "floor/visitors/VIPCustomerRequestHandler.h"
 #include "floor/player/ZoomManager.h"
-#include "live/QuestManager.h"
+#include "live/missions/QuestManager.h"
 #include "tests/support/BlocksTestWorld.h"
 
 namespace {
