@@ -13,6 +13,8 @@ class ComponentType;
 namespace game {
 
 // The small popup that shows one day's reward with its own claim button (DailyRewardManager wires the button).
+// Nothing in the game opens it (a button or event of a scene may, through DailyRewardManager), so no shipped scene
+// carries one.
 class ClaimedRewardPopup final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<ClaimedRewardPopup>& type);

@@ -10,6 +10,7 @@ namespace game {
 // waits for the player's answer to the permission request, stops when it is refused, registers its own channel and
 // then schedules the same reminder as NotificationManager (identifier 1500, 6 h ahead, then every 12 h, one of the
 // same three pairs). Run-long, one copy; its start runs once per run.
+// The shipped loader carries NotificationManager, so no scene carries this one.
 class UnifiedNotificationManager final : public engine::Component {
 public:
     static inline engine::StaticInstance<UnifiedNotificationManager> Instance;
