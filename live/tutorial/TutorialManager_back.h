@@ -20,8 +20,7 @@ class Block;
 // arrow walks the player to the first two buy points, the first table, the trash bin and the cash desk, switching
 // the tables' trash volumes and the cash desk's volume on as each place's turn comes, and then opens the third
 // table's buy point and the HUD's button columns. It shares the saved step "TutStep" with the step machine but
-// reads a missing step as 1. No shipped scene carries it.
-// The shipped scenes carry the step machine (TutorialManager), so none carries this one.
+// reads a missing step as 1. The shipped scenes carry the step machine (TutorialManager), so none carries this one.
 class TutorialManager_back final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<TutorialManager_back>& type);
