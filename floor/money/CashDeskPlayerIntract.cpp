@@ -50,9 +50,9 @@ engine::Routine CashDeskPlayerIntract::Checkout(engine::Ref<Customer> served, in
 {
     isProcessingCustomer = true;
     customer = served;
-    CashDeskManager* desk = cashDeskManager.Get();
     for (int i = 0; i < value; ++i) {
         PoolManager* pools = PoolManager::Instance.Get();
+        CashDeskManager* desk = cashDeskManager.Get();
         engine::Object* box = desk != nullptr ? desk->moneyTransform.Get() : nullptr;
         const Customer* c = served.Get();
         if (pools != nullptr && pools->MoneyPool && box != nullptr && c != nullptr) {
@@ -77,7 +77,7 @@ engine::Routine CashDeskPlayerIntract::Checkout(engine::Ref<Customer> served, in
     }
     if (Customer* c = served.Get())
         c->CheckItOut(false, false);
-    if (desk != nullptr)
+    if (CashDeskManager* desk = cashDeskManager.Get())
         desk->RecalculateCustomersPositions();
     co_await engine::WaitSeconds(0.08);
     isProcessingCustomer = false;

@@ -23,10 +23,11 @@ void DeliveryCustomerFoodTableCollider::Awake()
 
 void DeliveryCustomerFoodTableCollider::OnEnable()
 {
-    if (started)
+    // Hiding the box stops the watch with it, so a box shown again before the hint moved on watches again.
+    if (isDone)
         return;
-    started = true;
-    StartRoutine(Watch());
+    StopRoutine(watching);
+    watching = StartRoutine(Watch());
 }
 
 engine::Routine DeliveryCustomerFoodTableCollider::Watch()
@@ -40,6 +41,7 @@ engine::Routine DeliveryCustomerFoodTableCollider::Watch()
             delivery->arrowTut->SetActive(true);
         EventManager::TutorialStepCompleted();
         EventManager::TutorialStepStarted(15);
+        isDone = true;
         GetObject().SetActive(false);
         co_return;
     }

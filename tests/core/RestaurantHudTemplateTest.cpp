@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -21,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UISystem.h"
+#include "floor/misc/UIShake.h"
 #include "live/rewards/LevelUpPanel.h"
 #include "live/shop/ShopPopup.h"
 #include "tests/support/TestWorld.h"
@@ -132,6 +134,32 @@ TEST_F(RestaurantHud, GrantedCoinsFlyIntoItsCoinBox)
     RunFor(3.0);
     EXPECT_TRUE(W().FindAll<game::DestroyOnTrigger>(true).empty());
     EXPECT_EQ(Hud().MoneyBoxAnim()->TimesTriggered("Scale"), 4);
+}
+
+// Each wallet box can shake to draw the eye; it rests where the HUD laid it out until asked, and goes back there.
+TEST_F(RestaurantHud, ItsWalletBoxesRestUntilAskedToShakeAndComeBackWhenStopped)
+{
+    for (const char* path : { "MoneyBox", "GemBox", "TicketBox" }) {
+        SCOPED_TRACE(path);
+        engine::Object* box = root->Find(path);
+        ASSERT_NE(box, nullptr);
+        game::UIShake* shake = box->GetComponent<game::UIShake>();
+        ASSERT_NE(shake, nullptr) << "every wallet box carries a shake";
+        const engine::Vec2 laidOut = engine::UIRect::Of(*box).AnchoredPosition();
+        RunFor(2.0);
+        EXPECT_EQ(engine::UIRect::Of(*box).AnchoredPosition(), laidOut) << "it rests until asked";
+
+        shake->StartShake();
+        RunFor(0.2);
+        const engine::Vec2 midBurst = engine::UIRect::Of(*box).AnchoredPosition();
+        EXPECT_NE(midBurst, laidOut) << "it moves during a burst";
+        EXPECT_LE(std::abs(midBurst.x - laidOut.x), 20.0f) << "no further than its strength";
+        shake->StopShake();
+        RunFor(1.0); // The burst runs to its end (0.5 s) and the shaking stops there.
+        EXPECT_EQ(engine::UIRect::Of(*box).AnchoredPosition(), laidOut) << "back where the HUD laid it out";
+        RunFor(2.0);
+        EXPECT_EQ(engine::UIRect::Of(*box).AnchoredPosition(), laidOut) << "and no later burst starts";
+    }
 }
 
 TEST_F(RestaurantHud, ShowsNoticesOnItsNotifyCanvas)
