@@ -12,7 +12,8 @@ class ComponentType;
 namespace game {
 
 // Points its painted-share counter at whichever dust layer it touches (a volume tagged "DustyFloor" on a layer of
-// the restaurant's dusty floor), for displays set up in the scene. Nothing in the game reads the counter.
+// the restaurant's dusty floor), for displays set up in the scene. Nothing in the game reads the counter and no
+// shipped display watches one, so no shipped scene carries it.
 class DustyFloorDetector final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<DustyFloorDetector>& type);

@@ -13,7 +13,8 @@ class ComponentType;
 namespace game {
 
 // A catch volume placed in a scene: a loose trash piece that touches it is destroyed at once, and the catcher itself
-// goes 2 s after its first catch. Anything else passes.
+// goes 2 s after its first catch. Anything else passes. The shipped vacuum zones take every piece into the player's
+// pile, so no shipped scene carries one.
 class TrashDestroyer final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<TrashDestroyer>& type);

@@ -4,7 +4,7 @@
 
 namespace game {
 
-// A number set in the scene; nothing reads it.
+// A number set in the scene; nothing reads it, so no shipped scene carries it.
 class LocalizationStaticValues final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<LocalizationStaticValues>& type);

@@ -16,7 +16,8 @@ namespace game {
 //   <Language ID="3" LANG="Deutsch"><Text key="Free">Gratis</Text>...</Language>
 // Every child element of the root is one text (its "key" attribute and its content). It loads its files on
 // creation; nothing in the game reads from it. A run-long service: the first copy keeps itself across scene
-// loads, a later copy removes its object.
+// loads, a later copy removes its object. The game's texts come from LocalizationManager and its locale tables, so
+// no shipped scene carries it.
 class ManualLocalizationManager final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<ManualLocalizationManager>& type);

@@ -12,7 +12,8 @@ class ComponentType;
 namespace game {
 
 // Pans a map camera with an on-screen joystick: each frame it moves by the stick's sideways and forward reading
-// times the frame time, along the camera's own axes.
+// times the frame time, along the camera's own axes. The shipped maps are HUD panels and the restaurant camera
+// follows the player, so no shipped scene carries it; a scene with a free-roaming camera sets its joystick.
 class CameraUIMove2 final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<CameraUIMove2>& type);

@@ -14,7 +14,9 @@ class ComponentType;
 namespace game {
 
 // A second view of the clean bot's track that draws less: it leaves the coin buttons' visibility and the check marks
-// as the scene set them and only shows or hides the video buttons. It redraws only when shown.
+// as the scene set them and only shows or hides the video buttons. It redraws only when shown. The delivery counter's
+// level is bought at its own upgrade position, and this view would sell clean-bot levels under the counter's name,
+// so no shipped scene carries it.
 class DeliveryFoodUpgradePanel final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<DeliveryFoodUpgradePanel>& type);

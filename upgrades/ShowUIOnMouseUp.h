@@ -9,7 +9,8 @@ class Collider;
 
 namespace game {
 
-// A floor spot that goes away once the player stands on it with the finger lifted.
+// A floor spot that goes away once the player stands on it with the finger lifted. The shipped restaurants mark no
+// such spot (their buy points wait for the lifted finger themselves), so none carries it.
 class ShowUIOnMouseUp final : public engine::Component {
 public:
     void OnTriggerEnter(engine::Collider& other) override;

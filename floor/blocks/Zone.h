@@ -7,7 +7,8 @@
 namespace game {
 
 // An older kind of position that is always open: on creation it saves itself open ("Zone_<name>_Unlocked"), shows
-// its zone and removes its buy point.
+// its zone and removes its buy point. The shipped zones open as blocks with a zone station, so no shipped scene
+// carries it.
 class Zone final : public engine::Component, public IBlock {
 public:
     static void Describe(engine::ComponentType<Zone>& type);

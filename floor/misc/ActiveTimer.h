@@ -9,7 +9,8 @@ class Image;
 
 namespace game {
 
-// A countdown bar: full when shown, emptying over activeTime seconds, then the object hides itself.
+// A countdown bar: full when shown, emptying over activeTime seconds, then the object hides itself. The timed offers
+// of the shipped restaurants count down with their own clocks and bars, so no shipped scene carries one.
 class ActiveTimer final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<ActiveTimer>& type);

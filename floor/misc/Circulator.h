@@ -5,7 +5,8 @@
 
 namespace game {
 
-// Circles round its starting local position: range units away, speed radians per second.
+// Circles round its starting local position: range units away, speed radians per second. No shipped scene has a
+// prop that circles, so none carries it.
 class Circulator final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<Circulator>& type);

@@ -4,7 +4,8 @@
 
 namespace game {
 
-// Destroys its own object destroyTime seconds after it is shown.
+// Destroys its own object destroyTime seconds after it is shown. The short-lived things of the shipped scenes (income
+// labels, coins, effects) go back to their pools instead, so no shipped scene carries one.
 class DestroyOnTime final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<DestroyOnTime>& type);

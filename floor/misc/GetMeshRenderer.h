@@ -9,7 +9,7 @@ class MeshRenderer;
 
 namespace game {
 
-// Holds a mesh renderer reference for the scene; it does nothing itself.
+// Holds a mesh renderer reference for the scene; it does nothing itself, so no shipped scene carries it.
 class GetMeshRenderer final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<GetMeshRenderer>& type);

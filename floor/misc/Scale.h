@@ -5,7 +5,8 @@
 
 namespace game {
 
-// An endless pulse between its own scale and scaleAxis, scaleInterval seconds each way.
+// An endless pulse between its own scale and scaleAxis, scaleInterval seconds each way. What pulses in the shipped
+// scenes pulses through its animator or the HUD's own effects, so no shipped scene carries it.
 class Scale final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<Scale>& type);

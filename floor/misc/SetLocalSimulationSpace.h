@@ -4,7 +4,8 @@
 
 namespace game {
 
-// Makes the main camera the simulation space of the particle system on its object.
+// Makes the main camera the simulation space of the particle system on its object. The shipped effects play in
+// world space, so no shipped scene carries it.
 class SetLocalSimulationSpace final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<SetLocalSimulationSpace>& type);

@@ -9,7 +9,8 @@ class Animator;
 
 namespace game {
 
-// Starts its animator's UpDown loop each time it is shown.
+// Starts its animator's UpDown loop each time it is shown. No animator of the shipped scenes has an UpDown loop, so
+// none carries it.
 class UIEffectAnimation final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<UIEffectAnimation>& type);

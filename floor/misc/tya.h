@@ -4,7 +4,7 @@
 
 namespace game {
 
-// An empty marker component.
+// An empty marker component; it does nothing, so no shipped scene carries it.
 class tya final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<tya>& type);

@@ -19,7 +19,7 @@ class ComponentType;
 namespace game {
 
 // A reduced player mover: its own joystick, a fixed run speed of 7 by default, no keyboard, water or end-area rules.
-// No part of the game uses it.
+// No part of the game uses it: the restaurants' player moves by CharacterMovement, so no shipped scene carries it.
 class CharacterSimpleMove final : public engine::Component {
 public:
     // The first copy; a later copy stays alive without the instance.

@@ -16,7 +16,7 @@ namespace game {
 // A joystick image that follows one finger among several: the first touch to begin inside the ring is tracked; while
 // it moves, the knob sits at the finger's offset from the ring's anchored position, no further than half the ring's
 // width, and the input vector is that offset over the half width; when it ends everything returns to rest. Nothing
-// moves the player by it.
+// moves the player by it: the restaurants steer with their on-screen joystick, so no shipped scene carries it.
 class MultiTouchJoystick final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<MultiTouchJoystick>& type);

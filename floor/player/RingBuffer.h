@@ -14,7 +14,8 @@ namespace game {
 
 // Footprints: every `delta` units walked, one print of `footStepParticle`, `gap` to the right of the centre line, then
 // to the left, and so on, turned to the walker's heading. A player walking 3.5 units straight leaves three prints.
-// RingBuffer leaves none while the player is in water; RingBufferHome has no water test.
+// RingBuffer leaves none while the player is in water; RingBufferHome has no water test. The restaurants' player,
+// which can wade into the pond, carries RingBuffer, so no shipped scene carries RingBufferHome.
 class RingBuffer : public engine::Component {
 public:
     static void Describe(engine::ComponentType<RingBuffer>& type);

@@ -14,7 +14,8 @@ namespace game {
 // A drag tracker for mouse-style input: while a drag lasts, X and Z tell the pointer's offset from the drag's anchor
 // in hundreds of screen pixels, each clamped to -1..1 (a drag of (-250, 40) reads X -1, Z 0.4); the anchor creeps
 // toward the pointer at 10 pixels a second. It follows the left mouse button over the whole screen; nothing moves
-// the player by it.
+// the player by it. It is a Singleton: the player controller makes the hidden one when it listens for the end of a
+// drag, so no shipped scene carries it.
 class TouchManager final : public engine::Singleton<TouchManager> {
 public:
     static void Describe(engine::ComponentType<TouchManager>& type);

@@ -5,7 +5,8 @@
 
 namespace game {
 
-// Lines its children up along axis, distance apart (the food catalogue's spacing with useExtraFoodYSpace).
+// Lines its children up along axis, distance apart (the food catalogue's spacing with useExtraFoodYSpace). The
+// shipped racks and tables place their items slot by slot themselves, so no shipped scene carries it.
 class OrderChilds final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<OrderChilds>& type);

@@ -15,7 +15,8 @@ class TakerGiver;
 
 // A plain producer: one item into its giver rack every GeneratorInterval seconds while the rack has room. The
 // counter does not run while the rack is full, so after the player takes an item the next one comes one full
-// interval later.
+// interval later. The shipped restaurants make every item with an upgradable producer, so none carries this plain
+// one; a scene with a counter that never levels up uses it.
 class Producer final : public engine::Component, public IResturantItemType {
 public:
     static void Describe(engine::ComponentType<Producer>& type);

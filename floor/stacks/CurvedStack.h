@@ -10,7 +10,8 @@ class Rigidbody;
 
 namespace game {
 
-// Chains collected bodies with hinges into a swinging column: each added object hangs from the last one.
+// Chains collected bodies with hinges into a swinging column: each added object hangs from the last one. The
+// player's trash column is the back stack, which piles its pieces without physics, so no shipped scene carries it.
 class CurvedStack final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<CurvedStack>& type);

@@ -12,6 +12,7 @@ namespace game {
 
 // A pick-up station that lends the player a vacuum while the player stands in it: entering shows the player's
 // vacuum and the rope and frees the station's nozzle; leaving hangs the nozzle back on the player's root, hidden.
+// The shipped restaurants hand the vacuum over at their dirty zones' vacuum stands instead, so none carries it.
 class Test101 final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<Test101>& type);

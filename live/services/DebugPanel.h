@@ -18,7 +18,8 @@ class ComponentType;
 namespace game {
 
 // The testers' panel, in developer builds only: the device identifier, a switch that lets rewarded ads grant at
-// once without showing, coins added and restaurants unlocked at a press.
+// once without showing, coins added and restaurants unlocked at a press. No scene carries it: a developer build's HUD
+// makes the panel and its buttons in code when it starts, and a player's build has none.
 class DebugPanel final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<DebugPanel>& type);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
@@ -17,8 +18,11 @@
 #include "floor/producers/OrderChilds.h"
 #include "floor/misc/RandomChildActive.h"
 #include "floor/misc/Scaler.h"
+#include "floor/misc/Scale.h"
+#include "floor/misc/UIEffectAnimation.h"
 #include "floor/misc/UIShake.h"
 #include "floor/misc/Yoyo.h"
+#include "floor/customers/AccessoriesHandler.h"
 #include "floor/money/AddMoneyEffect.h"
 #include "tests/support/TestWorld.h"
 
@@ -175,6 +179,40 @@ TEST_F(SmallBehaviours, BillboardsFaceTheWayTheMainCameraFacesAndAnIncomeLabelRi
     EXPECT_NEAR(label.Position().y, 5.0f, 1e-3f) << "risen 2 units in 0.4 s";
     RunFor(0.25);
     EXPECT_NEAR(label.LocalScale().x, 0.0f, 1e-3f) << "then shrunk away in 0.2 s";
+}
+
+// No shipped scene carries these three either (see their headers); a scene that wants them sets them up so.
+TEST_F(SmallBehaviours, APulseGoesToItsTargetAndBackAShownEffectStartsItsLoopAndAnAccessoryIsWornAtTheOrigin)
+{
+    engine::Object& pulsing = W().CreateObject("Pulsing");
+    pulsing.SetLocalScale({ 2, 2, 2 });
+    game::Scale& scale = pulsing.AddComponent<game::Scale>();
+    scale.scaleAxis = { 3, 3, 3 };
+    scale.scaleInterval = 0.5f;
+    RunFor(0.52);
+    EXPECT_NEAR(pulsing.LocalScale().x, 3.0f, 0.05f) << "at its target after one interval";
+    RunFor(0.5);
+    EXPECT_NEAR(pulsing.LocalScale().x, 2.0f, 0.05f) << "back at its own scale after the next";
+    RunFor(0.5);
+    EXPECT_NEAR(pulsing.LocalScale().x, 3.0f, 0.05f) << "and on again, endlessly";
+
+    engine::Object& effect = W().CreateObject("Effect");
+    effect.SetActive(false);
+    engine::Animator& anim = effect.AddComponent<engine::Animator>();
+    effect.AddComponent<game::UIEffectAnimation>();
+    EXPECT_FALSE(anim.GetBool("UpDown"));
+    effect.SetActive(true);
+    EXPECT_TRUE(anim.GetBool("UpDown")) << "showing it starts the up-down loop";
+
+    engine::Object& bare = W().CreateObject("Bare");
+    bare.AddComponent<game::AccessoriesHandler>();
+    engine::Object& dressed = W().CreateObject("Dressed");
+    dressed.SetPosition({ 4, 0, 4 });
+    dressed.AddComponent<game::AccessoriesHandler>().objects = { engine::TemplateRef("DemoMarker") };
+    RunFor(0.02);
+    EXPECT_EQ(bare.ChildCount(), 0u) << "no templates, no accessory";
+    ASSERT_EQ(dressed.ChildCount(), 1u) << "one accessory from the list";
+    EXPECT_EQ(dressed.Child(0)->LocalPosition(), (engine::Vec3 { 0, 0, 0 }));
 }
 
 } // namespace
