@@ -18,7 +18,9 @@ class TrashGenerator;
 
 // A simple seat that only drives its block's trash generator: a customer sent to this block's station starts its
 // stay here and, 1 s later, the generator; when that customer leaves, the generator stops and the block is free.
-// Contacts by anything that is not a customer are ignored.
+// Contacts by anything that is not a customer are ignored. The shipped tables seat their customers on
+// GeneralCustomerIntract seats; a block with this simple seat would be one more seating block, changing every
+// restaurant's stars and seat counts, so no shipped scene carries it.
 class TrashGeneratorCustomerIntract final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<TrashGeneratorCustomerIntract>& type);
