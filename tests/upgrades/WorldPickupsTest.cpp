@@ -5,6 +5,7 @@
 
 #include "core/GameManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
@@ -12,6 +13,7 @@
 #include "tests/support/RestaurantWorld.h"
 #include "upgrades/LostObject.h"
 #include "upgrades/Roof.h"
+#include "upgrades/ShowUIOnMouseUp.h"
 
 // The pickups lying on the floor of the shipped restaurants as a player meets them: a bag of coins or gems opens
 // after a second's stand and stays taken across a restart, and each hidden lost object the player walks onto flies
@@ -141,6 +143,25 @@ TEST_F(WorldPickups, TheRoofCountsAFoundObjectOnceAndLeavesAHiddenOneToBeFound)
     RunFor(1.0);
     EXPECT_EQ(game.LostObjectCount(), 1);
     EXPECT_EQ(Person().TextOf(kLostCounter), "1");
+}
+
+// No shipped restaurant marks a release spot (see ShowUIOnMouseUp), so one is laid on restaurant 1's floor here, in
+// the clear stretch north of the player's start.
+TEST_F(WorldPickups, AReleaseSpotStaysWhileThePlayerCrossesItAndGoesOnceTheFingerLiftsOnIt)
+{
+    ASSERT_TRUE(OpenRestaurant());
+    ASSERT_TRUE(Person().WalkTo({ 0, 0, -4 }, 10.0)) << "stuck at " << Person().PlayerPosition().z;
+    engine::Object& spot = W().CreateObject("ReleaseSpot");
+    spot.SetPosition({ 0, 0, -2 });
+    spot.AddComponent<engine::SphereCollider>().isTrigger = true;
+    spot.AddComponent<game::ShowUIOnMouseUp>();
+    const engine::Ref<engine::Object> ref(spot);
+
+    ASSERT_TRUE(Person().WalkTo({ 0, 0, 0 }, 10.0)) << "stuck at " << Person().PlayerPosition().z;
+    EXPECT_NE(ref.Get(), nullptr) << "crossed with the finger on the joystick, the spot stays";
+    ASSERT_TRUE(Person().WalkTo({ 0, 0, -2 }, 10.0)) << "stuck at " << Person().PlayerPosition().z;
+    Person().StandStill(0.2);
+    EXPECT_EQ(ref.Get(), nullptr) << "standing on it with the finger lifted takes it away";
 }
 
 } // namespace

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "floor/player/CharacterMovement.h"
+#include "floor/stacks/CurvedStack.h"
 #include "floor/stacks/PileManager.h"
+#include "floor/stacks/Test101.h"
 #include "floor/stacks/VaccumInput.h"
 #include "tests/support/FloorFixture.h"
 
@@ -145,6 +149,61 @@ TEST_F(VacuumTest, TheIntakeSwallowsWhatItIsMeantForAndNeverThePlayer)
     EXPECT_FALSE(Back().GetObject().IsDestroyed());
     EXPECT_FALSE(Front().GetObject().IsDestroyed());
     EXPECT_FALSE(carried.IsDestroyed()) << "what the player carries is the player's";
+}
+
+// No shipped scene carries these two (see their headers); a scene that uses them wires them up so.
+TEST_F(VacuumTest, ACurvedStackHingesEachBodyToTheLastOneAndTwistsIt)
+{
+    engine::Object& base = W().CreateObject("Column");
+    engine::Rigidbody& baseBody = base.AddComponent<engine::Rigidbody>();
+    game::CurvedStack& stack = base.AddComponent<game::CurvedStack>();
+    stack.curveForce = 4.0f;
+    RunFor(0.02);
+    auto link = [&](const char* name, bool hinged) -> engine::Object& {
+        engine::Object& o = W().CreateObject(name);
+        o.AddComponent<engine::Rigidbody>();
+        if (hinged)
+            o.AddComponent<engine::HingeJoint>();
+        stack.AddToStack(o);
+        return o;
+    };
+    engine::Object& first = link("First", true);
+    engine::Object& loose = link("Loose", false);
+    engine::Object& third = link("Third", true);
+
+    EXPECT_EQ(first.GetComponent<engine::HingeJoint>()->connectedBody.Get(), &baseBody) << "hangs from the column";
+    EXPECT_EQ(first.GetComponent<engine::Rigidbody>()->AppliedTorque(), (engine::Vec3 { 0, 4, 0 }));
+    EXPECT_EQ(loose.GetComponent<engine::Rigidbody>()->AppliedTorque(), (engine::Vec3 {})) << "no hinge, no twist";
+    EXPECT_EQ(third.GetComponent<engine::HingeJoint>()->connectedBody.Get(), loose.GetComponent<engine::Rigidbody>())
+        << "a body without a hinge still becomes the chain's end";
+    EXPECT_EQ(stack.connectedRigidbody.Get(), third.GetComponent<engine::Rigidbody>());
+}
+
+TEST_F(VacuumTest, AVacuumStationLendsItsNozzleWhileThePlayerStandsInIt)
+{
+    engine::Object& station = W().CreateObject("Station");
+    station.SetPosition({ 10, 0, 0 });
+    station.AddComponent<engine::SphereCollider>().isTrigger = true;
+    game::Test101& lend = station.AddComponent<game::Test101>();
+    engine::Object& nozzle = W().CreateObject("Nozzle", &station);
+    engine::Object& player = MakePlayer();
+    player.SetTag("PlayerRoot");
+    player.AddComponent<engine::SphereCollider>().isTrigger = true;
+    engine::Object& carried = W().CreateObject("PlayerVacuum", &player);
+    carried.SetActive(false);
+    lend.vacObject = engine::Ref<engine::Object>(nozzle);
+    lend.playerVac = engine::Ref<engine::Object>(carried);
+    RunFor(0.05);
+
+    Place({ 10, 0, 0 });
+    RunFor(0.05);
+    EXPECT_TRUE(carried.ActiveSelf()) << "entering shows the player's vacuum";
+    EXPECT_EQ(nozzle.Parent(), nullptr) << "and frees the station's nozzle";
+    Away();
+    RunFor(0.05);
+    EXPECT_EQ(nozzle.Parent(), &player) << "leaving hangs the nozzle on the player's root";
+    EXPECT_FALSE(nozzle.ActiveSelf());
+    EXPECT_FALSE(carried.ActiveSelf());
 }
 
 } // namespace
