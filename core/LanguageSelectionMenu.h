@@ -13,7 +13,8 @@ namespace game {
 
 // Lets the player pick the language from the dropdown on the same object: one option per locale of the
 // localization service, in its order, showing the locale's native name (or its own display text when it has no
-// culture). Until the service is ready the dropdown shows "Loading..." and does not react.
+// culture). Until the service is ready the dropdown shows "Loading..." and does not react. The shipped settings
+// screen offers no language choice, so no shipped scene carries it; a screen that does puts it beside its dropdown.
 class LanguageSelectionMenu final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<LanguageSelectionMenu>& type);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
@@ -19,6 +20,7 @@
 #include "floor/misc/RandomChildActive.h"
 #include "floor/misc/Scaler.h"
 #include "floor/misc/Scale.h"
+#include "floor/misc/SetLocalSimulationSpace.h"
 #include "floor/misc/UIEffectAnimation.h"
 #include "floor/misc/UIShake.h"
 #include "floor/misc/Yoyo.h"
@@ -181,8 +183,8 @@ TEST_F(SmallBehaviours, BillboardsFaceTheWayTheMainCameraFacesAndAnIncomeLabelRi
     EXPECT_NEAR(label.LocalScale().x, 0.0f, 1e-3f) << "then shrunk away in 0.2 s";
 }
 
-// No shipped scene carries these three either (see their headers); a scene that wants them sets them up so.
-TEST_F(SmallBehaviours, APulseGoesToItsTargetAndBackAShownEffectStartsItsLoopAndAnAccessoryIsWornAtTheOrigin)
+// No shipped scene carries these four either (see their headers); a scene that wants them sets them up so.
+TEST_F(SmallBehaviours, APulseAnUpDownEffectAnAccessoryAndParticlesThatFollowTheCamera)
 {
     engine::Object& pulsing = W().CreateObject("Pulsing");
     pulsing.SetLocalScale({ 2, 2, 2 });
@@ -213,6 +215,14 @@ TEST_F(SmallBehaviours, APulseGoesToItsTargetAndBackAShownEffectStartsItsLoopAnd
     EXPECT_EQ(bare.ChildCount(), 0u) << "no templates, no accessory";
     ASSERT_EQ(dressed.ChildCount(), 1u) << "one accessory from the list";
     EXPECT_EQ(dressed.Child(0)->LocalPosition(), (engine::Vec3 { 0, 0, 0 }));
+
+    engine::Object& camera = W().CreateObject("Main Camera");
+    camera.SetTag(engine::Camera::kMainCameraTag);
+    camera.AddComponent<engine::Camera>();
+    engine::Object& sparks = W().CreateObject("Sparks");
+    engine::ParticleSystem& particles = sparks.AddComponent<engine::ParticleSystem>();
+    sparks.AddComponent<game::SetLocalSimulationSpace>();
+    EXPECT_EQ(particles.CustomSimulationSpace(), &camera) << "its particles move with the main camera";
 }
 
 } // namespace
