@@ -51,8 +51,8 @@ TEST_F(AdButtonsInRestaurant1, EveryRewardedVideoOfferWearsTheAdFace)
     // The upgrade panel's 12 rows and the clean bot's 3, the 10 map collect buttons, and the shop, level-up, zone
     // instant-clean, booster, day-end, night instant-clean, offline, clean-bot and delivery-skip offers.
     EXPECT_EQ(hudFaces, 34);
-    // In the restaurant: the soda machine's two and one on each producer's upgrade label.
-    EXPECT_GE(worldFaces, 3);
+    // In the restaurant: the soda machine's two, the decoration choice's video option and the producers' labels.
+    EXPECT_GE(worldFaces, 4);
 }
 
 TEST_F(AdButtonsInRestaurant1, AtTheVideoLimitWithoutTicketsTheAdButtonIgnoresThePlayer)
