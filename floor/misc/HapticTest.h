@@ -15,7 +15,7 @@ class Text;
 namespace game {
 
 // A developer panel that plays haptic patterns from the numbers typed into its fields. Only in developer builds,
-// and there only in a tester's own scene with its five fields: the developer panels the HUD makes in code leave it
+// and there only in a tester's own scene with its five fields: the developer panels the HUD fills in code leave it
 // out, so no shipped scene carries it.
 class HapticTest final : public engine::Component {
 public:

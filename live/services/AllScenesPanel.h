@@ -12,8 +12,8 @@ class ComponentType;
 namespace game {
 
 // The testers' scene panel, in developer builds only: travel to restaurants 1 to 3, and every table, cleaner and
-// zone of the current restaurant bought at once. No scene carries it: a developer build's HUD makes the panel and its
-// buttons in code when it starts, and a player's build has none.
+// zone of the current restaurant bought at once. No scene carries it: in a developer build the HUD adds it, with its
+// controls, to its empty scene panel when it starts; a player's build leaves that panel empty.
 class AllScenesPanel final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<AllScenesPanel>& type);

@@ -18,8 +18,9 @@ class ComponentType;
 namespace game {
 
 // The testers' panel, in developer builds only: the device identifier, a switch that lets rewarded ads grant at
-// once without showing, coins added and restaurants unlocked at a press. No scene carries it: a developer build's HUD
-// makes the panel and its buttons in code when it starts, and a player's build has none.
+// once without showing, coins added and restaurants unlocked at a press. No scene carries it: in a developer build
+// the HUD adds it, with its controls, to its empty developer panel when it starts; a player's build leaves that
+// panel empty.
 class DebugPanel final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<DebugPanel>& type);
