@@ -1,6 +1,9 @@
 #include "upgrades/CleanBotUpgradeManager.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 #include "cleaning/DustyFloorManager.h"
 #include "core/ClampedMath.h"
@@ -18,15 +21,8 @@ ENGINE_REGISTER_COMPONENT(CleanBotUpgradeManager);
 namespace {
 
 using Kind = RemoteConfigManager::UpgradeTypeEnum;
-using upgrade_track::TrackNames;
 
 constexpr std::string_view kKeyInfix = "_CleanBot";
-constexpr std::string_view kRangeSuffix = "-Range";
-constexpr std::string_view kSpeedSuffix = "-SPD";
-constexpr std::string_view kActiveTimeSuffix = "-ACTIM";
-constexpr TrackNames kRange { "CleanBotUpgradeRange", "CleanBotUpgradeRange", ":CleanBotRange" };
-constexpr TrackNames kSpeed { "CleanBotUpgradeSpeed", "CleanBotUpgradeSpeed", ":CleanBotSpeed" };
-constexpr TrackNames kActiveTime { "CleanBotUpgradeActiveTime", "CleanBotUpgradeActiveTime", ":CleanBotActiveTime" };
 
 int BotPrice(Kind kind, int level)
 {
@@ -34,6 +30,25 @@ int BotPrice(Kind kind, int level)
 }
 
 } // namespace
+
+const UpgradeTrack::Spec CleanBotUpgradeManager::kRangeSpec {
+    "-Range",
+    { "CleanBotUpgradeRange", "CleanBotUpgradeRange", ":CleanBotRange" },
+    [] { return RemoteConfigManager::GetCleanBotMaxUpgradeLevel(Kind::Range); },
+    [](int level) { return BotPrice(Kind::Range, level); },
+};
+const UpgradeTrack::Spec CleanBotUpgradeManager::kSpeedSpec {
+    "-SPD",
+    { "CleanBotUpgradeSpeed", "CleanBotUpgradeSpeed", ":CleanBotSpeed" },
+    [] { return RemoteConfigManager::GetCleanBotMaxUpgradeLevel(Kind::Speed); },
+    [](int level) { return BotPrice(Kind::Speed, level); },
+};
+const UpgradeTrack::Spec CleanBotUpgradeManager::kActiveTimeSpec {
+    "-ACTIM",
+    { "CleanBotUpgradeActiveTime", "CleanBotUpgradeActiveTime", ":CleanBotActiveTime" },
+    [] { return RemoteConfigManager::GetCleanBotMaxUpgradeLevel(Kind::ActiveTime); },
+    [](int level) { return BotPrice(Kind::ActiveTime, level); },
+};
 
 void CleanBotUpgradeManager::Describe(engine::ComponentType<CleanBotUpgradeManager>& type)
 {
@@ -53,12 +68,10 @@ void CleanBotUpgradeManager::Awake()
         return;
     std::string prefix(MemberName(Loader::CurrentArea()));
     prefix += kKeyInfix;
-    rangeKey = prefix + std::string(kRangeSuffix);
-    speedKey = prefix + std::string(kSpeedSuffix);
-    activeTimeKey = prefix + std::string(kActiveTimeSuffix);
-    rangeLevel = upgrade_track::LoadLevel(rangeKey, upgrade_track::LevelCeiling(maxRangeLevel()));
-    speedLevel = upgrade_track::LoadLevel(speedKey, upgrade_track::LevelCeiling(maxSpeedLevel()));
-    activeTimeLevel = upgrade_track::LoadLevel(activeTimeKey, upgrade_track::LevelCeiling(maxActiveTimeLevel()));
+    for (UpgradeTrack* track : { &rangeTrack, &speedTrack, &activeTimeTrack }) {
+        track->FixKeyPrefix(prefix);
+        track->Load();
+    }
 }
 
 void CleanBotUpgradeManager::Start()
@@ -71,36 +84,25 @@ void CleanBotUpgradeManager::OnDestroy()
     Instance.ClearIf(this);
 }
 
-void CleanBotUpgradeManager::SetRangeLevel(int value)
-{
-    rangeLevel = value;
-    upgrade_track::SaveLevel(rangeKey, value);
-}
+void CleanBotUpgradeManager::SetRangeLevel(int value) { rangeTrack.Set(value); }
+void CleanBotUpgradeManager::SetSpeedLevel(int value) { speedTrack.Set(value); }
+void CleanBotUpgradeManager::SetActiveTimeLevel(int value) { activeTimeTrack.Set(value); }
 
-void CleanBotUpgradeManager::SetSpeedLevel(int value)
+float CleanBotUpgradeManager::Range() const
 {
-    speedLevel = value;
-    upgrade_track::SaveLevel(speedKey, value);
+    return baseRange() + rangeFactor() * static_cast<float>(rangeTrack.level);
 }
-
-void CleanBotUpgradeManager::SetActiveTimeLevel(int value)
-{
-    activeTimeLevel = value;
-    upgrade_track::SaveLevel(activeTimeKey, value);
-}
-
-float CleanBotUpgradeManager::Range() const { return baseRange() + rangeFactor() * static_cast<float>(rangeLevel); }
 float CleanBotUpgradeManager::AutoSpeed() const
 {
-    return baseAutoSpeed() + autoSpeedFactor() * static_cast<float>(speedLevel);
+    return baseAutoSpeed() + autoSpeedFactor() * static_cast<float>(speedTrack.level);
 }
 float CleanBotUpgradeManager::ManualSpeedMultiplier() const
 {
-    return baseManualSpeedMultiplier() + manualSpeedFactor() * static_cast<float>(speedLevel);
+    return baseManualSpeedMultiplier() + manualSpeedFactor() * static_cast<float>(speedTrack.level);
 }
 int CleanBotUpgradeManager::ActiveTime() const
 {
-    return std::max(0, ClampedAdd(baseActiveTime(), ClampedMul(activeTimeLevel, activeTimeFactor())));
+    return std::max(0, ClampedAdd(baseActiveTime(), ClampedMul(activeTimeTrack.level, activeTimeFactor())));
 }
 float CleanBotUpgradeManager::baseRange() const { return RemoteConfigManager::CleanBotBaseRange(); }
 float CleanBotUpgradeManager::baseAutoSpeed() const { return RemoteConfigManager::CleanBotAutoBaseSpeed(); }
@@ -114,99 +116,75 @@ float CleanBotUpgradeManager::autoSpeedFactor() const { return RemoteConfigManag
 float CleanBotUpgradeManager::manualSpeedFactor() const { return RemoteConfigManager::CleanBotManualSpeedFactor(); }
 int CleanBotUpgradeManager::activeTimeFactor() const { return RemoteConfigManager::CleanBotActiveTimeFactor(); }
 
-int CleanBotUpgradeManager::RangeCost() const { return BotPrice(Kind::Range, rangeLevel); }
-int CleanBotUpgradeManager::SpeedCost() const { return BotPrice(Kind::Speed, speedLevel); }
-int CleanBotUpgradeManager::ActiveTimeCost() const { return BotPrice(Kind::ActiveTime, activeTimeLevel); }
-int CleanBotUpgradeManager::maxRangeLevel() const
-{
-    return RemoteConfigManager::GetCleanBotMaxUpgradeLevel(Kind::Range);
-}
-int CleanBotUpgradeManager::maxSpeedLevel() const
-{
-    return RemoteConfigManager::GetCleanBotMaxUpgradeLevel(Kind::Speed);
-}
-int CleanBotUpgradeManager::maxActiveTimeLevel() const
-{
-    return RemoteConfigManager::GetCleanBotMaxUpgradeLevel(Kind::ActiveTime);
-}
+int CleanBotUpgradeManager::RangeCost() const { return rangeTrack.Price(); }
+int CleanBotUpgradeManager::SpeedCost() const { return speedTrack.Price(); }
+int CleanBotUpgradeManager::ActiveTimeCost() const { return activeTimeTrack.Price(); }
+int CleanBotUpgradeManager::maxRangeLevel() const { return rangeTrack.MaxLevel(); }
+int CleanBotUpgradeManager::maxSpeedLevel() const { return speedTrack.MaxLevel(); }
+int CleanBotUpgradeManager::maxActiveTimeLevel() const { return activeTimeTrack.MaxLevel(); }
 
 void CleanBotUpgradeManager::UpgradeRangeWithMoney()
 {
-    if (upgrade_track::PayWithCoins(rangeLevel, maxRangeLevel(), RangeCost(), kRange.sinkItemType))
+    if (rangeTrack.PayWithCoins())
         UpgradeRange();
 }
 
 void CleanBotUpgradeManager::UpgradeSpeedWithMoney()
 {
-    if (upgrade_track::PayWithCoins(speedLevel, maxSpeedLevel(), SpeedCost(), kSpeed.sinkItemType))
+    if (speedTrack.PayWithCoins())
         UpgradeSpeed();
 }
 
 void CleanBotUpgradeManager::UpgradeActiveTimeWithMoney()
 {
-    if (upgrade_track::PayWithCoins(
-            activeTimeLevel, maxActiveTimeLevel(), ActiveTimeCost(), kActiveTime.sinkItemType))
+    if (activeTimeTrack.PayWithCoins())
         UpgradeActiveTime();
 }
 
 void CleanBotUpgradeManager::UpgradeRangeAd()
 {
-    if (upgrade_track::SpendTicketOrShowAd(rangeLevel, maxRangeLevel(), kRange.adPlacement,
-            upgrade_track::RewardOf(*this, &CleanBotUpgradeManager::UpgradeRangeAdReward)))
+    if (rangeTrack.SpendTicketOrShowAd(upgrade_track::RewardOf(*this, &CleanBotUpgradeManager::UpgradeRangeAdReward)))
         UpgradeRange();
 }
 
 void CleanBotUpgradeManager::UpgradeSpeedAd()
 {
-    if (upgrade_track::SpendTicketOrShowAd(speedLevel, maxSpeedLevel(), kSpeed.adPlacement,
-            upgrade_track::RewardOf(*this, &CleanBotUpgradeManager::UpgradeSpeedAdReward)))
+    if (speedTrack.SpendTicketOrShowAd(upgrade_track::RewardOf(*this, &CleanBotUpgradeManager::UpgradeSpeedAdReward)))
         UpgradeSpeed();
 }
 
 void CleanBotUpgradeManager::UpgradeActiveTimeAd()
 {
-    if (upgrade_track::SpendTicketOrShowAd(activeTimeLevel, maxActiveTimeLevel(), kActiveTime.adPlacement,
+    if (activeTimeTrack.SpendTicketOrShowAd(
             upgrade_track::RewardOf(*this, &CleanBotUpgradeManager::UpgradeActiveTimeAdReward)))
         UpgradeActiveTime();
 }
 
 void CleanBotUpgradeManager::UpgradeRangeAdReward(const engine::AdReward&, const engine::AdInfo&)
 {
-    if (rangeLevel < maxRangeLevel())
+    if (rangeTrack.CanRise())
         UpgradeRange();
 }
 
 void CleanBotUpgradeManager::UpgradeSpeedAdReward(const engine::AdReward&, const engine::AdInfo&)
 {
-    if (speedLevel < maxSpeedLevel())
+    if (speedTrack.CanRise())
         UpgradeSpeed();
 }
 
 void CleanBotUpgradeManager::UpgradeActiveTimeAdReward(const engine::AdReward&, const engine::AdInfo&)
 {
-    if (activeTimeLevel < maxActiveTimeLevel())
+    if (activeTimeTrack.CanRise())
         UpgradeActiveTime();
 }
 
-void CleanBotUpgradeManager::UpgradeRange()
-{
-    ApplyLevel(rangeLevel, rangeKey, kRange.itemSuffix, UpgradeRangeEvent);
-}
+void CleanBotUpgradeManager::UpgradeRange() { Apply(rangeTrack, UpgradeRangeEvent); }
+void CleanBotUpgradeManager::UpgradeSpeed() { Apply(speedTrack, UpgradeSpeedEvent); }
+void CleanBotUpgradeManager::UpgradeActiveTime() { Apply(activeTimeTrack, UpgradeActiveTimeEvent); }
 
-void CleanBotUpgradeManager::UpgradeSpeed()
+void CleanBotUpgradeManager::Apply(UpgradeTrack& track, engine::Event<>& event)
 {
-    ApplyLevel(speedLevel, speedKey, kSpeed.itemSuffix, UpgradeSpeedEvent);
-}
-
-void CleanBotUpgradeManager::UpgradeActiveTime()
-{
-    ApplyLevel(activeTimeLevel, activeTimeKey, kActiveTime.itemSuffix, UpgradeActiveTimeEvent);
-}
-
-void CleanBotUpgradeManager::ApplyLevel(
-    int& level, const std::string& key, std::string_view itemSuffix, engine::Event<>& event)
-{
-    upgrade_track::ApplyLevel(level, key, itemSuffix, event, upgrade_track::LevelView::CleanBotPanel);
+    track.Rise(event, upgrade_track::LevelView::CleanBotPanel);
     IsUpgraded = true;
 }
 
@@ -215,8 +193,7 @@ void CleanBotUpgradeManager::UpdateUIForUpgradePos()
     engine::Object* stand = upgradePos.Get();
     if (stand == nullptr)
         return;
-    const bool canRise
-        = rangeLevel < maxRangeLevel() || speedLevel < maxSpeedLevel() || activeTimeLevel < maxActiveTimeLevel();
+    const bool canRise = rangeTrack.CanRise() || speedTrack.CanRise() || activeTimeTrack.CanRise();
     stand->SetActive(!DustyFloorManager::FirstDustyFloor() && canRise);
 }
 

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Singleton.h"
+#include "upgrades/UpgradeTrack.h"
 
 namespace engine {
 class Object;
@@ -32,9 +30,9 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    int RangeLevel() const { return rangeLevel; }
-    int SpeedLevel() const { return speedLevel; }
-    int ActiveTimeLevel() const { return activeTimeLevel; }
+    int RangeLevel() const { return rangeTrack.level; }
+    int SpeedLevel() const { return speedTrack.level; }
+    int ActiveTimeLevel() const { return activeTimeTrack.level; }
     void SetRangeLevel(int value);
     void SetSpeedLevel(int value);
     void SetActiveTimeLevel(int value);
@@ -83,17 +81,17 @@ public:
 
     engine::Ref<engine::Object> upgradePos; // The bot's upgrade stand in the restaurant; may be null.
 
-    // The levels, from 1. Change them through the setters above, which save; a plain write is not saved.
-    int rangeLevel = 1;
-    int speedLevel = 1;
-    int activeTimeLevel = 1;
+    // The tracks and their levels. Change a level through the setters above, which save; a plain write is not saved.
+    UpgradeTrack rangeTrack { kRangeSpec };
+    UpgradeTrack speedTrack { kSpeedSpec };
+    UpgradeTrack activeTimeTrack { kActiveTimeSpec };
 
 private:
-    void ApplyLevel(int& level, const std::string& key, std::string_view itemSuffix, engine::Event<>& event);
+    void Apply(UpgradeTrack& track, engine::Event<>& event);
 
-    std::string rangeKey;
-    std::string speedKey;
-    std::string activeTimeKey;
+    static const UpgradeTrack::Spec kRangeSpec;
+    static const UpgradeTrack::Spec kSpeedSpec;
+    static const UpgradeTrack::Spec kActiveTimeSpec;
 };
 
 } // namespace game

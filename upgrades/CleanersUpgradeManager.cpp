@@ -1,7 +1,7 @@
 #include "upgrades/CleanersUpgradeManager.h"
 
 #include <algorithm>
-#include <string>
+#include <string_view>
 
 #include "core/ClampedMath.h"
 #include "core/RemoteConfigManager.h"
@@ -15,26 +15,8 @@ ENGINE_REGISTER_COMPONENT(CleanersUpgradeManager);
 namespace {
 
 using Kind = RemoteConfigManager::UpgradeTypeEnum;
-using upgrade_track::TrackNames;
 
-constexpr std::string_view kStackSuffix = "_AllCln-STK";
-constexpr std::string_view kSpeedSuffix = "_AllCln-SPD";
-constexpr std::string_view kTotalLevelSuffix = "_AllCln-TL";
-constexpr std::string_view kProfitSuffix = "_AllCln-PRF";
-constexpr std::string_view kWashSuffix = "_AllCln-Wash";
-
-constexpr TrackNames kStack { "CleanersUpgradeStack", "CleanerUpgradeStack", ":CleanersStack" };
-constexpr TrackNames kSpeed { "CleanersUpgradeSpeed", "CleanerUpgradeSpeed", ":CleanersSpeed" };
-constexpr TrackNames kProfit { "CleanersUpgradeProfit", "CleanerUpgradeProfit", ":CleanersProfit" };
-constexpr TrackNames kWash { "CleanersUpgradeWashTime", "CleanerUpgradeWash", ":CleanersWashSpeed" };
 constexpr std::string_view kTotalItemSuffix = ":Cleaners";
-
-std::string KeyOf(std::string_view suffix)
-{
-    std::string key(MemberName(upgrade_track::CurrentRestaurant()));
-    key += suffix;
-    return key;
-}
 
 int CleanerPrice(Kind kind, int level)
 {
@@ -42,6 +24,33 @@ int CleanerPrice(Kind kind, int level)
 }
 
 } // namespace
+
+const UpgradeTrack::Spec CleanersUpgradeManager::kStackSpec {
+    "_AllCln-STK",
+    { "CleanersUpgradeStack", "CleanerUpgradeStack", ":CleanersStack" },
+    [] { return RemoteConfigManager::GetCleanerMaxUpgradeLevel(Kind::Capacity); },
+    [](int level) { return CleanerPrice(Kind::Capacity, level); },
+};
+const UpgradeTrack::Spec CleanersUpgradeManager::kSpeedSpec {
+    "_AllCln-SPD",
+    { "CleanersUpgradeSpeed", "CleanerUpgradeSpeed", ":CleanersSpeed" },
+    [] { return RemoteConfigManager::GetCleanerMaxUpgradeLevel(Kind::Speed); },
+    [](int level) { return CleanerPrice(Kind::Speed, level); },
+};
+// Bounded by the scene's maxTotalLevel and free.
+const UpgradeTrack::Spec CleanersUpgradeManager::kTotalLevelSpec { "_AllCln-TL", {} };
+const UpgradeTrack::Spec CleanersUpgradeManager::kProfitSpec {
+    "_AllCln-PRF",
+    { "CleanersUpgradeProfit", "CleanerUpgradeProfit", ":CleanersProfit" },
+    [] { return RemoteConfigManager::GetCleanerMaxUpgradeLevel(Kind::Profit); },
+    [](int level) { return CleanerPrice(Kind::Profit, level); },
+};
+const UpgradeTrack::Spec CleanersUpgradeManager::kWashSpec {
+    "_AllCln-Wash",
+    { "CleanersUpgradeWashTime", "CleanerUpgradeWash", ":CleanersWashSpeed" },
+    [] { return RemoteConfigManager::GetCleanerMaxUpgradeLevel(Kind::Wash); },
+    [](int level) { return CleanerPrice(Kind::Wash, level); },
+};
 
 void CleanersUpgradeManager::Describe(engine::ComponentType<CleanersUpgradeManager>& type)
 {
@@ -63,13 +72,11 @@ void CleanersUpgradeManager::Awake()
         return;
     // Each cleaner level raises capacity and speed by one past what their price lists reach.
     const int cleanerLevels = std::max(0, maxTotalLevel - 1);
-    stackLevel = upgrade_track::LoadLevel(
-        KeyOf(kStackSuffix), upgrade_track::LevelCeiling(ClampedAdd(maxStackLevel(), cleanerLevels)));
-    speedLevel = upgrade_track::LoadLevel(
-        KeyOf(kSpeedSuffix), upgrade_track::LevelCeiling(ClampedAdd(maxSpeedLevel(), cleanerLevels)));
-    totalLevel = upgrade_track::LoadLevel(KeyOf(kTotalLevelSuffix), maxTotalLevel);
-    profitLevel = upgrade_track::LoadLevel(KeyOf(kProfitSuffix), upgrade_track::LevelCeiling(maxProfitLevel()));
-    washLevel = upgrade_track::LoadLevel(KeyOf(kWashSuffix), upgrade_track::LevelCeiling(maxWashLevel()));
+    stackTrack.Load(cleanerLevels);
+    speedTrack.Load(cleanerLevels);
+    totalTrack.LoadWithin(maxTotalLevel);
+    profitTrack.Load();
+    washTrack.Load();
 }
 
 void CleanersUpgradeManager::OnDestroy()
@@ -77,53 +84,27 @@ void CleanersUpgradeManager::OnDestroy()
     Instance.ClearIf(this);
 }
 
-void CleanersUpgradeManager::SaveUnder(std::string_view suffix, int level) const
-{
-    upgrade_track::SaveLevel(KeyOf(suffix), level);
-}
-
-void CleanersUpgradeManager::SetStackLevel(int value)
-{
-    stackLevel = value;
-    SaveUnder(kStackSuffix, value);
-}
-
-void CleanersUpgradeManager::SetSpeedLevel(int value)
-{
-    speedLevel = value;
-    SaveUnder(kSpeedSuffix, value);
-}
-
-void CleanersUpgradeManager::SetTotalLevel(int value)
-{
-    totalLevel = value;
-    SaveUnder(kTotalLevelSuffix, value);
-}
-
-void CleanersUpgradeManager::SetProfitLevel(int value)
-{
-    profitLevel = value;
-    SaveUnder(kProfitSuffix, value);
-}
-
-void CleanersUpgradeManager::SetWashLevel(int value)
-{
-    washLevel = value;
-    SaveUnder(kWashSuffix, value);
-}
+void CleanersUpgradeManager::SetStackLevel(int value) { stackTrack.Set(value); }
+void CleanersUpgradeManager::SetSpeedLevel(int value) { speedTrack.Set(value); }
+void CleanersUpgradeManager::SetTotalLevel(int value) { totalTrack.Set(value); }
+void CleanersUpgradeManager::SetProfitLevel(int value) { profitTrack.Set(value); }
+void CleanersUpgradeManager::SetWashLevel(int value) { washTrack.Set(value); }
 
 int CleanersUpgradeManager::StackCount() const
 {
-    return std::max(0, ClampedAdd(baseStackCount(), ClampedMul(stackLevel, stackFactor())));
+    return std::max(0, ClampedAdd(baseStackCount(), ClampedMul(stackTrack.level, stackFactor())));
 }
-float CleanersUpgradeManager::Speed() const { return baseSpeed() + speedFactor() * static_cast<float>(speedLevel); }
+float CleanersUpgradeManager::Speed() const
+{
+    return baseSpeed() + speedFactor() * static_cast<float>(speedTrack.level);
+}
 float CleanersUpgradeManager::Profit() const
 {
-    return baseProfit() + profitFactor() * static_cast<float>(profitLevel);
+    return baseProfit() + profitFactor() * static_cast<float>(profitTrack.level);
 }
 float CleanersUpgradeManager::WashingTime() const
 {
-    return baseWashTime() - washFactor() * static_cast<float>(washLevel);
+    return baseWashTime() - washFactor() * static_cast<float>(washTrack.level);
 }
 int CleanersUpgradeManager::baseStackCount() const { return RemoteConfigManager::CleanerBaseStack(); }
 float CleanersUpgradeManager::baseSpeed() const { return RemoteConfigManager::CleanerBaseSpeed(); }
@@ -134,126 +115,106 @@ float CleanersUpgradeManager::speedFactor() const { return RemoteConfigManager::
 float CleanersUpgradeManager::profitFactor() const { return RemoteConfigManager::GetCleanerUpgradeProfitFactor(); }
 float CleanersUpgradeManager::washFactor() const { return RemoteConfigManager::CleanerUpgradeWashTimeFactor(); }
 
-int CleanersUpgradeManager::StackCost() const { return CleanerPrice(Kind::Capacity, stackLevel); }
-int CleanersUpgradeManager::SpeedCost() const { return CleanerPrice(Kind::Speed, speedLevel); }
-int CleanersUpgradeManager::ProfitCost() const { return CleanerPrice(Kind::Profit, profitLevel); }
-int CleanersUpgradeManager::WashCost() const { return CleanerPrice(Kind::Wash, washLevel); }
-int CleanersUpgradeManager::maxStackLevel() const
-{
-    return RemoteConfigManager::GetCleanerMaxUpgradeLevel(Kind::Capacity);
-}
-int CleanersUpgradeManager::maxSpeedLevel() const { return RemoteConfigManager::GetCleanerMaxUpgradeLevel(Kind::Speed); }
-int CleanersUpgradeManager::maxProfitLevel() const
-{
-    return RemoteConfigManager::GetCleanerMaxUpgradeLevel(Kind::Profit);
-}
-int CleanersUpgradeManager::maxWashLevel() const { return RemoteConfigManager::GetCleanerMaxUpgradeLevel(Kind::Wash); }
+int CleanersUpgradeManager::StackCost() const { return stackTrack.Price(); }
+int CleanersUpgradeManager::SpeedCost() const { return speedTrack.Price(); }
+int CleanersUpgradeManager::ProfitCost() const { return profitTrack.Price(); }
+int CleanersUpgradeManager::WashCost() const { return washTrack.Price(); }
+int CleanersUpgradeManager::maxStackLevel() const { return stackTrack.MaxLevel(); }
+int CleanersUpgradeManager::maxSpeedLevel() const { return speedTrack.MaxLevel(); }
+int CleanersUpgradeManager::maxProfitLevel() const { return profitTrack.MaxLevel(); }
+int CleanersUpgradeManager::maxWashLevel() const { return washTrack.MaxLevel(); }
 
 void CleanersUpgradeManager::UpgradeStackWithMoney()
 {
-    if (upgrade_track::PayWithCoins(stackLevel, maxStackLevel(), StackCost(), kStack.sinkItemType))
+    if (stackTrack.PayWithCoins())
         UpgradeStack();
 }
 
 void CleanersUpgradeManager::UpgradeSpeedWithMoney()
 {
-    if (upgrade_track::PayWithCoins(speedLevel, maxSpeedLevel(), SpeedCost(), kSpeed.sinkItemType))
+    if (speedTrack.PayWithCoins())
         UpgradeSpeed();
 }
 
 void CleanersUpgradeManager::UpgradeProfitWithMoney()
 {
-    if (upgrade_track::PayWithCoins(profitLevel, maxProfitLevel(), ProfitCost(), kProfit.sinkItemType))
+    if (profitTrack.PayWithCoins())
         UpgradeProfit();
 }
 
 void CleanersUpgradeManager::UpgradeWashWithMoney()
 {
-    if (upgrade_track::PayWithCoins(washLevel, maxWashLevel(), WashCost(), kWash.sinkItemType))
+    if (washTrack.PayWithCoins())
         UpgradeWash();
 }
 
 void CleanersUpgradeManager::UpgradeStackAd()
 {
-    if (upgrade_track::SpendTicketOrShowAd(stackLevel, maxStackLevel(), kStack.adPlacement,
-            upgrade_track::RewardOf(*this, &CleanersUpgradeManager::UpgradeStackAdReward)))
+    if (stackTrack.SpendTicketOrShowAd(upgrade_track::RewardOf(*this, &CleanersUpgradeManager::UpgradeStackAdReward)))
         UpgradeStack();
 }
 
 void CleanersUpgradeManager::UpgradeSpeedAd()
 {
-    if (upgrade_track::SpendTicketOrShowAd(speedLevel, maxSpeedLevel(), kSpeed.adPlacement,
-            upgrade_track::RewardOf(*this, &CleanersUpgradeManager::UpgradeSpeedAdReward)))
+    if (speedTrack.SpendTicketOrShowAd(upgrade_track::RewardOf(*this, &CleanersUpgradeManager::UpgradeSpeedAdReward)))
         UpgradeSpeed();
 }
 
 void CleanersUpgradeManager::UpgradeProfitAd()
 {
-    if (upgrade_track::SpendTicketOrShowAd(profitLevel, maxProfitLevel(), kProfit.adPlacement,
-            upgrade_track::RewardOf(*this, &CleanersUpgradeManager::UpgradeProfitAdReward)))
+    if (profitTrack.SpendTicketOrShowAd(upgrade_track::RewardOf(*this, &CleanersUpgradeManager::UpgradeProfitAdReward)))
         UpgradeProfit();
 }
 
 void CleanersUpgradeManager::UpgradeWashAd()
 {
-    if (upgrade_track::SpendTicketOrShowAd(washLevel, maxWashLevel(), kWash.adPlacement,
-            upgrade_track::RewardOf(*this, &CleanersUpgradeManager::UpgradeWashAdReward)))
+    if (washTrack.SpendTicketOrShowAd(upgrade_track::RewardOf(*this, &CleanersUpgradeManager::UpgradeWashAdReward)))
         UpgradeWash();
 }
 
 void CleanersUpgradeManager::UpgradeStackAdReward(const engine::AdReward&, const engine::AdInfo&)
 {
-    if (stackLevel < maxStackLevel())
+    if (stackTrack.CanRise())
         UpgradeStack();
 }
 
 void CleanersUpgradeManager::UpgradeSpeedAdReward(const engine::AdReward&, const engine::AdInfo&)
 {
-    if (speedLevel < maxSpeedLevel())
+    if (speedTrack.CanRise())
         UpgradeSpeed();
 }
 
 void CleanersUpgradeManager::UpgradeProfitAdReward(const engine::AdReward&, const engine::AdInfo&)
 {
-    if (profitLevel < maxProfitLevel())
+    if (profitTrack.CanRise())
         UpgradeProfit();
 }
 
 void CleanersUpgradeManager::UpgradeWashAdReward(const engine::AdReward&, const engine::AdInfo&)
 {
-    if (washLevel < maxWashLevel())
+    if (washTrack.CanRise())
         UpgradeWash();
 }
 
-void CleanersUpgradeManager::UpgradeStack()
-{
-    ApplyLevel(stackLevel, kStackSuffix, kStack.itemSuffix, UpgradeStackEvent);
-}
-void CleanersUpgradeManager::UpgradeSpeed()
-{
-    ApplyLevel(speedLevel, kSpeedSuffix, kSpeed.itemSuffix, UpgradeSpeedEvent);
-}
-void CleanersUpgradeManager::UpgradeProfit()
-{
-    ApplyLevel(profitLevel, kProfitSuffix, kProfit.itemSuffix, UpgradeProfitEvent);
-}
-void CleanersUpgradeManager::UpgradeWash() { ApplyLevel(washLevel, kWashSuffix, kWash.itemSuffix, UpgradeWashEvent); }
+void CleanersUpgradeManager::UpgradeStack() { Apply(stackTrack, UpgradeStackEvent); }
+void CleanersUpgradeManager::UpgradeSpeed() { Apply(speedTrack, UpgradeSpeedEvent); }
+void CleanersUpgradeManager::UpgradeProfit() { Apply(profitTrack, UpgradeProfitEvent); }
+void CleanersUpgradeManager::UpgradeWash() { Apply(washTrack, UpgradeWashEvent); }
 
-void CleanersUpgradeManager::ApplyLevel(
-    int& level, std::string_view keySuffix, std::string_view itemSuffix, engine::Event<>& event)
+void CleanersUpgradeManager::Apply(UpgradeTrack& track, engine::Event<>& event)
 {
-    upgrade_track::ApplyLevel(level, KeyOf(keySuffix), itemSuffix, event);
+    track.Rise(event);
     IsUpgraded = true;
 }
 
 void CleanersUpgradeManager::UpgradeLevel()
 {
-    if (totalLevel >= maxTotalLevel)
+    if (totalTrack.level >= maxTotalLevel)
         return;
-    SetTotalLevel(totalLevel + 1);
-    SetStackLevel(stackLevel + 1);
-    SetSpeedLevel(speedLevel + 1);
-    upgrade_track::ReportLevel(kTotalItemSuffix, totalLevel);
+    SetTotalLevel(totalTrack.level + 1);
+    SetStackLevel(stackTrack.level + 1);
+    SetSpeedLevel(speedTrack.level + 1);
+    upgrade_track::ReportLevel(kTotalItemSuffix, totalTrack.level);
     upgrade_track::RefreshUpgradePanel();
     upgrade_track::RaiseIfHeard(UpgradeStackEvent);
     upgrade_track::RaiseIfHeard(UpgradeSpeedEvent);

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Singleton.h"
+#include "upgrades/UpgradeTrack.h"
 
 namespace engine {
 struct AdInfo;
@@ -31,11 +30,11 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    int StackLevel() const { return stackLevel; }
-    int SpeedLevel() const { return speedLevel; }
-    int TotalLevel() const { return totalLevel; }
-    int ProfitLevel() const { return profitLevel; }
-    int WashLevel() const { return washLevel; }
+    int StackLevel() const { return stackTrack.level; }
+    int SpeedLevel() const { return speedTrack.level; }
+    int TotalLevel() const { return totalTrack.level; }
+    int ProfitLevel() const { return profitTrack.level; }
+    int WashLevel() const { return washTrack.level; }
     void SetStackLevel(int value);
     void SetSpeedLevel(int value);
     void SetTotalLevel(int value);
@@ -99,17 +98,21 @@ public:
 
     int maxTotalLevel = 10; // Highest shared total level.
 
-    // The levels, from 1. Change them through the setters above, which save; a plain write is not saved.
-    int stackLevel = 1;
-    int speedLevel = 1;
-    int totalLevel = 1;
-    int profitLevel = 1;
-    int washLevel = 1;
+    // The tracks and their levels. Change a level through the setters above, which save; a plain write is not saved.
+    UpgradeTrack stackTrack { kStackSpec };
+    UpgradeTrack speedTrack { kSpeedSpec };
+    UpgradeTrack totalTrack { kTotalLevelSpec };
+    UpgradeTrack profitTrack { kProfitSpec };
+    UpgradeTrack washTrack { kWashSpec };
 
 private:
-    void SaveUnder(std::string_view suffix, int level) const;
-    void ApplyLevel(int& level, std::string_view keySuffix, std::string_view itemSuffix, engine::Event<>& event);
+    void Apply(UpgradeTrack& track, engine::Event<>& event);
 
+    static const UpgradeTrack::Spec kStackSpec;
+    static const UpgradeTrack::Spec kSpeedSpec;
+    static const UpgradeTrack::Spec kTotalLevelSpec;
+    static const UpgradeTrack::Spec kProfitSpec;
+    static const UpgradeTrack::Spec kWashSpec;
 };
 
 } // namespace game

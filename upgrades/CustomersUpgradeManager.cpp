@@ -1,7 +1,6 @@
 #include "upgrades/CustomersUpgradeManager.h"
 
 #include <cstdint>
-#include <string>
 
 #include "core/RemoteConfigManager.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -14,19 +13,6 @@ ENGINE_REGISTER_COMPONENT(CustomersUpgradeManager);
 namespace {
 
 using Kind = RemoteConfigManager::UpgradeTypeEnum;
-using upgrade_track::TrackNames;
-
-constexpr std::string_view kSpeedSuffix = "_AllCust-SPD";
-constexpr std::string_view kProfitSuffix = "_AllCust-PRF";
-constexpr TrackNames kSpeed { "CustomersUpgradeSpeed", "CustomerUpgradeSpeed", ":CustomersSpeed" };
-constexpr TrackNames kProfit { "CustomersUpgradeProfit", "CustomerUpgradeProfit", ":CustomersProfit" };
-
-std::string KeyOf(std::string_view suffix)
-{
-    std::string key(MemberName(upgrade_track::CurrentRestaurant()));
-    key += suffix;
-    return key;
-}
 
 int CustomerPrice(Kind kind, int level)
 {
@@ -34,6 +20,19 @@ int CustomerPrice(Kind kind, int level)
 }
 
 } // namespace
+
+const UpgradeTrack::Spec CustomersUpgradeManager::kSpeedSpec {
+    "_AllCust-SPD",
+    { "CustomersUpgradeSpeed", "CustomerUpgradeSpeed", ":CustomersSpeed" },
+    [] { return RemoteConfigManager::GetCustomerMaxUpgradeLevel(Kind::Speed); },
+    [](int level) { return CustomerPrice(Kind::Speed, level); },
+};
+const UpgradeTrack::Spec CustomersUpgradeManager::kProfitSpec {
+    "_AllCust-PRF",
+    { "CustomersUpgradeProfit", "CustomerUpgradeProfit", ":CustomersProfit" },
+    [] { return RemoteConfigManager::GetCustomerMaxUpgradeLevel(Kind::Profit); },
+    [](int level) { return CustomerPrice(Kind::Profit, level); },
+};
 
 void CustomersUpgradeManager::Describe(engine::ComponentType<CustomersUpgradeManager>& type)
 {
@@ -47,8 +46,8 @@ void CustomersUpgradeManager::Awake()
 {
     if (!engine::ClaimOrDestroy(Instance, this, engine::Persist::No))
         return;
-    speedLevel = upgrade_track::LoadLevel(KeyOf(kSpeedSuffix), upgrade_track::LevelCeiling(maxSpeedLevel()));
-    profitLevel = upgrade_track::LoadLevel(KeyOf(kProfitSuffix), upgrade_track::LevelCeiling(maxProfitLevel()));
+    speedTrack.Load();
+    profitTrack.Load();
 }
 
 void CustomersUpgradeManager::OnDestroy()
@@ -56,23 +55,17 @@ void CustomersUpgradeManager::OnDestroy()
     Instance.ClearIf(this);
 }
 
-void CustomersUpgradeManager::SetSpeedLevel(int value)
-{
-    speedLevel = value;
-    upgrade_track::SaveLevel(KeyOf(kSpeedSuffix), value);
-}
+void CustomersUpgradeManager::SetSpeedLevel(int value) { speedTrack.Set(value); }
+void CustomersUpgradeManager::SetProfitLevel(int value) { profitTrack.Set(value); }
 
-void CustomersUpgradeManager::SetProfitLevel(int value)
+float CustomersUpgradeManager::Speed() const
 {
-    profitLevel = value;
-    upgrade_track::SaveLevel(KeyOf(kProfitSuffix), value);
+    return baseSpeed() + speedFactor() * static_cast<float>(speedTrack.level);
 }
-
-float CustomersUpgradeManager::Speed() const { return baseSpeed() + speedFactor() * static_cast<float>(speedLevel); }
 float CustomersUpgradeManager::Profit() const
 {
     // Whole coins, summed in 64 bits so that a far-fetched level cannot overflow the sum.
-    const int64_t coins = static_cast<int64_t>(baseProfit()) + static_cast<int64_t>(profitLevel) * profitFactor();
+    const int64_t coins = static_cast<int64_t>(baseProfit()) + static_cast<int64_t>(profitTrack.level) * profitFactor();
     return static_cast<float>(coins);
 }
 float CustomersUpgradeManager::DefaultSpeed()
@@ -90,69 +83,54 @@ float CustomersUpgradeManager::speedFactor() const { return RemoteConfigManager:
 int CustomersUpgradeManager::baseProfit() const { return RemoteConfigManager::GetCustomerBaseProfit(); }
 int CustomersUpgradeManager::profitFactor() const { return RemoteConfigManager::GetCustomerUpgradeProfitFactor(); }
 
-int CustomersUpgradeManager::SpeedCost() const { return CustomerPrice(Kind::Speed, speedLevel); }
-int CustomersUpgradeManager::ProfitCost() const { return CustomerPrice(Kind::Profit, profitLevel); }
-int CustomersUpgradeManager::maxSpeedLevel() const
-{
-    return RemoteConfigManager::GetCustomerMaxUpgradeLevel(Kind::Speed);
-}
-int CustomersUpgradeManager::maxProfitLevel() const
-{
-    return RemoteConfigManager::GetCustomerMaxUpgradeLevel(Kind::Profit);
-}
+int CustomersUpgradeManager::SpeedCost() const { return speedTrack.Price(); }
+int CustomersUpgradeManager::ProfitCost() const { return profitTrack.Price(); }
+int CustomersUpgradeManager::maxSpeedLevel() const { return speedTrack.MaxLevel(); }
+int CustomersUpgradeManager::maxProfitLevel() const { return profitTrack.MaxLevel(); }
 
 void CustomersUpgradeManager::UpgradeSpeedWithMoney()
 {
-    if (upgrade_track::PayWithCoins(speedLevel, maxSpeedLevel(), SpeedCost(), kSpeed.sinkItemType))
+    if (speedTrack.PayWithCoins())
         UpgradeSpeed();
 }
 
 void CustomersUpgradeManager::UpgradeProfitWithMoney()
 {
-    if (upgrade_track::PayWithCoins(profitLevel, maxProfitLevel(), ProfitCost(), kProfit.sinkItemType))
+    if (profitTrack.PayWithCoins())
         UpgradeProfit();
 }
 
 void CustomersUpgradeManager::UpgradeSpeedAd()
 {
-    if (upgrade_track::SpendTicketOrShowAd(speedLevel, maxSpeedLevel(), kSpeed.adPlacement,
-            upgrade_track::RewardOf(*this, &CustomersUpgradeManager::UpgradeSpeedAdReward)))
+    if (speedTrack.SpendTicketOrShowAd(upgrade_track::RewardOf(*this, &CustomersUpgradeManager::UpgradeSpeedAdReward)))
         UpgradeSpeed();
 }
 
 void CustomersUpgradeManager::UpgradeProfitAd()
 {
-    if (upgrade_track::SpendTicketOrShowAd(profitLevel, maxProfitLevel(), kProfit.adPlacement,
+    if (profitTrack.SpendTicketOrShowAd(
             upgrade_track::RewardOf(*this, &CustomersUpgradeManager::UpgradeProfitAdReward)))
         UpgradeProfit();
 }
 
 void CustomersUpgradeManager::UpgradeSpeedAdReward(const engine::AdReward&, const engine::AdInfo&)
 {
-    if (speedLevel < maxSpeedLevel())
+    if (speedTrack.CanRise())
         UpgradeSpeed();
 }
 
 void CustomersUpgradeManager::UpgradeProfitAdReward(const engine::AdReward&, const engine::AdInfo&)
 {
-    if (profitLevel < maxProfitLevel())
+    if (profitTrack.CanRise())
         UpgradeProfit();
 }
 
-void CustomersUpgradeManager::UpgradeSpeed()
-{
-    ApplyLevel(speedLevel, kSpeedSuffix, kSpeed.itemSuffix, UpgradeSpeedEvent);
-}
+void CustomersUpgradeManager::UpgradeSpeed() { Apply(speedTrack, UpgradeSpeedEvent); }
+void CustomersUpgradeManager::UpgradeProfit() { Apply(profitTrack, UpgradeProfitEvent); }
 
-void CustomersUpgradeManager::UpgradeProfit()
+void CustomersUpgradeManager::Apply(UpgradeTrack& track, engine::Event<>& event)
 {
-    ApplyLevel(profitLevel, kProfitSuffix, kProfit.itemSuffix, UpgradeProfitEvent);
-}
-
-void CustomersUpgradeManager::ApplyLevel(
-    int& level, std::string_view keySuffix, std::string_view itemSuffix, engine::Event<>& event)
-{
-    upgrade_track::ApplyLevel(level, KeyOf(keySuffix), itemSuffix, event);
+    track.Rise(event);
     IsUpgraded = true;
 }
 

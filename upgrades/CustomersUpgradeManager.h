@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Singleton.h"
+#include "upgrades/UpgradeTrack.h"
 
 namespace engine {
 struct AdInfo;
@@ -28,8 +29,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    int SpeedLevel() const { return speedLevel; }
-    int ProfitLevel() const { return profitLevel; }
+    int SpeedLevel() const { return speedTrack.level; }
+    int ProfitLevel() const { return profitTrack.level; }
     void SetSpeedLevel(int value);
     void SetProfitLevel(int value);
 
@@ -63,13 +64,15 @@ public:
     engine::Event<> UpgradeProfitEvent;
     engine::Event<> CheckUpgradeStatusEvent;
 
-    // The levels, from 1. Change them through the setters above, which save; a plain write is not saved.
-    int speedLevel = 1;
-    int profitLevel = 1;
+    // The tracks and their levels. Change a level through the setters above, which save; a plain write is not saved.
+    UpgradeTrack speedTrack { kSpeedSpec };
+    UpgradeTrack profitTrack { kProfitSpec };
 
 private:
-    void ApplyLevel(int& level, std::string_view keySuffix, std::string_view itemSuffix, engine::Event<>& event);
+    void Apply(UpgradeTrack& track, engine::Event<>& event);
 
+    static const UpgradeTrack::Spec kSpeedSpec;
+    static const UpgradeTrack::Spec kProfitSpec;
 };
 
 } // namespace game

@@ -1,7 +1,6 @@
 #include "upgrades/TrashBinsUpgradeManager.h"
 
 #include <algorithm>
-#include <string>
 
 #include "core/ClampedMath.h"
 #include "core/RemoteConfigManager.h"
@@ -15,19 +14,6 @@ ENGINE_REGISTER_COMPONENT(TrashBinsUpgradeManager);
 namespace {
 
 using Kind = RemoteConfigManager::UpgradeTypeEnum;
-using upgrade_track::TrackNames;
-
-constexpr std::string_view kCapacitySuffix = "_AllTrBin-Cap";
-constexpr std::string_view kDisposeTimeSuffix = "_AllTrBin-DPT";
-constexpr TrackNames kCapacity { "TrashBinUpgradeCapacity", "TrashBinUpgradeCapacity", ":TrashBinCapacity" };
-constexpr TrackNames kDisposeTime { "TrashBinUpgradeSpeed", "TrashBinUpgradeDisposeTime", ":TrashBinDisposeTime" };
-
-std::string KeyOf(std::string_view suffix)
-{
-    std::string key(MemberName(upgrade_track::CurrentRestaurant()));
-    key += suffix;
-    return key;
-}
 
 // The list entry is read only below the highest level, so never past the list's end.
 int BinPrice(Kind kind, int level)
@@ -38,6 +24,19 @@ int BinPrice(Kind kind, int level)
 }
 
 } // namespace
+
+const UpgradeTrack::Spec TrashBinsUpgradeManager::kCapacitySpec {
+    "_AllTrBin-Cap",
+    { "TrashBinUpgradeCapacity", "TrashBinUpgradeCapacity", ":TrashBinCapacity" },
+    [] { return RemoteConfigManager::GetTrashBinMaxUpgradeLevel(Kind::Capacity); },
+    [](int level) { return BinPrice(Kind::Capacity, level); },
+};
+const UpgradeTrack::Spec TrashBinsUpgradeManager::kDisposeTimeSpec {
+    "_AllTrBin-DPT",
+    { "TrashBinUpgradeSpeed", "TrashBinUpgradeDisposeTime", ":TrashBinDisposeTime" },
+    [] { return RemoteConfigManager::GetTrashBinMaxUpgradeLevel(Kind::Speed); },
+    [](int level) { return BinPrice(Kind::Speed, level); },
+};
 
 void TrashBinsUpgradeManager::Describe(engine::ComponentType<TrashBinsUpgradeManager>& type)
 {
@@ -51,9 +50,8 @@ void TrashBinsUpgradeManager::Awake()
 {
     if (!engine::ClaimOrDestroy(Instance, this, engine::Persist::No))
         return;
-    capacityLevel = upgrade_track::LoadLevel(KeyOf(kCapacitySuffix), upgrade_track::LevelCeiling(maxCapacityLevel()));
-    disposeTimeLevel = upgrade_track::LoadLevel(
-        KeyOf(kDisposeTimeSuffix), upgrade_track::LevelCeiling(maxDisposeTimeLevel()));
+    capacityTrack.Load();
+    disposeTimeTrack.Load();
 }
 
 void TrashBinsUpgradeManager::OnDestroy()
@@ -61,25 +59,16 @@ void TrashBinsUpgradeManager::OnDestroy()
     Instance.ClearIf(this);
 }
 
-void TrashBinsUpgradeManager::SetCapacityLevel(int value)
-{
-    capacityLevel = value;
-    upgrade_track::SaveLevel(KeyOf(kCapacitySuffix), value);
-}
-
-void TrashBinsUpgradeManager::SetDisposeTimeLevel(int value)
-{
-    disposeTimeLevel = value;
-    upgrade_track::SaveLevel(KeyOf(kDisposeTimeSuffix), value);
-}
+void TrashBinsUpgradeManager::SetCapacityLevel(int value) { capacityTrack.Set(value); }
+void TrashBinsUpgradeManager::SetDisposeTimeLevel(int value) { disposeTimeTrack.Set(value); }
 
 int TrashBinsUpgradeManager::Capacity() const
 {
-    return std::max(0, ClampedAdd(baseCapacityCount(), ClampedMul(capacityFactor(), capacityLevel - 1)));
+    return std::max(0, ClampedAdd(baseCapacityCount(), ClampedMul(capacityFactor(), capacityTrack.level - 1)));
 }
 float TrashBinsUpgradeManager::DisposeTime() const
 {
-    return baseDisposeTime() + disposeTimeFactor() * static_cast<float>(disposeTimeLevel - 1);
+    return baseDisposeTime() + disposeTimeFactor() * static_cast<float>(disposeTimeTrack.level - 1);
 }
 int TrashBinsUpgradeManager::baseCapacityCount() const { return RemoteConfigManager::TrashBinInitialCapacity(); }
 int TrashBinsUpgradeManager::capacityFactor() const { return RemoteConfigManager::TrashBinCapacityUpgradeFactor(); }
@@ -89,70 +78,55 @@ float TrashBinsUpgradeManager::disposeTimeFactor() const
     return RemoteConfigManager::TrashBinDisposeUpgradeFactor();
 }
 
-int TrashBinsUpgradeManager::CapacityCost() const { return BinPrice(Kind::Capacity, capacityLevel); }
-int TrashBinsUpgradeManager::DisposeTimeCost() const { return BinPrice(Kind::Speed, disposeTimeLevel); }
-int TrashBinsUpgradeManager::maxCapacityLevel() const
-{
-    return RemoteConfigManager::GetTrashBinMaxUpgradeLevel(Kind::Capacity);
-}
-int TrashBinsUpgradeManager::maxDisposeTimeLevel() const
-{
-    return RemoteConfigManager::GetTrashBinMaxUpgradeLevel(Kind::Speed);
-}
+int TrashBinsUpgradeManager::CapacityCost() const { return capacityTrack.Price(); }
+int TrashBinsUpgradeManager::DisposeTimeCost() const { return disposeTimeTrack.Price(); }
+int TrashBinsUpgradeManager::maxCapacityLevel() const { return capacityTrack.MaxLevel(); }
+int TrashBinsUpgradeManager::maxDisposeTimeLevel() const { return disposeTimeTrack.MaxLevel(); }
 
 void TrashBinsUpgradeManager::UpgradeCapacityWithMoney()
 {
-    if (upgrade_track::PayWithCoins(capacityLevel, maxCapacityLevel(), CapacityCost(), kCapacity.sinkItemType))
+    if (capacityTrack.PayWithCoins())
         UpgradeCapacity();
 }
 
 void TrashBinsUpgradeManager::UpgradeDisposeTimeWithMoney()
 {
-    if (upgrade_track::PayWithCoins(
-            disposeTimeLevel, maxDisposeTimeLevel(), DisposeTimeCost(), kDisposeTime.sinkItemType))
+    if (disposeTimeTrack.PayWithCoins())
         UpgradeDisposeTime();
 }
 
 void TrashBinsUpgradeManager::UpgradeCapacityAd()
 {
-    if (upgrade_track::SpendTicketOrShowAd(capacityLevel, maxCapacityLevel(), kCapacity.adPlacement,
+    if (capacityTrack.SpendTicketOrShowAd(
             upgrade_track::RewardOf(*this, &TrashBinsUpgradeManager::UpgradeCapacityAdReward)))
         UpgradeCapacity();
 }
 
 void TrashBinsUpgradeManager::UpgradeDisposeTimeAd()
 {
-    if (upgrade_track::SpendTicketOrShowAd(disposeTimeLevel, maxDisposeTimeLevel(), kDisposeTime.adPlacement,
+    if (disposeTimeTrack.SpendTicketOrShowAd(
             upgrade_track::RewardOf(*this, &TrashBinsUpgradeManager::UpgradeDisposeTimeAdReward)))
         UpgradeDisposeTime();
 }
 
 void TrashBinsUpgradeManager::UpgradeCapacityAdReward(const engine::AdReward&, const engine::AdInfo&)
 {
-    if (capacityLevel < maxCapacityLevel())
+    if (capacityTrack.CanRise())
         UpgradeCapacity();
 }
 
 void TrashBinsUpgradeManager::UpgradeDisposeTimeAdReward(const engine::AdReward&, const engine::AdInfo&)
 {
-    if (disposeTimeLevel < maxDisposeTimeLevel())
+    if (disposeTimeTrack.CanRise())
         UpgradeDisposeTime();
 }
 
-void TrashBinsUpgradeManager::UpgradeCapacity()
-{
-    ApplyLevel(capacityLevel, kCapacitySuffix, kCapacity.itemSuffix, UpgradeCapacityEvent);
-}
+void TrashBinsUpgradeManager::UpgradeCapacity() { Apply(capacityTrack, UpgradeCapacityEvent); }
+void TrashBinsUpgradeManager::UpgradeDisposeTime() { Apply(disposeTimeTrack, UpgradeDisposeTimeEvent); }
 
-void TrashBinsUpgradeManager::UpgradeDisposeTime()
+void TrashBinsUpgradeManager::Apply(UpgradeTrack& track, engine::Event<>& event)
 {
-    ApplyLevel(disposeTimeLevel, kDisposeTimeSuffix, kDisposeTime.itemSuffix, UpgradeDisposeTimeEvent);
-}
-
-void TrashBinsUpgradeManager::ApplyLevel(
-    int& level, std::string_view keySuffix, std::string_view itemSuffix, engine::Event<>& event)
-{
-    upgrade_track::ApplyLevel(level, KeyOf(keySuffix), itemSuffix, event);
+    track.Rise(event);
     IsUpgraded = true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Singleton.h"
+#include "upgrades/UpgradeTrack.h"
 
 namespace engine {
 struct AdInfo;
@@ -26,8 +27,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    int CapacityLevel() const { return capacityLevel; }
-    int DisposeTimeLevel() const { return disposeTimeLevel; }
+    int CapacityLevel() const { return capacityTrack.level; }
+    int DisposeTimeLevel() const { return disposeTimeTrack.level; }
     void SetCapacityLevel(int value);
     void SetDisposeTimeLevel(int value);
 
@@ -58,13 +59,15 @@ public:
     engine::Event<> UpgradeDisposeTimeEvent;
     engine::Event<> CheckUpgradeStatusEvent;
 
-    // The levels, from 1. Change them through the setters above, which save; a plain write is not saved.
-    int capacityLevel = 1;
-    int disposeTimeLevel = 1;
+    // The tracks and their levels. Change a level through the setters above, which save; a plain write is not saved.
+    UpgradeTrack capacityTrack { kCapacitySpec };
+    UpgradeTrack disposeTimeTrack { kDisposeTimeSpec };
 
 private:
-    void ApplyLevel(int& level, std::string_view keySuffix, std::string_view itemSuffix, engine::Event<>& event);
+    void Apply(UpgradeTrack& track, engine::Event<>& event);
 
+    static const UpgradeTrack::Spec kCapacitySpec;
+    static const UpgradeTrack::Spec kDisposeTimeSpec;
 };
 
 } // namespace game

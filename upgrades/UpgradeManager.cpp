@@ -1,6 +1,9 @@
 #include "upgrades/UpgradeManager.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 #include "core/ClampedMath.h"
 #include "core/Loader.h"
@@ -21,18 +24,6 @@ ENGINE_REGISTER_COMPONENT(UpgradeManager);
 namespace {
 
 using Kind = RemoteConfigManager::UpgradeTypeEnum;
-using upgrade_track::TrackNames;
-
-constexpr std::string_view kStackSuffix = "-STK";
-constexpr std::string_view kSpeedSuffix = "-SPD";
-constexpr std::string_view kTotalLevelSuffix = "-TotalLevel";
-constexpr std::string_view kProfitSuffix = "-PRF";
-constexpr std::string_view kWashSuffix = "-Wash";
-
-constexpr TrackNames kStack { "PlayerUpgradeStack", "PlayerUpgradeStack", ":PlayerStack" };
-constexpr TrackNames kSpeed { "PlayerUpgradeSpeed", "PlayerUpgradeSpeed", ":PlayerSpeed" };
-constexpr TrackNames kProfit { "PlayerUpgradeProfit", "PlayerUpgradeProfit", ":PlayerProfit" };
-constexpr TrackNames kWash { "PlayerUpgradeWashTime", "PlayerUpgradeWash", ":PlayerWashSpeed" };
 
 constexpr std::string_view kUpgradeTrigger = "Upgrade";
 // The camera rests this long at a character whose level rose, instead of the tour's usual 1.5 s.
@@ -46,6 +37,33 @@ int PlayerPrice(Kind kind, int level)
 }
 
 } // namespace
+
+const UpgradeTrack::Spec UpgradeManager::kStackSpec {
+    "-STK",
+    { "PlayerUpgradeStack", "PlayerUpgradeStack", ":PlayerStack" },
+    [] { return RemoteConfigManager::GetPlayerMaxUpgradeLevel(Kind::Capacity); },
+    [](int level) { return PlayerPrice(Kind::Capacity, level); },
+};
+const UpgradeTrack::Spec UpgradeManager::kSpeedSpec {
+    "-SPD",
+    { "PlayerUpgradeSpeed", "PlayerUpgradeSpeed", ":PlayerSpeed" },
+    [] { return RemoteConfigManager::GetPlayerMaxUpgradeLevel(Kind::Speed); },
+    [](int level) { return PlayerPrice(Kind::Speed, level); },
+};
+// Bounded by the scene's maxTotalLevel and free.
+const UpgradeTrack::Spec UpgradeManager::kTotalLevelSpec { "-TotalLevel", {} };
+const UpgradeTrack::Spec UpgradeManager::kProfitSpec {
+    "-PRF",
+    { "PlayerUpgradeProfit", "PlayerUpgradeProfit", ":PlayerProfit" },
+    [] { return RemoteConfigManager::GetPlayerMaxUpgradeLevel(Kind::Profit); },
+    [](int level) { return PlayerPrice(Kind::Profit, level); },
+};
+const UpgradeTrack::Spec UpgradeManager::kWashSpec {
+    "-Wash",
+    { "PlayerUpgradeWashTime", "PlayerUpgradeWash", ":PlayerWashSpeed" },
+    [] { return RemoteConfigManager::GetPlayerMaxUpgradeLevel(Kind::Wash); },
+    [](int level) { return PlayerPrice(Kind::Wash, level); },
+};
 
 void UpgradeManager::Describe(engine::ComponentType<UpgradeManager>& type)
 {
@@ -68,72 +86,47 @@ void UpgradeManager::Awake()
 {
     std::string prefix(MemberName(Loader::CurrentArea()));
     prefix += GetObject().Name();
-    stackKey = prefix + std::string(kStackSuffix);
-    speedKey = prefix + std::string(kSpeedSuffix);
-    totalKey = prefix + std::string(kTotalLevelSuffix);
-    profitKey = prefix + std::string(kProfitSuffix);
-    washKey = prefix + std::string(kWashSuffix);
+    for (UpgradeTrack* track : { &stackTrack, &speedTrack, &totalTrack, &profitTrack, &washTrack })
+        track->FixKeyPrefix(prefix);
     // Each character level raises capacity and speed by one past what their price lists reach.
     const int characterLevels = std::max(0, maxTotalLevel - 1);
-    stackLevel = upgrade_track::LoadLevel(
-        stackKey, upgrade_track::LevelCeiling(ClampedAdd(maxStackLevel(), characterLevels)));
-    speedLevel = upgrade_track::LoadLevel(
-        speedKey, upgrade_track::LevelCeiling(ClampedAdd(maxSpeedLevel(), characterLevels)));
-    totalLevel = upgrade_track::LoadLevel(totalKey, maxTotalLevel);
-    profitLevel = upgrade_track::LoadLevel(profitKey, upgrade_track::LevelCeiling(maxProfitLevel()));
-    washLevel = upgrade_track::LoadLevel(washKey, upgrade_track::LevelCeiling(maxWashLevel()));
+    stackTrack.Load(characterLevels);
+    speedTrack.Load(characterLevels);
+    totalTrack.LoadWithin(maxTotalLevel);
+    profitTrack.Load();
+    washTrack.Load();
     agent = engine::Ref<engine::NavAgent>(GetObject().GetComponentInChildren<engine::NavAgent>(true));
     // The worker's animator sits on its model below the position's object.
     workerAnimator = engine::Ref<engine::Animator>(GetObject().GetComponentInChildren<engine::Animator>(true));
 }
 
-void UpgradeManager::SetStackLevel(int value)
-{
-    stackLevel = value;
-    upgrade_track::SaveLevel(stackKey, value);
-}
-
-void UpgradeManager::SetSpeedLevel(int value)
-{
-    speedLevel = value;
-    upgrade_track::SaveLevel(speedKey, value);
-}
-
-void UpgradeManager::SetTotalLevel(int value)
-{
-    totalLevel = value;
-    upgrade_track::SaveLevel(totalKey, value);
-}
-
-void UpgradeManager::SetProfitLevel(int value)
-{
-    profitLevel = value;
-    upgrade_track::SaveLevel(profitKey, value);
-}
-
-void UpgradeManager::SetWashLevel(int value)
-{
-    washLevel = value;
-    upgrade_track::SaveLevel(washKey, value);
-}
+void UpgradeManager::SetStackLevel(int value) { stackTrack.Set(value); }
+void UpgradeManager::SetSpeedLevel(int value) { speedTrack.Set(value); }
+void UpgradeManager::SetTotalLevel(int value) { totalTrack.Set(value); }
+void UpgradeManager::SetProfitLevel(int value) { profitTrack.Set(value); }
+void UpgradeManager::SetWashLevel(int value) { washTrack.Set(value); }
 
 // Stats.
 
 int UpgradeManager::StackCount() const
 {
-    return std::max(0, ClampedAdd(baseStackCount(), ClampedMul(stackLevel, stackFactor())));
+    return std::max(0, ClampedAdd(baseStackCount(), ClampedMul(stackTrack.level, stackFactor())));
 }
-float UpgradeManager::Speed() const { return baseSpeed() + speedFactor() * static_cast<float>(speedLevel); }
+float UpgradeManager::Speed() const { return baseSpeed() + speedFactor() * static_cast<float>(speedTrack.level); }
 
 float UpgradeManager::Profit() const
 {
     const MetaManager* meta = MetaManager::Instance.Get();
     const int money2x = meta != nullptr ? meta->Money2x : 1;
-    return (static_cast<float>(baseProfit()) + static_cast<float>(profitFactor()) * static_cast<float>(profitLevel))
+    const float level = static_cast<float>(profitTrack.level);
+    return (static_cast<float>(baseProfit()) + static_cast<float>(profitFactor()) * level)
         * static_cast<float>(money2x);
 }
 
-float UpgradeManager::WashingTime() const { return baseWashTime() - washFactor() * static_cast<float>(washLevel); }
+float UpgradeManager::WashingTime() const
+{
+    return baseWashTime() - washFactor() * static_cast<float>(washTrack.level);
+}
 int UpgradeManager::baseStackCount() const { return RemoteConfigManager::PlayerBaseStack(); }
 float UpgradeManager::baseSpeed() const { return RemoteConfigManager::PlayerBaseSpeed(); }
 int UpgradeManager::baseProfit() const { return RemoteConfigManager::GetPlayerBaseProfit(); }
@@ -145,101 +138,97 @@ float UpgradeManager::washFactor() const { return RemoteConfigManager::PlayerUpg
 
 // Prices and maxima.
 
-int UpgradeManager::StackCost() const { return PlayerPrice(Kind::Capacity, stackLevel); }
-int UpgradeManager::SpeedCost() const { return PlayerPrice(Kind::Speed, speedLevel); }
-int UpgradeManager::ProfitCost() const { return PlayerPrice(Kind::Profit, profitLevel); }
-int UpgradeManager::WashCost() const { return PlayerPrice(Kind::Wash, washLevel); }
-int UpgradeManager::maxStackLevel() const { return RemoteConfigManager::GetPlayerMaxUpgradeLevel(Kind::Capacity); }
-int UpgradeManager::maxSpeedLevel() const { return RemoteConfigManager::GetPlayerMaxUpgradeLevel(Kind::Speed); }
-int UpgradeManager::maxProfitLevel() const { return RemoteConfigManager::GetPlayerMaxUpgradeLevel(Kind::Profit); }
-int UpgradeManager::maxWashLevel() const { return RemoteConfigManager::GetPlayerMaxUpgradeLevel(Kind::Wash); }
+int UpgradeManager::StackCost() const { return stackTrack.Price(); }
+int UpgradeManager::SpeedCost() const { return speedTrack.Price(); }
+int UpgradeManager::ProfitCost() const { return profitTrack.Price(); }
+int UpgradeManager::WashCost() const { return washTrack.Price(); }
+int UpgradeManager::maxStackLevel() const { return stackTrack.MaxLevel(); }
+int UpgradeManager::maxSpeedLevel() const { return speedTrack.MaxLevel(); }
+int UpgradeManager::maxProfitLevel() const { return profitTrack.MaxLevel(); }
+int UpgradeManager::maxWashLevel() const { return washTrack.MaxLevel(); }
 
 // Buying.
 
 void UpgradeManager::UpgradeStackWithMoney()
 {
-    if (upgrade_track::PayWithCoins(stackLevel, maxStackLevel(), StackCost(), kStack.sinkItemType))
+    if (stackTrack.PayWithCoins())
         UpgradeStack();
 }
 
 void UpgradeManager::UpgradeSpeedWithMoney()
 {
-    if (upgrade_track::PayWithCoins(speedLevel, maxSpeedLevel(), SpeedCost(), kSpeed.sinkItemType))
+    if (speedTrack.PayWithCoins())
         UpgradeSpeed();
 }
 
 void UpgradeManager::UpgradeProfitWithMoney()
 {
-    if (upgrade_track::PayWithCoins(profitLevel, maxProfitLevel(), ProfitCost(), kProfit.sinkItemType))
+    if (profitTrack.PayWithCoins())
         UpgradeProfit();
 }
 
 void UpgradeManager::UpgradeWashTimeWithMoney()
 {
-    if (upgrade_track::PayWithCoins(washLevel, maxWashLevel(), WashCost(), kWash.sinkItemType))
+    if (washTrack.PayWithCoins())
         UpgradeWash();
 }
 
 void UpgradeManager::UpgradeStackAd()
 {
-    if (upgrade_track::SpendTicketOrShowAd(stackLevel, maxStackLevel(), kStack.adPlacement,
-            upgrade_track::RewardOf(*this, &UpgradeManager::UpgradeStackAdReward)))
+    if (stackTrack.SpendTicketOrShowAd(upgrade_track::RewardOf(*this, &UpgradeManager::UpgradeStackAdReward)))
         UpgradeStack();
 }
 
 void UpgradeManager::UpgradeSpeedAd()
 {
-    if (upgrade_track::SpendTicketOrShowAd(speedLevel, maxSpeedLevel(), kSpeed.adPlacement,
-            upgrade_track::RewardOf(*this, &UpgradeManager::UpgradeSpeedAdReward)))
+    if (speedTrack.SpendTicketOrShowAd(upgrade_track::RewardOf(*this, &UpgradeManager::UpgradeSpeedAdReward)))
         UpgradeSpeed();
 }
 
 void UpgradeManager::UpgradeProfitAd()
 {
-    if (upgrade_track::SpendTicketOrShowAd(profitLevel, maxProfitLevel(), kProfit.adPlacement,
-            upgrade_track::RewardOf(*this, &UpgradeManager::UpgradeProfitAdReward)))
+    if (profitTrack.SpendTicketOrShowAd(upgrade_track::RewardOf(*this, &UpgradeManager::UpgradeProfitAdReward)))
         UpgradeProfit();
 }
 
 void UpgradeManager::UpgradeWashAd()
 {
-    if (upgrade_track::SpendTicketOrShowAd(washLevel, maxWashLevel(), kWash.adPlacement,
-            upgrade_track::RewardOf(*this, &UpgradeManager::UpgradeWashAdReward)))
+    if (washTrack.SpendTicketOrShowAd(upgrade_track::RewardOf(*this, &UpgradeManager::UpgradeWashAdReward)))
         UpgradeWash();
 }
 
 void UpgradeManager::UpgradeStackAdReward(const engine::AdReward&, const engine::AdInfo&)
 {
-    if (stackLevel < maxStackLevel())
+    if (stackTrack.CanRise())
         UpgradeStack();
 }
 
 void UpgradeManager::UpgradeSpeedAdReward(const engine::AdReward&, const engine::AdInfo&)
 {
-    if (speedLevel < maxSpeedLevel())
+    if (speedTrack.CanRise())
         UpgradeSpeed();
 }
 
 void UpgradeManager::UpgradeProfitAdReward(const engine::AdReward&, const engine::AdInfo&)
 {
-    if (profitLevel < maxProfitLevel())
+    if (profitTrack.CanRise())
         UpgradeProfit();
 }
 
 void UpgradeManager::UpgradeWashAdReward(const engine::AdReward&, const engine::AdInfo&)
 {
-    if (washLevel < maxWashLevel())
+    if (washTrack.CanRise())
         UpgradeWash();
 }
 
-void UpgradeManager::UpgradeStack() { ApplyLevel(stackLevel, stackKey, kStack.itemSuffix, UpgradeStackEvent); }
-void UpgradeManager::UpgradeSpeed() { ApplyLevel(speedLevel, speedKey, kSpeed.itemSuffix, UpgradeSpeedEvent); }
-void UpgradeManager::UpgradeProfit() { ApplyLevel(profitLevel, profitKey, kProfit.itemSuffix, UpgradeProfitEvent); }
-void UpgradeManager::UpgradeWash() { ApplyLevel(washLevel, washKey, kWash.itemSuffix, UpgradeWashEvent); }
+void UpgradeManager::UpgradeStack() { Apply(stackTrack, UpgradeStackEvent); }
+void UpgradeManager::UpgradeSpeed() { Apply(speedTrack, UpgradeSpeedEvent); }
+void UpgradeManager::UpgradeProfit() { Apply(profitTrack, UpgradeProfitEvent); }
+void UpgradeManager::UpgradeWash() { Apply(washTrack, UpgradeWashEvent); }
 
-void UpgradeManager::ApplyLevel(int& level, const std::string& key, std::string_view itemSuffix, engine::Event<>& event)
+void UpgradeManager::Apply(UpgradeTrack& track, engine::Event<>& event)
 {
-    upgrade_track::ApplyLevel(level, key, itemSuffix, event);
+    track.Rise(event);
     IsUpgraded = true;
 }
 
@@ -247,12 +236,12 @@ void UpgradeManager::ApplyLevel(int& level, const std::string& key, std::string_
 
 void UpgradeManager::UpgradeLevel()
 {
-    if (totalLevel >= maxTotalLevel)
+    if (totalTrack.level >= maxTotalLevel)
         return;
-    SetTotalLevel(totalLevel + 1);
-    SetStackLevel(stackLevel + 1);
-    SetSpeedLevel(speedLevel + 1);
-    upgrade_track::ReportItemLevel(GetObject().Name(), totalLevel);
+    SetTotalLevel(totalTrack.level + 1);
+    SetStackLevel(stackTrack.level + 1);
+    SetSpeedLevel(speedTrack.level + 1);
+    upgrade_track::ReportItemLevel(GetObject().Name(), totalTrack.level);
     upgrade_track::RefreshUpgradePanel();
     upgrade_track::RaiseIfHeard(UpgradeStackEvent);
     upgrade_track::RaiseIfHeard(UpgradeSpeedEvent);

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "upgrades/UpgradeTrack.h"
 
 namespace engine {
 class Animator;
@@ -34,11 +33,11 @@ public:
     void Awake() override;
 
     // Levels, from 1. Setting one saves it.
-    int StackLevel() const { return stackLevel; }
-    int SpeedLevel() const { return speedLevel; }
-    int TotalLevel() const { return totalLevel; }
-    int ProfitLevel() const { return profitLevel; }
-    int WashLevel() const { return washLevel; }
+    int StackLevel() const { return stackTrack.level; }
+    int SpeedLevel() const { return speedTrack.level; }
+    int TotalLevel() const { return totalTrack.level; }
+    int ProfitLevel() const { return profitTrack.level; }
+    int WashLevel() const { return washTrack.level; }
     void SetStackLevel(int value);
     void SetSpeedLevel(int value);
     void SetTotalLevel(int value);
@@ -110,22 +109,23 @@ public:
     engine::Ref<engine::Object> movingObject;     // Where the camera flies for the level-up; null skips the tour.
     bool isMainCharacter = false;                 // True on the player, false on a cleaner position.
 
-    // The levels, from 1. Change them through the setters above, which save; a plain write is not saved.
-    int stackLevel = 1;
-    int speedLevel = 1;
-    int totalLevel = 1;
-    int profitLevel = 1;
-    int washLevel = 1;
+    // The tracks and their levels. Change a level through the setters above, which save; a plain write is not saved.
+    UpgradeTrack stackTrack { kStackSpec };
+    UpgradeTrack speedTrack { kSpeedSpec };
+    UpgradeTrack totalTrack { kTotalLevelSpec };
+    UpgradeTrack profitTrack { kProfitSpec };
+    UpgradeTrack washTrack { kWashSpec };
 
 private:
-    void ApplyLevel(int& level, const std::string& key, std::string_view itemSuffix, engine::Event<>& event);
+    void Apply(UpgradeTrack& track, engine::Event<>& event);
     void OnZoomEnd();
 
-    std::string stackKey;
-    std::string speedKey;
-    std::string totalKey;
-    std::string profitKey;
-    std::string washKey;
+    static const UpgradeTrack::Spec kStackSpec;
+    static const UpgradeTrack::Spec kSpeedSpec;
+    static const UpgradeTrack::Spec kTotalLevelSpec;
+    static const UpgradeTrack::Spec kProfitSpec;
+    static const UpgradeTrack::Spec kWashSpec;
+
     engine::Ref<engine::NavAgent> agent;
     engine::Ref<engine::Animator> workerAnimator;
 };

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "core/AudioManager.h"
+#include "core/ClampedMath.h"
 #include "core/GameManager.h"
 #include "core/Loader.h"
 #include "core/RemoteConfigTable.h"
+#include "engine/core/Assert.h"
 #include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/sdk/Analytics.h"
@@ -143,3 +146,57 @@ void ApplyLevel(int& level, const std::string& key, std::string_view itemSuffix,
 }
 
 } // namespace game::upgrade_track
+
+namespace game {
+
+std::string UpgradeTrack::Key() const
+{
+    std::string key = fixedPrefix ? *fixedPrefix : std::string(MemberName(upgrade_track::CurrentRestaurant()));
+    key += spec->keySuffix;
+    return key;
+}
+
+void UpgradeTrack::Load(int extraLevels)
+{
+    level = upgrade_track::LoadLevel(Key(), upgrade_track::LevelCeiling(ClampedAdd(MaxLevel(), extraLevels)));
+}
+
+void UpgradeTrack::LoadWithin(int highestLevel)
+{
+    level = upgrade_track::LoadLevel(Key(), highestLevel);
+}
+
+void UpgradeTrack::Set(int value)
+{
+    level = value;
+    upgrade_track::SaveLevel(Key(), value);
+}
+
+int UpgradeTrack::MaxLevel() const
+{
+    ENGINE_ASSERT(spec->maxLevel != nullptr && "a track bounded by its scene has no highest level of its own");
+    // Read as already at its top, so nothing is sold on it.
+    return spec->maxLevel != nullptr ? spec->maxLevel() : level;
+}
+
+int UpgradeTrack::Price() const
+{
+    return spec->price != nullptr ? spec->price(level) : 0;
+}
+
+bool UpgradeTrack::PayWithCoins() const
+{
+    return upgrade_track::PayWithCoins(level, MaxLevel(), Price(), spec->names.sinkItemType);
+}
+
+bool UpgradeTrack::SpendTicketOrShowAd(AdManager::RewardCallback onReward) const
+{
+    return upgrade_track::SpendTicketOrShowAd(level, MaxLevel(), spec->names.adPlacement, std::move(onReward));
+}
+
+void UpgradeTrack::Rise(engine::Event<>& event, upgrade_track::LevelView view)
+{
+    upgrade_track::ApplyLevel(level, Key(), spec->names.itemSuffix, event, view);
+}
+
+} // namespace game

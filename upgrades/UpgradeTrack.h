@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/AdManager.h"
 #include "core/GameTypes.h"
@@ -91,4 +93,59 @@ AdManager::RewardCallback RewardOf(M& manager, void (M::*reward)(const engine::A
 }
 
 } // namespace upgrade_track
+
+// One track's level together with what it is read, saved and sold by: its saved key, the range a saved level is read
+// into, and its price and highest level under the current tuning (asked again at every call, so a new remote value
+// counts at once). A manager holds one per stat and keeps only what is its own: the stats built on the level, the
+// buttons' names and what else a bought level changes.
+class UpgradeTrack final {
+public:
+    // What a track is, the same for the whole run; every manager keeps its own in static storage.
+    struct Spec final {
+        std::string_view keySuffix; // Follows the key prefix in the saved key ("-STK", "_AllCln-STK").
+        upgrade_track::TrackNames names;
+        // The highest level under today's tuning; null for a track whose highest level the scene sets.
+        int (*maxLevel)() = nullptr;
+        // Coins for the level after `level`, or -10 at the top; null for a track that sells nothing.
+        int (*price)(int level) = nullptr;
+    };
+
+    explicit UpgradeTrack(const Spec& trackSpec)
+        : spec(&trackSpec)
+    {
+    }
+
+    // The saved key is a prefix followed by the spec's suffix. A prefix fixed here (before Load) stays; without one,
+    // the prefix is the running restaurant's name, composed again at every write.
+    void FixKeyPrefix(std::string prefix) { fixedPrefix = std::move(prefix); }
+    std::string Key() const;
+
+    // Reads the saved level and writes it back (1 when absent or below 1). The level played is held within 1 and
+    // LevelCeiling of the highest level plus extraLevels (levels that something other than a purchase adds), the save
+    // keeps what it held above that.
+    void Load(int extraLevels = 0);
+    // The same for a track whose highest level the scene sets: held within 1..highestLevel.
+    void LoadWithin(int highestLevel);
+    // Sets the level and saves it.
+    void Set(int value);
+
+    int MaxLevel() const;
+    // Coins for the next level, or -10 at the top; 0 for a track that sells nothing.
+    int Price() const;
+    bool CanRise() const { return level < MaxLevel(); }
+
+    // The purchase up to the payment; true when the caller should apply one level (see upgrade_track).
+    bool PayWithCoins() const;
+    bool SpendTicketOrShowAd(AdManager::RewardCallback onReward) const;
+    // One bought level: raised, saved, reported under the spec's item suffix, shown, announced on event, heard.
+    void Rise(engine::Event<>& event, upgrade_track::LevelView view = upgrade_track::LevelView::UpgradePanel);
+
+    // The level, from 1. Set changes it and saves; a plain write (a test's set-up) is not saved.
+    int level = 1;
+
+private:
+    const Spec* spec = nullptr;
+    std::optional<std::string> fixedPrefix;
+};
+
 } // namespace game

@@ -372,9 +372,9 @@ TEST_F(HudPanels, TheTickShowsTheUpgradeBadgeWhenCoinsReachAPrice)
         EXPECT_EQ(badge.ActiveSelf(), shown[i]) << wallets[i] << " coins";
     }
     // Past the last price of each list: the highest levels.
-    player.stackLevel = 3;
-    player.speedLevel = 2;
-    player.profitLevel = 2;
+    player.stackTrack.level = 3;
+    player.speedTrack.level = 2;
+    player.profitTrack.level = 2;
     Hub().SetCoinAmount(1e6f);
     RunFor(1.0);
     EXPECT_FALSE(badge.ActiveSelf()) << "a track at its highest level costs -10 and never counts";

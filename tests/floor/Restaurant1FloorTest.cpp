@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "floor/customers/Station.h"
 #include "tests/support/LoadAndBuild.h"
 #include "tests/support/CustomerPayments.h"
+#include "tests/support/FoundComponents.h"
 #include "tests/support/RestaurantWorld.h"
 
 // The shipped restaurant 1 as a player meets it after some progress (the save says what is bought): the cash desk's
@@ -73,18 +75,23 @@ protected:
         return shown;
     }
 
-    // Customers sitting at a block's table right now.
-    int EatingAt(const std::string& blockPath)
+    // Customers sitting at a table right now. The table is found once and the customers once a frame: a test that
+    // asks at every frame for several tables would otherwise spend most of its time walking the hierarchy.
+    static int EatingAt(const engine::Ref<game::Station>& table, const std::vector<game::Customer*>& customers)
     {
-        const engine::Object* block = world->FindByName(blockPath);
-        const game::Station* station = block != nullptr ? block->GetComponent<game::Station>() : nullptr;
+        const game::Station* station = table.Get();
         int eating = 0;
-        for (const game::Customer* c : W().FindAll<game::Customer>()) {
+        for (const game::Customer* c : customers) {
             if (station != nullptr && c->TargetStation.Get() == station
                 && c->CurrentStatus() == game::Customer::Status::isEating)
                 ++eating;
         }
         return eating;
+    }
+    engine::Ref<game::Station> StationOf(const std::string& blockPath)
+    {
+        engine::Object* block = world->FindByName(blockPath);
+        return engine::Ref<game::Station>(block != nullptr ? block->GetComponent<game::Station>() : nullptr);
     }
 };
 
@@ -142,12 +149,17 @@ TEST_F(Restaurant1Floor, EachVipTableLevelSeatsItsOwnVariantAndItsCustomersPayTh
     }
 
     testing_support::CustomerPayments paid(W());
+    // The tables stand for the whole run; the customers are looked for again whenever the scene changes shape.
+    engine::Ref<game::Station> tables[3];
+    for (int i = 0; i < 3; ++i)
+        tables[i] = StationOf(cases[i].block);
+    testing_support::FoundComponents<game::Customer> customers(W());
     int most[3] = { 0, 0, 0 };
     bool sawDish = false;
     RunUntil(240.0, [&] {
         for (int i = 0; i < 3; ++i)
-            most[i] = std::max(most[i], EatingAt(cases[i].block));
-        for (const game::Customer* c : W().FindAll<game::Customer>()) {
+            most[i] = std::max(most[i], EatingAt(tables[i], customers.Get()));
+        for (const game::Customer* c : customers.Get()) {
             const engine::Object* tray = c->GetObject().Find("Model/Tray");
             if (tray != nullptr && tray->ActiveInHierarchy() && tray->ChildCount() > 0)
                 sawDish = true;

@@ -4,6 +4,7 @@
 
 #include "engine/scene/World.h"
 #include "floor/customers/Customer.h"
+#include "tests/support/FoundComponents.h"
 
 namespace testing_support {
 
@@ -14,6 +15,7 @@ class CustomerPayments final {
 public:
     explicit CustomerPayments(engine::World& watched)
         : world(watched)
+        , customers(watched)
     {
         hook = world.AddHook(engine::FramePhase::End, [this] { Look(); });
     }
@@ -27,7 +29,7 @@ public:
 private:
     void Look()
     {
-        for (const game::Customer* c : world.FindAll<game::Customer>()) {
+        for (const game::Customer* c : customers.Get()) {
             const bool paying = c->CurrentStatus() == game::Customer::Status::IsGoingToTable;
             bool& was = goingToTable[c];
             if (paying && !was) {
@@ -39,6 +41,7 @@ private:
     }
 
     engine::World& world;
+    FoundComponents<game::Customer> customers;
     engine::HookId hook {};
     std::map<const game::Customer*, bool> goingToTable;
     int total = 0;

@@ -253,10 +253,10 @@ TEST_F(PlayerInRestaurant1, RunSpeedTakesTheLargerOfBoosterAndCleaningFactorNeve
     };
     for (const SpeedCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Player().GetComponent<game::UpgradeManager>()->speedLevel = c.speedLevel;
+        Player().GetComponent<game::UpgradeManager>()->speedTrack.level = c.speedLevel;
         game::MetaManager::Instance->PlayerSpeedMultiplier = c.booster;
         game::StackManager::Instance()->InCleaningMode = c.cleaning;
-        cleanBot.speedLevel = c.cleanBotLevel;
+        cleanBot.speedTrack.level = c.cleanBotLevel;
         shop.shopItems.back().speedMultiplier = c.skin;
         prefs->SetInt("SelectedSkin", 3);
         Player().speedMultiplier = c.own;

@@ -49,7 +49,7 @@ TEST_F(StackManagerTest, CapacityAddsTheSkinBonusToTheTruncatedBoostedStackCount
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        upgrades->stackLevel = c.stackLevel;
+        upgrades->stackTrack.level = c.stackLevel;
         Meta().StackMultiplier = c.booster;
         WearSkin(c.skinBonus, 1.0f);
         EXPECT_EQ(Back().GetCapacity(), c.capacity);
@@ -87,7 +87,7 @@ TEST_F(StackManagerTest, PiecesBeforeTheFirstCleanUpAreDestroyed)
 
 TEST_F(StackManagerTest, VipPieceWithSkinFactorPaysOneAndAHalfTimesTheSkinProfit)
 {
-    upgrades->profitLevel = 4; // Profit 0 + 1 x 4 = 4 coins per piece.
+    upgrades->profitTrack.level = 4; // Profit 0 + 1 x 4 = 4 coins per piece.
     WearSkin(0, 1.25f);
     Hub().SetCoinAmount(10.0f);
     GiveTrash(1, true);
@@ -132,8 +132,8 @@ TEST_F(StackManagerTest, BinTurningFullKeepsTheRestAndReportsTheRunOnce)
 
 TEST_F(StackManagerTest, TheHundredthPieceSendsOneIncomeEventAndRestartsTheCount)
 {
-    upgrades->profitLevel = 3; // 3 coins per piece.
-    upgrades->stackLevel = 100;
+    upgrades->profitTrack.level = 3; // 3 coins per piece.
+    upgrades->stackTrack.level = 100;
     MakeBin("Bin", { 10, 0, 0 });
     GiveTrash(99);
     RunFor(1.0);
