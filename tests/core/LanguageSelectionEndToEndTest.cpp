@@ -112,6 +112,10 @@ TEST_F(LanguageInSettings, TheOpenListShowsEveryLanguageAndATapBesideItClosesIt)
     std::filesystem::create_directories(directory);
     engine::Status written = frame.SavePng(directory + "/settings_language.png");
     EXPECT_TRUE(written.IsOk()) << written.ErrorText();
+    // Points of a 1080 x 1920 frame, origin bottom-left. The dropdown spans x 590 to 910 with its bottom edge at
+    // y 790; the open list hangs from it: a 4-unit frame, then 90 units per language.
+    EXPECT_TRUE(colourAt(620, 651, { 244, 239, 230 })) << "closed, the settings window shows where the list will be";
+    EXPECT_TRUE(colourAt(620, 840, { 255, 255, 255 })) << "the dropdown beside its label";
 
     ASSERT_TRUE(Person().Tap(kLanguage));
     ASSERT_TRUE(IsListOpen());
@@ -119,8 +123,10 @@ TEST_F(LanguageInSettings, TheOpenListShowsEveryLanguageAndATapBesideItClosesIt)
     written = frame.SavePng(directory + "/settings_language_open.png");
     EXPECT_TRUE(written.IsOk()) << written.ErrorText();
     EXPECT_EQ(Language()->Options(), (std::vector<std::string> { "Deutsch", "English", "Español", "Français" }));
+    EXPECT_TRUE(colourAt(620, 651, { 207, 224, 245 })) << "English, second in the list, marked as the one in play";
+    EXPECT_TRUE(colourAt(620, 741, { 255, 255, 255 })) << "Deutsch above it";
+    EXPECT_TRUE(colourAt(588, 651, { 96, 125, 139 })) << "the list's frame";
 
-    (void)colourAt;
     ASSERT_TRUE(Person().TapText("Music"));
     EXPECT_FALSE(IsListOpen()) << "a tap beside the list closes it";
     EXPECT_EQ(SelectedCode(), "en") << "and chooses nothing";
