@@ -1,10 +1,9 @@
 #include <cstdlib>
-
 #include <string>
 #include <utility>
 
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <SDL2/SDL.h>
 
 #include "core/LocalizationManager.h"
 #include "engine/app/AppRunner.h"

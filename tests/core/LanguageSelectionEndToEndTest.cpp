@@ -35,10 +35,7 @@ protected:
         (void)engine::Services::Localization().LoadDirectory(std::string(TIDYTABLES_CONTENT_DIR) + "/locales");
     }
 
-    bool OpenSettings()
-    {
-        return Person().Tap(kSettingsButton) && Person().IsShown(kSettings);
-    }
+    bool OpenSettings() { return Person().Tap(kSettingsButton) && Person().IsShown(kSettings); }
     const engine::Dropdown* Language()
     {
         const engine::Object* o = W().FindByName(kLanguage);
@@ -97,11 +94,11 @@ TEST_F(LanguageInSettings, TheOpenListShowsEveryLanguageAndATapBesideItClosesIt)
     ASSERT_TRUE(frame.IsReady());
     auto colourAt = [&frame](int x, int y, Rgb expected) {
         const engine::OffscreenTarget::Pixel p = frame.PixelAt(x, y);
-        const bool close = std::abs(p.r - expected.r) <= 3 && std::abs(p.g - expected.g) <= 3
-            && std::abs(p.b - expected.b) <= 3;
+        const bool close
+            = std::abs(p.r - expected.r) <= 3 && std::abs(p.g - expected.g) <= 3 && std::abs(p.b - expected.b) <= 3;
         return close ? testing::AssertionSuccess()
-                     : testing::AssertionFailure() << "(" << x << ", " << y << ") is " << int(p.r) << "," << int(p.g)
-                                                   << "," << int(p.b);
+                     : testing::AssertionFailure()
+                << "(" << x << ", " << y << ") is " << int(p.r) << "," << int(p.g) << "," << int(p.b);
     };
 
     ASSERT_TRUE(OpenRestaurant());

@@ -7,8 +7,6 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/Joystick.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/view/Screen.h"
-#include "engine/view/TopDownView.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
@@ -17,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UISystem.h"
+#include "engine/view/Screen.h"
+#include "engine/view/TopDownView.h"
 
 namespace testing_support {
 

@@ -121,7 +121,7 @@ TEST_F(WidgetsTest, DropdownFrameGoesAroundTheOptionsWhichKeepTheDropdownsWidth)
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(engine::UIRect::Of(*items[0]).Size(), (Vec2 { 300, 80 }));
     EXPECT_EQ(engine::UIRect::Of(*items[0]->Parent()).Size(), (Vec2 { 320, 180 })) << "the frame, 10 all round";
-    // Below the dropdown's bottom edge (460) come 10 of frame, then the options, 80 each: the second is centred 130 down.
+    // Below the bottom edge (460): 10 of frame, then 80 per option; the second is centred 130 down.
     Tap({ 0, 460 - 10 - 40 - 80 });
     EXPECT_FALSE(dropdown.IsExpanded());
     EXPECT_EQ(dropdown.Value(), 1);
