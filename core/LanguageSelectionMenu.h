@@ -13,8 +13,9 @@ namespace game {
 
 // Lets the player pick the language from the dropdown on the same object: one option per locale of the
 // localization service, in its order, showing the locale's native name (or its own display text when it has no
-// culture). Until the service is ready the dropdown shows "Loading..." and does not react. The shipped settings
-// screen offers no language choice, so no shipped scene carries it; a screen that does puts it beside its dropdown.
+// culture). Until the service is ready the dropdown shows "Loading..." and does not react. It sits on the dropdown
+// of the language row in the HUD's settings window (RestaurantHUD: Panels/SettingsPanel/Window/LanguageRow/Dropdown).
+// The choice lasts for the run: the service keeps no saved locale, so the next start is in its start-up locale.
 class LanguageSelectionMenu final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<LanguageSelectionMenu>& type);

@@ -22,6 +22,7 @@ void Dropdown::Describe(ComponentType<Dropdown>& type)
     type.Field("captionText", &Dropdown::captionText).Field("itemHeight", &Dropdown::itemHeight);
     type.Field("listColor", &Dropdown::listColor).Field("itemTextColor", &Dropdown::itemTextColor);
     type.Field("chosenItemColor", &Dropdown::chosenItemColor);
+    type.Field("listBorder", &Dropdown::listBorder).Field("listBorderColor", &Dropdown::listBorderColor);
     type.Method("SetValue", &Dropdown::SetValue).Method("Show", &Dropdown::Show).Method("Hide", &Dropdown::Hide);
 }
 
@@ -129,12 +130,14 @@ void Dropdown::Show()
     Object& panel = world.CreateObject("Dropdown List", &root);
     UIRect& panelRect = UIRect::Of(panel);
     panelRect.pivot = { 0.5f, 1.0f };
-    panelRect.sizeDelta = { ownSize.x, rowHeight * static_cast<float>(options.size()) };
+    // A frame is the panel itself showing around the options, which keep the dropdown's width.
+    const float border = std::max(listBorder, 0.0f);
+    panelRect.sizeDelta = { ownSize.x + 2.0f * border, rowHeight * static_cast<float>(options.size()) + 2.0f * border };
     // Hang the list from the bottom edge of the dropdown.
     Rect2 r = own.LocalRect();
     panel.SetPosition(GetObject().TransformPoint({ r.Center().x, r.min.y, 0.0f }));
     panelRect.Sync();
-    panel.AddComponent<Image>().color = listColor;
+    panel.AddComponent<Image>().color = border > 0.0f ? listBorderColor : listColor;
     list = Ref<Object>(&panel);
 
     for (size_t i = 0; i < options.size(); ++i) {
@@ -143,8 +146,8 @@ void Dropdown::Show()
         itemRect.anchorMin = { 0.0f, 1.0f };
         itemRect.anchorMax = { 1.0f, 1.0f };
         itemRect.pivot = { 0.5f, 1.0f };
-        itemRect.sizeDelta = { 0.0f, rowHeight };
-        itemRect.SetAnchoredPosition({ 0.0f, -rowHeight * static_cast<float>(i) });
+        itemRect.sizeDelta = { -2.0f * border, rowHeight };
+        itemRect.SetAnchoredPosition({ 0.0f, -border - rowHeight * static_cast<float>(i) });
         Image& background = item.AddComponent<Image>();
         background.color = static_cast<int>(i) == value ? chosenItemColor : listColor;
         DropdownItem& choice = item.AddComponent<DropdownItem>();

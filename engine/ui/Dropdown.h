@@ -48,6 +48,8 @@ public:
     Ref<Text> captionText;        // May be null.
     float itemHeight = 0.0f;      // Canvas units per option; 0 uses the dropdown's own height.
     Color listColor { 1, 1, 1, 1 };
+    float listBorder = 0.0f;      // Canvas units of frame drawn around the open list; 0 draws none.
+    Color listBorderColor { 0.6f, 0.6f, 0.6f, 1 };
     Color itemTextColor { 0.1f, 0.1f, 0.1f, 1 };
     Color chosenItemColor { 0.85f, 0.9f, 1.0f, 1 };
     Event<int> onValueChanged;

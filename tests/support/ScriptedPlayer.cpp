@@ -2,19 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/Joystick.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/view/Screen.h"
-#include "engine/view/TopDownView.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UISystem.h"
+#include "engine/view/Screen.h"
+#include "engine/view/TopDownView.h"
 
 namespace testing_support {
 
@@ -263,20 +265,46 @@ bool ScriptedPlayer::Tap(std::string_view buttonPath)
     const engine::Object* o = world.FindByName(buttonPath);
     if (o == nullptr || !o->ActiveInHierarchy())
         return false;
-    const engine::Button* button = o->GetComponent<engine::Button>();
-    if (button == nullptr || !button->IsActiveAndEnabled() || !button->IsInteractable())
+    const engine::Selectable* control = o->GetComponent<engine::Selectable>();
+    if (control == nullptr || !control->IsActiveAndEnabled() || !control->IsInteractable())
         return false;
     engine::UISystem& ui = engine::UISystem::Of(world);
     ui.Layout();
     const engine::UIRect* rect = o->GetComponent<engine::UIRect>();
     if (rect == nullptr)
         return false;
-    const engine::Vec2 centre = rect->ScreenCorners(ui.View()).Center();
-    Script().Tap(centre, kFinger + 1);
+    TapAt(rect->ScreenCorners(ui.View()).Center());
+    return true;
+}
+
+bool ScriptedPlayer::TapText(std::string_view shownText)
+{
+    engine::UISystem& ui = engine::UISystem::Of(world);
+    ui.Layout();
+    // Canvases and their elements come in drawing order, so the last label that matches is the one on top.
+    const engine::UIRect* topmost = nullptr;
+    std::vector<engine::Object*> elements;
+    for (engine::Canvas* canvas : ui.Canvases()) {
+        elements.clear();
+        engine::UISystem::CollectElements(*canvas, elements);
+        for (const engine::Object* element : elements) {
+            const engine::Text* text = element->GetComponent<engine::Text>();
+            if (text != nullptr && text->IsActiveAndEnabled() && text->GetText() == shownText)
+                topmost = element->GetComponent<engine::UIRect>();
+        }
+    }
+    if (topmost == nullptr)
+        return false;
+    TapAt(topmost->ScreenCorners(ui.View()).Center());
+    return true;
+}
+
+void ScriptedPlayer::TapAt(engine::Vec2 screenPoint)
+{
+    Script().Tap(screenPoint, kFinger + 1);
     while (!Script().IsIdle())
         Frame();
     Frame();
-    return true;
 }
 
 void ScriptedPlayer::LeaveTheGameFor(double seconds)

@@ -45,8 +45,13 @@ public:
     // Puts a finger down on the lower middle of the screen, pushes it `screenDirection` (pixels; up is +y) away and
     // holds it there for that long, then lifts it.
     void DragJoystick(engine::Vec2 screenDirection, double seconds);
-    // Taps the middle of a button that is shown and can be pressed. False (and nothing tapped) otherwise.
+    // Taps the middle of a button (or another control: a toggle, a dropdown) that is shown and can be pressed. False
+    // (and nothing tapped) otherwise.
     bool Tap(std::string_view buttonPath);
+    // Taps the middle of the topmost shown label that reads exactly `shownText` (an option of an open list, a word
+    // beside a control); whatever lies under it takes the tap, as under a finger. False (and nothing tapped) when no
+    // shown label reads so.
+    bool TapText(std::string_view shownText);
     // Switches to another app (the game goes to the background, as the home button does) and stays away for that
     // long of the phone's time; then comes back to the game and waits one frame.
     void LeaveTheGameFor(double seconds);
@@ -74,6 +79,8 @@ private:
     // The joystick ring's radius on screen, read once the finger is down; a guess before.
     float RingRadiusPixels() const;
     void LiftFinger();
+    // One tap at a screen point, then a frame for what it opened or closed to show.
+    void TapAt(engine::Vec2 screenPoint);
     void ReleaseKeys();
     bool WaitForRest(double seconds);
 

@@ -107,4 +107,24 @@ TEST_F(WidgetsTest, DropdownOpensChoosesAndCloses)
     EXPECT_EQ(text.GetText(), "");
 }
 
+TEST_F(WidgetsTest, DropdownFrameGoesAroundTheOptionsWhichKeepTheDropdownsWidth)
+{
+    engine::Object& o = MakeImage("Language", *canvas, { 0, 500 }, { 300, 80 });
+    engine::Dropdown& dropdown = o.AddComponent<engine::Dropdown>();
+    dropdown.AddOptions({ "English", "Deutsch" });
+    dropdown.listBorder = 10.0f;
+    Step();
+
+    Tap({ 0, 500 });
+    ASSERT_TRUE(dropdown.IsExpanded());
+    std::vector<engine::Object*> items = dropdown.ItemObjects();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(engine::UIRect::Of(*items[0]).Size(), (Vec2 { 300, 80 }));
+    EXPECT_EQ(engine::UIRect::Of(*items[0]->Parent()).Size(), (Vec2 { 320, 180 })) << "the frame, 10 all round";
+    // Below the bottom edge (460): 10 of frame, then 80 per option; the second is centred 130 down.
+    Tap({ 0, 460 - 10 - 40 - 80 });
+    EXPECT_FALSE(dropdown.IsExpanded());
+    EXPECT_EQ(dropdown.Value(), 1);
+}
+
 } // namespace
