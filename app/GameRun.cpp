@@ -121,7 +121,10 @@ int RunGame(const Options& options)
     if (std::filesystem::exists(contentDir / "audio.json"))
         (void)audio.LoadFile(contentDir / "audio.json");
     engine::Haptics haptics;
-    engine::LocalizationService localization;
+    // The platform keeps the player's language beside the save.
+    engine::LocalizationSettings localizationSettings;
+    localizationSettings.choiceFile = dataDir / "language";
+    engine::LocalizationService localization(localizationSettings);
     (void)localization.LoadDirectory(contentDir / "locales");
     // The platform keeps the reminder schedule and the device id across runs, beside the save.
     engine::Notifications notifications(dataDir);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <system_error>
 
 namespace engine {
 
@@ -111,15 +113,62 @@ void LocalizationService::BecomeReady()
     }
 }
 
+namespace {
+
+// The kept choice: one locale code on one line. Anything longer than a code, or unreadable, counts as no choice.
+std::string ReadChoice(const std::filesystem::path& file)
+{
+    if (file.empty())
+        return {};
+    std::ifstream in(file, std::ios::binary);
+    std::string code;
+    if (!in || !std::getline(in, code) || code.size() > 32)
+        return {};
+    return code;
+}
+
+} // namespace
+
+void LocalizationService::KeepChoice(const std::string& code) const
+{
+    if (settings.choiceFile.empty())
+        return;
+    std::filesystem::path temporary = settings.choiceFile;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << code << '\n';
+        out.close();
+        if (!out) {
+            std::fprintf(stderr, "localization: %s: cannot keep the chosen language\n", temporary.c_str());
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            return;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, settings.choiceFile, error);
+    if (error) {
+        std::fprintf(stderr, "localization: %s: cannot keep the chosen language (%s)\n",
+            settings.choiceFile.c_str(), error.message().c_str());
+        std::filesystem::remove(temporary, error);
+    }
+}
+
 void LocalizationService::SelectStartupLocale()
 {
     int index = FindLocale(settings.startupLocale);
+    if (index < 0 && settings.startupLocale.empty())
+        index = FindLocale(ReadChoice(settings.choiceFile));
     if (index < 0)
         index = FindLocale(settings.defaultLocale);
     if (index < 0 && !locales.empty())
         index = 0;
-    if (index >= 0)
+    if (index >= 0) {
+        selectingAtStart = true;
         (void)SelectLocale(index);
+        selectingAtStart = false;
+    }
 }
 
 int LocalizationService::FindLocale(std::string_view code) const
@@ -149,6 +198,8 @@ Status LocalizationService::SelectLocale(int index)
     selectedIndex = index;
     // Copied: a handler may load another locale, which may move the vector under a reference.
     const Locale selected = locales[static_cast<size_t>(index)];
+    if (!selectingAtStart)
+        KeepChoice(selected.code);
     localeChanged.Raise(selected);
     return Status::Ok();
 }

@@ -7,6 +7,7 @@
 #include "engine/localization/StringTable.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,8 +22,12 @@ struct LocalizationSettings final {
     double initializationDelay = 0.0;
     // Chosen at start when `startupLocale` is empty or not available; when neither is, the first locale.
     std::string defaultLocale = "en";
-    // The locale to start in (a saved choice, a command-line option); empty: none.
+    // The locale to start in (a command-line option); empty: none.
     std::string startupLocale;
+    // Where the player's choice is kept across runs, as the platform keeps it: read at start when `startupLocale`
+    // is empty, written (whole, through a temporary file) whenever the selection changes after start. Empty: the
+    // choice lasts for the run.
+    std::filesystem::path choiceFile;
 };
 
 // The localized texts: locales loaded from one JSON file each (format in LocaleFile.h), the selected locale, and
@@ -96,6 +101,7 @@ private:
 
     void BecomeReady();
     void SelectStartupLocale();
+    void KeepChoice(const std::string& code) const;
 
     LocalizationSettings settings;
     std::vector<Locale> locales;
@@ -103,6 +109,7 @@ private:
     std::vector<std::vector<std::unique_ptr<StringTable>>> tables;
     int selectedIndex = -1;
     bool isReady = false;
+    bool selectingAtStart = false;
     int64_t elapsedMicros = 0; // Whole microseconds, like engine time, so the delay ends on an exact step.
     Event<const Locale&> localeChanged;
     OneShotEvent<> ready;

@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         WorldTest::SetUp();
-        service = std::make_unique<engine::LocalizationService>(engine::LocalizationSettings { 0.05, "en", "" });
+        service = std::make_unique<engine::LocalizationService>(engine::LocalizationSettings { 0.05, "en", "", {} });
         engine::Services::Install(service.get());
     }
     void TearDown() override

@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         WorldTest::SetUp();
-        service = std::make_unique<engine::LocalizationService>(engine::LocalizationSettings { 0.05, "en", "" });
+        service = std::make_unique<engine::LocalizationService>(engine::LocalizationSettings { 0.05, "en", "", {} });
         ASSERT_EQ(service->LoadDirectory(kFixtureLocales).loadedCount, 3);
         engine::Services::Install(service.get());
     }

@@ -1,7 +1,10 @@
 #include "engine/localization/LocalizationService.h"
 
+#include "tests/engine/platform/TestDataDir.h"
+
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -47,7 +50,7 @@ TEST_F(LocalizationServiceTest, LoadsLocalesInFileNameOrderWithTheirNames)
 
 TEST_F(LocalizationServiceTest, BecomesReadyAfterItsDelayAndSelectsTheDefaultLocale)
 {
-    Make(LocalizationSettings { 0.5, "en", "" });
+    Make(LocalizationSettings { 0.5, "en", "", {} });
     bool isReadyHandlerRun = false;
     service->WhenReady([&] { isReadyHandlerRun = true; });
     for (int i = 0; i < 49; ++i)
@@ -85,12 +88,53 @@ TEST_F(LocalizationServiceTest, StartupLocaleIsTheSavedChoiceThenTheDefaultThenT
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         changes.clear();
-        Make(LocalizationSettings { 0.0, c.defaultLocale, c.startupLocale });
+        Make(LocalizationSettings { 0.0, c.defaultLocale, c.startupLocale, {} });
         service->Update(0.0);
         ASSERT_NE(service->SelectedLocale(), nullptr);
         EXPECT_EQ(service->SelectedLocale()->code, c.selected);
         EXPECT_EQ(changes, std::vector<std::string> { c.selected });
     }
+}
+
+TEST_F(LocalizationServiceTest, TheChosenLanguageIsKeptForTheNextRunAndABadKeptChoiceIsNoChoice)
+{
+    engine::test::TestDataDir dir;
+    LocalizationSettings kept;
+    kept.choiceFile = dir.Path() / "language";
+    Make(kept);
+    service->CompleteInitialization();
+    EXPECT_FALSE(std::filesystem::exists(kept.choiceFile)) << "the start-up selection is no choice of the player's";
+    ASSERT_TRUE(service->SelectLocale("fr").IsOk());
+    EXPECT_EQ(engine::test::TestDataDir::Read(kept.choiceFile), "fr\n");
+
+    changes.clear();
+    Make(kept);
+    service->CompleteInitialization();
+    EXPECT_EQ(changes, std::vector<std::string> { "fr" }) << "the next run starts in the kept language";
+
+    LocalizationSettings commandLine = kept;
+    commandLine.startupLocale = "qps";
+    Make(commandLine);
+    service->CompleteInitialization();
+    EXPECT_EQ(service->SelectedLocale()->code, "qps") << "a start-up locale given outright wins over the kept one";
+
+    const char* const broken[] = { "de\n", "", std::string(200, 'x').c_str() };
+    for (const char* text : broken) {
+        SCOPED_TRACE(text);
+        std::ofstream(kept.choiceFile, std::ios::binary | std::ios::trunc) << text;
+        Make(kept);
+        service->CompleteInitialization();
+        EXPECT_EQ(service->SelectedLocale()->code, "en") << "unknown or damaged: the default";
+    }
+
+    LocalizationSettings nowhere;
+    nowhere.choiceFile = dir.Path() / "missing-folder" / "language";
+    Make(nowhere);
+    service->CompleteInitialization();
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(service->SelectLocale("fr").IsOk()) << "a choice that cannot be kept still holds for the run";
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot keep"), std::string::npos);
+    EXPECT_EQ(service->SelectedLocale()->code, "fr");
 }
 
 TEST_F(LocalizationServiceTest, SwitchingLocaleRaisesTheEventAndChangesLookups)
@@ -131,7 +175,7 @@ TEST_F(LocalizationServiceTest, MissingKeyOrTableReadsAsTheEmptyTextWithoutFallb
 
 TEST_F(LocalizationServiceTest, TextRequestsWaitForReadinessAndUseTheLocaleSelectedThen)
 {
-    Make(LocalizationSettings { 0.1, "en", "fr" });
+    Make(LocalizationSettings { 0.1, "en", "fr", {} });
     std::vector<std::string> delivered;
     const engine::TextRequestId first = service->RequestText("TextTable", "SkinDesc", [&](const std::string& t) { delivered.push_back("1:" + t); });
     const engine::TextRequestId cancelled = service->RequestText("TextTable", "SkinDesc", [&](const std::string& t) { delivered.push_back("2:" + t); });
