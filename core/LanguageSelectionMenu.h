@@ -15,7 +15,7 @@ namespace game {
 // localization service, in its order, showing the locale's native name (or its own display text when it has no
 // culture). Until the service is ready the dropdown shows "Loading..." and does not react. It sits on the dropdown
 // of the language row in the HUD's settings window (RestaurantHUD: Panels/SettingsPanel/Window/LanguageRow/Dropdown).
-// The choice lasts for the run: the service keeps no saved locale, so the next start is in its start-up locale.
+// The platform keeps the choice beside the save, so the next start is in the language chosen last.
 class LanguageSelectionMenu final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<LanguageSelectionMenu>& type);
