@@ -92,7 +92,23 @@ ScreenPainter::ScreenPainter(SDL_Renderer* target, int w, int h, FontCache& font
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
-ScreenPainter::~ScreenPainter() = default;
+ScreenPainter::~ScreenPainter()
+{
+    Flush();
+}
+
+void ScreenPainter::Flush()
+{
+    if (vertices.empty())
+        return;
+    // A picture blends by its own mode; a flat shape by the renderer's drawing mode.
+    if (batchTexture == nullptr && !isBatchBlended)
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    if (batchTexture == nullptr && !isBatchBlended)
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    vertices.clear();
+}
 
 ScreenQuad ScreenPainter::Box(Vec2 min, Vec2 size)
 {
@@ -103,6 +119,7 @@ ScreenQuad ScreenPainter::Box(Vec2 min, Vec2 size)
 
 void ScreenPainter::Clear(Color color)
 {
+    Flush();
     SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     SDL_RenderClear(renderer);
 }
@@ -274,7 +291,12 @@ void ScreenPainter::Submit(
     SDL_Color c { Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a) };
     float tw = texRect.size.x != 0.0f ? texRect.size.x : 1.0f;
     float th = texRect.size.y != 0.0f ? texRect.size.y : 1.0f;
-    vertices.clear();
+    // Over an opaque flat colour blending changes nothing, so such a shape joins a batch drawn without it.
+    const bool isBlended = texture != nullptr || c.a < 255;
+    if (texture != batchTexture || isBlended != isBatchBlended)
+        Flush();
+    batchTexture = texture;
+    isBatchBlended = isBlended;
     for (Vec2 uv : *triangles) {
         Vec2 p = origin + across * uv.x + up * uv.y;
         SDL_Vertex v;
@@ -285,7 +307,6 @@ void ScreenPainter::Submit(
             std::clamp(1.0f - (uv.y - texRect.min.y) / th, 0.0f, 1.0f) };
         vertices.push_back(v);
     }
-    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
 void ScreenPainter::DrawShape(
@@ -301,7 +322,11 @@ void ScreenPainter::FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color)
 {
     ScreenQuad unit = Box({ 0, 0 }, { 1, 1 });
     scratchTriangles = { a, b, c };
+    // A lone triangle is a call of its own. SDL's software renderer fills two triangles of one call that make an
+    // upright rectangle as a rectangle, with its own rounding: the two halves of a stroke's side would change shade.
+    Flush();
     Submit(unit, scratchTriangles, color, nullptr);
+    Flush();
 }
 
 void ScreenPainter::StrokeQuad(const ScreenQuad& quad, Color color, float thickness)
