@@ -297,6 +297,7 @@ void ScreenPainter::Submit(
         Flush();
     batchTexture = texture;
     isBatchBlended = isBlended;
+    const size_t first = vertices.size();
     for (Vec2 uv : *triangles) {
         Vec2 p = origin + across * uv.x + up * uv.y;
         SDL_Vertex v;
@@ -306,6 +307,55 @@ void ScreenPainter::Submit(
         v.tex_coord = { std::clamp((uv.x - texRect.min.x) / tw, 0.0f, 1.0f),
             std::clamp(1.0f - (uv.y - texRect.min.y) / th, 0.0f, 1.0f) };
         vertices.push_back(v);
+    }
+    if (texture == nullptr && isBlended)
+        SplitIntoBands(first);
+}
+
+void ScreenPainter::SplitIntoBands(size_t first)
+{
+    // The software renderer blends a triangle through a scratch surface the size of its bounding box: a translucent
+    // rectangle over the whole frame (a tint of the light of day) would take a second frame's worth of memory for a
+    // moment. Cut into bands along whole pixel rows it fills the same pixels, each blended once as before, through
+    // scratch surfaces of a band each.
+    constexpr float kBandRows = 128.0f;
+    if (vertices.size() - first != 6)
+        return;
+    float x0 = vertices[first].position.x;
+    float y0 = vertices[first].position.y;
+    float x1 = x0;
+    float y1 = y0;
+    for (size_t i = first; i < vertices.size(); ++i) {
+        const SDL_FPoint& p = vertices[i].position;
+        bool isOnX = p.x == x0 || p.x == x1 || x0 == x1;
+        bool isOnY = p.y == y0 || p.y == y1 || y0 == y1;
+        if (!isOnX || !isOnY)
+            return; // Not an upright rectangle.
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    // Only what lies on the frame counts. SDL places a vertex at its coordinate cut to a whole pixel, so edges on
+    // whole rows leave every pixel in the band it was in.
+    const float top = std::max(y0, 0.0f);
+    const float bottom = std::min(y1, static_cast<float>(height));
+    if ((std::min(x1, static_cast<float>(width)) - std::max(x0, 0.0f)) * (bottom - top)
+        < 4.0f * kBandRows * static_cast<float>(width))
+        return;
+    const SDL_Vertex rectangle[6] = { vertices[first], vertices[first + 1], vertices[first + 2], vertices[first + 3],
+        vertices[first + 4], vertices[first + 5] };
+    vertices.resize(first);
+    // Inner edges on whole rows; what lies above or below the frame stays in the first and the last band.
+    for (float from = y0; from < y1;) {
+        float to = std::floor(std::max(from, 0.0f)) + kBandRows;
+        if (to >= y1 || to >= static_cast<float>(height))
+            to = y1;
+        for (SDL_Vertex v : rectangle) {
+            v.position.y = v.position.y == y0 ? from : to;
+            vertices.push_back(v);
+        }
+        from = to;
     }
 }
 

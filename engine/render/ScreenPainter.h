@@ -80,6 +80,8 @@ private:
     // Triangles given in the quad's own coordinates (0..1 across, 0..1 up); a texture is spread over texRect of them.
     void Submit(const ScreenQuad& quad, const std::vector<Vec2>& uvTriangles, Color color, SDL_Texture* texture,
         Rect2 texRect = { { 0, 0 }, { 1, 1 } });
+    // A large translucent upright rectangle, the last six vertices from `first`, as horizontal bands.
+    void SplitIntoBands(size_t first);
 
     SDL_Renderer* renderer = nullptr;
     int width = 0;
