@@ -1,5 +1,9 @@
 #include "engine/render/FontCache.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -43,9 +47,9 @@ protected:
     {
         Inks inks;
         for (int y = 0; y < kHeight; ++y) {
-            const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+            const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
             for (int x = 0; x < kWidth; ++x) {
-                const uint8_t* p = row + x * 4;
+                const uint8_t* p = row + static_cast<ptrdiff_t>(x) * 4;
                 inks.red = std::max(inks.red, p[0] - std::max(p[1], p[2]));
                 inks.blue = std::max(inks.blue, p[2] - std::max(p[0], p[1]));
             }

@@ -16,6 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Where pixel (x, y) starts in rows `pitch` bytes apart.
+size_t Offset(int x, int y, int pitch)
+{
+    return static_cast<size_t>(y) * static_cast<size_t>(pitch) + static_cast<size_t>(x) * 4;
+}
+
 // A picture whose every pixel differs from its neighbours in each channel and in alpha (all 256 alpha values appear),
 // with `padding` unused bytes at the end of each row.
 std::vector<uint8_t> Pattern(int width, int height, int padding)
@@ -24,7 +30,7 @@ std::vector<uint8_t> Pattern(int width, int height, int padding)
     std::vector<uint8_t> bytes(static_cast<size_t>(pitch) * static_cast<size_t>(height), 0xEE);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            uint8_t* p = &bytes[static_cast<size_t>(y * pitch + x * 4)];
+            uint8_t* p = &bytes[Offset(x, y, pitch)];
             p[0] = static_cast<uint8_t>(x * 7 + y);
             p[1] = static_cast<uint8_t>(y * 13 + x * 3);
             p[2] = static_cast<uint8_t>((x ^ y) * 5);
@@ -51,8 +57,8 @@ std::vector<uint8_t> DecodeWithSdlImage(const fs::path& directory, const std::st
                 SDL_RenderCopy(sdl, texture, nullptr, nullptr);
                 SDL_RenderPresent(sdl);
                 for (int y = 0; y < height; ++y) {
-                    const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
-                    pixels.insert(pixels.end(), row, row + width * 4);
+                    const auto* row = static_cast<const uint8_t*>(surface->pixels) + Offset(0, y, surface->pitch);
+                    pixels.insert(pixels.end(), row, row + Offset(width, 0, 0));
                 }
             }
         }
@@ -102,8 +108,8 @@ TEST_F(PngWriterTest, TheWrittenFileDecodesBackToTheSamePixels)
         ASSERT_EQ(decoded.size(), static_cast<size_t>(c.width * c.height * 4)) << "the file did not decode";
         for (int y = 0; y < c.height; ++y) {
             for (int x = 0; x < c.width; ++x) {
-                const uint8_t* want = &source[static_cast<size_t>(y * picture.pitch + x * 4)];
-                const uint8_t* got = &decoded[static_cast<size_t>((y * c.width + x) * 4)];
+                const uint8_t* want = &source[Offset(x, y, picture.pitch)];
+                const uint8_t* got = &decoded[Offset(x, y, c.width * 4)];
                 ASSERT_TRUE(want[0] == got[0] && want[1] == got[1] && want[2] == got[2] && want[3] == got[3])
                     << "pixel (" << x << ", " << y << ") reads " << int(got[0]) << "," << int(got[1]) << ","
                     << int(got[2]) << "," << int(got[3]) << ", written " << int(want[0]) << "," << int(want[1]) << ","

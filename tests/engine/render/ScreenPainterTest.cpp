@@ -1,5 +1,6 @@
 #include "engine/render/ScreenPainter.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -39,7 +40,8 @@ protected:
     // The pixel in SDL's own rows (0 at the top).
     Rgba At(int x, int row) const
     {
-        const uint8_t* p = static_cast<const uint8_t*>(surface->pixels) + row * surface->pitch + x * 4;
+        const uint8_t* p = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(row) * surface->pitch
+            + static_cast<ptrdiff_t>(x) * 4;
         return { p[0], p[1], p[2], p[3] };
     }
 
