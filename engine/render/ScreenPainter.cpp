@@ -381,14 +381,30 @@ void ScreenPainter::FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color)
 
 void ScreenPainter::StrokeQuad(const ScreenQuad& quad, Color color, float thickness)
 {
+    // Each side is a thin rectangle of two triangles. All eight go to SDL in one call, the first halves of the four
+    // sides before the second halves, so that no two triangles in a row make a rectangle: SDL's software renderer
+    // would fill such a pair as a rectangle, with its own rounding, and the stroke would change shade.
+    std::array<std::array<Vec2, 3>, 8> halves;
     for (size_t i = 0; i < 4; ++i) {
         Vec2 a = quad.corners[i];
         Vec2 b = quad.corners[(i + 1) % 4];
         Vec2 along = b - a;
         Vec2 n = Vec2 { -along.y, along.x }.Normalized() * (thickness * 0.5f);
-        FillTriangle(a - n, b - n, b + n, color);
-        FillTriangle(a - n, b + n, a + n, color);
+        halves[i] = { a - n, b - n, b + n };
+        halves[i + 4] = { a - n, b + n, a + n };
     }
+    scratchTriangles.clear();
+    for (const std::array<Vec2, 3>& t : halves) {
+        // A side that lies nowhere is left out alone, as a triangle of its own would be.
+        bool isFinite = true;
+        for (Vec2 p : t)
+            isFinite = isFinite && std::isfinite(p.x) && std::isfinite(p.y);
+        if (isFinite)
+            scratchTriangles.insert(scratchTriangles.end(), t.begin(), t.end());
+    }
+    Flush();
+    Submit(Box({ 0, 0 }, { 1, 1 }), scratchTriangles, color, nullptr);
+    Flush();
 }
 
 void ScreenPainter::FillCircle(Vec2 center, float radius, Color color)
