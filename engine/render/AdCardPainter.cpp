@@ -37,6 +37,7 @@ void PaintAdCard(ScreenPainter& painter, const AdCard& card)
         quad.corners = { c - along - across, c - along + across, c + along + across, c + along - across };
         painter.FillQuad(quad, ink);
     }
+    painter.Flush();
 }
 
 } // namespace engine

@@ -69,6 +69,10 @@ FontCache::TextImage FontCache::Get(std::string_view text, int pixelSize, bool b
     if (text.empty() || renderer == nullptr)
         return {};
     pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+    // Alignment only places the lines of a wrapped text: one line is the same picture however it is aligned, so a
+    // label measured left-aligned and drawn centred is one texture, not two.
+    if (wrapWidth <= 0 && text.find('\n') == std::string_view::npos)
+        align = Align::Left;
     std::string key;
     key.reserve(text.size() + 24);
     key.append(text);

@@ -1,69 +1,14 @@
 #include "engine/render/OffscreenTarget.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
-#include <vector>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include "engine/render/PngWriter.h"
 #include "engine/render/Renderer.h"
 #include "engine/view/Screen.h"
 
 namespace engine {
-
-namespace {
-
-// SDL's file stream drops a failed write (a full disk, a file size limit) without a word, so the picture is made
-// in memory and written here, where every failure is seen.
-size_t AppendBytes(SDL_RWops* stream, const void* bytes, size_t size, size_t count)
-{
-    auto* sink = static_cast<std::vector<unsigned char>*>(stream->hidden.unknown.data1);
-    const auto* first = static_cast<const unsigned char*>(bytes);
-    sink->insert(sink->end(), first, first + size * count);
-    return count;
-}
-
-Sint64 NoSize(SDL_RWops*)
-{
-    return -1;
-}
-
-Sint64 NoSeek(SDL_RWops*, Sint64, int)
-{
-    return -1;
-}
-
-size_t NoRead(SDL_RWops*, void*, size_t, size_t)
-{
-    return 0;
-}
-
-int NoClose(SDL_RWops*)
-{
-    return 0;
-}
-
-Status WriteWhole(const std::string& path, const std::vector<unsigned char>& bytes)
-{
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        return Status::Error("cannot write " + path + ": " + std::strerror(errno));
-    const bool isWritten = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const int writeError = errno;
-    const bool isClosed = std::fclose(file) == 0;
-    if (isWritten && isClosed)
-        return Status::Ok();
-    const int error = !isWritten ? writeError : errno;
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-    return Status::Error("cannot write " + path + ": " + std::strerror(error));
-}
-
-} // namespace
 
 OffscreenTarget::OffscreenTarget(const std::string& contentDirectory)
     : width(Screen::Width())
@@ -115,22 +60,12 @@ Status OffscreenTarget::SavePng(const std::string& path) const
 {
     if (surface == nullptr)
         return Status::Error("no frame to write: the renderer did not start");
-    std::vector<unsigned char> png;
-    SDL_RWops* stream = SDL_AllocRW();
-    if (stream == nullptr)
-        return Status::Error("cannot write " + path + ": " + SDL_GetError());
-    stream->type = SDL_RWOPS_UNKNOWN;
-    stream->hidden.unknown.data1 = &png;
-    stream->size = &NoSize;
-    stream->seek = &NoSeek;
-    stream->read = &NoRead;
-    stream->write = &AppendBytes;
-    stream->close = &NoClose;
-    const int encoded = IMG_SavePNG_RW(surface, stream, 0);
-    SDL_FreeRW(stream);
-    if (encoded != 0)
-        return Status::Error("cannot write " + path + ": " + IMG_GetError());
-    return WriteWhole(path, png);
+    PngWriter::Rgba picture;
+    picture.pixels = static_cast<const uint8_t*>(surface->pixels);
+    picture.width = width;
+    picture.height = height;
+    picture.pitch = surface->pitch;
+    return PngWriter::Write(path, picture);
 }
 
 } // namespace engine

@@ -129,6 +129,7 @@ void Renderer::Draw(World& world)
         if (indicator->IsActiveAndEnabled() && indicator->GetObject().GetComponentInParent<Canvas>() == nullptr)
             DrawIndicator(*indicator, painter, view);
     }
+    painter.Flush();
     fonts->EndFrame();
 }
 

@@ -92,7 +92,23 @@ ScreenPainter::ScreenPainter(SDL_Renderer* target, int w, int h, FontCache& font
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
-ScreenPainter::~ScreenPainter() = default;
+ScreenPainter::~ScreenPainter()
+{
+    Flush();
+}
+
+void ScreenPainter::Flush()
+{
+    if (vertices.empty())
+        return;
+    // A picture blends by its own mode; a flat shape by the renderer's drawing mode.
+    if (batchTexture == nullptr && !isBatchBlended)
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    if (batchTexture == nullptr && !isBatchBlended)
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    vertices.clear();
+}
 
 ScreenQuad ScreenPainter::Box(Vec2 min, Vec2 size)
 {
@@ -103,6 +119,7 @@ ScreenQuad ScreenPainter::Box(Vec2 min, Vec2 size)
 
 void ScreenPainter::Clear(Color color)
 {
+    Flush();
     SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     SDL_RenderClear(renderer);
 }
@@ -274,7 +291,13 @@ void ScreenPainter::Submit(
     SDL_Color c { Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a) };
     float tw = texRect.size.x != 0.0f ? texRect.size.x : 1.0f;
     float th = texRect.size.y != 0.0f ? texRect.size.y : 1.0f;
-    vertices.clear();
+    // Over an opaque flat colour blending changes nothing, so such a shape joins a batch drawn without it.
+    const bool isBlended = texture != nullptr || c.a < 255;
+    if (texture != batchTexture || isBlended != isBatchBlended)
+        Flush();
+    batchTexture = texture;
+    isBatchBlended = isBlended;
+    const size_t first = vertices.size();
     for (Vec2 uv : *triangles) {
         Vec2 p = origin + across * uv.x + up * uv.y;
         SDL_Vertex v;
@@ -285,7 +308,55 @@ void ScreenPainter::Submit(
             std::clamp(1.0f - (uv.y - texRect.min.y) / th, 0.0f, 1.0f) };
         vertices.push_back(v);
     }
-    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    if (texture == nullptr && isBlended)
+        SplitIntoBands(first);
+}
+
+void ScreenPainter::SplitIntoBands(size_t first)
+{
+    // The software renderer blends a triangle through a scratch surface the size of its bounding box: a translucent
+    // rectangle over the whole frame (a tint of the light of day) would take a second frame's worth of memory for a
+    // moment. Cut into bands along whole pixel rows it fills the same pixels, each blended once as before, through
+    // scratch surfaces of a band each.
+    constexpr float kBandRows = 128.0f;
+    if (vertices.size() - first != 6)
+        return;
+    float x0 = vertices[first].position.x;
+    float y0 = vertices[first].position.y;
+    float x1 = x0;
+    float y1 = y0;
+    for (size_t i = first; i < vertices.size(); ++i) {
+        const SDL_FPoint& p = vertices[i].position;
+        bool isOnX = p.x == x0 || p.x == x1 || x0 == x1;
+        bool isOnY = p.y == y0 || p.y == y1 || y0 == y1;
+        if (!isOnX || !isOnY)
+            return; // Not an upright rectangle.
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    // Only what lies on the frame counts. SDL places a vertex at its coordinate cut to a whole pixel, so edges on
+    // whole rows leave every pixel in the band it was in.
+    const float top = std::max(y0, 0.0f);
+    const float bottom = std::min(y1, static_cast<float>(height));
+    if ((std::min(x1, static_cast<float>(width)) - std::max(x0, 0.0f)) * (bottom - top)
+        < 4.0f * kBandRows * static_cast<float>(width))
+        return;
+    const SDL_Vertex rectangle[6] = { vertices[first], vertices[first + 1], vertices[first + 2], vertices[first + 3],
+        vertices[first + 4], vertices[first + 5] };
+    vertices.resize(first);
+    // Inner edges on whole rows; what lies above or below the frame stays in the first and the last band.
+    for (float from = y0; from < y1;) {
+        float to = std::floor(std::max(from, 0.0f)) + kBandRows;
+        if (to >= y1 || to >= static_cast<float>(height))
+            to = y1;
+        for (SDL_Vertex v : rectangle) {
+            v.position.y = v.position.y == y0 ? from : to;
+            vertices.push_back(v);
+        }
+        from = to;
+    }
 }
 
 void ScreenPainter::DrawShape(
@@ -301,19 +372,39 @@ void ScreenPainter::FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color)
 {
     ScreenQuad unit = Box({ 0, 0 }, { 1, 1 });
     scratchTriangles = { a, b, c };
+    // A lone triangle is a call of its own. SDL's software renderer fills two triangles of one call that make an
+    // upright rectangle as a rectangle, with its own rounding: the two halves of a stroke's side would change shade.
+    Flush();
     Submit(unit, scratchTriangles, color, nullptr);
+    Flush();
 }
 
 void ScreenPainter::StrokeQuad(const ScreenQuad& quad, Color color, float thickness)
 {
+    // Each side is a thin rectangle of two triangles. All eight go to SDL in one call, the first halves of the four
+    // sides before the second halves, so that no two triangles in a row make a rectangle: SDL's software renderer
+    // would fill such a pair as a rectangle, with its own rounding, and the stroke would change shade.
+    std::array<std::array<Vec2, 3>, 8> halves;
     for (size_t i = 0; i < 4; ++i) {
         Vec2 a = quad.corners[i];
         Vec2 b = quad.corners[(i + 1) % 4];
         Vec2 along = b - a;
         Vec2 n = Vec2 { -along.y, along.x }.Normalized() * (thickness * 0.5f);
-        FillTriangle(a - n, b - n, b + n, color);
-        FillTriangle(a - n, b + n, a + n, color);
+        halves[i] = { a - n, b - n, b + n };
+        halves[i + 4] = { a - n, b + n, a + n };
     }
+    scratchTriangles.clear();
+    for (const std::array<Vec2, 3>& t : halves) {
+        // A side that lies nowhere is left out alone, as a triangle of its own would be.
+        bool isFinite = true;
+        for (Vec2 p : t)
+            isFinite = isFinite && std::isfinite(p.x) && std::isfinite(p.y);
+        if (isFinite)
+            scratchTriangles.insert(scratchTriangles.end(), t.begin(), t.end());
+    }
+    Flush();
+    Submit(Box({ 0, 0 }, { 1, 1 }), scratchTriangles, color, nullptr);
+    Flush();
 }
 
 void ScreenPainter::FillCircle(Vec2 center, float radius, Color color)

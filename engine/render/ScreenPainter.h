@@ -33,9 +33,16 @@ struct FillSpec final {
 // Drawing on one SDL renderer in screen pixels with the origin at the bottom-left, y up (the engine's screen
 // convention; SDL's own is flipped). Every shape is laid into a quad (a parallelogram), so rotated and scaled
 // elements draw the same way as plain ones.
+//
+// Shapes are drawn in the order given, but not one SDL call each: a run of shapes with the same picture (or none)
+// goes to SDL as one batch of triangles, so a layer of furniture or a HUD panel of flat shapes is a few calls.
+// Opaque flat shapes are written without blending, which draws the same pixels at a fraction of the software
+// renderer's cost (it blends each triangle through a scratch surface). Whatever reads the target (a present, a
+// pixel read) comes after Flush() or the painter's end.
 class ScreenPainter final {
 public:
     ScreenPainter(SDL_Renderer* renderer, int width, int height, FontCache& fonts, SpriteCache& sprites);
+    // Flushes what is still batched.
     ~ScreenPainter();
     ScreenPainter(const ScreenPainter&) = delete;
     ScreenPainter& operator=(const ScreenPainter&) = delete;
@@ -46,6 +53,8 @@ public:
     SpriteCache& Sprites() { return sprites; }
 
     void Clear(Color color);
+    // Hands the batched triangles to SDL.
+    void Flush();
     // A shape filling the quad, optionally only in part, optionally with a picture mapped over it.
     void DrawShape(ShapeKind shape, const ScreenQuad& quad, Color color, const FillSpec& fill = {},
         SDL_Texture* texture = nullptr);
@@ -71,6 +80,8 @@ private:
     // Triangles given in the quad's own coordinates (0..1 across, 0..1 up); a texture is spread over texRect of them.
     void Submit(const ScreenQuad& quad, const std::vector<Vec2>& uvTriangles, Color color, SDL_Texture* texture,
         Rect2 texRect = { { 0, 0 }, { 1, 1 } });
+    // A large translucent upright rectangle, the last six vertices from `first`, as horizontal bands.
+    void SplitIntoBands(size_t first);
 
     SDL_Renderer* renderer = nullptr;
     int width = 0;
@@ -80,7 +91,10 @@ private:
     std::vector<Vec2> scratchTriangles;
     std::vector<Vec2> scratchClip;
     std::vector<Vec2> scratchGuarded;
+    // The batch waiting for SDL: triangles that all take the same picture and blending.
     std::vector<SDL_Vertex> vertices;
+    SDL_Texture* batchTexture = nullptr;
+    bool isBatchBlended = true;
 };
 
 } // namespace engine

@@ -99,6 +99,14 @@ uint32_t Window::Id() const
     return window != nullptr ? SDL_GetWindowID(window) : 0;
 }
 
+std::string Window::RendererName() const
+{
+    SDL_RendererInfo info;
+    if (sdl == nullptr || SDL_GetRendererInfo(sdl, &info) != 0 || info.name == nullptr)
+        return {};
+    return info.name;
+}
+
 void Window::Present(World& world, const AdCard* adCard)
 {
     if (renderer == nullptr)

@@ -48,6 +48,8 @@ public:
     void SetVSync(bool on);
     bool IsVSync() const { return isVSync; }
     uint32_t Id() const;
+    // The SDL renderer drawing into the window ("opengl", "software"...; SDL_RENDER_DRIVER picks one), "" when closed.
+    std::string RendererName() const;
 
     // Draws the world (and over it the ad card, while an ad shows) and shows it.
     void Present(World& world, const AdCard* adCard = nullptr);

@@ -1,0 +1,211 @@
+// One frame of restaurant 1 fully bought, with its seats filled, drawn the way a player sees it: off screen into the
+// 1080 x 1920 software surface a headless run writes its picture from, and in a real window (the game's default
+// 540 x 960) through whichever SDL renderer it gets. The world steps 0.02 s between two frames (outside the timing), so
+// counters and prices change as they do in play. The goal is 60 frames a second (16.7 ms) on the software renderer.
+//
+//     build/release/RestaurantDrawBench --benchmark_filter=Offscreen
+//     SDL_RENDER_DRIVER=software xvfb-run -a -s "-screen 0 1280x2048x24 -noreset" build/release/RestaurantDrawBench
+//     xvfb-run -a -s "-screen 0 1280x2048x24 -noreset" build/release/RestaurantDrawBench   (the default renderer)
+//     TT_BENCH_ITERATIONS=10 valgrind --tool=callgrind build/release/RestaurantDrawBench --benchmark_filter=Offscreen
+//         (one line; again with 40, and subtract: the difference over 30 is one frame)
+//
+// The window benchmarks skip themselves where no display is named.
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/app/AppRunner.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Window.h"
+#include "engine/scene/ContentSceneSource.h"
+#include "engine/scene/World.h"
+#include "engine/sdk/RemoteVariables.h"
+#include "engine/sdk/Sdk.h"
+#include "engine/services/Services.h"
+#include "engine/time/Clock.h"
+#include "engine/view/Screen.h"
+
+namespace {
+
+// Every object of the scene file that carries a block (a Block component or Block fields on a template instance).
+void CollectBlocks(const nlohmann::json& object, std::vector<std::string>& names)
+{
+    bool isBlock = object.contains("fields") && object["fields"].contains("Block");
+    if (const auto components = object.find("components"); components != object.end() && components->is_array()) {
+        for (const nlohmann::json& c : *components)
+            isBlock = isBlock || c.value("type", "") == "Block";
+    }
+    if (isBlock && object.contains("name"))
+        names.push_back(object["name"].get<std::string>());
+    if (const auto children = object.find("children"); children != object.end() && children->is_array()) {
+        for (const nlohmann::json& child : *children)
+            CollectBlocks(child, names);
+    }
+}
+
+struct Restaurant {
+    std::unique_ptr<engine::Prefs> prefs;
+    std::unique_ptr<engine::RemoteVariables> remote;
+    std::unique_ptr<engine::Sdk> sdk;
+    std::unique_ptr<engine::ContentSceneSource> content;
+    std::unique_ptr<engine::World> world;
+
+    ~Restaurant()
+    {
+        world.reset();
+        engine::Services::Reset();
+    }
+};
+
+// The screen's size for the world's cameras too, as the runner sets it.
+void SetScreenSize(engine::World& world, int width, int height)
+{
+    engine::Screen::SetSize(width, height);
+    for (engine::Camera* camera : world.FindAll<engine::Camera>(true)) {
+        camera->pixelWidth = width;
+        camera->pixelHeight = height;
+    }
+}
+
+// Every block bought through the save, the clean-ups and the tutorial done, two minutes played so the seats are full.
+std::unique_ptr<Restaurant> OpenFullRestaurant1()
+{
+    auto r = std::make_unique<Restaurant>();
+    engine::Random::Seed(12345);
+    engine::Clock::Set(1767225600);
+    engine::Services::Reset();
+    engine::Screen::Reset();
+    r->prefs = engine::Prefs::OpenInMemory();
+    r->remote = std::make_unique<engine::RemoteVariables>(engine::Readiness::Immediately);
+    engine::SdkOptions options;
+    options.readiness = engine::Readiness::Immediately;
+    r->sdk = std::make_unique<engine::Sdk>(options);
+    engine::Services::Install(r->prefs.get());
+    engine::Services::Install(r->remote.get());
+    engine::Services::Install(r->sdk.get());
+
+    std::ifstream file(engine::ContentSceneSource::DefaultDirectory() / "scenes" / "Restaurant1.json");
+    const nlohmann::json scene = nlohmann::json::parse(file, nullptr, false);
+    std::vector<std::string> blocks;
+    if (scene.is_object() && scene.contains("objects")) {
+        for (const nlohmann::json& o : scene["objects"])
+            CollectBlocks(o, blocks);
+    }
+    for (const std::string& name : blocks)
+        r->prefs->SetInt("Building_" + name + "_Unlocked", 1);
+    for (int zone = 1; zone <= 3; ++zone)
+        r->prefs->SetInt("Restaurant1_Z" + std::to_string(zone) + "_Done", zone);
+    r->remote->SetValue("B_SHOW_TUTORIAL_VERSION2", false);
+
+    auto opened = engine::ContentSceneSource::Open();
+    if (!opened)
+        return nullptr;
+    r->content = std::move(opened.Value());
+    r->world = std::make_unique<engine::World>();
+    r->world->advanceWallClock = true;
+    r->world->SetSceneSource(r->content.get());
+    if (!r->world->LoadScene("Loader"))
+        return nullptr;
+    if (!r->world->RunUntil(5.0, [&] { return r->world->ActiveScene().name == "Restaurant1"; }))
+        return nullptr;
+    r->world->RunFor(120.0);
+    return r;
+}
+
+// Two steps between frames: a 60 Hz frame holds 1.67 steps of 0.01 s.
+void StepBetweenFrames(benchmark::State& state, engine::World& world)
+{
+    state.PauseTiming();
+    world.Step();
+    world.Step();
+    state.ResumeTiming();
+}
+
+void BM_DrawFullRestaurant1Offscreen(benchmark::State& state)
+{
+    std::unique_ptr<Restaurant> r = OpenFullRestaurant1();
+    if (r == nullptr) {
+        state.SkipWithError("restaurant 1 did not open");
+        return;
+    }
+    engine::World& world = *r->world;
+    SetScreenSize(world, 1080, 1920);
+    engine::OffscreenTarget target;
+    if (!target.IsReady()) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    // The pictures' pop when they first appear is over before the timing starts.
+    for (int i = 0; i < 30; ++i)
+        target.Draw(world);
+    for (auto _ : state) {
+        StepBetweenFrames(state, world);
+        target.Draw(world);
+    }
+}
+
+void BM_PresentFullRestaurant1Window(benchmark::State& state)
+{
+    if (!engine::AppRunner::HasDisplay()) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    std::unique_ptr<Restaurant> r = OpenFullRestaurant1();
+    if (r == nullptr) {
+        state.SkipWithError("restaurant 1 did not open");
+        return;
+    }
+    engine::World& world = *r->world;
+    engine::WindowOptions options;
+    options.width = static_cast<int>(state.range(0));
+    options.height = static_cast<int>(state.range(1));
+    options.isVSync = false;
+    engine::Window window(options);
+    if (!window.IsOpen()) {
+        state.SkipWithError(window.Error().c_str());
+        return;
+    }
+    state.SetLabel(window.RendererName());
+    SetScreenSize(world, window.PixelWidth(), window.PixelHeight());
+    for (int i = 0; i < 30; ++i)
+        window.Present(world);
+    for (auto _ : state) {
+        StepBetweenFrames(state, world);
+        window.Present(world);
+    }
+}
+
+// A fixed iteration count (TT_BENCH_ITERATIONS) lets two callgrind runs be subtracted into the cost of one frame.
+void Timed(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMillisecond);
+    if (const char* count = std::getenv("TT_BENCH_ITERATIONS"); count != nullptr && std::atoi(count) > 0)
+        b->Iterations(std::atoi(count));
+    else
+        b->MinTime(2.0);
+}
+[[maybe_unused]] const benchmark::internal::Benchmark* const kOffscreen = [] {
+    benchmark::internal::Benchmark* b
+        = benchmark::RegisterBenchmark("BM_DrawFullRestaurant1Offscreen", BM_DrawFullRestaurant1Offscreen);
+    Timed(b);
+    return b;
+}();
+[[maybe_unused]] const benchmark::internal::Benchmark* const kWindow = [] {
+    benchmark::internal::Benchmark* b
+        = benchmark::RegisterBenchmark("BM_PresentFullRestaurant1Window", BM_PresentFullRestaurant1Window);
+    b->Args({ 540, 960 })->Args({ 1080, 1920 });
+    Timed(b);
+    return b;
+}();
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,96 @@
+#include "engine/render/ScreenPainter.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/render/FontCache.h"
+#include "engine/render/SdlLibrary.h"
+#include "engine/render/SpriteCache.h"
+
+namespace {
+
+struct Rgba {
+    int r, g, b, a;
+    bool operator==(const Rgba&) const = default;
+};
+
+// A 200 x 1200 software frame: tall enough that a translucent rectangle over it is drawn in bands.
+class ScreenPainterTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(library.IsReady());
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(surface, nullptr);
+        sdl = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(sdl, nullptr);
+    }
+    void TearDown() override
+    {
+        if (sdl != nullptr)
+            SDL_DestroyRenderer(sdl);
+        if (surface != nullptr)
+            SDL_FreeSurface(surface);
+    }
+
+    // The pixel in SDL's own rows (0 at the top).
+    Rgba At(int x, int row) const
+    {
+        const uint8_t* p = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(row) * surface->pitch
+            + static_cast<ptrdiff_t>(x) * 4;
+        return { p[0], p[1], p[2], p[3] };
+    }
+
+    static constexpr int kWidth = 200;
+    static constexpr int kHeight = 1200;
+    engine::SdlLibrary library;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+};
+
+// A translucent rectangle as large as the frame (the light of day over the restaurant) is drawn in bands of rows;
+// every pixel it covers must be blended exactly once, with no row left out or blended twice where two bands meet.
+TEST_F(ScreenPainterTest, ALargeTranslucentRectangleBlendsEveryRowItCoversOnce)
+{
+    struct Case {
+        const char* name;
+        engine::Vec2 min, size; // Engine pixels, origin bottom-left.
+        int firstRow, lastRow;  // SDL rows covered: a vertex is cut to a whole pixel, the bottom edge left out.
+    };
+    const Case cases[] = {
+        { "the whole frame", { 0, 0 }, { 200, 1200 }, 0, 1199 },
+        { "past every edge", { -30, -500.5f }, { 400, 2400 }, 0, 1199 },
+        { "fractional edges", { 0, 100.5f }, { 200, 900.25f }, 199, 1098 },
+        { "a band's height and one row", { 0, 0 }, { 200, 129 }, 1071, 1199 },
+    };
+    engine::FontCache fonts(sdl);
+    engine::SpriteCache sprites(sdl, std::string {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            engine::ScreenPainter painter(sdl, kWidth, kHeight, fonts, sprites);
+            painter.Clear({ 0.2f, 0.4f, 0.6f, 1 });
+            painter.FillQuad(engine::ScreenPainter::Box(c.min, c.size), { 1, 0, 0, 0.5f });
+        }
+        SDL_RenderPresent(sdl);
+        const Rgba ground { 51, 102, 153, 255 };
+        const Rgba tinted = At(kWidth / 2, c.firstRow);
+        EXPECT_NE(tinted, ground);
+        EXPECT_GT(tinted.r, 140);
+        for (int row = 0; row < kHeight; ++row) {
+            const bool isCovered = row >= c.firstRow && row <= c.lastRow;
+            for (int x : { 0, kWidth / 2, kWidth - 1 }) {
+                const Rgba p = At(x, row);
+                ASSERT_EQ(p, isCovered ? tinted : ground)
+                    << "row " << row << ", column " << x << " reads " << p.r << "," << p.g << "," << p.b << ","
+                    << p.a << (isCovered ? " inside" : " outside") << " the rectangle";
+            }
+        }
+    }
+}
+
+} // namespace
