@@ -1,5 +1,8 @@
 #include "engine/ui/UIRect.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/view/TopDownView.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
@@ -117,28 +120,50 @@ void UIRect::Sync()
         SyncIn(true, parentRect->Size(), parentRect->pivot);
 }
 
+namespace {
+// Bit for bit, so that a change between 0 and -0 counts as one and a NaN left in place does not.
+bool SameBits(Vec2 a, Vec2 b)
+{
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+} // namespace
+
+bool UIRect::IsSyncedFor(bool hasParentRect, Vec2 parentSize, Vec2 parentPivot, Vec2 place) const
+{
+    return synced.isValid && synced.hasParentRect == hasParentRect && SameBits(synced.place, place)
+        && SameBits(lastWritten, place) && SameBits(synced.anchoredPosition, anchoredPosition)
+        && SameBits(synced.parentSize, parentSize) && SameBits(synced.parentPivot, parentPivot)
+        && SameBits(synced.anchorMin, anchorMin) && SameBits(synced.anchorMax, anchorMax)
+        && SameBits(synced.pivot, pivot);
+}
+
 void UIRect::SyncIn(bool hasParentRect, Vec2 parentSize, Vec2 parentPivot)
 {
     Object& object = GetObject();
     Vec3 local = object.LocalPosition();
     Vec2 current { local.x, local.y };
+    if (IsSyncedFor(hasParentRect, parentSize, parentPivot, current))
+        return;
     // Outside a parent rectangle (a canvas root, a world-space canvas) there is nothing to anchor to: the object's
     // own place is the rect's.
     if (!hasParentRect) {
         anchoredPosition = current;
         lastWritten = current;
         hasWritten = true;
-        return;
+    } else {
+        Vec2 reference = AnchorReferenceIn(parentSize, parentPivot);
+        // Someone moved the object itself since the last sync: that place wins.
+        if (hasWritten && !(current == lastWritten))
+            anchoredPosition = current - reference;
+        Vec2 target = reference + anchoredPosition;
+        if (!(target == current))
+            object.SetLocalPosition({ target.x, target.y, local.z });
+        lastWritten = target;
+        hasWritten = true;
     }
-    Vec2 reference = AnchorReferenceIn(parentSize, parentPivot);
-    // Someone moved the object itself since the last sync: that place wins.
-    if (hasWritten && !(current == lastWritten))
-        anchoredPosition = current - reference;
-    Vec2 target = reference + anchoredPosition;
-    if (!(target == current))
-        object.SetLocalPosition({ target.x, target.y, local.z });
-    lastWritten = target;
-    hasWritten = true;
+    const Vec3 after = object.LocalPosition();
+    synced = { anchorMin, anchorMax, pivot, anchoredPosition, { after.x, after.y }, parentSize, parentPivot,
+        hasParentRect, true };
 }
 
 Rect2 UIRect::LocalRect() const

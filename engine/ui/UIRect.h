@@ -79,6 +79,22 @@ private:
 
     Vec2 lastWritten;
     bool hasWritten = false;
+    // What the last SyncIn read and left behind. A sync that finds all of it as it was (bit for bit) would write
+    // nothing and compute what it computed before, so it returns at once: a layout pass over a UI where nothing
+    // changed costs a comparison per rect. Direct writes to the public fields show here as well as setter calls.
+    struct SyncedState {
+        Vec2 anchorMin;
+        Vec2 anchorMax;
+        Vec2 pivot;
+        Vec2 anchoredPosition;
+        Vec2 place; // The object's local x and y, which lastWritten equals.
+        Vec2 parentSize;
+        Vec2 parentPivot;
+        bool hasParentRect = false;
+        bool isValid = false;
+    };
+    bool IsSyncedFor(bool hasParentRect, Vec2 parentSize, Vec2 parentPivot, Vec2 place) const;
+    SyncedState synced;
 };
 
 } // namespace engine

@@ -124,12 +124,16 @@ bool UISystem::LayoutListStale()
     if (!layoutListValid || layoutRevision != GetWorld().StructureRevision())
         return true;
     // Canvases switched on or off, or re-sorted, since the list was made.
-    keyScratch.clear();
+    size_t matched = 0;
     for (Canvas* c : rootCanvases) {
-        if (c->IsActiveAndEnabled())
-            keyScratch.push_back({ c, static_cast<int>(c->renderMode), c->sortingOrder });
+        if (!c->IsActiveAndEnabled())
+            continue;
+        if (matched == orderedKeys.size()
+            || !(orderedKeys[matched] == CanvasKey { c, static_cast<int>(c->renderMode), c->sortingOrder }))
+            return true;
+        ++matched;
     }
-    return keyScratch != orderedKeys;
+    return matched != orderedKeys.size();
 }
 
 void UISystem::RebuildLayoutList()
@@ -148,16 +152,31 @@ void UISystem::RebuildLayoutList()
         if (c->IsActiveAndEnabled())
             ordered.push_back(c);
     }
-    // Hierarchy order makes the order total, so a plain sort (which needs no buffer) is stable enough.
-    std::sort(ordered.begin(), ordered.end(), [](const Canvas* a, const Canvas* b) {
-        bool aWorld = a->renderMode == CanvasMode::WorldSpace;
-        bool bWorld = b->renderMode == CanvasMode::WorldSpace;
+    // Hierarchy order makes the order total, so a plain sort (which needs no buffer) is stable enough. Each
+    // canvas's path is found once, not at every comparison: finding a sibling index walks the siblings.
+    sortScratch.clear();
+    pathScratch.clear();
+    for (Canvas* c : ordered) {
+        const size_t start = pathScratch.size();
+        for (const Object* o = &c->GetObject(); o != nullptr; o = o->Parent())
+            pathScratch.push_back(o->SiblingIndex());
+        std::reverse(pathScratch.begin() + static_cast<std::ptrdiff_t>(start), pathScratch.end());
+        sortScratch.push_back({ c, start, pathScratch.size() - start });
+    }
+    std::sort(sortScratch.begin(), sortScratch.end(), [this](const CanvasPlace& a, const CanvasPlace& b) {
+        bool aWorld = a.canvas->renderMode == CanvasMode::WorldSpace;
+        bool bWorld = b.canvas->renderMode == CanvasMode::WorldSpace;
         if (aWorld != bWorld)
             return aWorld;
-        if (a->sortingOrder != b->sortingOrder)
-            return a->sortingOrder < b->sortingOrder;
-        return ComesBefore(a->GetObject(), b->GetObject());
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+            return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        const auto aPath = pathScratch.begin() + static_cast<std::ptrdiff_t>(a.pathStart);
+        const auto bPath = pathScratch.begin() + static_cast<std::ptrdiff_t>(b.pathStart);
+        return std::lexicographical_compare(aPath, aPath + static_cast<std::ptrdiff_t>(a.pathLength), bPath,
+            bPath + static_cast<std::ptrdiff_t>(b.pathLength));
     });
+    for (size_t i = 0; i < sortScratch.size(); ++i)
+        ordered[i] = sortScratch[i].canvas;
     // The keys in the order of rootCanvases, as LayoutListStale builds them.
     orderedKeys.clear();
     for (Canvas* c : rootCanvases) {

@@ -102,7 +102,14 @@ private:
     std::vector<Canvas*> ordered;
     std::vector<Canvas*> rootCanvases; // Registered canvases with no canvas above them, as of the last rebuild.
     std::vector<CanvasKey> orderedKeys;
-    std::vector<CanvasKey> keyScratch;
+    // A canvas with where its hierarchy path lies in pathScratch, for the sort.
+    struct CanvasPlace {
+        Canvas* canvas = nullptr;
+        size_t pathStart = 0;
+        size_t pathLength = 0;
+    };
+    std::vector<CanvasPlace> sortScratch;
+    std::vector<int> pathScratch;
     std::vector<LaidOutRect> layoutRects;
     std::vector<Vec2> layoutSizes;
     struct PendingElement {
