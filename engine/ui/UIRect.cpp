@@ -1,8 +1,5 @@
 #include "engine/ui/UIRect.h"
 
-#include <bit>
-#include <cstdint>
-
 #include "engine/view/TopDownView.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
@@ -118,23 +115,6 @@ void UIRect::Sync()
         SyncIn(false, {}, {});
     else
         SyncIn(true, parentRect->Size(), parentRect->pivot);
-}
-
-namespace {
-// Bit for bit, so that a change between 0 and -0 counts as one and a NaN left in place does not.
-bool SameBits(Vec2 a, Vec2 b)
-{
-    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
-}
-} // namespace
-
-bool UIRect::IsSyncedFor(bool hasParentRect, Vec2 parentSize, Vec2 parentPivot, Vec2 place) const
-{
-    return synced.isValid && synced.hasParentRect == hasParentRect && SameBits(synced.place, place)
-        && SameBits(lastWritten, place) && SameBits(synced.anchoredPosition, anchoredPosition)
-        && SameBits(synced.parentSize, parentSize) && SameBits(synced.parentPivot, parentPivot)
-        && SameBits(synced.anchorMin, anchorMin) && SameBits(synced.anchorMax, anchorMax)
-        && SameBits(synced.pivot, pivot);
 }
 
 void UIRect::SyncIn(bool hasParentRect, Vec2 parentSize, Vec2 parentPivot)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/math/TweenTargets.h"
@@ -58,6 +61,17 @@ public:
     // The same, given the parent rectangle's laid-out size and pivot (the UI's layout pass knows them); without a
     // parent rectangle the object's own place is the rect's.
     void SyncIn(bool hasParentRect, Vec2 parentSize, Vec2 parentPivot);
+    // Whether SyncIn with these would find everything as its last run left it, the object at `place` (its local x
+    // and y), and so change nothing. Bit for bit, so that a change between 0 and -0 counts and a NaN left in place
+    // does not.
+    bool IsSyncedFor(bool hasParentRect, Vec2 parentSize, Vec2 parentPivot, Vec2 place) const
+    {
+        return synced.isValid && synced.hasParentRect == hasParentRect && SameBits(synced.place, place)
+            && SameBits(lastWritten, place) && SameBits(synced.anchoredPosition, anchoredPosition)
+            && SameBits(synced.parentSize, parentSize) && SameBits(synced.parentPivot, parentPivot)
+            && SameBits(synced.anchorMin, anchorMin) && SameBits(synced.anchorMax, anchorMax)
+            && SameBits(synced.pivot, pivot);
+    }
     // The laid-out size for a parent of that size.
     Vec2 SizeIn(Vec2 parentSize) const
     {
@@ -93,7 +107,7 @@ private:
         bool hasParentRect = false;
         bool isValid = false;
     };
-    bool IsSyncedFor(bool hasParentRect, Vec2 parentSize, Vec2 parentPivot, Vec2 place) const;
+    static bool SameBits(Vec2 a, Vec2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
     SyncedState synced;
 };
 

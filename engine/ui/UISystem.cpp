@@ -186,8 +186,8 @@ void UISystem::RebuildLayoutList()
 
     // Depth first, children after their parent, as CollectElements walks.
     layoutRects.clear();
-    for (Canvas* c : ordered) {
-        Object& root = c->GetObject();
+    for (size_t canvasIndex = 0; canvasIndex < ordered.size(); ++canvasIndex) {
+        Object& root = ordered[canvasIndex]->GetObject();
         layoutStack.clear();
         layoutStack.push_back({ &root, nullptr, -1 });
         while (!layoutStack.empty()) {
@@ -199,7 +199,7 @@ void UISystem::RebuildLayoutList()
             UIRect* rect = o->GetComponent<UIRect>();
             PendingElement forChildren { nullptr, rect, -1 };
             if (o != &root && rect != nullptr) {
-                layoutRects.push_back({ rect, at.parentRect, at.parentIndex });
+                layoutRects.push_back({ rect, at.parentRect, at.parentIndex, canvasIndex });
                 forChildren.parentIndex = static_cast<int>(layoutRects.size() - 1);
             }
             const ChildList children = o->Children();
@@ -210,6 +210,8 @@ void UISystem::RebuildLayoutList()
         }
     }
     layoutSizes.resize(layoutRects.size());
+    canvasSizes.assign(ordered.size(), Vec2 {});
+    canvasSizePasses.assign(ordered.size(), 0);
 }
 
 void UISystem::Layout()
@@ -227,23 +229,38 @@ void UISystem::Layout()
     if (layoutRevision != GetWorld().StructureRevision())
         RebuildLayoutList();
     // Sizes depend only on the sizes above, never on places, so one pass in list order lays everything out.
+    ++layoutPass;
     for (size_t i = 0; i < layoutRects.size(); ++i)
         LayOut(i);
     laidOutFrame = GetWorld().FrameCount();
     laidOutScreen = screen;
 }
 
-void UISystem::LayOut(size_t entry)
+[[gnu::always_inline]] inline void UISystem::LayOut(size_t entry)
 {
     const LaidOutRect& e = layoutRects[entry];
     Vec2 parentSize {};
     Vec2 parentPivot {};
     if (e.parentRect != nullptr) {
-        parentSize = e.parentIndex >= 0 ? layoutSizes[static_cast<size_t>(e.parentIndex)] : e.parentRect->Size();
+        parentSize = e.parentIndex >= 0 ? layoutSizes[static_cast<size_t>(e.parentIndex)]
+                                        : CanvasSize(e.canvasIndex, *e.parentRect);
         parentPivot = e.parentRect->pivot;
     }
     layoutSizes[entry] = e.rect->SizeIn(parentSize);
-    e.rect->SyncIn(e.parentRect != nullptr, parentSize, parentPivot);
+    // Most rects stand as the last pass left them: the check is made here, without a call.
+    const Vec3 local = e.rect->GetObject().LocalPosition();
+    if (!e.rect->IsSyncedFor(e.parentRect != nullptr, parentSize, parentPivot, { local.x, local.y }))
+        e.rect->SyncIn(e.parentRect != nullptr, parentSize, parentPivot);
+}
+
+Vec2 UISystem::CanvasSize(size_t canvasIndex, const UIRect& rect)
+{
+    // A pass writes places only, never what a size is made of, so one reading serves the whole pass.
+    if (canvasSizePasses[canvasIndex] != layoutPass) {
+        canvasSizes[canvasIndex] = rect.Size();
+        canvasSizePasses[canvasIndex] = layoutPass;
+    }
+    return canvasSizes[canvasIndex];
 }
 
 void UISystem::RebuildTriggerChain()
@@ -296,6 +313,7 @@ void UISystem::LayoutForContacts()
         Layout();
         return;
     }
+    ++layoutPass;
     for (size_t i : triggerChain)
         LayOut(i);
 }

@@ -1,6 +1,7 @@
 #include "floor/producers/StackBasedProducer.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
@@ -139,9 +140,16 @@ void StackBasedProducer::RefreshBases()
     }
 }
 
-std::string StackBasedProducer::LevelKey() const
+const std::string& StackBasedProducer::LevelKey() const
 {
-    return GetObject().Name() + "_Producer_Level";
+    constexpr std::string_view kSuffix = "_Producer_Level";
+    // Made again only if the object took another name since.
+    const std::string& name = GetObject().Name();
+    if (levelKey.size() != name.size() + kSuffix.size() || !levelKey.starts_with(name)) {
+        levelKey = name;
+        levelKey += kSuffix;
+    }
+    return levelKey;
 }
 
 } // namespace game

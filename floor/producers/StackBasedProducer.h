@@ -60,10 +60,12 @@ public:
 private:
     engine::Routine Refill();
     void RefreshBases();
-    std::string LevelKey() const;
+    const std::string& LevelKey() const;
 
     engine::TemplateRef prefab;
     int counter = 0;
+    // The saved key of the level, kept: the bar cleaner reads the level with every order.
+    mutable std::string levelKey;
 };
 
 } // namespace game
