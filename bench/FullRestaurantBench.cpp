@@ -418,6 +418,7 @@ int CountCleanTables()
 //         --benchmark_filter=BM_BusyRestaurant1Day   (one line; again with 400, and subtract)
 // Under callgrind, TT_STEP_DUMPS=1000 TT_STEP_DUMPS_FROM=300 writes one profile per step for 1,000 consecutive steps
 // from simulated second 300 of the timed run (scripts/step_costs.py reads their totals: p99 and max).
+// TT_TRACE_ALLOCATIONS=1 prints where each allocation counted in allocs_after_300s comes from, as above.
 void BM_BusyRestaurant1Day(benchmark::State& state)
 {
     std::unique_ptr<Restaurant> r = OpenFullRestaurant1(Save::BusyAndKept);
