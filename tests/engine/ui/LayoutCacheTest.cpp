@@ -136,6 +136,15 @@ TEST_F(LayoutCacheTest, EachKindOfChangeMovesWhatItMustAndNothingElse)
         { "badge moved as an object",
             [](Object&, Object&, Object& b, Object&) { b.SetLocalPosition({ 100, 50, 0 }); },
             { { 0, 0 }, { 0, 0 }, { 100, 50 }, { 0, 860 } } },
+        // The place the object was moved to becomes the anchored position, so a later change of the parent carries
+        // it from there.
+        { "badge moved as an object, then its parent narrowed",
+            [this](Object&, Object& i, Object& b, Object&) {
+                b.SetLocalPosition({ 100, 50, 0 });
+                Step();
+                UIRect::Of(i).sizeDelta = { -100, -100 };
+            },
+            { { 0, 0 }, { 0, 0 }, { 70, 20 }, { 0, 860 } } },
         { "badge anchored to the bottom-left corner",
             [](Object&, Object&, Object& b, Object&) { UIRect::Of(b).anchorMin = UIRect::Of(b).anchorMax = { 0, 0 }; },
             { { 0, 0 }, { 0, 0 }, { -190, -90 }, { 0, 860 } } },
