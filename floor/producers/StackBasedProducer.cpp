@@ -1,7 +1,6 @@
 #include "floor/producers/StackBasedProducer.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
@@ -142,14 +141,7 @@ void StackBasedProducer::RefreshBases()
 
 const std::string& StackBasedProducer::LevelKey() const
 {
-    constexpr std::string_view kSuffix = "_Producer_Level";
-    // Made again only if the object took another name since.
-    const std::string& name = GetObject().Name();
-    if (levelKey.size() != name.size() + kSuffix.size() || !levelKey.starts_with(name)) {
-        levelKey = name;
-        levelKey += kSuffix;
-    }
-    return levelKey;
+    return levelKey.Of({}, GetObject().Name(), "_Producer_Level");
 }
 
 } // namespace game

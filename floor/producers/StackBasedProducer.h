@@ -5,6 +5,7 @@
 
 #include "core/RemoteConfigManager.h"
 #include "engine/core/Event.h"
+#include "engine/core/KeptKey.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -64,8 +65,7 @@ private:
 
     engine::TemplateRef prefab;
     int counter = 0;
-    // The saved key of the level, kept: the bar cleaner reads the level with every order.
-    mutable std::string levelKey;
+    mutable engine::KeptKey levelKey; // Read with every order of the bar cleaner.
 };
 
 } // namespace game
