@@ -62,7 +62,7 @@ int tracedAllocations = 0;
 [[gnu::noinline]] void* operator new(size_t size)
 {
     ++allocationCount;
-    if (traceAllocations && tracedAllocations < 400) {
+    if (traceAllocations && tracedAllocations < 2000) {
         traceAllocations = false; // Printing may allocate.
         ++tracedAllocations;
         void* frames[14];
@@ -418,6 +418,7 @@ int CountCleanTables()
 //         --benchmark_filter=BM_BusyRestaurant1Day   (one line; again with 400, and subtract)
 // Under callgrind, TT_STEP_DUMPS=1000 TT_STEP_DUMPS_FROM=300 writes one profile per step for 1,000 consecutive steps
 // from simulated second 300 of the timed run (scripts/step_costs.py reads their totals: p99 and max).
+// TT_TRACE_ALLOCATIONS=1 prints where each allocation counted in allocs_after_300s comes from, as above.
 void BM_BusyRestaurant1Day(benchmark::State& state)
 {
     std::unique_ptr<Restaurant> r = OpenFullRestaurant1(Save::BusyAndKept);
@@ -445,8 +446,10 @@ void BM_BusyRestaurant1Day(benchmark::State& state)
     const char* dumpsFrom = std::getenv("TT_STEP_DUMPS_FROM");
     int stepDumpsLeft = RUNNING_ON_VALGRIND && dumps != nullptr ? std::atoi(dumps) : 0;
     const int64_t dumpFromSecond = dumpsFrom != nullptr ? std::atoi(dumpsFrom) : 0;
+    const bool traceWanted = std::getenv("TT_TRACE_ALLOCATIONS") != nullptr;
     for (auto _ : state) {
         const size_t before = allocationCount;
+        traceAllocations = seconds >= 300 && traceWanted;
         const bool isDumping = stepDumpsLeft > 0 && seconds >= dumpFromSecond;
         if (isDumping && seconds == dumpFromSecond)
             CALLGRIND_ZERO_STATS;
@@ -462,6 +465,7 @@ void BM_BusyRestaurant1Day(benchmark::State& state)
             if (step % 10 == 0)
                 answerer.AnswerShown();
         }
+        traceAllocations = false;
         ++seconds;
         if (seconds > 300)
             allocationsAfter300 += allocationCount - before;

@@ -451,14 +451,20 @@ void Assistant::Animate()
     const engine::NavAgent* a = agent.Get();
     if (animator == nullptr || a == nullptr)
         return;
+    // Every frame: the names are looked up once per animator.
+    AnimatorIds& ids = animatorIds;
+    if (!(ids.of == anim)) {
+        ids = { anim, animator->ParameterId("Walk"), animator->ParameterId("Idle"), animator->ParameterId("Swim"),
+            animator->ParameterId("IdleSwim") };
+    }
     if (a->Velocity().SqrLength() > 0.0f) {
-        animator->SetBool(inWater ? "Swim" : "Walk", true);
-        animator->SetBool(inWater ? "IdleSwim" : "Idle", false);
+        animator->SetBool(inWater ? ids.swim : ids.walk, true);
+        animator->SetBool(inWater ? ids.idleSwim : ids.idle, false);
     } else if (inWater) {
-        animator->SetBool("IdleSwim", true);
+        animator->SetBool(ids.idleSwim, true);
     } else {
-        animator->SetBool("Walk", false);
-        animator->SetBool("Idle", true);
+        animator->SetBool(ids.walk, false);
+        animator->SetBool(ids.idle, true);
     }
 }
 

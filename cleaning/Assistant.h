@@ -120,6 +120,16 @@ private:
     int trashCount = 0;
     bool inWater = false;
     const char* shownTask = nullptr; // What the label shows now.
+    // The ids of the walking and idle bools in the animator they were taken from (-1, none, until the first
+    // Animate; a model swap brings another animator).
+    struct AnimatorIds {
+        engine::Ref<engine::Animator> of;
+        int walk = -1;
+        int idle = -1;
+        int swim = -1;
+        int idleSwim = -1;
+    };
+    AnimatorIds animatorIds;
     int shownCarried = -1;
     int shownCapacity = -1;
     engine::SubscriptionId speedSubscription;

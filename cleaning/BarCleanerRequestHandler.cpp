@@ -10,6 +10,7 @@
 #include "core/PlayerPrefsManager.h"
 #include "core/RemoteConfigManager.h"
 #include "core/UIHelper.h"
+#include "engine/core/InlineText.h"
 #include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -32,11 +33,11 @@ constexpr std::string_view kBuiltInIntervals = "500;500";
 constexpr int kStartDelaySeconds = 10;
 constexpr float kBaseGrowSeconds = 0.3f;
 
-std::string TimeKey()
+engine::InlineText<> TimeKey()
 {
     const GameManager* game = GameManager::Instance.Get();
     const RestaurantName area = game != nullptr ? game->CurrentArea : RestaurantName::Restaurant1;
-    return std::string(MemberName(area)) + "_BarCTime";
+    return { MemberName(area), "_BarCTime" };
 }
 
 int64_t Now()

@@ -154,6 +154,8 @@ void DustyFloorManager::Start()
         return;
     InitDust();
     RestoreAIRun();
+    // The first read of the intervals keeps their list; made now, it is not made in the middle of a day.
+    (void)RemoteConfigManager::DustyFloorIntervals();
     StartRoutine(ProcessDustyFloor());
 }
 

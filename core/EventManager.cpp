@@ -58,19 +58,26 @@ constexpr std::array<std::string_view, 19> kTutorialCheckpoints {
 // The format with each "{n}" replaced by the n-th argument.
 std::string Fill(std::string_view format, std::initializer_list<std::string_view> arguments)
 {
-    std::string text;
-    text.reserve(format.size() + 16);
-    for (size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == '{' && i + 2 < format.size() && format[i + 2] == '}' && format[i + 1] >= '0'
-            && format[i + 1] <= '9') {
-            const size_t index = static_cast<size_t>(format[i + 1] - '0');
-            if (index < arguments.size())
-                text.append(*(arguments.begin() + index));
-            i += 2;
-            continue;
+    // Walked twice: once to measure, so that the text is made at its size and a short name stays within the
+    // string's own bytes, then to write.
+    auto walk = [&](auto&& put) {
+        for (size_t i = 0; i < format.size(); ++i) {
+            if (format[i] == '{' && i + 2 < format.size() && format[i + 2] == '}' && format[i + 1] >= '0'
+                && format[i + 1] <= '9') {
+                const size_t index = static_cast<size_t>(format[i + 1] - '0');
+                if (index < arguments.size())
+                    put(*(arguments.begin() + index));
+                i += 2;
+                continue;
+            }
+            put(format.substr(i, 1));
         }
-        text.push_back(format[i]);
-    }
+    };
+    size_t size = 0;
+    walk([&](std::string_view part) { size += part.size(); });
+    std::string text;
+    text.reserve(size);
+    walk([&](std::string_view part) { text.append(part); });
     return text;
 }
 

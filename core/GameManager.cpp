@@ -509,13 +509,14 @@ engine::TemplateRef GameManager::GetItemPrefab(ServiceType resturantItem) const
     return {};
 }
 
-std::string GameManager::GetItemIcon(ServiceType resturantItem) const
+const std::string& GameManager::GetItemIcon(ServiceType resturantItem) const
 {
+    static const std::string kNoIcon;
     for (const ProducerItem& item : producerItems) {
         if (item.serviceType == resturantItem)
             return item.icon;
     }
-    return {};
+    return kNoIcon;
 }
 
 #ifdef TIDYTABLES_DEVELOPER

@@ -97,7 +97,7 @@ public:
     // Scene services.
     // The template, or the icon's sprite name, of the first catalogue entry of that kind; empty when none.
     engine::TemplateRef GetItemPrefab(ServiceType resturantItem) const;
-    std::string GetItemIcon(ServiceType resturantItem) const;
+    const std::string& GetItemIcon(ServiceType resturantItem) const;
     // The nearest bin that is not full, or the nearest of all when every bin is full; null without bins.
     TrashBinManager* GetNearestTrashBin(const engine::Object& assistantTransform) const;
     // The free reward spot of an opened block nearest to the player; the first spot when none qualifies, null

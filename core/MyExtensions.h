@@ -31,6 +31,22 @@ std::vector<T> Randomize(const std::vector<T>& source)
     return result;
 }
 
+// Randomize in place, drawing the same keys and giving the same order, with the caller's buffers for the keys and
+// a copy of the items: once they have grown to the list's size, shuffling again touches no memory of its own. Ties
+// between keys go by the earlier place, as the stable sort above keeps them.
+template <typename T>
+void RandomizeInPlace(
+    std::vector<T>& items, std::vector<std::pair<int32_t, size_t>>& keyBuffer, std::vector<T>& copyBuffer)
+{
+    keyBuffer.clear();
+    for (size_t i = 0; i < items.size(); ++i)
+        keyBuffer.emplace_back(engine::Random::NextInt(), i);
+    std::sort(keyBuffer.begin(), keyBuffer.end());
+    copyBuffer.assign(items.begin(), items.end());
+    for (size_t i = 0; i < keyBuffer.size(); ++i)
+        items[i] = copyBuffer[keyBuffer[i].second];
+}
+
 } // namespace MyExtensions
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -11,11 +12,45 @@ namespace game {
 
 namespace {
 
+// The digits of a Decimal, kept on the stack: the money labels and pop-ups format numbers many times a second, and
+// 32 digits would not fit in a string's own bytes. Holds what Decompose's buffer can hold; beyond that, digits are
+// dropped rather than written past the end.
+class Digits final {
+public:
+    size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    void clear() { count = 0; }
+    void push_back(char c)
+    {
+        if (count < sizeof text)
+            text[count++] = c;
+    }
+    void pop_back() { count -= count > 0 ? 1 : 0; }
+    char back() const { return count > 0 ? text[count - 1] : '0'; }
+    // Keeps the first n digits (never grows).
+    void resize(size_t n) { count = std::min(n, count); }
+    // A carry that runs past the first digit.
+    void push_front(char c)
+    {
+        const size_t kept = std::min(count, sizeof text - 1);
+        std::memmove(text + 1, text, kept);
+        text[0] = c;
+        count = kept + 1;
+    }
+    char& operator[](size_t i) { return text[i]; }
+    char operator[](size_t i) const { return text[i]; }
+    std::string_view View() const { return { text, count }; }
+
+private:
+    char text[96] {};
+    size_t count = 0;
+};
+
 // A finite number as decimal digits: value = 0.d1d2d3... x 10^(exponent + 1), so the first digit stands at
 // 10^exponent. No leading zeros except for the value zero, which has no digits.
 struct Decimal {
     bool negative = false;
-    std::string digits;
+    Digits digits;
     int exponent = 0;
 };
 
@@ -64,7 +99,7 @@ void RoundAtDecimal(Decimal& d, int decimals)
         c = '0';
     }
     if (i < 0) {
-        d.digits.insert(d.digits.begin(), '1');
+        d.digits.push_front('1');
         ++d.exponent;
     }
 }
@@ -164,7 +199,7 @@ std::string NumberFormat::General(float value)
     if (d.exponent >= 7 || d.exponent < -4) {
         text.push_back(d.digits[0]);
         if (d.digits.size() > 1)
-            text += "." + d.digits.substr(1);
+            text.append(".").append(d.digits.View().substr(1));
         text += fmt::format("E{}{:02d}", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
         return text;
     }

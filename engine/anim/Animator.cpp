@@ -117,8 +117,11 @@ const AnimatorParameter* Animator::ById(int id) const
             idSlots[i] = SlotOf(idNames[i]);
         idSlotsGeneration = parametersGeneration;
     }
+    // A slot found under this generation stays right: parameters is only ever replaced whole (which moves the
+    // generation on) or added to at the end, and a parameter never changes its name. Only a name not there yet is
+    // searched for again, in case it was added since.
     int& slot = idSlots[static_cast<size_t>(id)];
-    if (slot < 0 || static_cast<size_t>(slot) >= parameters.size() || parameters[static_cast<size_t>(slot)].name != idNames[static_cast<size_t>(id)])
+    if (slot < 0 || static_cast<size_t>(slot) >= parameters.size())
         slot = SlotOf(idNames[static_cast<size_t>(id)]);
     return slot >= 0 ? &parameters[static_cast<size_t>(slot)] : nullptr;
 }

@@ -70,7 +70,10 @@ float Canvas::ScaleFor(Vec2 screenSize) const
 
 void Canvas::FitToScreen(Vec2 screenSize)
 {
-    float scale = ScaleFor(screenSize);
+    if (!(lastFit.isValid && lastFit.screenSize == screenSize && lastFit.referenceResolution == referenceResolution
+            && lastFit.screenMatchMode == screenMatchMode && lastFit.matchWidthOrHeight == matchWidthOrHeight))
+        lastFit = { screenSize, referenceResolution, screenMatchMode, matchWidthOrHeight, ScaleFor(screenSize), true };
+    const float scale = lastFit.scale;
     Object& object = GetObject();
     UIRect& rect = UIRect::Of(object);
     rect.anchorMin = { 0.5f, 0.5f };

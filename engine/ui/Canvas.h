@@ -37,6 +37,19 @@ public:
     ScreenMatch screenMatchMode = ScreenMatch::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.5f; // 0 scales by the width ratio, 1 by the height ratio, between blends them.
     int sortingOrder = 0;            // Higher draws later (on top) and is hit first.
+
+private:
+    // The scale of the last fit and what it was worked out from: a canvas fitted every frame to the same screen
+    // skips the logarithms.
+    struct Fit {
+        Vec2 screenSize;
+        Vec2 referenceResolution;
+        ScreenMatch screenMatchMode = ScreenMatch::MatchWidthOrHeight;
+        float matchWidthOrHeight = 0.0f;
+        float scale = 1.0f;
+        bool isValid = false;
+    };
+    Fit lastFit;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/ui/Graphic.h"
@@ -20,7 +21,12 @@ public:
     static void Describe(ComponentType<Image>& type);
 
     const std::string& Sprite() const { return sprite; }
-    void SetSprite(std::string value) { sprite = std::move(value); }
+    // Setting the sprite it shows already changes nothing; another is copied into the name's own buffer.
+    void SetSprite(std::string_view value)
+    {
+        if (sprite != value)
+            sprite.assign(value);
+    }
     // The sprite actually drawn: a button's swapped sprite while set, else the sprite.
     const std::string& DrawnSprite() const { return overrideSprite.empty() ? sprite : overrideSprite; }
     void SetOverrideSprite(std::string value) { overrideSprite = std::move(value); }

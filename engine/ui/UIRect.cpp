@@ -122,23 +122,28 @@ void UIRect::SyncIn(bool hasParentRect, Vec2 parentSize, Vec2 parentPivot)
     Object& object = GetObject();
     Vec3 local = object.LocalPosition();
     Vec2 current { local.x, local.y };
+    if (IsSyncedFor(hasParentRect, parentSize, parentPivot, current))
+        return;
     // Outside a parent rectangle (a canvas root, a world-space canvas) there is nothing to anchor to: the object's
     // own place is the rect's.
     if (!hasParentRect) {
         anchoredPosition = current;
         lastWritten = current;
         hasWritten = true;
-        return;
+    } else {
+        Vec2 reference = AnchorReferenceIn(parentSize, parentPivot);
+        // Someone moved the object itself since the last sync: that place wins.
+        if (hasWritten && !(current == lastWritten))
+            anchoredPosition = current - reference;
+        Vec2 target = reference + anchoredPosition;
+        if (!(target == current))
+            object.SetLocalPosition({ target.x, target.y, local.z });
+        lastWritten = target;
+        hasWritten = true;
     }
-    Vec2 reference = AnchorReferenceIn(parentSize, parentPivot);
-    // Someone moved the object itself since the last sync: that place wins.
-    if (hasWritten && !(current == lastWritten))
-        anchoredPosition = current - reference;
-    Vec2 target = reference + anchoredPosition;
-    if (!(target == current))
-        object.SetLocalPosition({ target.x, target.y, local.z });
-    lastWritten = target;
-    hasWritten = true;
+    const Vec3 after = object.LocalPosition();
+    synced = { anchorMin, anchorMax, pivot, anchoredPosition, { after.x, after.y }, parentSize, parentPivot,
+        hasParentRect, true };
 }
 
 Rect2 UIRect::LocalRect() const

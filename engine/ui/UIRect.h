@@ -1,5 +1,8 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/math/TweenTargets.h"
@@ -58,6 +61,17 @@ public:
     // The same, given the parent rectangle's laid-out size and pivot (the UI's layout pass knows them); without a
     // parent rectangle the object's own place is the rect's.
     void SyncIn(bool hasParentRect, Vec2 parentSize, Vec2 parentPivot);
+    // Whether SyncIn with these would find everything as its last run left it, the object at `place` (its local x
+    // and y), and so change nothing. Bit for bit, so that a change between 0 and -0 counts and a NaN left in place
+    // does not.
+    bool IsSyncedFor(bool hasParentRect, Vec2 parentSize, Vec2 parentPivot, Vec2 place) const
+    {
+        return synced.isValid && synced.hasParentRect == hasParentRect && SameBits(synced.place, place)
+            && SameBits(lastWritten, place) && SameBits(synced.anchoredPosition, anchoredPosition)
+            && SameBits(synced.parentSize, parentSize) && SameBits(synced.parentPivot, parentPivot)
+            && SameBits(synced.anchorMin, anchorMin) && SameBits(synced.anchorMax, anchorMax)
+            && SameBits(synced.pivot, pivot);
+    }
     // The laid-out size for a parent of that size.
     Vec2 SizeIn(Vec2 parentSize) const
     {
@@ -79,6 +93,22 @@ private:
 
     Vec2 lastWritten;
     bool hasWritten = false;
+    // What the last SyncIn read and left behind. A sync that finds all of it as it was (bit for bit) would write
+    // nothing and compute what it computed before, so it returns at once: a layout pass over a UI where nothing
+    // changed costs a comparison per rect. Direct writes to the public fields show here as well as setter calls.
+    struct SyncedState {
+        Vec2 anchorMin;
+        Vec2 anchorMax;
+        Vec2 pivot;
+        Vec2 anchoredPosition;
+        Vec2 place; // The object's local x and y, which lastWritten equals.
+        Vec2 parentSize;
+        Vec2 parentPivot;
+        bool hasParentRect = false;
+        bool isValid = false;
+    };
+    static bool SameBits(Vec2 a, Vec2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+    SyncedState synced;
 };
 
 } // namespace engine

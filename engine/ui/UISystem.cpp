@@ -124,12 +124,16 @@ bool UISystem::LayoutListStale()
     if (!layoutListValid || layoutRevision != GetWorld().StructureRevision())
         return true;
     // Canvases switched on or off, or re-sorted, since the list was made.
-    keyScratch.clear();
+    size_t matched = 0;
     for (Canvas* c : rootCanvases) {
-        if (c->IsActiveAndEnabled())
-            keyScratch.push_back({ c, static_cast<int>(c->renderMode), c->sortingOrder });
+        if (!c->IsActiveAndEnabled())
+            continue;
+        if (matched == orderedKeys.size()
+            || !(orderedKeys[matched] == CanvasKey { c, static_cast<int>(c->renderMode), c->sortingOrder }))
+            return true;
+        ++matched;
     }
-    return keyScratch != orderedKeys;
+    return matched != orderedKeys.size();
 }
 
 void UISystem::RebuildLayoutList()
@@ -148,16 +152,31 @@ void UISystem::RebuildLayoutList()
         if (c->IsActiveAndEnabled())
             ordered.push_back(c);
     }
-    // Hierarchy order makes the order total, so a plain sort (which needs no buffer) is stable enough.
-    std::sort(ordered.begin(), ordered.end(), [](const Canvas* a, const Canvas* b) {
-        bool aWorld = a->renderMode == CanvasMode::WorldSpace;
-        bool bWorld = b->renderMode == CanvasMode::WorldSpace;
+    // Hierarchy order makes the order total, so a plain sort (which needs no buffer) is stable enough. Each
+    // canvas's path is found once, not at every comparison: finding a sibling index walks the siblings.
+    sortScratch.clear();
+    pathScratch.clear();
+    for (Canvas* c : ordered) {
+        const size_t start = pathScratch.size();
+        for (const Object* o = &c->GetObject(); o != nullptr; o = o->Parent())
+            pathScratch.push_back(o->SiblingIndex());
+        std::reverse(pathScratch.begin() + static_cast<std::ptrdiff_t>(start), pathScratch.end());
+        sortScratch.push_back({ c, start, pathScratch.size() - start });
+    }
+    std::sort(sortScratch.begin(), sortScratch.end(), [this](const CanvasPlace& a, const CanvasPlace& b) {
+        bool aWorld = a.canvas->renderMode == CanvasMode::WorldSpace;
+        bool bWorld = b.canvas->renderMode == CanvasMode::WorldSpace;
         if (aWorld != bWorld)
             return aWorld;
-        if (a->sortingOrder != b->sortingOrder)
-            return a->sortingOrder < b->sortingOrder;
-        return ComesBefore(a->GetObject(), b->GetObject());
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+            return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        const auto aPath = pathScratch.begin() + static_cast<std::ptrdiff_t>(a.pathStart);
+        const auto bPath = pathScratch.begin() + static_cast<std::ptrdiff_t>(b.pathStart);
+        return std::lexicographical_compare(aPath, aPath + static_cast<std::ptrdiff_t>(a.pathLength), bPath,
+            bPath + static_cast<std::ptrdiff_t>(b.pathLength));
     });
+    for (size_t i = 0; i < sortScratch.size(); ++i)
+        ordered[i] = sortScratch[i].canvas;
     // The keys in the order of rootCanvases, as LayoutListStale builds them.
     orderedKeys.clear();
     for (Canvas* c : rootCanvases) {
@@ -167,8 +186,8 @@ void UISystem::RebuildLayoutList()
 
     // Depth first, children after their parent, as CollectElements walks.
     layoutRects.clear();
-    for (Canvas* c : ordered) {
-        Object& root = c->GetObject();
+    for (size_t canvasIndex = 0; canvasIndex < ordered.size(); ++canvasIndex) {
+        Object& root = ordered[canvasIndex]->GetObject();
         layoutStack.clear();
         layoutStack.push_back({ &root, nullptr, -1 });
         while (!layoutStack.empty()) {
@@ -180,7 +199,7 @@ void UISystem::RebuildLayoutList()
             UIRect* rect = o->GetComponent<UIRect>();
             PendingElement forChildren { nullptr, rect, -1 };
             if (o != &root && rect != nullptr) {
-                layoutRects.push_back({ rect, at.parentRect, at.parentIndex });
+                layoutRects.push_back({ rect, at.parentRect, at.parentIndex, canvasIndex });
                 forChildren.parentIndex = static_cast<int>(layoutRects.size() - 1);
             }
             const ChildList children = o->Children();
@@ -191,6 +210,8 @@ void UISystem::RebuildLayoutList()
         }
     }
     layoutSizes.resize(layoutRects.size());
+    canvasSizes.assign(ordered.size(), Vec2 {});
+    canvasSizePasses.assign(ordered.size(), 0);
 }
 
 void UISystem::Layout()
@@ -208,23 +229,38 @@ void UISystem::Layout()
     if (layoutRevision != GetWorld().StructureRevision())
         RebuildLayoutList();
     // Sizes depend only on the sizes above, never on places, so one pass in list order lays everything out.
+    ++layoutPass;
     for (size_t i = 0; i < layoutRects.size(); ++i)
         LayOut(i);
     laidOutFrame = GetWorld().FrameCount();
     laidOutScreen = screen;
 }
 
-void UISystem::LayOut(size_t entry)
+[[gnu::always_inline]] inline void UISystem::LayOut(size_t entry)
 {
     const LaidOutRect& e = layoutRects[entry];
     Vec2 parentSize {};
     Vec2 parentPivot {};
     if (e.parentRect != nullptr) {
-        parentSize = e.parentIndex >= 0 ? layoutSizes[static_cast<size_t>(e.parentIndex)] : e.parentRect->Size();
+        parentSize = e.parentIndex >= 0 ? layoutSizes[static_cast<size_t>(e.parentIndex)]
+                                        : CanvasSize(e.canvasIndex, *e.parentRect);
         parentPivot = e.parentRect->pivot;
     }
     layoutSizes[entry] = e.rect->SizeIn(parentSize);
-    e.rect->SyncIn(e.parentRect != nullptr, parentSize, parentPivot);
+    // Most rects stand as the last pass left them: the check is made here, without a call.
+    const Vec3 local = e.rect->GetObject().LocalPosition();
+    if (!e.rect->IsSyncedFor(e.parentRect != nullptr, parentSize, parentPivot, { local.x, local.y }))
+        e.rect->SyncIn(e.parentRect != nullptr, parentSize, parentPivot);
+}
+
+Vec2 UISystem::CanvasSize(size_t canvasIndex, const UIRect& rect)
+{
+    // A pass writes places only, never what a size is made of, so one reading serves the whole pass.
+    if (canvasSizePasses[canvasIndex] != layoutPass) {
+        canvasSizes[canvasIndex] = rect.Size();
+        canvasSizePasses[canvasIndex] = layoutPass;
+    }
+    return canvasSizes[canvasIndex];
 }
 
 void UISystem::RebuildTriggerChain()
@@ -277,6 +313,7 @@ void UISystem::LayoutForContacts()
         Layout();
         return;
     }
+    ++layoutPass;
     for (size_t i : triggerChain)
         LayOut(i);
 }

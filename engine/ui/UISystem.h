@@ -79,6 +79,7 @@ private:
         UIRect* rect = nullptr;
         const UIRect* parentRect = nullptr; // Null outside a parent rectangle.
         int parentIndex = -1;               // The parent's place in this list, or -1 (the canvas's own rect).
+        size_t canvasIndex = 0;             // The canvas's place in `ordered`.
     };
     struct CanvasKey {
         Canvas* canvas = nullptr;
@@ -93,6 +94,8 @@ private:
     void RefreshLists();
     // Lays out one entry of the list from its parent's size.
     void LayOut(size_t entry);
+    // The size of a canvas's own rect, worked out once per pass (every element at the top of the canvas asks).
+    Vec2 CanvasSize(size_t canvasIndex, const UIRect& rect);
     // The contact check's layout: the frame's own, with only the rect triggers and the rects above them laid out
     // again for what the fixed step changed; a whole layout when the list, the screen or the frame moved on.
     void LayoutForContacts();
@@ -102,9 +105,19 @@ private:
     std::vector<Canvas*> ordered;
     std::vector<Canvas*> rootCanvases; // Registered canvases with no canvas above them, as of the last rebuild.
     std::vector<CanvasKey> orderedKeys;
-    std::vector<CanvasKey> keyScratch;
+    // A canvas with where its hierarchy path lies in pathScratch, for the sort.
+    struct CanvasPlace {
+        Canvas* canvas = nullptr;
+        size_t pathStart = 0;
+        size_t pathLength = 0;
+    };
+    std::vector<CanvasPlace> sortScratch;
+    std::vector<int> pathScratch;
     std::vector<LaidOutRect> layoutRects;
     std::vector<Vec2> layoutSizes;
+    std::vector<Vec2> canvasSizes;             // Per canvas of `ordered`, as of the pass in canvasSizePasses.
+    std::vector<uint64_t> canvasSizePasses;
+    uint64_t layoutPass = 0;
     struct PendingElement {
         Object* object = nullptr;
         const UIRect* parentRect = nullptr;

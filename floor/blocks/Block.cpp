@@ -117,7 +117,7 @@ void Block::SetIsBuildingUnlocked(bool value)
 
 bool Block::IsBuilderUnlocked() const
 {
-    return engine::Services::GetPrefs().GetInt(FlagKey("Builder_", GetObject()), 0) == 1;
+    return engine::Services::GetPrefs().GetInt(KeptFlagKey(builderKey, "Builder_", GetObject()), 0) == 1;
 }
 
 void Block::SetIsBuilderUnlocked(bool value)

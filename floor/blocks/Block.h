@@ -113,6 +113,7 @@ public:
 
 private:
     mutable std::string buildingKey; // "Building_<name>_Unlocked", read on every seat check.
+    mutable std::string builderKey;  // "Builder_<name>_Unlocked", read as customers are served.
     engine::Routine DelayedUnlockBuilder();
 
     engine::Ref<DecorationHandler> decorationHandler;

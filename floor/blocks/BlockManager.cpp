@@ -108,15 +108,24 @@ void BlockManager::OnDestroy()
 
 std::vector<FoodType> BlockManager::FoodTypes() const
 {
-    if (const CustomerManager* customers = CustomerManager::Instance.Get())
-        return customers->foodTypes;
+    std::vector<FoodType> types;
+    FoodTypesInto(types);
+    return types;
+}
+
+void BlockManager::FoodTypesInto(std::vector<FoodType>& out) const
+{
+    if (const CustomerManager* customers = CustomerManager::Instance.Get()) {
+        out.assign(customers->foodTypes.begin(), customers->foodTypes.end());
+        return;
+    }
     // A scene without customers: the food types of its seating blocks, in FoodType order.
     std::set<FoodType> types;
     for (const engine::Ref<Block>& ref : allBlockes) {
         if (const Block* block = ref.Get(); block != nullptr && block->isRelaxPosition)
             types.insert(block->foodType);
     }
-    return { types.begin(), types.end() };
+    out.assign(types.begin(), types.end());
 }
 
 const std::vector<engine::Ref<Block>>& BlockManager::BlocksOfGroup(BlockGroupName group) const
@@ -197,10 +206,12 @@ engine::Routine BlockManager::_randomizeBlocksList()
 {
     while (true) {
         co_await engine::WaitSeconds(randomizeBlocksInterval);
-        for (FoodType type : FoodTypes()) {
+        // The buffers are the manager's: a steady restaurant reshuffles its lines without allocating.
+        FoodTypesInto(shuffle.foodTypes);
+        for (FoodType type : shuffle.foodTypes) {
             auto it = unlockedBlockesByFoodType.find(type);
             if (it != unlockedBlockesByFoodType.end())
-                it->second = MyExtensions::Randomize(it->second);
+                MyExtensions::RandomizeInPlace(it->second, shuffle.keys, shuffle.blocks);
         }
     }
 }

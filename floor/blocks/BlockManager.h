@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GameTypes.h"
@@ -111,6 +113,7 @@ public:
 
 private:
     engine::Routine _randomizeBlocksList();
+    void FoodTypesInto(std::vector<FoodType>& out) const;
     // Makes a buy point available as the allotment does: UnlockBuilder with newBlock.
     static void MakeAvailable(Block& block);
 
@@ -121,6 +124,13 @@ private:
     std::vector<engine::Ref<Block>> unlockedBlocks;
     std::vector<std::vector<engine::Ref<Block>>> unlockedBlocksByZone;
     std::map<FoodType, std::vector<engine::Ref<Block>>> unlockedBlockesByFoodType;
+    // What the periodic reshuffle of the lines works in.
+    struct ShuffleBuffers {
+        std::vector<FoodType> foodTypes;
+        std::vector<std::pair<int32_t, size_t>> keys;
+        std::vector<engine::Ref<Block>> blocks;
+    };
+    ShuffleBuffers shuffle;
     int allCustomerCapacity = 0;
     std::map<FoodType, int> customerCapacityByFoodType;
     int availableBuilders = 0;

@@ -522,8 +522,12 @@ void Customer::DrawState()
     const int ordered = order != nullptr && order->HasRequest ? order->OrderCount : 0;
     const int filled = ordered > 0 ? std::min(order->FilledOrder(), ordered) : 0;
     const int state = static_cast<int>(currentStatus) * 10000 + ordered * 100 + filled;
+    // Checked every frame for every customer and nearly always unchanged: the animator's object (which carries
+    // the label) is looked up only when there is something to draw.
+    if (state == drawnState)
+        return;
     engine::Animator* a = anim.Get();
-    if (state == drawnState || a == nullptr)
+    if (a == nullptr)
         return;
     drawnState = state;
     static constexpr const char* kStatusText[] = { "", "to line", "waiting", "to table", "eating", "leaving",

@@ -1,6 +1,8 @@
 #include "floor/customers/RequestHandler.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "engine/core/Random.h"
 #include "engine/scene/Object.h"
@@ -27,6 +29,10 @@ void RequestHandler::InitRequestList()
 {
     if (resturantItems.empty())
         InitItemTypes();
+    // The last order's entry is kept for the new one: a customer's order every few seconds need not allocate.
+    std::map<ServiceType, int>::node_type spare;
+    if (!buyingList.empty())
+        spare = buyingList.extract(buyingList.begin());
     buyingList.clear();
     ClearTakers();
     totalOrderCompleted = false;
@@ -40,7 +46,13 @@ void RequestHandler::InitRequestList()
     if (const TakerGiver* rack = Slot(0); rack != nullptr && rack->SlotCount() > 0)
         count = std::min(count, rack->SlotCount());
     OrderCount = count;
-    buyingList[kind] = count;
+    if (spare) {
+        spare.key() = kind;
+        spare.mapped() = count;
+        buyingList.insert(std::move(spare));
+    } else {
+        buyingList[kind] = count;
+    }
     size_t entry = 0;
     for (const auto& [orderedKind, orderedCount] : buyingList) {
         if (TakerGiver* rack = Slot(entry)) {

@@ -17,9 +17,9 @@ void Station::Describe(engine::ComponentType<Station>& type)
         .Field("assistantDestination", &Station::assistantDestination);
 }
 
-std::string Station::HasCustomerKey() const
+const std::string& Station::HasCustomerKey() const
 {
-    return GetObject().Name() + "_HasCustomer";
+    return hasCustomerKey.Of({}, GetObject().Name(), "_HasCustomer");
 }
 
 bool Station::HasCustomer() const

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/GameTypes.h"
+#include "engine/core/KeptKey.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -29,7 +30,9 @@ public:
     engine::Ref<engine::Object> assistantDestination; // Where a cleaner stands to wash the block; may be null.
 
 private:
-    std::string HasCustomerKey() const;
+    const std::string& HasCustomerKey() const;
+
+    mutable engine::KeptKey hasCustomerKey; // "<name>_HasCustomer", written as customers come and go.
 };
 
 } // namespace game

@@ -1,6 +1,8 @@
 #include "floor/player/CharacterMovement.h"
 
 #include <initializer_list>
+#include <iterator>
+#include <string_view>
 
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
@@ -163,15 +165,24 @@ void CharacterMovement::Update()
     SetIdleAnimation();
 }
 
-void CharacterMovement::SetBools(std::initializer_list<const char*> on, std::initializer_list<const char*> off)
+void CharacterMovement::SetBools(std::initializer_list<MoveBool> on, std::initializer_list<MoveBool> off)
 {
+    static constexpr std::string_view kNames[] = { "Walk", "Walk_Carry", "SkateRun", "SkateIdle", "FrontCarryRun",
+        "FrontCarryIdle", "Idle" };
+    static_assert(std::size(kNames) == static_cast<size_t>(MoveBool::Count));
     engine::Animator* animator = anim.Get();
     if (animator == nullptr)
         return;
-    for (const char* name : on)
-        animator->SetBool(name, true);
-    for (const char* name : off)
-        animator->SetBool(name, false);
+    // Names are looked up once per animator, not every frame.
+    if (!(moveBoolsOf == anim)) {
+        for (size_t i = 0; i < moveBoolIds.size(); ++i)
+            moveBoolIds[i] = animator->ParameterId(kNames[i]);
+        moveBoolsOf = anim;
+    }
+    for (MoveBool b : on)
+        animator->SetBool(moveBoolIds[static_cast<size_t>(b)], true);
+    for (MoveBool b : off)
+        animator->SetBool(moveBoolIds[static_cast<size_t>(b)], false);
 }
 
 bool CharacterMovement::CarriesInFront() const
@@ -187,15 +198,16 @@ void CharacterMovement::SetMovingAnimation()
     const StackManager* stack = StackManager::Instance();
     AudioManager* audio = AudioManager::Instance.Get();
     if (meta != nullptr && meta->PlayerSpeedMultiplier > 1.0f) {
-        SetBools({ "SkateRun" }, { "Walk", "Walk_Carry" });
+        SetBools({ MoveBool::SkateRun }, { MoveBool::Walk, MoveBool::WalkCarry });
         return;
     }
     if (stack != nullptr && stack->IsVacuumEnabled)
-        SetBools({ "Walk_Carry" }, { "Walk" });
+        SetBools({ MoveBool::WalkCarry }, { MoveBool::Walk });
     else if (CarriesInFront())
-        SetBools({ "FrontCarryRun" }, { "FrontCarryIdle", "Walk", "Idle" });
+        SetBools({ MoveBool::FrontCarryRun }, { MoveBool::FrontCarryIdle, MoveBool::Walk, MoveBool::Idle });
     else
-        SetBools({ "Walk" }, { "Walk_Carry", "FrontCarryRun", "Idle", "SkateRun", "SkateIdle" });
+        SetBools({ MoveBool::Walk },
+            { MoveBool::WalkCarry, MoveBool::FrontCarryRun, MoveBool::Idle, MoveBool::SkateRun, MoveBool::SkateIdle });
     if (audio != nullptr)
         audio->PlayFootstep();
 }
@@ -205,13 +217,16 @@ void CharacterMovement::SetIdleAnimation()
     const MetaManager* meta = MetaManager::Instance.Get();
     const StackManager* stack = StackManager::Instance();
     if (stack != nullptr && stack->InCleaningMode)
-        SetBools({ "Idle" }, { "Walk", "Walk_Carry", "FrontCarryRun", "SkateIdle" });
+        SetBools(
+            { MoveBool::Idle }, { MoveBool::Walk, MoveBool::WalkCarry, MoveBool::FrontCarryRun, MoveBool::SkateIdle });
     else if (meta != nullptr && meta->PlayerSpeedMultiplier > 1.0f)
-        SetBools({ "SkateIdle" }, { "SkateRun", "Idle" });
+        SetBools({ MoveBool::SkateIdle }, { MoveBool::SkateRun, MoveBool::Idle });
     else if (CarriesInFront())
-        SetBools({ "FrontCarryIdle" }, { "FrontCarryRun", "Idle" });
+        SetBools({ MoveBool::FrontCarryIdle }, { MoveBool::FrontCarryRun, MoveBool::Idle });
     else
-        SetBools({ "Idle" }, { "Walk_Carry", "FrontCarryIdle", "FrontCarryRun", "Walk", "SkateIdle" });
+        SetBools({ MoveBool::Idle },
+            { MoveBool::WalkCarry, MoveBool::FrontCarryIdle, MoveBool::FrontCarryRun, MoveBool::Walk,
+                MoveBool::SkateIdle });
 }
 
 void CharacterMovement::PlayerMoveAndRotate()
@@ -295,7 +310,7 @@ void CharacterMovement::StopMovement(bool isStopped, MovementHold holder)
     else
         holds &= ~Bit(holder);
     stop = holds != 0;
-    SetBools({ "Idle" }, { "Walk" });
+    SetBools({ MoveBool::Idle }, { MoveBool::Walk });
 }
 
 void CharacterMovement::DeactiveStopMovement()

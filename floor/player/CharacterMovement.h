@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -131,7 +133,9 @@ private:
     void SetMovingAnimation();
     void SetIdleAnimation();
     void PlayerMoveAndRotate();
-    void SetBools(std::initializer_list<const char*> on, std::initializer_list<const char*> off);
+    // The animator's bools that movement sets.
+    enum class MoveBool : uint8_t { Walk, WalkCarry, SkateRun, SkateIdle, FrontCarryRun, FrontCarryIdle, Idle, Count };
+    void SetBools(std::initializer_list<MoveBool> on, std::initializer_list<MoveBool> off);
     bool CarriesInFront() const;
     void ShowMachine(engine::Object& machine, bool releaseAfter, const char* clip);
 
@@ -144,6 +148,9 @@ private:
     bool inWater = false;
     bool tutTargetFound = false;
     engine::SubscriptionId mouseUpHandler;
+    // The ids of the MoveBools in the animator they were taken from (a skin brings another animator).
+    engine::Ref<engine::Animator> moveBoolsOf;
+    std::array<int, static_cast<size_t>(MoveBool::Count)> moveBoolIds {};
 };
 
 } // namespace game

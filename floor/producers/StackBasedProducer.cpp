@@ -139,9 +139,9 @@ void StackBasedProducer::RefreshBases()
     }
 }
 
-std::string StackBasedProducer::LevelKey() const
+const std::string& StackBasedProducer::LevelKey() const
 {
-    return GetObject().Name() + "_Producer_Level";
+    return levelKey.Of({}, GetObject().Name(), "_Producer_Level");
 }
 
 } // namespace game

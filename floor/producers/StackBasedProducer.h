@@ -5,6 +5,7 @@
 
 #include "core/RemoteConfigManager.h"
 #include "engine/core/Event.h"
+#include "engine/core/KeptKey.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -60,10 +61,11 @@ public:
 private:
     engine::Routine Refill();
     void RefreshBases();
-    std::string LevelKey() const;
+    const std::string& LevelKey() const;
 
     engine::TemplateRef prefab;
     int counter = 0;
+    mutable engine::KeptKey levelKey; // Read with every order of the bar cleaner.
 };
 
 } // namespace game

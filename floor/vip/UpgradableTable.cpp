@@ -71,10 +71,10 @@ void PlayClip(std::string AudioManager::*clip)
 
 } // namespace
 
-std::string UpgradableTable::LevelKey() const
+const std::string& UpgradableTable::LevelKey() const
 {
     const engine::Object* parent = GetObject().Parent();
-    return (parent != nullptr ? parent->Name() : GetObject().Name()) + "_VipTLvl";
+    return levelKey.Of({}, parent != nullptr ? parent->Name() : GetObject().Name(), "_VipTLvl");
 }
 
 int UpgradableTable::Level() const

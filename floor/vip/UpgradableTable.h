@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/KeptKey.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -44,7 +45,7 @@ public:
     int Level() const;
     int MaxUpgradeLevel() const { return static_cast<int>(buildings.size()); }
     int CurrentUpgradeCost() const;
-    std::string LevelKey() const;
+    const std::string& LevelKey() const;
     // VIP tables on, and not restaurant 1's zone-1 table without its own switch.
     bool IsVipEnabled() const;
     bool IsUpgrading() const { return upgrading; }
@@ -75,6 +76,7 @@ private:
     bool IsRestaurant1Zone1() const;
 
     bool upgrading = false;
+    mutable engine::KeptKey levelKey; // Read with every payment the table makes.
 };
 
 } // namespace game

@@ -337,25 +337,31 @@ void DeliveryCustomer::Update()
     // Carrying: the first slot of its order holds something.
     const VIPCustomerRequestHandler* order = vipRequestHandler.Get();
     const bool carrying = order != nullptr && order->FilledOrder() > 0;
+    // Every frame: the names are looked up once per animator.
+    AnimatorIds& ids = animatorIds;
+    if (!(ids.of == anim)) {
+        ids = { anim, a->ParameterId("Carry"), a->ParameterId("IdleCarry"), a->ParameterId("Walk"),
+            a->ParameterId("Idle") };
+    }
     if (moving && carrying) {
-        a->SetBool("Carry", true);
-        a->SetBool("IdleCarry", false);
-        a->SetBool("Walk", false);
-        a->SetBool("Idle", false);
+        a->SetBool(ids.carry, true);
+        a->SetBool(ids.idleCarry, false);
+        a->SetBool(ids.walk, false);
+        a->SetBool(ids.idle, false);
     } else if (moving) {
-        a->SetBool("Walk", true);
-        a->SetBool("Carry", false);
-        a->SetBool("IdleCarry", false);
-        a->SetBool("Idle", false);
+        a->SetBool(ids.walk, true);
+        a->SetBool(ids.carry, false);
+        a->SetBool(ids.idleCarry, false);
+        a->SetBool(ids.idle, false);
     } else if (carrying) {
-        a->SetBool("IdleCarry", true);
-        a->SetBool("Carry", false);
-        a->SetBool("Idle", false);
+        a->SetBool(ids.idleCarry, true);
+        a->SetBool(ids.carry, false);
+        a->SetBool(ids.idle, false);
     } else {
-        a->SetBool("Idle", true);
-        a->SetBool("Carry", false);
-        a->SetBool("IdleCarry", false);
-        a->SetBool("Walk", false);
+        a->SetBool(ids.idle, true);
+        a->SetBool(ids.carry, false);
+        a->SetBool(ids.idleCarry, false);
+        a->SetBool(ids.walk, false);
     }
 }
 

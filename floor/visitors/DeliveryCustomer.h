@@ -84,6 +84,16 @@ private:
     engine::Ref<GeneralCustomerIntract> targetIntract;
     engine::Vec3 targetPosition {};
     bool processStarted = false;
+    // The ids of the four bools Update sets, in the animator they were taken from (-1, none, until the first
+    // Update).
+    struct AnimatorIds {
+        engine::Ref<engine::Animator> of;
+        int carry = -1;
+        int idleCarry = -1;
+        int walk = -1;
+        int idle = -1;
+    };
+    AnimatorIds animatorIds;
 };
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "engine/core/InlineText.h"
 #include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -98,17 +99,29 @@ std::string ShopItem::Name() const
     return name;
 }
 
-bool ShopItem::IsUnlocked() const { return Saves().GetInt(Name() + "IsUnlocked", 0) == 1; }
+namespace {
 
-void ShopItem::SetIsUnlocked(bool value) const { Saves().SetInt(Name() + "IsUnlocked", value ? 1 : 0); }
+// An item's saved key: its name and a suffix ("SkinVersion3IsUnlocked"). The shop hint reads two of them every few
+// frames, so they are put together on the stack.
+engine::InlineText<> ItemKey(const ShopItem& item, std::string_view suffix)
+{
+    return { item.type == ShopItemType::Skin ? "Skin" : "Pet", engine::EnumTable<VersionName>::NameOf(item.version),
+        suffix };
+}
 
-bool ShopItem::IsActive() const { return Saves().GetInt(Name() + "IsActive", 0) == 1; }
+} // namespace
 
-void ShopItem::SetIsActive(bool value) const { Saves().SetInt(Name() + "IsActive", value ? 1 : 0); }
+bool ShopItem::IsUnlocked() const { return Saves().GetInt(ItemKey(*this, "IsUnlocked"), 0) == 1; }
 
-int ShopItem::WatchedAd() const { return Saves().GetInt(Name() + "AdWatchedCount", 0); }
+void ShopItem::SetIsUnlocked(bool value) const { Saves().SetInt(ItemKey(*this, "IsUnlocked"), value ? 1 : 0); }
 
-void ShopItem::SetWatchedAd(int value) const { Saves().SetInt(Name() + "AdWatchedCount", value); }
+bool ShopItem::IsActive() const { return Saves().GetInt(ItemKey(*this, "IsActive"), 0) == 1; }
+
+void ShopItem::SetIsActive(bool value) const { Saves().SetInt(ItemKey(*this, "IsActive"), value ? 1 : 0); }
+
+int ShopItem::WatchedAd() const { return Saves().GetInt(ItemKey(*this, "AdWatchedCount"), 0); }
+
+void ShopItem::SetWatchedAd(int value) const { Saves().SetInt(ItemKey(*this, "AdWatchedCount"), value); }
 
 void ShopItem::AdWatched(int count) const
 {

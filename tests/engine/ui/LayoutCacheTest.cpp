@@ -3,6 +3,7 @@
 // layout from scratch (UIRect::Sync, which asks each parent for its size) puts it.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -102,6 +103,83 @@ TEST_F(LayoutCacheTest, NewRectsAreLaidOutAndSizesReachChildrenAtOnce)
     Step();
     EXPECT_NEAR(badge.LocalPosition().x, 380.0f, 1e-3f);
     EXPECT_NEAR(badge.LocalPosition().y, 180.0f, 1e-3f);
+}
+
+// A layout that finds a rect as it left it leaves it alone, so each kind of change must still reach the rect it
+// changes and those under it, and no other. The tree: a 400 x 200 panel at the canvas centre; inside it a stretched
+// rect 40 units in from each side (360 x 160); in that a 50 x 50 badge in the top-right corner, 10 units in; and,
+// apart, a 100 x 100 box hanging 100 units below the canvas's top edge.
+TEST_F(LayoutCacheTest, EachKindOfChangeMovesWhatItMustAndNothingElse)
+{
+    struct Places {
+        Vec2 panel, inner, badge, box;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Object& panel, Object& inner, Object& badge, Object& box)> change;
+        Places expected;
+    };
+    const Case cases[] = {
+        { "nothing", [](Object&, Object&, Object&, Object&) {}, { { 0, 0 }, { 0, 0 }, { 170, 70 }, { 0, 860 } } },
+        { "panel resized: the badge follows through the unchanged inner rect",
+            [](Object& p, Object&, Object&, Object&) { UIRect::Of(p).sizeDelta = { 600, 300 }; },
+            { { 0, 0 }, { 0, 0 }, { 270, 120 }, { 0, 860 } } },
+        { "panel's pivot to its bottom-left: the inner rect moves, the badge keeps its place in it",
+            [](Object& p, Object&, Object&, Object&) { UIRect::Of(p).pivot = { 0, 0 }; },
+            { { 0, 0 }, { 200, 100 }, { 170, 70 }, { 0, 860 } } },
+        { "inner margins widened",
+            [](Object&, Object& i, Object&, Object&) { UIRect::Of(i).sizeDelta = { -100, -100 }; },
+            { { 0, 0 }, { 0, 0 }, { 140, 40 }, { 0, 860 } } },
+        { "badge's anchored position written as a field",
+            [](Object&, Object&, Object& b, Object&) { UIRect::Of(b).anchoredPosition = { -20, -20 }; },
+            { { 0, 0 }, { 0, 0 }, { 160, 60 }, { 0, 860 } } },
+        { "badge moved as an object",
+            [](Object&, Object&, Object& b, Object&) { b.SetLocalPosition({ 100, 50, 0 }); },
+            { { 0, 0 }, { 0, 0 }, { 100, 50 }, { 0, 860 } } },
+        // The place the object was moved to becomes the anchored position, so a later change of the parent carries
+        // it from there.
+        { "badge moved as an object, then its parent narrowed",
+            [this](Object&, Object& i, Object& b, Object&) {
+                b.SetLocalPosition({ 100, 50, 0 });
+                Step();
+                UIRect::Of(i).sizeDelta = { -100, -100 };
+            },
+            { { 0, 0 }, { 0, 0 }, { 70, 20 }, { 0, 860 } } },
+        { "badge anchored to the bottom-left corner",
+            [](Object&, Object&, Object& b, Object&) { UIRect::Of(b).anchorMin = UIRect::Of(b).anchorMax = { 0, 0 }; },
+            { { 0, 0 }, { 0, 0 }, { -190, -90 }, { 0, 860 } } },
+        { "inner rect moved under the box (local place kept)",
+            [](Object&, Object& i, Object&, Object& x) { i.SetParent(&x, Object::Keep::Local); },
+            { { 0, 0 }, { 0, -50 }, { 20, 20 }, { 0, 860 } } },
+        // 1080 x 1080 scales the canvas by 0.75 (the blend of 1 and 0.5625), making it 1440 units high.
+        { "screen made square", [](Object&, Object&, Object&, Object&) { engine::Screen::SetSize(1080, 1080); },
+            { { 0, 0 }, { 0, 0 }, { 170, 70 }, { 0, 620 } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Screen::Reset();
+        Object& canvas = MakeCanvas("HUD");
+        Object& panel = MakePanel("panel", canvas, { 400, 200 });
+        Object& inner = W().CreateObject("inner", &panel);
+        UIRect::Of(inner).SetAnchors({ 0, 0 }, { 1, 1 });
+        UIRect::Of(inner).sizeDelta = { -40, -40 };
+        Object& badge = MakeCornerBadge("badge", inner);
+        Object& box = MakePanel("box", canvas, { 100, 100 });
+        UIRect& boxRect = UIRect::Of(box);
+        boxRect.anchorMin = boxRect.anchorMax = boxRect.pivot = { 0.5f, 1 };
+        boxRect.SetAnchoredPosition({ 0, -100 });
+        Step(2);
+        c.change(panel, inner, badge, box);
+        Step();
+        const std::pair<Object*, Vec2> places[] = { { &panel, c.expected.panel }, { &inner, c.expected.inner },
+            { &badge, c.expected.badge }, { &box, c.expected.box } };
+        for (const auto& [o, want] : places) {
+            EXPECT_NEAR(o->LocalPosition().x, want.x, 1e-3f) << o->Name();
+            EXPECT_NEAR(o->LocalPosition().y, want.y, 1e-3f) << o->Name();
+        }
+        W().Destroy(canvas);
+        Step();
+    }
 }
 
 // Canvases switched off or re-sorted after a layout come in the right order in the next one.
