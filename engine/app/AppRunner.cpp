@@ -66,7 +66,8 @@ bool HasSceneFailed(const World& world, uint64_t failuresBefore, AppRunResult& r
 }
 
 // A screenshot is drawn and written this many rows at a time, so a 1080 x 1920 frame holds 2 MB of pixels, not 8.
-// Thinner bands save little more (the rest of the peak is elsewhere) and each band draws the frame again.
+// Each band draws the whole frame again, clipped to its rows (four bands cost 1 % more instructions than one);
+// thinner bands cost more and did not lower the run's peak any further.
 constexpr int kScreenshotBandRows = 480;
 
 // Writes the screenshot and notes it in the result; a failure is reported, the run goes on.
