@@ -140,6 +140,9 @@ PictureCache::Picture PictureCache::Get(std::string_view name)
     if (!glyph.empty() && font != nullptr) {
         std::string text(glyph);
         SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color { 255, 255, 255, 255 });
+        // SDL_ttf keeps each glyph's colour bitmap for the next text, but a picture is drawn once and kept here as a
+        // texture: setting the size it already has empties that store (70 kB a picture).
+        (void)TTF_SetFontSize(font, kBitmapSize);
         if (surface != nullptr) {
             picture.texture = SDL_CreateTextureFromSurface(renderer, surface);
             picture.width = surface->w;

@@ -38,18 +38,31 @@ void IgnoreWarning(png_structp, png_const_charp)
 {
 }
 
-// Only plain C values live in this frame, so that libpng's long jump out of a failed call skips no destructor.
-bool EncodeRows(png_structp png, png_infop info, const PngWriter::Rgba& picture)
+bool IsWritable(int width, int height)
+{
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
+}
+
+// Only plain C values live in this frame, so that libpng's long jump out of a failed call skips no destructor; the
+// band is asked for between libpng's calls, never inside one.
+bool EncodeRows(png_structp png, png_infop info, int width, int height, const PngWriter::Band& band)
 {
     if (setjmp(png_jmpbuf(png)) != 0)
         return false;
     png_set_compression_level(png, Z_BEST_SPEED);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), 8,
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
         PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (int y = 0; y < picture.height; ++y)
-        png_write_row(png, picture.pixels + static_cast<size_t>(y) * static_cast<size_t>(picture.pitch));
+    for (int y = 0; y < height;) {
+        const PngWriter::Rgba rows = band(y);
+        if (rows.pixels == nullptr || rows.width != width || rows.height <= 0 || rows.height > height - y
+            || rows.pitch < width * 4)
+            return false;
+        for (int row = 0; row < rows.height; ++row)
+            png_write_row(png, rows.pixels + static_cast<size_t>(row) * static_cast<size_t>(rows.pitch));
+        y += rows.height;
+    }
     png_write_end(png, nullptr);
     return true;
 }
@@ -58,11 +71,23 @@ bool EncodeRows(png_structp png, png_infop info, const PngWriter::Rgba& picture)
 
 Result<std::vector<unsigned char>> PngWriter::Encode(const Rgba& picture)
 {
+    if (picture.pixels == nullptr || !IsWritable(picture.width, picture.height) || picture.pitch < picture.width * 4)
+        return Result<std::vector<unsigned char>>::Error("no picture to write (" + std::to_string(picture.width)
+            + " x " + std::to_string(picture.height) + " pixels)");
+    return EncodeBands(picture.width, picture.height, [&picture](int firstRow) {
+        Rgba rest = picture;
+        rest.pixels += static_cast<size_t>(firstRow) * static_cast<size_t>(picture.pitch);
+        rest.height -= firstRow;
+        return rest;
+    });
+}
+
+Result<std::vector<unsigned char>> PngWriter::EncodeBands(int width, int height, const Band& band)
+{
     using Bytes = Result<std::vector<unsigned char>>;
-    if (picture.pixels == nullptr || picture.width <= 0 || picture.height <= 0 || picture.width > kMaxSide
-        || picture.height > kMaxSide || picture.pitch < picture.width * 4)
-        return Bytes::Error("no picture to write (" + std::to_string(picture.width) + " x "
-            + std::to_string(picture.height) + " pixels)");
+    if (!IsWritable(width, height) || !band)
+        return Bytes::Error("no picture to write (" + std::to_string(width) + " x " + std::to_string(height)
+            + " pixels)");
     char error[128] = "";
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, error, &KeepError, &IgnoreWarning);
     if (png == nullptr)
@@ -72,17 +97,27 @@ Result<std::vector<unsigned char>> PngWriter::Encode(const Rgba& picture)
     bool isEncoded = false;
     if (info != nullptr) {
         png_set_write_fn(png, &bytes, &AppendBytes, &NoFlush);
-        isEncoded = EncodeRows(png, info, picture);
+        isEncoded = EncodeRows(png, info, width, height, band);
     }
     png_destroy_write_struct(&png, info != nullptr ? &info : nullptr);
     if (!isEncoded)
-        return Bytes::Error(std::string("cannot encode the picture: ") + (error[0] != '\0' ? error : "no memory"));
+        return Bytes::Error(std::string("cannot encode the picture: ")
+            + (error[0] != '\0' ? error : "no memory, or a band of rows went missing"));
     return Bytes::Ok(std::move(bytes));
 }
 
 Status PngWriter::Write(const std::string& path, const Rgba& picture)
 {
-    Result<std::vector<unsigned char>> encoded = Encode(picture);
+    return WriteFile(path, Encode(picture));
+}
+
+Status PngWriter::WriteBands(const std::string& path, int width, int height, const Band& band)
+{
+    return WriteFile(path, EncodeBands(width, height, band));
+}
+
+Status PngWriter::WriteFile(const std::string& path, const Result<std::vector<unsigned char>>& encoded)
+{
     if (!encoded)
         return Status::Error("cannot write " + path + ": " + encoded.ErrorText());
     const std::vector<unsigned char>& bytes = encoded.Value();

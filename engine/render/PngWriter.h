@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,16 @@ public:
     static Result<std::vector<unsigned char>> Encode(const Rgba& picture);
     // Encodes and writes the file; a short write (a full disk, a file size limit) is reported and leaves no file.
     [[nodiscard]] static Status Write(const std::string& path, const Rgba& picture);
+
+    // A picture too big to hold at once, made a band of rows at a time: asked for the rows from `firstRow` on, `band`
+    // fills in some of them (at least one, at most the rows left) and returns them, or an empty picture to give up.
+    // The bands' width must be the picture's.
+    using Band = std::function<Rgba(int firstRow)>;
+    static Result<std::vector<unsigned char>> EncodeBands(int width, int height, const Band& band);
+    [[nodiscard]] static Status WriteBands(const std::string& path, int width, int height, const Band& band);
+
+private:
+    static Status WriteFile(const std::string& path, const Result<std::vector<unsigned char>>& encoded);
 };
 
 } // namespace engine

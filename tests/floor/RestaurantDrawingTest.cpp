@@ -1,5 +1,7 @@
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -206,6 +208,55 @@ TEST_F(RestaurantDrawing, AFullRestaurantAtNight)
     ASSERT_TRUE(target.IsReady());
     Snap(target, "Restaurant1-night");
     EXPECT_EQ(OverlappingTexts(*target.GetRenderer()), "");
+}
+
+// A frame drawn and written a band of rows at a time is the frame drawn whole, file for file: under the night's
+// shade, with people, pictures and texts across the bands' edges, for bands that divide the frame and bands that
+// do not (the last band one row).
+TEST_F(RestaurantDrawing, AFrameWrittenInBandsIsTheFrameDrawnWhole)
+{
+    remote->SetValue("B_DAY_SYSTEM_V2_ENABLE", true);
+    remote->SetValue("S_DAY_COOLDOWN", "40");
+    SaveFullRestaurant({ "Restaurant1", 1 });
+    ASSERT_TRUE(OpenRestaurant());
+    Person().StandStill(50.0);
+    engine::Screen::SetSize(1080, 1920);
+    const std::filesystem::path directory = std::filesystem::path(TIDYTABLES_BINARY_DIR) / "banded-frames";
+    std::filesystem::create_directories(directory);
+    const auto bytesOf = [](const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+
+    engine::OffscreenTarget whole;
+    ASSERT_TRUE(whole.IsReady());
+    whole.Draw(W());
+    ASSERT_TRUE(whole.SavePng((directory / "whole.png").string()));
+    const std::string wanted = bytesOf(directory / "whole.png");
+    ASSERT_GT(wanted.size(), 1000u);
+
+    struct BandCase {
+        const char* name;
+        int rows;
+    };
+    const BandCase cases[] = {
+        { "the whole frame as one band", 0 },
+        { "four bands", 480 },
+        { "bands that do not divide the frame", 333 },
+        { "a last band of one row", 1919 },
+    };
+    for (const BandCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::OffscreenTarget banded(c.rows, TIDYTABLES_CONTENT_DIR);
+        ASSERT_TRUE(banded.IsReady());
+        const std::filesystem::path path = directory / ("band-" + std::to_string(c.rows) + ".png");
+        const engine::Status written = banded.DrawPng(W(), path.string());
+        ASSERT_TRUE(written) << written.ErrorText();
+        EXPECT_TRUE(bytesOf(path) == wanted) << path << " differs from " << (directory / "whole.png");
+        if (c.rows > 0) {
+            EXPECT_FALSE(banded.SavePng((directory / "refused.png").string())) << "a band holds no whole frame";
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/render/PngWriter.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -144,6 +146,66 @@ TEST_F(PngWriterTest, RefusesAPictureItCannotWriteAndLeavesNoFile)
     engine::Status status = engine::PngWriter::Write((directory / "missing" / "a.png").string(), picture);
     EXPECT_FALSE(status.IsOk());
     EXPECT_NE(status.ErrorText().find("missing"), std::string::npos) << status.ErrorText();
+}
+
+} // namespace
+
+namespace {
+
+struct BandingCase {
+    const char* name;
+    std::vector<int> bands; // the rows handed over at each ask, in turn; -1 is a row one pixel short
+    bool isWritten;
+};
+
+// A picture handed over in bands of rows encodes to the same file as the picture handed over whole; bands that do not
+// add up to the picture, or are not its width, are refused rather than read past.
+TEST_F(PngWriterTest, APictureHandedOverInBandsEncodesAsTheWholePicture)
+{
+    const int width = 37;
+    const int height = 50;
+    const int pitch = width * 4 + 8;
+    const std::vector<uint8_t> source = Pattern(width, height, 8);
+    const engine::PngWriter::Rgba whole { source.data(), width, height, pitch };
+    const engine::Result<std::vector<unsigned char>> wanted = engine::PngWriter::Encode(whole);
+    ASSERT_TRUE(wanted) << wanted.ErrorText();
+
+    const BandingCase cases[] = {
+        { "one band", { 50 }, true },
+        { "equal bands", { 10, 10, 10, 10, 10 }, true },
+        { "bands that do not divide the picture", { 16, 16, 16, 2 }, true },
+        { "a row at a time", std::vector<int>(50, 1), true },
+        { "a band past the last row", { 40, 11 }, false },
+        { "an empty band", { 20, 0 }, false },
+        { "a band narrower than the picture", { 20, -1 }, false },
+    };
+    for (const BandingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        size_t ask = 0;
+        // Each band is copied into a scratch buffer first, as a band surface drawn again for each band would be.
+        std::vector<uint8_t> scratch;
+        const auto band = [&](int firstRow) {
+            engine::PngWriter::Rgba rows;
+            if (ask >= c.bands.size())
+                return rows;
+            const int asked = c.bands[ask++];
+            const int count = asked < 0 ? 1 : asked;
+            const int available = std::min(count, height - firstRow);
+            scratch.assign(source.begin() + static_cast<std::ptrdiff_t>(Offset(0, firstRow, pitch)),
+                source.begin() + static_cast<std::ptrdiff_t>(Offset(0, firstRow + available, pitch)));
+            scratch.resize(Offset(0, count, pitch), 0);
+            rows = { scratch.data(), asked < 0 ? width - 1 : width, count, pitch };
+            return rows;
+        };
+        const engine::Result<std::vector<unsigned char>> encoded
+            = engine::PngWriter::EncodeBands(width, height, band);
+        EXPECT_EQ(static_cast<bool>(encoded), c.isWritten);
+        if (encoded && c.isWritten) {
+            EXPECT_TRUE(encoded.Value() == wanted.Value()) << "the bands encode to another file";
+        }
+    }
+    EXPECT_FALSE(engine::PngWriter::EncodeBands(width, height, nullptr)) << "no band at all";
+    EXPECT_FALSE(engine::PngWriter::EncodeBands(0, height, [&](int) { return whole; })) << "no width";
 }
 
 } // namespace
