@@ -34,9 +34,12 @@ class World;
 // object, and of an object and its descendants (unless a rigid body lies between them), never make contacts: they
 // move as one body.
 //
-// Cost: each step reads every collider's world transform and compares it with what it saw last; only colliders
-// whose shape changed are moved in the grid and tested, against their neighbours. Contacts between colliders that
-// did not move are carried over without a test. A steady step allocates nothing.
+// Cost: each step compares every collider's pose revision and settings with what it saw last (no transform is read
+// for a collider at rest); only colliders whose shape changed are moved in the grid and tested, against their
+// neighbours. The pairs in contact are kept from step to step: a pair between colliders that did not move stays as
+// it is without a test, and a step in which no collider that touches something moved leaves the set untouched.
+// Stays are reported straight from that set, costing little for pairs whose two objects handle none. A steady step
+// allocates nothing.
 class PhysicsWorld final : public Component {
 public:
     static constexpr Vec3 kDefaultGravity = kStandardGravity;
@@ -90,11 +93,11 @@ private:
     enum class Leave : uint8_t { Silently, WithExit };
 
     struct Proxy {
-        HandleId collider;
+        HandleId handle;
         HandleId object;
-        // Resolved from the handle at the start of each step and used only until the step ends: nothing is freed
-        // before the end of the frame, and a collider destroyed meanwhile shows as not alive.
-        Collider* stepCollider = nullptr;
+        // Readable while the slot holds this registration: a collider registered leaves (OnDisable) before its
+        // memory is freed at the end of a frame, and one destroyed meanwhile shows as not alive.
+        Collider* collider = nullptr;
         uint64_t registration = 0; // 0 while the slot is free; never reused otherwise.
         Collider::Pose pose;       // What the shape was placed from.
         uint64_t poseRevision = 0; // The object's pose revision when the pose was read.
@@ -106,6 +109,7 @@ private:
         bool isTrigger = false;
         bool isMoved = false; // Shape, trigger flag or layer changed in this step, or newly registered.
         int layer = 0;
+        uint32_t pairCount = 0; // Pairs of this registration in the contact set.
         uint32_t activeSlot = 0;
         uint32_t oversizedSlot = 0;
         uint32_t queryStamp = 0;
@@ -116,13 +120,15 @@ private:
         uint64_t high = 0;
         uint32_t lowProxy = 0;
         uint32_t highProxy = 0;
+        // Readable while both sides hold their registrations (see Proxy::collider).
+        Collider* lowCollider = nullptr;
+        Collider* highCollider = nullptr;
+        int64_t madeAt = 0; // The step that reported its Enter; that step reports no Stay for it.
         bool operator<(const Contact& o) const { return low != o.low ? low < o.low : high < o.high; }
         bool SameKey(const Contact& o) const { return low == o.low && high == o.high; }
     };
     struct ContactEvent {
         Contact pair;
-        Collider* lowCollider; // Valid for this step only (see Proxy::stepCollider).
-        Collider* highCollider;
         bool isDelivered = false; // Set as its delivery begins; an event dropped because a side left stays false.
     };
     // A collider that left with its exits still to be heard; readable until the end of the frame it left in.
@@ -143,11 +149,13 @@ private:
     void Place(uint32_t index);
     void Unplace(uint32_t index);
     void RemoveProxy(uint32_t index);
-    void FindContacts();
+    // Tests the moved colliders against their neighbours and brings the contact set up to date, listing this
+    // step's exits and entries.
+    void UpdateContacts();
     void Discover(uint32_t moved);
     void Consider(uint32_t a, uint32_t b);
-    void Diff();
     void Dispatch();
+    void DeliverStays();
     bool StillRegistered(const Contact& pair) const;
     void Depart(uint64_t registration, Collider& collider);
     void DrainDepartures();
@@ -177,10 +185,11 @@ private:
     std::vector<uint32_t> oversized;
     std::vector<uint32_t> moved;
     std::vector<Contact> contacts;   // The pairs in contact after the last step, in key order.
-    std::vector<Contact> carried;    // This step: pairs kept without a test, still in key order.
-    std::vector<Contact> discovered; // This step: pairs found by testing moved colliders.
-    std::vector<Contact> found;      // This step: both of the above, merged.
-    std::vector<ContactEvent> events[3]; // By phase: exits, entries, stays.
+    std::vector<Contact> discovered; // This step: pairs found by testing moved colliders, then sorted.
+    std::vector<Contact> merged;     // This step: the new contact set while it is made.
+    std::vector<ContactEvent> events[2]; // This step's exits and entries.
+    // Some pair of the set has a side that left since the set was made; the next update drops it.
+    bool hasStalePairs = false;
     std::vector<Departure> departures;   // Left, exits not yet heard.
     std::vector<HandleId> bodies;
     Aabb occupied { { 0, 0, 0 }, { 0, 0, 0 } };
