@@ -77,9 +77,11 @@ void PhysicsWorld::Attach(World& world)
 {
     proxies.reserve(256);
     active.reserve(256);
+    pairs.reserve(256);
+    freePairs.reserve(256);
     contacts.reserve(256);
     discovered.reserve(256);
-    merged.reserve(256);
+    parting.reserve(64);
     for (std::vector<ContactEvent>& list : events)
         list.reserve(256);
     moved.reserve(64);
@@ -226,7 +228,7 @@ void PhysicsWorld::RemoveProxy(uint32_t index)
             moved.pop_back();
         }
     }
-    if (p.pairCount > 0)
+    if (p.firstPair != kNoPair)
         hasStalePairs = true;
     p = Proxy {};
     freeSlots.push_back(index);
@@ -336,63 +338,123 @@ void PhysicsWorld::UpdateContacts()
     for (std::vector<ContactEvent>& list : events)
         list.clear();
     discovered.clear();
+    parting.clear();
+    if (hasStalePairs)
+        DropStalePairs();
     // Pairs whose two sides stood still keep their state without a test; pairs with a moved side are found again.
-    // When none of the moved colliders had a pair and no side of one has left, the set only gains the findings.
-    bool mustWalk = hasStalePairs;
-    for (uint32_t index : moved) {
-        mustWalk = mustWalk || proxies[index].pairCount > 0;
-        Discover(index);
+    for (uint32_t m : moved) {
+        for (uint32_t k = proxies[m].firstPair; k != kNoPair; k = NextPair(pairs[k], m))
+            pairs[k].isRetested = true;
     }
+    for (uint32_t m : moved)
+        Discover(m);
     std::sort(discovered.begin(), discovered.end());
-    auto enter = [&](Contact c) {
-        c.madeAt = stepCount;
-        ++proxies[c.lowProxy].pairCount;
-        ++proxies[c.highProxy].pairCount;
-        events[static_cast<size_t>(Phase::Enter)].push_back(ContactEvent { c });
-        return c;
-    };
-    if (!mustWalk) {
-        // Every finding is new; the few of them go into place.
-        for (const Contact& d : discovered) {
-            auto at = std::upper_bound(contacts.begin(), contacts.end(), d);
-            contacts.insert(at, enter(d));
-        }
-    } else {
-        merged.clear();
-        size_t i = 0;
-        size_t j = 0;
-        while (i < contacts.size() || j < discovered.size()) {
-            if (j == discovered.size() || (i < contacts.size() && contacts[i] < discovered[j])) {
-                // Not found again. A pair with a side that left ends without a word here (a departure tells the
-                // partner of a side that left with its object); a pair with a moved side parted.
-                const Contact& c = contacts[i++];
-                Proxy& low = proxies[c.lowProxy];
-                Proxy& high = proxies[c.highProxy];
-                const bool isLowThere = low.registration == c.low;
-                const bool isHighThere = high.registration == c.high;
-                if (isLowThere && isHighThere && !low.isMoved && !high.isMoved) {
-                    merged.push_back(c);
-                    continue;
-                }
-                if (isLowThere)
-                    --low.pairCount;
-                if (isHighThere)
-                    --high.pairCount;
-                if (isLowThere && isHighThere)
-                    events[static_cast<size_t>(Phase::Exit)].push_back(ContactEvent { c });
-            } else if (i == contacts.size() || discovered[j] < contacts[i]) {
-                merged.push_back(enter(discovered[j++]));
-            } else {
-                merged.push_back(contacts[i++]);
-                ++j;
+    size_t fresh = 0;
+    for (const Contact& d : discovered) {
+        if (uint32_t known = FindPair(d); known != kNoPair)
+            pairs[known].isRetested = false;
+        else
+            discovered[fresh++] = d;
+    }
+    discovered.resize(fresh);
+    for (uint32_t m : moved) {
+        for (uint32_t k = proxies[m].firstPair; k != kNoPair; k = NextPair(pairs[k], m)) {
+            if (pairs[k].isRetested) {
+                pairs[k].isRetested = false;
+                parting.push_back(k);
             }
         }
-        contacts.swap(merged);
-        hasStalePairs = false;
     }
-    for (uint32_t index : moved)
-        proxies[index].isMoved = false;
+    std::sort(parting.begin(), parting.end(), [&](uint32_t a, uint32_t b) { return pairs[a] < pairs[b]; });
+    for (uint32_t k : parting) {
+        events[static_cast<size_t>(Phase::Exit)].push_back(ContactEvent { pairs[k] });
+        RemovePair(k);
+    }
+    for (Contact& d : discovered) {
+        d.madeAt = stepCount;
+        events[static_cast<size_t>(Phase::Enter)].push_back(ContactEvent { d });
+        AddPair(d);
+    }
+    for (uint32_t m : moved)
+        proxies[m].isMoved = false;
     moved.clear();
+}
+
+void PhysicsWorld::DropStalePairs()
+{
+    size_t kept = 0;
+    for (uint32_t k : contacts) {
+        const Contact& c = pairs[k];
+        const bool isLowThere = proxies[c.lowProxy].registration == c.low;
+        const bool isHighThere = proxies[c.highProxy].registration == c.high;
+        if (isLowThere && isHighThere) {
+            contacts[kept++] = k;
+            continue;
+        }
+        if (isLowThere)
+            Unlink(c.lowProxy, k);
+        if (isHighThere)
+            Unlink(c.highProxy, k);
+        freePairs.push_back(k);
+    }
+    contacts.resize(kept);
+    hasStalePairs = false;
+}
+
+uint32_t PhysicsWorld::FindPair(const Contact& key) const
+{
+    // One side moved, and the moved side's list holds the pair if it is known.
+    const uint32_t side = proxies[key.lowProxy].isMoved ? key.lowProxy : key.highProxy;
+    for (uint32_t k = proxies[side].firstPair; k != kNoPair;) {
+        const Contact& c = pairs[k];
+        if (c.SameKey(key))
+            return k;
+        k = c.lowProxy == side ? c.nextOfLow : c.nextOfHigh;
+    }
+    return kNoPair;
+}
+
+void PhysicsWorld::AddPair(const Contact& pair)
+{
+    uint32_t k;
+    if (!freePairs.empty()) {
+        k = freePairs.back();
+        freePairs.pop_back();
+    } else {
+        k = static_cast<uint32_t>(pairs.size());
+        pairs.emplace_back();
+    }
+    Contact& c = pairs[k];
+    c = pair;
+    c.isRetested = false;
+    c.nextOfLow = proxies[c.lowProxy].firstPair;
+    proxies[c.lowProxy].firstPair = k;
+    c.nextOfHigh = proxies[c.highProxy].firstPair;
+    proxies[c.highProxy].firstPair = k;
+    auto at = std::upper_bound(
+        contacts.begin(), contacts.end(), c, [&](const Contact& key, uint32_t other) { return key < pairs[other]; });
+    contacts.insert(at, k);
+}
+
+void PhysicsWorld::RemovePair(uint32_t k)
+{
+    const Contact& c = pairs[k];
+    Unlink(c.lowProxy, k);
+    Unlink(c.highProxy, k);
+    auto at = std::lower_bound(
+        contacts.begin(), contacts.end(), c, [&](uint32_t other, const Contact& key) { return pairs[other] < key; });
+    if (at != contacts.end() && *at == k)
+        contacts.erase(at);
+    freePairs.push_back(k);
+}
+
+void PhysicsWorld::Unlink(uint32_t proxy, uint32_t k)
+{
+    uint32_t* link = &proxies[proxy].firstPair;
+    while (*link != kNoPair && *link != k)
+        link = &NextPair(pairs[*link], proxy);
+    if (*link == k)
+        *link = NextPair(pairs[k], proxy);
 }
 
 void PhysicsWorld::Discover(uint32_t m)
@@ -509,7 +571,7 @@ void PhysicsWorld::DeliverStays()
     // it had both sides registered when it was made, so both colliders stay readable to the end of the frame.
     const uint8_t bit = PhaseBit(Phase::Stay);
     for (size_t k = 0; k < contacts.size(); ++k) {
-        const Contact& c = contacts[k];
+        const Contact& c = pairs[contacts[k]];
         // Most stays are between volumes and walkers that handle none: neither side hears anything.
         if (c.madeAt == stepCount
             || (!c.lowCollider->GetObject().HandlesContact(bit) && !c.highCollider->GetObject().HandlesContact(bit)))
@@ -552,7 +614,7 @@ void PhysicsWorld::DrainDepartures()
         const Departure d = departures[k];
         // Between steps, and for colliders destroyed before this step's diff, the pairs of the last step.
         for (size_t i = 0; i < contacts.size(); ++i) {
-            const Contact c = contacts[i];
+            const Contact c = pairs[contacts[i]];
             if ((c.low == d.registration || c.high == d.registration) && HeardEntry(c))
                 DeliverDepartureExit(c, d.registration, *d.collider);
         }

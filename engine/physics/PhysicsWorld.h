@@ -87,6 +87,7 @@ private:
     friend class CharacterController;
 
     enum class Placement : uint8_t { Grid, Oversized, Nowhere };
+    static constexpr uint32_t kNoPair = 0xffffffffu;
     enum class Phase : uint8_t { Exit, Enter, Stay };
     // How a collider leaves the physics world: disabled (its pairs end without a word), or gone with its object
     // deactivated or destroyed (the partners that stay hear Exit).
@@ -109,7 +110,7 @@ private:
         bool isTrigger = false;
         bool isMoved = false; // Shape, trigger flag or layer changed in this step, or newly registered.
         int layer = 0;
-        uint32_t pairCount = 0; // Pairs of this registration in the contact set.
+        uint32_t firstPair = kNoPair; // This registration's pairs in the contact set, linked through the pairs.
         uint32_t activeSlot = 0;
         uint32_t oversizedSlot = 0;
         uint32_t queryStamp = 0;
@@ -124,6 +125,10 @@ private:
         Collider* lowCollider = nullptr;
         Collider* highCollider = nullptr;
         int64_t madeAt = 0; // The step that reported its Enter; that step reports no Stay for it.
+        // The next pair of each side's list (see Proxy::firstPair).
+        uint32_t nextOfLow = kNoPair;
+        uint32_t nextOfHigh = kNoPair;
+        bool isRetested = false; // A side moved; set while this step's update has not found the pair again.
         bool operator<(const Contact& o) const { return low != o.low ? low < o.low : high < o.high; }
         bool SameKey(const Contact& o) const { return low == o.low && high == o.high; }
     };
@@ -152,6 +157,16 @@ private:
     // Tests the moved colliders against their neighbours and brings the contact set up to date, listing this
     // step's exits and entries.
     void UpdateContacts();
+    // Drops the pairs with a side that has left; their partners' exits were heard as the sides left.
+    void DropStalePairs();
+    uint32_t FindPair(const Contact& key) const;
+    void AddPair(const Contact& pair);
+    void RemovePair(uint32_t pair);
+    void Unlink(uint32_t proxy, uint32_t pair);
+    static uint32_t& NextPair(Contact& pair, uint32_t proxy)
+    {
+        return pair.lowProxy == proxy ? pair.nextOfLow : pair.nextOfHigh;
+    }
     void Discover(uint32_t moved);
     void Consider(uint32_t a, uint32_t b);
     void Dispatch();
@@ -184,9 +199,12 @@ private:
     std::vector<uint32_t> active;
     std::vector<uint32_t> oversized;
     std::vector<uint32_t> moved;
-    std::vector<Contact> contacts;   // The pairs in contact after the last step, in key order.
-    std::vector<Contact> discovered; // This step: pairs found by testing moved colliders, then sorted.
-    std::vector<Contact> merged;     // This step: the new contact set while it is made.
+    // The pairs in contact after the last step: slots (with free ones among them), and the slots in key order.
+    std::vector<Contact> pairs;
+    std::vector<uint32_t> freePairs;
+    std::vector<uint32_t> contacts;
+    std::vector<Contact> discovered; // This step: pairs found by testing moved colliders, then the new ones of them.
+    std::vector<uint32_t> parting;   // This step: pairs of moved colliders not found again.
     std::vector<ContactEvent> events[2]; // This step's exits and entries.
     // Some pair of the set has a side that left since the set was made; the next update drops it.
     bool hasStalePairs = false;
