@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include "engine/physics/Geometry.h"
@@ -22,6 +23,13 @@ Ref<PhysicsWorld> cachedPhysics;
 bool IsFinite(const Aabb& box)
 {
     return box.min.IsFinite() && box.max.IsFinite();
+}
+
+// Settings compared bit for bit: cheaper than seven float compares, and a NaN left in place reads as unchanged.
+bool SameSettings(const Collider::ShapeKey& a, const Collider::ShapeKey& b)
+{
+    static_assert(sizeof(Collider::ShapeKey) == 7 * sizeof(float), "the settings hold no padding");
+    return std::memcmp(&a, &b, sizeof(Collider::ShapeKey)) == 0;
 }
 
 
@@ -80,6 +88,7 @@ void PhysicsWorld::Attach(World& world)
     pairs.reserve(256);
     freePairs.reserve(256);
     contacts.reserve(256);
+    listening.reserve(64);
     discovered.reserve(256);
     parting.reserve(64);
     for (std::vector<ContactEvent>& list : events)
@@ -303,11 +312,12 @@ void PhysicsWorld::Sync()
         // A resting collider costs a revision and a settings compare; only a moved one is posed and compared.
         const Collider::ShapeKey key = collider->Key();
         const bool isPoseKnown = object.PoseRevision() == p.poseRevision;
-        if (isPoseKnown && key == p.key && collider->isTrigger == p.isTrigger && object.Layer() == p.layer)
+        const bool isKeyKnown = SameSettings(key, p.key);
+        if (isPoseKnown && isKeyKnown && collider->isTrigger == p.isTrigger && object.Layer() == p.layer)
             continue;
         const Collider::Pose pose = isPoseKnown ? p.pose : Collider::PoseOf(object);
         p.poseRevision = object.PoseRevision();
-        bool shapeChanged = !(pose == p.pose) || !(key == p.key);
+        bool shapeChanged = !(pose == p.pose) || !isKeyKnown;
         if (!shapeChanged && collider->isTrigger == p.isTrigger && object.Layer() == p.layer)
             continue;
         p.isTrigger = collider->isTrigger;
@@ -395,9 +405,11 @@ void PhysicsWorld::DropStalePairs()
             Unlink(c.lowProxy, k);
         if (isHighThere)
             Unlink(c.highProxy, k);
+        pairs[k].isListening = false;
         freePairs.push_back(k);
     }
     contacts.resize(kept);
+    std::erase_if(listening, [&](uint32_t k) { return !pairs[k].isListening; });
     hasStalePairs = false;
 }
 
@@ -434,6 +446,12 @@ void PhysicsWorld::AddPair(const Contact& pair)
     auto at = std::upper_bound(
         contacts.begin(), contacts.end(), c, [&](const Contact& key, uint32_t other) { return key < pairs[other]; });
     contacts.insert(at, k);
+    c.isListening = IsListening(c);
+    if (c.isListening) {
+        auto place = std::upper_bound(listening.begin(), listening.end(), c,
+            [&](const Contact& key, uint32_t other) { return key < pairs[other]; });
+        listening.insert(place, k);
+    }
 }
 
 void PhysicsWorld::RemovePair(uint32_t k)
@@ -445,6 +463,13 @@ void PhysicsWorld::RemovePair(uint32_t k)
         contacts.begin(), contacts.end(), c, [&](uint32_t other, const Contact& key) { return pairs[other] < key; });
     if (at != contacts.end() && *at == k)
         contacts.erase(at);
+    if (c.isListening) {
+        auto place = std::lower_bound(listening.begin(), listening.end(), c,
+            [&](uint32_t other, const Contact& key) { return pairs[other] < key; });
+        if (place != listening.end() && *place == k)
+            listening.erase(place);
+        pairs[k].isListening = false;
+    }
     freePairs.push_back(k);
 }
 
@@ -565,23 +590,50 @@ void PhysicsWorld::Dispatch()
     DeliverStays();
 }
 
+bool PhysicsWorld::IsListening(const Contact& pair) const
+{
+    const uint8_t bit = PhaseBit(Phase::Stay);
+    return pair.lowCollider->GetObject().HandlesContact(bit) || pair.highCollider->GetObject().HandlesContact(bit);
+}
+
+void PhysicsWorld::ListListeners()
+{
+    listening.clear();
+    for (uint32_t k : contacts) {
+        pairs[k].isListening = IsListening(pairs[k]);
+        if (pairs[k].isListening)
+            listening.push_back(k);
+    }
+}
+
 void PhysicsWorld::DeliverStays()
 {
     // The set does not change while handlers run (only an update between dispatches changes it), and every pair in
     // it had both sides registered when it was made, so both colliders stay readable to the end of the frame.
-    const uint8_t bit = PhaseBit(Phase::Stay);
-    for (size_t k = 0; k < contacts.size(); ++k) {
-        const Contact& c = pairs[contacts[k]];
-        // Most stays are between volumes and walkers that handle none: neither side hears anything.
-        if (c.madeAt == stepCount
-            || (!c.lowCollider->GetObject().HandlesContact(bit) && !c.highCollider->GetObject().HandlesContact(bit)))
-            continue;
-        if (!StillRegistered(c))
-            continue;
+    // Most stays are between volumes and walkers that handle none: only the pairs listed as listening are visited,
+    // until a handler gives some object a stay handler; from there on every later pair of the set is looked at.
+    if (Object::StayHandlersJoined() != stayHandlersSeen) {
+        stayHandlersSeen = Object::StayHandlersJoined();
+        ListListeners();
+    }
+    auto deliver = [&](const Contact& c) {
+        if (c.madeAt == stepCount || !IsListening(c) || !StillRegistered(c))
+            return;
         Collider& low = *c.lowCollider;
         Collider& high = *c.highCollider;
         Deliver(Phase::Stay, low, high);
         Deliver(Phase::Stay, high, low);
+    };
+    for (size_t k = 0; k < listening.size(); ++k) {
+        const Contact& c = pairs[listening[k]];
+        deliver(c);
+        if (Object::StayHandlersJoined() == stayHandlersSeen)
+            continue;
+        auto next = std::upper_bound(contacts.begin(), contacts.end(), c,
+            [&](const Contact& key, uint32_t other) { return key < pairs[other]; });
+        for (size_t i = static_cast<size_t>(next - contacts.begin()); i < contacts.size(); ++i)
+            deliver(pairs[contacts[i]]);
+        return;
     }
 }
 

@@ -129,6 +129,7 @@ private:
         uint32_t nextOfLow = kNoPair;
         uint32_t nextOfHigh = kNoPair;
         bool isRetested = false; // A side moved; set while this step's update has not found the pair again.
+        bool isListening = false; // Listed among the pairs of which a side handled stays (see listening).
         bool operator<(const Contact& o) const { return low != o.low ? low < o.low : high < o.high; }
         bool SameKey(const Contact& o) const { return low == o.low && high == o.high; }
     };
@@ -163,6 +164,8 @@ private:
     void AddPair(const Contact& pair);
     void RemovePair(uint32_t pair);
     void Unlink(uint32_t proxy, uint32_t pair);
+    bool IsListening(const Contact& pair) const;
+    void ListListeners();
     static uint32_t& NextPair(Contact& pair, uint32_t proxy)
     {
         return pair.lowProxy == proxy ? pair.nextOfLow : pair.nextOfHigh;
@@ -203,6 +206,10 @@ private:
     std::vector<Contact> pairs;
     std::vector<uint32_t> freePairs;
     std::vector<uint32_t> contacts;
+    // The pairs of the set in key order of which a side handled stays when the pair was made or the list was last
+    // made anew (whenever a stay handler has joined some object since): a superset of those that handle them now.
+    std::vector<uint32_t> listening;
+    uint64_t stayHandlersSeen = 0;
     std::vector<Contact> discovered; // This step: pairs found by testing moved colliders, then the new ones of them.
     std::vector<uint32_t> parting;   // This step: pairs of moved colliders not found again.
     std::vector<ContactEvent> events[2]; // This step's exits and entries.
