@@ -65,11 +65,15 @@ float NearestParameterToBox(Vec3 a, Vec3 b, Vec3 h)
                     continue;
                 for (float face : { -Component(h, axis), Component(h, axis) }) {
                     const float at = (face - Component(a, axis)) / di;
-                    if (at > 0.0f && at < 1.0f)
-                        crossings[count++] = at;
+                    if (!(at > 0.0f && at < 1.0f))
+                        continue;
+                    // Kept in order as they come: there are six at most.
+                    int slot = count++;
+                    for (; slot > 0 && crossings[slot - 1] > at; --slot)
+                        crossings[slot] = crossings[slot - 1];
+                    crossings[slot] = at;
                 }
             }
-            std::sort(crossings, crossings + count);
             for (int i = 0; i < count; ++i) {
                 const float slope = DistanceSlope(a, d, h, crossings[i]);
                 if (slope < 0.0f) {
