@@ -36,10 +36,10 @@ class World;
 //
 // Cost: each step compares every collider's pose revision and settings with what it saw last (no transform is read
 // for a collider at rest); only colliders whose shape changed are moved in the grid and tested, against their
-// neighbours. The pairs in contact are kept from step to step: a pair between colliders that did not move stays as
-// it is without a test, and a step in which no collider that touches something moved leaves the set untouched.
-// Stays are reported straight from that set, costing little for pairs whose two objects handle none. A steady step
-// allocates nothing.
+// neighbours. The pairs in contact are kept from step to step, each listed with both of its colliders: a step
+// retests only the pairs of colliders that moved, and the ordered set changes only where a pair starts or parts.
+// Stays are reported only for pairs of which a side handles them. So a step costs the colliders' count in compares,
+// plus what moved and what is heard, never the count of resting pairs. A steady step allocates nothing.
 class PhysicsWorld final : public Component {
 public:
     static constexpr Vec3 kDefaultGravity = kStandardGravity;
