@@ -526,7 +526,7 @@ void BM_BusyRestaurant1Day(benchmark::State& state)
 // timed seconds are collected, so one run per count gives its cost:
 //
 //     TT_BENCH_ITERATIONS=20 valgrind --tool=callgrind --collect-atstart=no build/release/FullRestaurantBench
-//         --benchmark_filter='BM_BoughtBlocksSeries/12$'   (one line; total instructions / 20 = one simulated second)
+//         --benchmark_filter='BM_BoughtBlocksSeries/12/'   (one line; total instructions / 20 = one simulated second)
 // callgrind_annotate --inclusive=yes on the output gives the physics alone (engine::PhysicsWorld::Step()). Counters:
 // the objects, colliders and contacts at the end.
 void BM_BoughtBlocksSeries(benchmark::State& state)
