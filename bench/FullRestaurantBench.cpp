@@ -11,6 +11,7 @@
 //     TT_SLOW_STEPS=1 ... lists every timed step over 0.5 ms; TT_TRACE_ALLOCATIONS=1 ... prints where each
 //     allocation of a timed second comes from.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -35,6 +36,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIRect.h"
@@ -160,7 +162,8 @@ void SaveTopLevels(engine::Prefs& prefs)
     prefs.SetInt("FirstDustyFloor", 0);
 }
 
-std::unique_ptr<Restaurant> OpenFullRestaurant1(Save save = Save::Blocks)
+// Every block bought, or only the first blockCount of the scene file (the order a player buys them in).
+std::unique_ptr<Restaurant> OpenFullRestaurant1(Save save = Save::Blocks, size_t blockCount = SIZE_MAX)
 {
     auto r = std::make_unique<Restaurant>();
     engine::Random::Seed(12345);
@@ -184,6 +187,8 @@ std::unique_ptr<Restaurant> OpenFullRestaurant1(Save save = Save::Blocks)
         for (const nlohmann::json& o : scene["objects"])
             CollectBlocks(o, blocks);
     }
+    if (blocks.size() > blockCount)
+        blocks.resize(blockCount);
     for (const std::string& name : blocks)
         r->prefs->SetInt("Building_" + name + "_Unlocked", 1);
     // Zones 2 and 3 were vacuumed clean before their first positions could be bought.
@@ -516,6 +521,47 @@ void BM_BusyRestaurant1Day(benchmark::State& state)
     const char* count = std::getenv("TT_BENCH_ITERATIONS");
     // A day of 300 s, its night and the next morning.
     b->Iterations(count != nullptr && std::atoi(count) > 0 ? std::atoi(count) : 900);
+    return b;
+}();
+
+// How the cost grows with the restaurant: the first 6, 12, 24 and all 34 blocks bought (each count about twice the
+// last, with more tables, seats, customers and colliders), opened as above; one iteration = one simulated second.
+// Doubling the restaurant should at most double the instructions of a simulated second. Under callgrind only the
+// timed seconds are collected, so one run per count gives its cost:
+//
+//     TT_BENCH_ITERATIONS=20 valgrind --tool=callgrind --collect-atstart=no build/release/FullRestaurantBench
+//         --benchmark_filter='BM_BoughtBlocksSeries/12/'   (one line; total instructions / 20 = one simulated second)
+// callgrind_annotate --inclusive=yes on the output gives the physics alone (engine::PhysicsWorld::Step()). Counters:
+// the objects, colliders and contacts at the end.
+void BM_BoughtBlocksSeries(benchmark::State& state)
+{
+    std::unique_ptr<Restaurant> r = OpenFullRestaurant1(Save::Blocks, static_cast<size_t>(state.range(0)));
+    if (r == nullptr) {
+        state.SkipWithError("restaurant 1 did not open");
+        return;
+    }
+    engine::World& world = *r->world;
+    CALLGRIND_TOGGLE_COLLECT;
+    for (auto _ : state) {
+        for (int step = 0; step < 100; ++step)
+            world.Step();
+    }
+    CALLGRIND_TOGGLE_COLLECT;
+    const FloorCount floor = CountCustomers(world);
+    state.counters["customers"] = static_cast<double>(floor.eating + floor.walking + floor.inLine);
+    state.counters["objects"] = static_cast<double>(world.ObjectCount());
+    if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Find(world)) {
+        state.counters["colliders"] = static_cast<double>(physics->ColliderCount());
+        state.counters["contacts"] = static_cast<double>(physics->ContactCount());
+    }
+    r->world.reset();
+    engine::Services::Reset();
+}
+[[maybe_unused]] const benchmark::internal::Benchmark* const kBoughtBlocks = [] {
+    benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark("BM_BoughtBlocksSeries", BM_BoughtBlocksSeries);
+    b->Unit(benchmark::kMillisecond)->Arg(6)->Arg(12)->Arg(24)->Arg(34);
+    const char* count = std::getenv("TT_BENCH_ITERATIONS");
+    b->Iterations(count != nullptr && std::atoi(count) > 0 ? std::atoi(count) : 60);
     return b;
 }();
 

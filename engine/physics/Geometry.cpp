@@ -29,35 +29,67 @@ float SqrDistanceToBox(Vec3 local, Vec3 h)
     return (local - ClampToBox(local, h)).SqrLength();
 }
 
-// The parameter along a local segment a-b whose point is nearest the box [-h, h]. The squared distance is convex in
-// the parameter, so a golden-section search finds it.
+// Half the derivative of the squared distance to the box [-h, h] at the point a + t d: on each axis the overshoot past
+// the box times the axis's direction. It never decreases with t and is linear between the parameters where the point
+// crosses a face plane.
+float DistanceSlope(Vec3 a, Vec3 d, Vec3 h, float t)
+{
+    float slope = 0.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float p = Component(a, axis) + t * Component(d, axis);
+        const float bound = Component(h, axis);
+        slope += (p - std::clamp(p, -bound, bound)) * Component(d, axis);
+    }
+    return slope;
+}
+
+// The parameter along a local segment a-b whose point is nearest the box [-h, h]. The squared distance is convex and
+// piecewise quadratic in the parameter, so its slope is found zero between two face crossings, where it is linear.
 float NearestParameterToBox(Vec3 a, Vec3 b, Vec3 h)
 {
-    constexpr float kInvPhi = 0.6180339887f;
+    const Vec3 d = b - a;
+    float t = 0.0f;
     float lo = 0.0f;
-    float hi = 1.0f;
-    float x1 = hi - (hi - lo) * kInvPhi;
-    float x2 = lo + (hi - lo) * kInvPhi;
-    float f1 = SqrDistanceToBox(a + (b - a) * x1, h);
-    float f2 = SqrDistanceToBox(a + (b - a) * x2, h);
-    for (int i = 0; i < 40; ++i) {
-        if (f1 <= f2) {
-            hi = x2;
-            x2 = x1;
-            f2 = f1;
-            x1 = hi - (hi - lo) * kInvPhi;
-            f1 = SqrDistanceToBox(a + (b - a) * x1, h);
+    float slopeLo = DistanceSlope(a, d, h, 0.0f);
+    if (slopeLo < 0.0f) {
+        float hi = 1.0f;
+        float slopeHi = DistanceSlope(a, d, h, 1.0f);
+        if (slopeHi <= 0.0f) {
+            t = 1.0f;
         } else {
-            lo = x1;
-            x1 = x2;
-            f1 = f2;
-            x2 = lo + (hi - lo) * kInvPhi;
-            f2 = SqrDistanceToBox(a + (b - a) * x2, h);
+            float crossings[6];
+            int count = 0;
+            for (int axis = 0; axis < 3; ++axis) {
+                const float di = Component(d, axis);
+                if (std::fabs(di) < kParallel)
+                    continue;
+                for (float face : { -Component(h, axis), Component(h, axis) }) {
+                    const float at = (face - Component(a, axis)) / di;
+                    if (!(at > 0.0f && at < 1.0f))
+                        continue;
+                    // Kept in order as they come: there are six at most.
+                    int slot = count++;
+                    for (; slot > 0 && crossings[slot - 1] > at; --slot)
+                        crossings[slot] = crossings[slot - 1];
+                    crossings[slot] = at;
+                }
+            }
+            for (int i = 0; i < count; ++i) {
+                const float slope = DistanceSlope(a, d, h, crossings[i]);
+                if (slope < 0.0f) {
+                    lo = crossings[i];
+                    slopeLo = slope;
+                } else {
+                    hi = crossings[i];
+                    slopeHi = slope;
+                    break;
+                }
+            }
+            t = std::clamp(lo + (hi - lo) * (-slopeLo / (slopeHi - slopeLo)), lo, hi);
         }
     }
-    float t = (lo + hi) * 0.5f;
-    // The ends are often the answer (a capsule standing on a box); the search only approaches them.
-    float ft = SqrDistanceToBox(a + (b - a) * t, h);
+    // The ends are often the answer (a capsule standing on a box); ties go to them.
+    float ft = SqrDistanceToBox(a + d * t, h);
     float fa = SqrDistanceToBox(a, h);
     float fb = SqrDistanceToBox(b, h);
     if (fa <= ft && fa <= fb)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include "engine/physics/Geometry.h"
@@ -24,11 +25,13 @@ bool IsFinite(const Aabb& box)
     return box.min.IsFinite() && box.max.IsFinite();
 }
 
-Collider* ResolveCollider(HandleId id)
+// Settings compared bit for bit: cheaper than seven float compares, and a NaN left in place reads as unchanged.
+bool SameSettings(const Collider::ShapeKey& a, const Collider::ShapeKey& b)
 {
-    // Only colliders are registered, so the component behind a proxy's handle is one.
-    return static_cast<Collider*>(detail::ResolveComponent(id));
+    static_assert(sizeof(Collider::ShapeKey) == 7 * sizeof(float), "the settings hold no padding");
+    return std::memcmp(&a, &b, sizeof(Collider::ShapeKey)) == 0;
 }
+
 
 // Scratch storage of the queries, reused so that a steady frame of queries allocates nothing.
 struct Candidate {
@@ -82,10 +85,12 @@ void PhysicsWorld::Attach(World& world)
 {
     proxies.reserve(256);
     active.reserve(256);
+    pairs.reserve(256);
+    freePairs.reserve(256);
     contacts.reserve(256);
-    carried.reserve(256);
+    listening.reserve(64);
     discovered.reserve(256);
-    found.reserve(256);
+    parting.reserve(64);
     for (std::vector<ContactEvent>& list : events)
         list.reserve(256);
     moved.reserve(64);
@@ -106,7 +111,7 @@ void PhysicsWorld::Register(Collider& collider)
 {
     if (collider.proxy < proxies.size()) {
         const Proxy& known = proxies[collider.proxy];
-        if (known.registration != 0 && known.collider == collider.Handle())
+        if (known.registration != 0 && known.collider == &collider)
             return;
     }
     uint32_t index;
@@ -120,9 +125,9 @@ void PhysicsWorld::Register(Collider& collider)
     const Object& object = collider.GetObject();
     Proxy& p = proxies[index];
     p = Proxy {};
-    p.collider = collider.Handle();
+    p.handle = collider.Handle();
     p.object = object.Handle();
-    p.stepCollider = &collider;
+    p.collider = &collider;
     p.registration = ++lastRegistration;
     p.pose = Collider::PoseOf(object);
     p.poseRevision = object.PoseRevision();
@@ -147,7 +152,7 @@ void PhysicsWorld::Unregister(Collider& collider, Leave how)
         return;
     const Proxy& p = proxies[collider.proxy];
     // The slot may have been freed (the collider was destroyed and dropped at a step) and even reused since.
-    if (p.registration != 0 && p.collider == collider.Handle()) {
+    if (p.registration != 0 && p.collider == &collider) {
         const uint64_t registration = p.registration;
         RemoveProxy(collider.proxy);
         if (how == Leave::WithExit)
@@ -232,6 +237,8 @@ void PhysicsWorld::RemoveProxy(uint32_t index)
             moved.pop_back();
         }
     }
+    if (p.firstPair != kNoPair)
+        hasStalePairs = true;
     p = Proxy {};
     freeSlots.push_back(index);
 }
@@ -257,8 +264,7 @@ void PhysicsWorld::Step()
     Sync();
     // Colliders destroyed since the last step end their pairs of that step first.
     DrainDepartures();
-    FindContacts();
-    Diff();
+    UpdateContacts();
     isDispatching = true;
     Dispatch();
     isDispatching = false;
@@ -293,26 +299,25 @@ void PhysicsWorld::Sync()
     // Backwards, so that a destroyed collider can be swapped out with one already read.
     for (size_t i = active.size(); i-- > 0;) {
         uint32_t index = active[i];
-        Collider* collider = ResolveCollider(proxies[index].collider);
-        if (collider == nullptr) {
+        Proxy& p = proxies[index];
+        Collider* collider = p.collider;
+        if (!collider->IsAlive()) {
             // Destroyed since the last step; its memory stays until the end of this frame.
-            const uint64_t registration = proxies[index].registration;
-            Collider* gone = proxies[index].stepCollider;
+            const uint64_t registration = p.registration;
             RemoveProxy(index);
-            departures.push_back(Departure { registration, gone, false });
+            departures.push_back(Departure { registration, collider, false });
             continue;
         }
         const Object& object = collider->GetObject();
-        Proxy& p = proxies[index];
-        p.stepCollider = collider;
         // A resting collider costs a revision and a settings compare; only a moved one is posed and compared.
         const Collider::ShapeKey key = collider->Key();
         const bool isPoseKnown = object.PoseRevision() == p.poseRevision;
-        if (isPoseKnown && key == p.key && collider->isTrigger == p.isTrigger && object.Layer() == p.layer)
+        const bool isKeyKnown = SameSettings(key, p.key);
+        if (isPoseKnown && isKeyKnown && collider->isTrigger == p.isTrigger && object.Layer() == p.layer)
             continue;
         const Collider::Pose pose = isPoseKnown ? p.pose : Collider::PoseOf(object);
         p.poseRevision = object.PoseRevision();
-        bool shapeChanged = !(pose == p.pose) || !(key == p.key);
+        bool shapeChanged = !(pose == p.pose) || !isKeyKnown;
         if (!shapeChanged && collider->isTrigger == p.isTrigger && object.Layer() == p.layer)
             continue;
         p.isTrigger = collider->isTrigger;
@@ -338,29 +343,143 @@ void PhysicsWorld::Sync()
     }
 }
 
-void PhysicsWorld::FindContacts()
+void PhysicsWorld::UpdateContacts()
 {
-    carried.clear();
+    for (std::vector<ContactEvent>& list : events)
+        list.clear();
     discovered.clear();
+    parting.clear();
+    if (hasStalePairs)
+        DropStalePairs();
     // Pairs whose two sides stood still keep their state without a test; pairs with a moved side are found again.
-    for (const Contact& c : contacts) {
-        const Proxy& low = proxies[c.lowProxy];
-        const Proxy& high = proxies[c.highProxy];
-        if (low.registration != c.low || high.registration != c.high)
-            continue;
-        if (low.isMoved || high.isMoved)
-            continue;
-        carried.push_back(c);
+    for (uint32_t m : moved) {
+        for (uint32_t k = proxies[m].firstPair; k != kNoPair; k = NextPair(pairs[k], m))
+            pairs[k].isRetested = true;
     }
-    for (uint32_t index : moved)
-        Discover(index);
-    for (uint32_t index : moved)
-        proxies[index].isMoved = false;
-    moved.clear();
-    // Only the few new findings need sorting; the carried pairs kept the order of the last step.
+    for (uint32_t m : moved)
+        Discover(m);
     std::sort(discovered.begin(), discovered.end());
-    found.clear();
-    std::merge(carried.begin(), carried.end(), discovered.begin(), discovered.end(), std::back_inserter(found));
+    size_t fresh = 0;
+    for (const Contact& d : discovered) {
+        if (uint32_t known = FindPair(d); known != kNoPair)
+            pairs[known].isRetested = false;
+        else
+            discovered[fresh++] = d;
+    }
+    discovered.resize(fresh);
+    for (uint32_t m : moved) {
+        for (uint32_t k = proxies[m].firstPair; k != kNoPair; k = NextPair(pairs[k], m)) {
+            if (pairs[k].isRetested) {
+                pairs[k].isRetested = false;
+                parting.push_back(k);
+            }
+        }
+    }
+    std::sort(parting.begin(), parting.end(), [&](uint32_t a, uint32_t b) { return pairs[a] < pairs[b]; });
+    for (uint32_t k : parting) {
+        events[static_cast<size_t>(Phase::Exit)].push_back(ContactEvent { pairs[k] });
+        RemovePair(k);
+    }
+    for (Contact& d : discovered) {
+        d.madeAt = stepCount;
+        events[static_cast<size_t>(Phase::Enter)].push_back(ContactEvent { d });
+        AddPair(d);
+    }
+    for (uint32_t m : moved)
+        proxies[m].isMoved = false;
+    moved.clear();
+}
+
+void PhysicsWorld::DropStalePairs()
+{
+    size_t kept = 0;
+    for (uint32_t k : contacts) {
+        const Contact& c = pairs[k];
+        const bool isLowThere = proxies[c.lowProxy].registration == c.low;
+        const bool isHighThere = proxies[c.highProxy].registration == c.high;
+        if (isLowThere && isHighThere) {
+            contacts[kept++] = k;
+            continue;
+        }
+        if (isLowThere)
+            Unlink(c.lowProxy, k);
+        if (isHighThere)
+            Unlink(c.highProxy, k);
+        pairs[k].isListening = false;
+        freePairs.push_back(k);
+    }
+    contacts.resize(kept);
+    std::erase_if(listening, [&](uint32_t k) { return !pairs[k].isListening; });
+    hasStalePairs = false;
+}
+
+uint32_t PhysicsWorld::FindPair(const Contact& key) const
+{
+    // One side moved, and the moved side's list holds the pair if it is known.
+    const uint32_t side = proxies[key.lowProxy].isMoved ? key.lowProxy : key.highProxy;
+    for (uint32_t k = proxies[side].firstPair; k != kNoPair;) {
+        const Contact& c = pairs[k];
+        if (c.SameKey(key))
+            return k;
+        k = c.lowProxy == side ? c.nextOfLow : c.nextOfHigh;
+    }
+    return kNoPair;
+}
+
+void PhysicsWorld::AddPair(const Contact& pair)
+{
+    uint32_t k;
+    if (!freePairs.empty()) {
+        k = freePairs.back();
+        freePairs.pop_back();
+    } else {
+        k = static_cast<uint32_t>(pairs.size());
+        pairs.emplace_back();
+    }
+    Contact& c = pairs[k];
+    c = pair;
+    c.isRetested = false;
+    c.nextOfLow = proxies[c.lowProxy].firstPair;
+    proxies[c.lowProxy].firstPair = k;
+    c.nextOfHigh = proxies[c.highProxy].firstPair;
+    proxies[c.highProxy].firstPair = k;
+    auto at = std::upper_bound(
+        contacts.begin(), contacts.end(), c, [&](const Contact& key, uint32_t other) { return key < pairs[other]; });
+    contacts.insert(at, k);
+    c.isListening = IsListening(c);
+    if (c.isListening) {
+        auto place = std::upper_bound(listening.begin(), listening.end(), c,
+            [&](const Contact& key, uint32_t other) { return key < pairs[other]; });
+        listening.insert(place, k);
+    }
+}
+
+void PhysicsWorld::RemovePair(uint32_t k)
+{
+    const Contact& c = pairs[k];
+    Unlink(c.lowProxy, k);
+    Unlink(c.highProxy, k);
+    auto at = std::lower_bound(
+        contacts.begin(), contacts.end(), c, [&](uint32_t other, const Contact& key) { return pairs[other] < key; });
+    if (at != contacts.end() && *at == k)
+        contacts.erase(at);
+    if (c.isListening) {
+        auto place = std::lower_bound(listening.begin(), listening.end(), c,
+            [&](uint32_t other, const Contact& key) { return pairs[other] < key; });
+        if (place != listening.end() && *place == k)
+            listening.erase(place);
+        pairs[k].isListening = false;
+    }
+    freePairs.push_back(k);
+}
+
+void PhysicsWorld::Unlink(uint32_t proxy, uint32_t k)
+{
+    uint32_t* link = &proxies[proxy].firstPair;
+    while (*link != kNoPair && *link != k)
+        link = &NextPair(pairs[*link], proxy);
+    if (*link == k)
+        *link = NextPair(pairs[k], proxy);
 }
 
 void PhysicsWorld::Discover(uint32_t m)
@@ -404,15 +523,12 @@ void PhysicsWorld::Consider(uint32_t a, uint32_t b)
         return; // Solid against solid reports nothing; the character controller handles solids itself.
     if (pa.object == pb.object || !pa.bounds.Overlaps(pb.bounds) || !geometry::Overlap(pa.shape, pb.shape))
         return;
-    // Both were resolved by this step's sync and nothing has run since.
-    if (OneBody(pa.stepCollider->GetObject(), pb.stepCollider->GetObject()))
+    if (OneBody(pa.collider->GetObject(), pb.collider->GetObject()))
         return;
-    Contact c;
     if (pa.registration < pb.registration)
-        c = Contact { pa.registration, pb.registration, a, b };
+        discovered.push_back(Contact { pa.registration, pb.registration, a, b, pa.collider, pb.collider });
     else
-        c = Contact { pb.registration, pa.registration, b, a };
-    discovered.push_back(c);
+        discovered.push_back(Contact { pb.registration, pa.registration, b, a, pb.collider, pa.collider });
 }
 
 bool PhysicsWorld::OneBody(const Object& a, const Object& b)
@@ -439,35 +555,6 @@ bool PhysicsWorld::StillRegistered(const Contact& pair) const
     return proxies[pair.lowProxy].registration == pair.low && proxies[pair.highProxy].registration == pair.high;
 }
 
-void PhysicsWorld::Diff()
-{
-    for (std::vector<ContactEvent>& list : events)
-        list.clear();
-    auto add = [&](Phase phase, const Contact& c) {
-        events[static_cast<size_t>(phase)].push_back(
-            ContactEvent { c, proxies[c.lowProxy].stepCollider, proxies[c.highProxy].stepCollider });
-    };
-    size_t i = 0;
-    size_t j = 0;
-    while (i < contacts.size() || j < found.size()) {
-        if (j == found.size() || (i < contacts.size() && contacts[i] < found[j])) {
-            // Gone. Parted if both sides are still registered; otherwise a side was disabled, deactivated or
-            // destroyed, and the pair ends without a word.
-            if (StillRegistered(contacts[i]))
-                add(Phase::Exit, contacts[i]);
-            ++i;
-        } else if (i == contacts.size() || found[j] < contacts[i]) {
-            add(Phase::Enter, found[j]);
-            ++j;
-        } else {
-            add(Phase::Stay, found[j]);
-            ++i;
-            ++j;
-        }
-    }
-    contacts.swap(found);
-}
-
 uint8_t PhysicsWorld::PhaseBit(Phase phase)
 {
     switch (phase) {
@@ -486,20 +573,67 @@ void PhysicsWorld::Dispatch()
     // Exits first, then entries, then stays; each in the order the pairs were made. Handlers may disable, destroy,
     // move or create colliders: an event whose side was disabled or destroyed by an earlier handler is dropped. Once
     // one side has heard an event, the other hears it too unless it was destroyed meanwhile.
-    for (Phase phase : { Phase::Exit, Phase::Enter, Phase::Stay }) {
-        const std::vector<ContactEvent>& list = events[static_cast<size_t>(phase)];
+    for (Phase phase : { Phase::Exit, Phase::Enter }) {
+        std::vector<ContactEvent>& list = events[static_cast<size_t>(phase)];
+        const uint8_t bit = PhaseBit(phase);
         for (size_t k = 0; k < list.size(); ++k) {
-            ContactEvent e = list[k];
-            if (!StillRegistered(e.pair))
+            const Contact e = list[k].pair;
+            if (!StillRegistered(e))
                 continue;
-            events[static_cast<size_t>(phase)][k].isDelivered = true;
-            // Most stays are between volumes and walkers that handle none: neither side hears anything.
-            const uint8_t bit = PhaseBit(phase);
+            list[k].isDelivered = true;
             if (!e.lowCollider->GetObject().HandlesContact(bit) && !e.highCollider->GetObject().HandlesContact(bit))
                 continue;
             Deliver(phase, *e.lowCollider, *e.highCollider);
             Deliver(phase, *e.highCollider, *e.lowCollider);
         }
+    }
+    DeliverStays();
+}
+
+bool PhysicsWorld::IsListening(const Contact& pair) const
+{
+    const uint8_t bit = PhaseBit(Phase::Stay);
+    return pair.lowCollider->GetObject().HandlesContact(bit) || pair.highCollider->GetObject().HandlesContact(bit);
+}
+
+void PhysicsWorld::ListListeners()
+{
+    listening.clear();
+    for (uint32_t k : contacts) {
+        pairs[k].isListening = IsListening(pairs[k]);
+        if (pairs[k].isListening)
+            listening.push_back(k);
+    }
+}
+
+void PhysicsWorld::DeliverStays()
+{
+    // The set does not change while handlers run (only an update between dispatches changes it), and every pair in
+    // it had both sides registered when it was made, so both colliders stay readable to the end of the frame.
+    // Most stays are between volumes and walkers that handle none: only the pairs listed as listening are visited,
+    // until a handler gives some object a stay handler; from there on every later pair of the set is looked at.
+    if (Object::StayHandlersJoined() != stayHandlersSeen) {
+        stayHandlersSeen = Object::StayHandlersJoined();
+        ListListeners();
+    }
+    auto deliver = [&](const Contact& c) {
+        if (c.madeAt == stepCount || !IsListening(c) || !StillRegistered(c))
+            return;
+        Collider& low = *c.lowCollider;
+        Collider& high = *c.highCollider;
+        Deliver(Phase::Stay, low, high);
+        Deliver(Phase::Stay, high, low);
+    };
+    for (size_t k = 0; k < listening.size(); ++k) {
+        const Contact& c = pairs[listening[k]];
+        deliver(c);
+        if (Object::StayHandlersJoined() == stayHandlersSeen)
+            continue;
+        auto next = std::upper_bound(contacts.begin(), contacts.end(), c,
+            [&](const Contact& key, uint32_t other) { return key < pairs[other]; });
+        for (size_t i = static_cast<size_t>(next - contacts.begin()); i < contacts.size(); ++i)
+            deliver(pairs[contacts[i]]);
+        return;
     }
 }
 
@@ -532,7 +666,7 @@ void PhysicsWorld::DrainDepartures()
         const Departure d = departures[k];
         // Between steps, and for colliders destroyed before this step's diff, the pairs of the last step.
         for (size_t i = 0; i < contacts.size(); ++i) {
-            const Contact c = contacts[i];
+            const Contact c = pairs[contacts[i]];
             if ((c.low == d.registration || c.high == d.registration) && HeardEntry(c))
                 DeliverDepartureExit(c, d.registration, *d.collider);
         }
@@ -560,8 +694,8 @@ void PhysicsWorld::DeliverDepartureExit(const Contact& pair, uint64_t departed, 
     // A partner that has left as well hears nothing.
     if (proxies[stayerProxy].registration != stayerRegistration)
         return;
-    Collider* stayer = ResolveCollider(proxies[stayerProxy].collider);
-    if (stayer == nullptr || stayer->GetObject().IsDestroyed() || !stayer->GetObject().ActiveInHierarchy())
+    Collider* stayer = proxies[stayerProxy].collider;
+    if (!stayer->IsAlive() || stayer->GetObject().IsDestroyed() || !stayer->GetObject().ActiveInHierarchy())
         return;
     Object& object = stayer->GetObject();
     if (!object.HandlesContact(Component::kHandlesTriggerExit))
@@ -624,8 +758,8 @@ bool PhysicsWorld::Accepts(const Proxy& p, LayerMask layers, QueryTriggers trigg
     if (p.registration == 0 || p.placement == Placement::Nowhere)
         return false;
     // Flags are read live: a door switched solid this frame blocks at once.
-    const Collider* collider = ResolveCollider(p.collider);
-    if (collider == nullptr)
+    const Collider* collider = p.collider;
+    if (!collider->IsAlive())
         return false;
     if (triggers == QueryTriggers::Ignore && collider->isTrigger)
         return false;
@@ -764,7 +898,7 @@ int PhysicsWorld::OverlapSphere(
     size_t count = std::min(CollectOverlaps(center, radius, layers, triggers), results.size());
     const std::vector<Candidate>& hits = QueryScratch();
     for (size_t i = 0; i < count; ++i)
-        results[i] = ResolveCollider(proxies[hits[i].proxy].collider);
+        results[i] = proxies[hits[i].proxy].collider;
     return static_cast<int>(count);
 }
 
@@ -773,7 +907,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, La
     std::vector<Collider*> out(CollectOverlaps(center, radius, layers, triggers));
     const std::vector<Candidate>& hits = QueryScratch();
     for (size_t i = 0; i < out.size(); ++i)
-        out[i] = ResolveCollider(proxies[hits[i].proxy].collider);
+        out[i] = proxies[hits[i].proxy].collider;
     return out;
 }
 
@@ -800,7 +934,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, L
     });
     if (!isHit)
         return false;
-    hit.collider = ResolveCollider(proxies[best.proxy].collider);
+    hit.collider = proxies[best.proxy].collider;
     hit.distance = best.distance;
     hit.point = best.point;
     hit.normal = best.normal;
@@ -827,7 +961,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(
     std::sort(hits.begin(), hits.end());
     out.reserve(hits.size());
     for (const Candidate& c : hits)
-        out.push_back(RaycastHit { ResolveCollider(proxies[c.proxy].collider), c.point, c.normal, c.distance });
+        out.push_back(RaycastHit { proxies[c.proxy].collider, c.point, c.normal, c.distance });
     return out;
 }
 
@@ -836,8 +970,8 @@ void PhysicsWorld::CollectSolids(const Aabb& box, const Collider& self, std::vec
     out.clear();
     const Object& selfObject = self.GetObject();
     ForEachNear(box, [&](uint32_t, const Proxy& p) {
-        Collider* other = ResolveCollider(p.collider);
-        if (other == nullptr || other == &self || other->isTrigger || OneBody(selfObject, other->GetObject()))
+        Collider* other = p.collider;
+        if (!other->IsAlive() || other == &self || other->isTrigger || OneBody(selfObject, other->GetObject()))
             return;
         // Fresh from the transform: a solid moved since the last step blocks where it stands now.
         out.push_back(other->ShapeAt(Collider::PoseOf(other->GetObject())));

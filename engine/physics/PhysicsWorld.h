@@ -34,9 +34,12 @@ class World;
 // object, and of an object and its descendants (unless a rigid body lies between them), never make contacts: they
 // move as one body.
 //
-// Cost: each step reads every collider's world transform and compares it with what it saw last; only colliders
-// whose shape changed are moved in the grid and tested, against their neighbours. Contacts between colliders that
-// did not move are carried over without a test. A steady step allocates nothing.
+// Cost: each step compares every collider's pose revision and settings with what it saw last (no transform is read
+// for a collider at rest); only colliders whose shape changed are moved in the grid and tested, against their
+// neighbours. The pairs in contact are kept from step to step, each listed with both of its colliders: a step
+// retests only the pairs of colliders that moved, and the ordered set changes only where a pair starts or parts.
+// Stays are reported only for pairs of which a side handles them. So a step costs the colliders' count in compares,
+// plus what moved and what is heard, never the count of resting pairs. A steady step allocates nothing.
 class PhysicsWorld final : public Component {
 public:
     static constexpr Vec3 kDefaultGravity = kStandardGravity;
@@ -84,17 +87,18 @@ private:
     friend class CharacterController;
 
     enum class Placement : uint8_t { Grid, Oversized, Nowhere };
+    static constexpr uint32_t kNoPair = 0xffffffffu;
     enum class Phase : uint8_t { Exit, Enter, Stay };
     // How a collider leaves the physics world: disabled (its pairs end without a word), or gone with its object
     // deactivated or destroyed (the partners that stay hear Exit).
     enum class Leave : uint8_t { Silently, WithExit };
 
     struct Proxy {
-        HandleId collider;
+        HandleId handle;
         HandleId object;
-        // Resolved from the handle at the start of each step and used only until the step ends: nothing is freed
-        // before the end of the frame, and a collider destroyed meanwhile shows as not alive.
-        Collider* stepCollider = nullptr;
+        // Readable while the slot holds this registration: a collider registered leaves (OnDisable) before its
+        // memory is freed at the end of a frame, and one destroyed meanwhile shows as not alive.
+        Collider* collider = nullptr;
         uint64_t registration = 0; // 0 while the slot is free; never reused otherwise.
         Collider::Pose pose;       // What the shape was placed from.
         uint64_t poseRevision = 0; // The object's pose revision when the pose was read.
@@ -106,6 +110,7 @@ private:
         bool isTrigger = false;
         bool isMoved = false; // Shape, trigger flag or layer changed in this step, or newly registered.
         int layer = 0;
+        uint32_t firstPair = kNoPair; // This registration's pairs in the contact set, linked through the pairs.
         uint32_t activeSlot = 0;
         uint32_t oversizedSlot = 0;
         uint32_t queryStamp = 0;
@@ -116,13 +121,20 @@ private:
         uint64_t high = 0;
         uint32_t lowProxy = 0;
         uint32_t highProxy = 0;
+        // Readable while both sides hold their registrations (see Proxy::collider).
+        Collider* lowCollider = nullptr;
+        Collider* highCollider = nullptr;
+        int64_t madeAt = 0; // The step that reported its Enter; that step reports no Stay for it.
+        // The next pair of each side's list (see Proxy::firstPair).
+        uint32_t nextOfLow = kNoPair;
+        uint32_t nextOfHigh = kNoPair;
+        bool isRetested = false; // A side moved; set while this step's update has not found the pair again.
+        bool isListening = false; // Listed among the pairs of which a side handled stays (see listening).
         bool operator<(const Contact& o) const { return low != o.low ? low < o.low : high < o.high; }
         bool SameKey(const Contact& o) const { return low == o.low && high == o.high; }
     };
     struct ContactEvent {
         Contact pair;
-        Collider* lowCollider; // Valid for this step only (see Proxy::stepCollider).
-        Collider* highCollider;
         bool isDelivered = false; // Set as its delivery begins; an event dropped because a side left stays false.
     };
     // A collider that left with its exits still to be heard; readable until the end of the frame it left in.
@@ -143,11 +155,25 @@ private:
     void Place(uint32_t index);
     void Unplace(uint32_t index);
     void RemoveProxy(uint32_t index);
-    void FindContacts();
+    // Tests the moved colliders against their neighbours and brings the contact set up to date, listing this
+    // step's exits and entries.
+    void UpdateContacts();
+    // Drops the pairs with a side that has left; their partners' exits were heard as the sides left.
+    void DropStalePairs();
+    uint32_t FindPair(const Contact& key) const;
+    void AddPair(const Contact& pair);
+    void RemovePair(uint32_t pair);
+    void Unlink(uint32_t proxy, uint32_t pair);
+    bool IsListening(const Contact& pair) const;
+    void ListListeners();
+    static uint32_t& NextPair(Contact& pair, uint32_t proxy)
+    {
+        return pair.lowProxy == proxy ? pair.nextOfLow : pair.nextOfHigh;
+    }
     void Discover(uint32_t moved);
     void Consider(uint32_t a, uint32_t b);
-    void Diff();
     void Dispatch();
+    void DeliverStays();
     bool StillRegistered(const Contact& pair) const;
     void Depart(uint64_t registration, Collider& collider);
     void DrainDepartures();
@@ -176,11 +202,19 @@ private:
     std::vector<uint32_t> active;
     std::vector<uint32_t> oversized;
     std::vector<uint32_t> moved;
-    std::vector<Contact> contacts;   // The pairs in contact after the last step, in key order.
-    std::vector<Contact> carried;    // This step: pairs kept without a test, still in key order.
-    std::vector<Contact> discovered; // This step: pairs found by testing moved colliders.
-    std::vector<Contact> found;      // This step: both of the above, merged.
-    std::vector<ContactEvent> events[3]; // By phase: exits, entries, stays.
+    // The pairs in contact after the last step: slots (with free ones among them), and the slots in key order.
+    std::vector<Contact> pairs;
+    std::vector<uint32_t> freePairs;
+    std::vector<uint32_t> contacts;
+    // The pairs of the set in key order of which a side handled stays when the pair was made or the list was last
+    // made anew (whenever a stay handler has joined some object since): a superset of those that handle them now.
+    std::vector<uint32_t> listening;
+    uint64_t stayHandlersSeen = 0;
+    std::vector<Contact> discovered; // This step: pairs found by testing moved colliders, then the new ones of them.
+    std::vector<uint32_t> parting;   // This step: pairs of moved colliders not found again.
+    std::vector<ContactEvent> events[2]; // This step's exits and entries.
+    // Some pair of the set has a side that left since the set was made; the next update drops it.
+    bool hasStalePairs = false;
     std::vector<Departure> departures;   // Left, exits not yet heard.
     std::vector<HandleId> bodies;
     Aabb occupied { { 0, 0, 0 }, { 0, 0, 0 } };

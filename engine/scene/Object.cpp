@@ -456,6 +456,8 @@ void Object::AttachComponent(
     c.hasFixedUpdate = hasFixed;
     c.contactCallbacks = contactCallbacks;
     componentContactCallbacks |= contactCallbacks;
+    if ((contactCallbacks & Component::kHandlesTriggerStay) != 0)
+        ++stayHandlersJoined;
     c.handle = HandleTable::Register(&c, HandleTable::Kind::Component);
     components.push_back(std::move(component));
     world->OnComponentAttached(*this, c);

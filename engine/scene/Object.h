@@ -186,6 +186,9 @@ public:
     uint64_t PoseRevision() const { return poseRevision; }
     // Whether a component of this object handles the contact phase (a Component::kHandlesTrigger* bit).
     bool HandlesContact(uint8_t phaseBit) const { return (componentContactCallbacks & phaseBit) != 0; }
+    // Counts the components that handle a trigger stay as they join any object, so that a reader who kept the
+    // count of its last look knows whether some object may have started to handle stays since.
+    static uint64_t StayHandlersJoined() { return stayHandlersJoined; }
     // Position, rotation and lossy scale in one read (one cache check).
     struct WorldPose {
         Vec3 position;
@@ -313,6 +316,7 @@ private:
     uint8_t componentContactCallbacks = 0;
     // Bumped whenever the world transform goes stale: equal revisions mean the same world pose.
     uint64_t poseRevision = 1;
+    static inline uint64_t stayHandlersJoined = 0;
 };
 
 template <typename T>

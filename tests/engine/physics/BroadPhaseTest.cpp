@@ -68,6 +68,25 @@ protected:
         c->isTrigger = engine::Random::Value() < 0.5f;
         return *c;
     }
+    engine::Collider& AddThing()
+    {
+        engine::Object& o = W().CreateObject("Thing");
+        o.SetPosition(RandomPoint());
+        o.SetEulerAngles({ engine::Random::Range(0.0f, 360.0f), engine::Random::Range(0.0f, 360.0f), 0.0f });
+        engine::Collider& c = AddRandomCollider(o);
+        ContactLedger& ledger = o.AddComponent<ContactLedger>();
+        ledger.open = &open;
+        ledger.faults = &faults;
+        return c;
+    }
+    // Forgets the pairs an object's own ledger holds (it hears nothing once it has left), and with Side::Both also
+    // those its partners hold (a collider switched off ends its pairs without a word).
+    enum class Side { Own, Both };
+    void Forget(const engine::Object& o, Side side)
+    {
+        const uint32_t serial = o.Handle().serial;
+        std::erase_if(open, [&](const Pair& p) { return p.first == serial || (side == Side::Both && p.second == serial); });
+    }
     static Vec3 RandomPoint()
     {
         return { engine::Random::Range(-15.0f, 15.0f), engine::Random::Range(-2.0f, 2.0f),
@@ -121,20 +140,17 @@ std::string Listed(const std::set<Pair>& pairs)
     return out.str();
 }
 
-// A crowd of mixed shapes moving, teleporting, growing and switching between trigger and solid: the contacts the
-// callbacks describe must be exactly the overlapping pairs, step after step, and no callback may contradict them.
+// A crowd of mixed shapes moving, teleporting, growing, switching between trigger and solid, switched off and on,
+// deactivated and reactivated, destroyed and replaced: the contacts the callbacks describe must be exactly the
+// overlapping pairs, step after step, and no callback may contradict them. (A collider switched off ends its pairs
+// silently and one that leaves with its object tells only the partners, so the ledger forgets what they cannot
+// hear; a partner that is not told of a departure keeps a pair that no longer overlaps, and the step fails.)
 TEST_P(BroadPhaseTest, ContactsMatchEveryOverlappingPairWhileThingsMove)
 {
     engine::PhysicsWorld::Of(W()).SetCellSize(GetParam());
-    for (int i = 0; i < 250; ++i) {
-        engine::Object& o = W().CreateObject("Thing");
-        o.SetPosition(RandomPoint());
-        o.SetEulerAngles({ engine::Random::Range(0.0f, 360.0f), engine::Random::Range(0.0f, 360.0f), 0.0f });
-        colliders.emplace_back(&AddRandomCollider(o));
-        ContactLedger& ledger = o.AddComponent<ContactLedger>();
-        ledger.open = &open;
-        ledger.faults = &faults;
-    }
+    constexpr size_t kThings = 250;
+    for (size_t i = 0; i < kThings; ++i)
+        colliders.emplace_back(&AddThing());
     // Long walls and a floor too large for the grid's cells.
     for (Vec3 size : { Vec3 { 60, 4, 60 }, Vec3 { 40, 1, 1 }, Vec3 { 1, 1, 40 } }) {
         engine::Object& o = W().CreateObject("Large");
@@ -148,9 +164,19 @@ TEST_P(BroadPhaseTest, ContactsMatchEveryOverlappingPairWhileThingsMove)
         ledger.faults = &faults;
     }
 
+    // Switched off or deactivated for one step, then back: they enter again where they stand.
+    std::vector<engine::Collider*> switchedOff;
+    std::vector<engine::Object*> deactivated;
     for (int step = 0; step < 60; ++step) {
-        for (engine::Ref<engine::Collider>& ref : colliders) {
-            engine::Collider* c = ref.Get();
+        for (engine::Collider* c : switchedOff)
+            c->SetEnabled(true);
+        for (engine::Object* o : deactivated)
+            o->SetActive(true);
+        switchedOff.clear();
+        deactivated.clear();
+        for (size_t i = 0; i < colliders.size(); ++i) {
+            engine::Collider* c = colliders[i].Get();
+            engine::Object& o = c->GetObject();
             float roll = engine::Random::Value();
             if (roll < 0.2f)
                 c->GetObject().Translate(engine::Random::InsideUnitSphere() * 0.8f);
@@ -163,6 +189,19 @@ TEST_P(BroadPhaseTest, ContactsMatchEveryOverlappingPairWhileThingsMove)
             else if (roll < 0.28f) {
                 if (auto* sphere = dynamic_cast<engine::SphereCollider*>(c))
                     sphere->radius = engine::Random::Range(0.2f, 2.5f);
+            } else if (roll < 0.29f && c->IsActiveAndEnabled()) {
+                Forget(o, Side::Both);
+                c->SetEnabled(false);
+                switchedOff.push_back(c);
+            } else if (roll < 0.30f && c->IsActiveAndEnabled()) {
+                Forget(o, Side::Own);
+                o.SetActive(false);
+                deactivated.push_back(&o);
+            } else if (roll < 0.305f && i < kThings && c->IsActiveAndEnabled()) {
+                // Its partners hear it go at the end of this frame, before the next physics step.
+                Forget(o, Side::Own);
+                W().Destroy(o);
+                colliders[i] = engine::Ref<engine::Collider>(&AddThing());
             }
         }
         // One of the large ones drifts, so that a moving oversized collider is covered too.

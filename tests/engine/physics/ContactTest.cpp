@@ -532,6 +532,55 @@ TEST_F(ContactTest, AListenerAddedByAHandlerHearsFromTheNextStepAndHearsItsObjec
     EXPECT_EQ(Trace(), "ExitOnly Exit Ball; ");
 }
 
+// Counts stays; given to objects that handled none before.
+class StayCounter final : public engine::Component {
+public:
+    void OnTriggerStay(engine::Collider&) override { ++stays; }
+    int stays = 0;
+};
+// Gives another object a stay counter at its first stay.
+class Recruiter final : public engine::Component {
+public:
+    void OnTriggerStay(engine::Collider&) override
+    {
+        if (recruit != nullptr && recruit->GetComponent<StayCounter>() == nullptr)
+            recruit->AddComponent<StayCounter>();
+    }
+    engine::Object* recruit = nullptr;
+};
+
+// Stays between objects that handle none cost nothing, but a stay handler that joins either object hears them: one
+// that joins between steps from the next step, one that joins during the stays of a step from that step's later
+// pairs.
+TEST_F(ContactTest, AStayHandlerThatJoinsAnObjectHearsItsStays)
+{
+    engine::Object& first = W().CreateObject("First");
+    first.AddComponent<engine::BoxCollider>().isTrigger = true;
+    engine::Object& firstBall = W().CreateObject("FirstBall");
+    firstBall.AddComponent<engine::SphereCollider>();
+    engine::Object& later = W().CreateObject("Later");
+    later.SetPosition({ 10, 0, 0 });
+    later.AddComponent<engine::BoxCollider>().isTrigger = true;
+    later.AddComponent<Deaf>();
+    engine::Object& laterBall = W().CreateObject("LaterBall");
+    laterBall.SetPosition({ 10, 0, 0 });
+    laterBall.AddComponent<engine::SphereCollider>();
+    RunFor(0.05);
+
+    StayCounter& joined = first.AddComponent<StayCounter>();
+    W().Step();
+    EXPECT_EQ(joined.stays, 1) << "joined between steps";
+
+    // First's pair was made before Later's, so its stays are reported first.
+    first.AddComponent<Recruiter>().recruit = &later;
+    W().Step();
+    ASSERT_NE(later.GetComponent<StayCounter>(), nullptr);
+    EXPECT_EQ(later.GetComponent<StayCounter>()->stays, 1) << "joined during this step's stays, before its pair's turn";
+    W().Step();
+    EXPECT_EQ(later.GetComponent<StayCounter>()->stays, 2);
+    EXPECT_EQ(joined.stays, 3);
+}
+
 // Which pairs report contacts at all.
 struct PairCase {
     const char* name;

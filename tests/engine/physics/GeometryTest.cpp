@@ -165,4 +165,39 @@ TEST(Geometry, CapsuleIsPushedOutAlongTheNearestWay)
     }
 }
 
+// The gap between a capsule's core and a box, read through a capsule wide enough to reach it: where along the core
+// the nearest point lies (an end, the middle, or anywhere on a stretch that runs level with a face) must not matter.
+TEST(Geometry, CapsuleCoreFindsItsNearestPointToABox)
+{
+    struct GapCase {
+        const char* name;
+        Vec3 a;
+        Vec3 b;
+        WorldShape box;
+        float gap;
+    };
+    const WorldShape cube = Box({}, { 1, 1, 1 });
+    const GapCase cases[] = {
+        { "near end above", { 0, 2, 0 }, { 0, 5, 0 }, cube, 1.0f },
+        { "far end beside", { 5, 5, 5 }, { 2, 0.5f, 0 }, cube, 1.0f },
+        { "level with a face", { -3, 2, 0 }, { 3, 2, 0 }, cube, 1.0f },
+        { "across an edge, nearest in the middle", { 0, 3, 0 }, { 3, 0, 0 }, cube, 0.70711f },
+        { "across an edge and above the top", { 3, 0, 2 }, { 0, 3, 2 }, cube, 1.22474f },
+        { "level with an edge", { 2, 2, -3 }, { 2, 2, 3 }, cube, 1.41421f },
+        { "beside a turned box's edge", { 2, -0.5f, 0 }, { 2, 0.5f, 0 }, Box({}, { 1, 1, 1 }, 45.0f), 0.58579f },
+        { "a point of a core", { 0, 0, 3 }, { 0, 0, 3 }, cube, 2.0f },
+    };
+    constexpr float kReach = 10.0f;
+    for (const GapCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool isReversed : { false, true }) {
+            Vec3 normal;
+            float depth = 0.0f;
+            ASSERT_TRUE(engine::geometry::CapsulePenetration(
+                isReversed ? c.b : c.a, isReversed ? c.a : c.b, kReach, c.box, normal, depth));
+            EXPECT_NEAR(kReach - depth, c.gap, 1e-4f) << (isReversed ? "ends swapped" : "");
+        }
+    }
+}
+
 } // namespace
