@@ -195,6 +195,9 @@ std::unique_ptr<Restaurant> OpenFullRestaurant1(Save save = Save::Blocks, size_t
     for (int zone = 1; zone <= 3; ++zone)
         r->prefs->SetInt("Restaurant1_Z" + std::to_string(zone) + "_Done", zone);
     r->remote->SetValue("B_SHOW_TUTORIAL_VERSION2", false);
+    // The character was chosen on the first start, and the game was rated long ago: neither popup waits for a tap.
+    r->prefs->SetInt("IFGO", 0);
+    r->prefs->SetInt("RateSM", 1);
     if (save == Save::BusyAndKept) {
         SaveTopLevels(*r->prefs);
         r->remote->SetValue("S_DAY_COOLDOWN", "300");
