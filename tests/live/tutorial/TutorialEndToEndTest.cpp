@@ -197,7 +197,8 @@ TEST_P(Restaurant1TutorialWalk, ANewPlayerWalksTheWholeTutorial)
     EXPECT_FALSE(Person().IsShown("HUD/UpgradeButton/UpgradeHand"));
     if (c.skinsTutorial) {
         ASSERT_TRUE(RunUntil(5.0, [&] { return Person().IsShown("HUD/Panels/SkinOfferPanel"); }));
-        Picture("tutorial-skin-offer");
+        // One picture per case: the two cases that reach the offer show different frames.
+        Picture(c.upgradesTutorial ? "tutorial-skin-offer" : "tutorial-skin-offer-without-upgrades-tutorial");
         ASSERT_TRUE(Person().Tap("HUD/Panels/SkinOfferPanel/FreeTutorialButton"));
         ASSERT_TRUE(StandUntilStep(13, 2.0));
         EXPECT_TRUE(Person().IsShown("HUD/RightButtons/SkinButton/SkinHand"));
