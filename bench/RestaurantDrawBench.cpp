@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "bench/FullRestaurant.h"
 #include "engine/app/AppRunner.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Random.h"
@@ -35,35 +36,8 @@
 
 namespace {
 
-// Every object of the scene file that carries a block (a Block component or Block fields on a template instance).
-void CollectBlocks(const nlohmann::json& object, std::vector<std::string>& names)
-{
-    bool isBlock = object.contains("fields") && object["fields"].contains("Block");
-    if (const auto components = object.find("components"); components != object.end() && components->is_array()) {
-        for (const nlohmann::json& c : *components)
-            isBlock = isBlock || c.value("type", "") == "Block";
-    }
-    if (isBlock && object.contains("name"))
-        names.push_back(object["name"].get<std::string>());
-    if (const auto children = object.find("children"); children != object.end() && children->is_array()) {
-        for (const nlohmann::json& child : *children)
-            CollectBlocks(child, names);
-    }
-}
-
-struct Restaurant {
-    std::unique_ptr<engine::Prefs> prefs;
-    std::unique_ptr<engine::RemoteVariables> remote;
-    std::unique_ptr<engine::Sdk> sdk;
-    std::unique_ptr<engine::ContentSceneSource> content;
-    std::unique_ptr<engine::World> world;
-
-    ~Restaurant()
-    {
-        world.reset();
-        engine::Services::Reset();
-    }
-};
+using bench_support::OpenFullRestaurant1;
+using bench_support::Restaurant;
 
 // The screen's size for the world's cameras too, as the runner sets it.
 void SetScreenSize(engine::World& world, int width, int height)
@@ -73,51 +47,6 @@ void SetScreenSize(engine::World& world, int width, int height)
         camera->pixelWidth = width;
         camera->pixelHeight = height;
     }
-}
-
-// Every block bought through the save, the clean-ups and the tutorial done, two minutes played so the seats are full.
-std::unique_ptr<Restaurant> OpenFullRestaurant1()
-{
-    auto r = std::make_unique<Restaurant>();
-    engine::Random::Seed(12345);
-    engine::Clock::Set(1767225600);
-    engine::Services::Reset();
-    engine::Screen::Reset();
-    r->prefs = engine::Prefs::OpenInMemory();
-    r->remote = std::make_unique<engine::RemoteVariables>(engine::Readiness::Immediately);
-    engine::SdkOptions options;
-    options.readiness = engine::Readiness::Immediately;
-    r->sdk = std::make_unique<engine::Sdk>(options);
-    engine::Services::Install(r->prefs.get());
-    engine::Services::Install(r->remote.get());
-    engine::Services::Install(r->sdk.get());
-
-    std::ifstream file(engine::ContentSceneSource::DefaultDirectory() / "scenes" / "Restaurant1.json");
-    const nlohmann::json scene = nlohmann::json::parse(file, nullptr, false);
-    std::vector<std::string> blocks;
-    if (scene.is_object() && scene.contains("objects")) {
-        for (const nlohmann::json& o : scene["objects"])
-            CollectBlocks(o, blocks);
-    }
-    for (const std::string& name : blocks)
-        r->prefs->SetInt("Building_" + name + "_Unlocked", 1);
-    for (int zone = 1; zone <= 3; ++zone)
-        r->prefs->SetInt("Restaurant1_Z" + std::to_string(zone) + "_Done", zone);
-    r->remote->SetValue("B_SHOW_TUTORIAL_VERSION2", false);
-
-    auto opened = engine::ContentSceneSource::Open();
-    if (!opened)
-        return nullptr;
-    r->content = std::move(opened.Value());
-    r->world = std::make_unique<engine::World>();
-    r->world->advanceWallClock = true;
-    r->world->SetSceneSource(r->content.get());
-    if (!r->world->LoadScene("Loader"))
-        return nullptr;
-    if (!r->world->RunUntil(5.0, [&] { return r->world->ActiveScene().name == "Restaurant1"; }))
-        return nullptr;
-    r->world->RunFor(120.0);
-    return r;
 }
 
 // Two steps between frames: a 60 Hz frame holds 1.67 steps of 0.01 s.
