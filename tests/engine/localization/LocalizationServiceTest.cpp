@@ -118,8 +118,8 @@ TEST_F(LocalizationServiceTest, TheChosenLanguageIsKeptForTheNextRunAndABadKeptC
     service->CompleteInitialization();
     EXPECT_EQ(service->SelectedLocale()->code, "qps") << "a start-up locale given outright wins over the kept one";
 
-    const char* const broken[] = { "de\n", "", std::string(200, 'x').c_str() };
-    for (const char* text : broken) {
+    const std::string broken[] = { "de\n", "", std::string(200, 'x') };
+    for (const std::string& text : broken) {
         SCOPED_TRACE(text);
         std::ofstream(kept.choiceFile, std::ios::binary | std::ios::trunc) << text;
         Make(kept);
