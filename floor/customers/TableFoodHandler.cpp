@@ -35,12 +35,14 @@ void TableFoodHandler::Stack(Shelf& shelf, const engine::TemplateRef& prefab, en
     if (!prefab.IsSet() || parent == nullptr)
         return;
     if (shelf.prefab != prefab) {
-        // Another model is asked for: what was put away is of no further use.
+        // Another model is asked for: what was put away is of no further use, and what is on the table now goes
+        // when the customer leaves instead of being put away as the new model.
         for (engine::Ref<engine::Object>& old : shelf.idle) {
             if (engine::Object* o = old.Get())
                 o->GetWorld().Destroy(*o);
         }
         shelf.idle.clear();
+        shelf.shown.clear();
         shelf.prefab = prefab;
     }
     const FoodManager* foods = FoodManager::Instance.Get();

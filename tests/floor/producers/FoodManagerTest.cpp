@@ -111,6 +111,23 @@ TEST_F(FoodDisplayTest, TheNextCustomerGetsTheModelsTheLastOneLeftAndOnlyThose)
     EXPECT_EQ(vip->ChildCount(), 0u);
 }
 
+TEST_F(FoodDisplayTest, ModelsOfAnEarlierKindAreNotPutAwayAsTheNewKind)
+{
+    handler->ActiveFood(game::GeneralFoodType::VIP, 1, 0);
+    engine::Ref<engine::Object> fishDish(*vip->Child(0));
+    // The table serves something else while the customer still sits.
+    game::FoodManager::Instance->vipFoods.push_back(game::Food { game::FoodType::Burger, engine::TemplateRef("GemPiece") });
+    handler->GetObject().GetComponentInParent<game::Block>()->foodType = game::FoodType::Burger;
+    handler->ActiveFood(game::GeneralFoodType::VIP, 1, 0);
+    handler->DeactiveFood();
+    EXPECT_EQ(fishDish.Get(), nullptr) << "the earlier model goes, as before";
+
+    handler->ActiveFood(game::GeneralFoodType::VIP, 2, 0);
+    ASSERT_EQ(vip->ChildCount(), 2u);
+    for (const engine::Object* child : vip->Children())
+        EXPECT_EQ(child->Name(), "GemPiece(Clone)");
+}
+
 TEST_F(FoodDisplayTest, ASecondCatalogueRemovesItselfAndMissingEntriesMakeNothing)
 {
     engine::Object& second = W().CreateObject("FoodManager2");
