@@ -97,7 +97,8 @@ void InputSystem::Sample()
         k.up = false;
     }
 
-    std::vector<InputEvent> events;
+    std::vector<InputEvent>& events = sampled;
+    events.clear();
     events.swap(carried);
     // Whatever was held when a capture came up is let go, as losing focus would.
     const bool isCaptured = capture != nullptr && capture->IsCapturing();

@@ -92,6 +92,7 @@ private:
     ScriptedInput script;
     std::vector<InputEvent> pending;
     std::vector<InputEvent> carried;
+    std::vector<InputEvent> sampled; // The frame's events while they are applied; kept for its room.
     std::vector<Pointer> pointers;
     std::vector<std::pair<PointerId, Vec2>> lastPositions;
     std::array<KeyState, static_cast<size_t>(Key::Count)> keys {};

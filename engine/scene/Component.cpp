@@ -88,6 +88,11 @@ void Component::StopAllRoutines()
     all.swap(routines);
     for (RoutineHandle h : all)
         s.Stop(h);
+    // The list keeps its room for the routines started next, unless stopping started some already.
+    if (routines.empty()) {
+        all.clear();
+        routines.swap(all);
+    }
     s.ReleaseAwaitsOf(handle);
 }
 

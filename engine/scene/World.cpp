@@ -222,6 +222,11 @@ void World::StopRoutinesOf(Component& c)
     all.swap(c.routines);
     for (RoutineHandle h : all)
         scheduler.Stop(h);
+    // The list keeps its room for the routines started next, unless stopping started some already.
+    if (c.routines.empty()) {
+        all.clear();
+        c.routines.swap(all);
+    }
     // Its member routines awaited by routines of other components stop too.
     scheduler.ReleaseAwaitsOf(c.handle);
 }
@@ -482,8 +487,11 @@ void World::FlushDestroyed()
 {
     CallbackScope scope(*this);
     // Callbacks may destroy more; keep going until nothing is left.
+    // The round's lists are lent (and swapped with the pending ones), so a steady game destroys without
+    // touching the heap for them.
     while (!destroyedObjects.empty() || !destroyedComponents.empty()) {
-        std::vector<Component*> comps;
+        ScratchList<Component*> compsList;
+        std::vector<Component*>& comps = *compsList;
         comps.swap(destroyedComponents);
         for (Component* c : comps) {
             if (c->enableCalled) {
@@ -507,11 +515,15 @@ void World::FlushDestroyed()
             }
         }
 
-        std::vector<Object*> objs;
+        ScratchList<Object*> objsList;
+        ScratchList<Object*> allList;
+        ScratchList<Object*> stackList;
+        std::vector<Object*>& objs = *objsList;
         objs.swap(destroyedObjects);
-        std::vector<Object*> all;
+        std::vector<Object*>& all = *allList;
+        std::vector<Object*>& stack = *stackList;
         for (Object* root : objs) {
-            std::vector<Object*> stack { root };
+            stack.assign(1, root);
             while (!stack.empty()) {
                 Object* o = stack.back();
                 stack.pop_back();

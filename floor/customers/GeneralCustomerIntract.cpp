@@ -124,19 +124,20 @@ void GeneralCustomerIntract::OnTriggerEnter(engine::Collider& other)
     engine::Object& pose = CustomerEndPointTransform();
     engine::Object& body = arriving->GetObject();
     body.SetRotation(pose.Rotation());
-    const bool asChild = setCustomerAsChild;
     engine::Ref<engine::Object> poseRef(pose);
     engine::Ref<engine::Object> bodyRef(body);
-    engine::Tween::Move(body, pose.Position(), kGlideSeconds)
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([asChild, poseRef, bodyRef] {
+    auto glide = engine::Tween::Move(body, pose.Position(), kGlideSeconds).SetEase(engine::Ease::Linear);
+    // Two handles and nothing else, so the callback fits in the function itself.
+    if (setCustomerAsChild) {
+        glide.OnComplete([poseRef, bodyRef] {
             engine::Object* p = poseRef.Get();
             engine::Object* o = bodyRef.Get();
-            if (!asChild || p == nullptr || o == nullptr)
+            if (p == nullptr || o == nullptr)
                 return;
             o->SetParent(p, engine::Object::Keep::World);
             o->SetLocalPosition({ 0, 0, 0 });
         });
+    }
     Invoke("Active", kTrashStartDelay, [this] { Active(); });
 }
 

@@ -1,5 +1,7 @@
 #include "floor/customers/TableFoodHandler.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
@@ -16,27 +18,6 @@ ENGINE_REGISTER_COMPONENT(TableFoodHandler);
 
 namespace {
 
-void DestroyChildren(engine::Object* parent)
-{
-    if (parent == nullptr)
-        return;
-    const std::vector<engine::Object*> children = parent->Children();
-    for (engine::Object* child : children)
-        parent->GetWorld().Destroy(*child);
-}
-
-void Stack(engine::World& world, const engine::TemplateRef& prefab, engine::Object* parent, int count)
-{
-    if (!prefab.IsSet() || parent == nullptr)
-        return;
-    const FoodManager* foods = FoodManager::Instance.Get();
-    const float space = foods != nullptr ? foods->extraFoodYSpace : 0.5f;
-    for (int i = 0; i < count; ++i) {
-        if (engine::Object* made = engine::Instantiate(world, prefab, parent))
-            made->SetLocalPosition({ 0.0f, space * static_cast<float>(i), 0.0f });
-    }
-}
-
 // The kind of extra food the restaurant serves: what the customer manager's extra-food machine makes.
 ServiceType ExtraFoodKind(bool& found)
 {
@@ -49,6 +30,62 @@ ServiceType ExtraFoodKind(bool& found)
 
 } // namespace
 
+void TableFoodHandler::Stack(Shelf& shelf, const engine::TemplateRef& prefab, engine::Object* parent, int count)
+{
+    if (!prefab.IsSet() || parent == nullptr)
+        return;
+    if (shelf.prefab != prefab) {
+        // Another model is asked for: what was put away is of no further use, and what is on the table now goes
+        // when the customer leaves instead of being put away as the new model.
+        for (engine::Ref<engine::Object>& old : shelf.idle) {
+            if (engine::Object* o = old.Get())
+                o->GetWorld().Destroy(*o);
+        }
+        shelf.idle.clear();
+        shelf.shown.clear();
+        shelf.prefab = prefab;
+    }
+    const FoodManager* foods = FoodManager::Instance.Get();
+    const float space = foods != nullptr ? foods->extraFoodYSpace : 0.5f;
+    engine::World& world = GetWorld();
+    for (int i = 0; i < count; ++i) {
+        engine::Object* made = nullptr;
+        while (made == nullptr && !shelf.idle.empty()) {
+            made = shelf.idle.back().Get(); // Null when destroyed while put away.
+            shelf.idle.pop_back();
+        }
+        if (made != nullptr) {
+            made->SetParent(parent, engine::Object::Keep::Local);
+            made->SetActive(true);
+        } else {
+            made = engine::Instantiate(world, prefab, parent);
+        }
+        if (made == nullptr)
+            continue;
+        made->SetLocalPosition({ 0.0f, space * static_cast<float>(i), 0.0f });
+        shelf.shown.emplace_back(*made);
+    }
+}
+
+void TableFoodHandler::PutAway(Shelf& shelf, engine::Object* parent)
+{
+    if (parent != nullptr) {
+        for (engine::Object* child : parent->Children()) {
+            const auto lent = std::find(shelf.shown.begin(), shelf.shown.end(), engine::Ref<engine::Object>(*child));
+            if (lent == shelf.shown.end()) {
+                // Not one of ours (placed by the scene or by other code): it goes, as any model on the table.
+                parent->GetWorld().Destroy(*child);
+                continue;
+            }
+            child->SetActive(false);
+            child->SetParent(nullptr, engine::Object::Keep::Local);
+            shelf.idle.push_back(*lent);
+        }
+    }
+    // Models moved elsewhere while shown are no longer the table's.
+    shelf.shown.clear();
+}
+
 void TableFoodHandler::Describe(engine::ComponentType<TableFoodHandler>& type)
 {
     type.Field("normalFoodParent", &TableFoodHandler::normalFoodParent)
@@ -59,6 +96,10 @@ void TableFoodHandler::Describe(engine::ComponentType<TableFoodHandler>& type)
 void TableFoodHandler::Awake()
 {
     block = engine::Ref<Block>(GetObject().GetComponentInParent<Block>());
+    for (Shelf* shelf : { &vipShelf, &extraShelf }) {
+        shelf->shown.reserve(8);
+        shelf->idle.reserve(8);
+    }
 }
 
 void TableFoodHandler::Start()
@@ -66,7 +107,13 @@ void TableFoodHandler::Start()
     const FoodManager* foods = FoodManager::Instance.Get();
     const Block* table = block.Get();
     if (foods != nullptr && table != nullptr)
-        Stack(GetWorld(), foods->GetFoodPrefab(table->foodType), normalFoodParent.Get(), 1);
+        if (engine::Object* dish = normalFoodParent.Get(); dish != nullptr) {
+            const engine::TemplateRef prefab = foods->GetFoodPrefab(table->foodType);
+            if (prefab.IsSet()) {
+                if (engine::Object* made = engine::Instantiate(GetWorld(), prefab, dish))
+                    made->SetLocalPosition({});
+            }
+        }
     DeactiveFood();
 }
 
@@ -76,7 +123,7 @@ void TableFoodHandler::ActiveFood(GeneralFoodType type, int foodCount, int extra
         const FoodManager* foods = FoodManager::Instance.Get();
         const Block* table = block.Get();
         if (foods != nullptr && table != nullptr)
-            Stack(GetWorld(), foods->GetVIPFoodPrefab(table->foodType), vipFoodParent.Get(), foodCount);
+            Stack(vipShelf, foods->GetVIPFoodPrefab(table->foodType), vipFoodParent.Get(), foodCount);
         return;
     }
     if (extraFoodCount > 0) {
@@ -84,7 +131,7 @@ void TableFoodHandler::ActiveFood(GeneralFoodType type, int foodCount, int extra
         const ServiceType kind = ExtraFoodKind(found);
         const GameManager* hub = GameManager::Instance.Get();
         if (found && hub != nullptr)
-            Stack(GetWorld(), hub->GetItemPrefab(kind), extraFoodParent.Get(), extraFoodCount);
+            Stack(extraShelf, hub->GetItemPrefab(kind), extraFoodParent.Get(), extraFoodCount);
     }
     if (engine::Object* dish = normalFoodParent.Get())
         dish->SetActive(true);
@@ -94,8 +141,8 @@ void TableFoodHandler::DeactiveFood()
 {
     if (engine::Object* dish = normalFoodParent.Get())
         dish->SetActive(false);
-    DestroyChildren(vipFoodParent.Get());
-    DestroyChildren(extraFoodParent.Get());
+    PutAway(vipShelf, vipFoodParent.Get());
+    PutAway(extraShelf, extraFoodParent.Get());
 }
 
 } // namespace game

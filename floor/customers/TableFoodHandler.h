@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/TemplateRef.h"
 #include "floor/producers/FoodManager.h"
 
 namespace engine {
@@ -31,8 +34,22 @@ public:
     engine::Ref<engine::Object> vipFoodParent;
     engine::Ref<engine::Object> extraFoodParent;
 
+    // The models of one parent: the template they are copies of, those on the table and those put away. A
+    // customer who leaves puts them away (inactive, at the scene's root) and the next one takes them out again, so
+    // a seat makes each model once instead of once per customer.
+    struct Shelf {
+        engine::TemplateRef prefab;
+        std::vector<engine::Ref<engine::Object>> shown;
+        std::vector<engine::Ref<engine::Object>> idle;
+    };
+
 private:
+    void Stack(Shelf& shelf, const engine::TemplateRef& prefab, engine::Object* parent, int count);
+    static void PutAway(Shelf& shelf, engine::Object* parent);
+
     engine::Ref<Block> block;
+    Shelf vipShelf;
+    Shelf extraShelf;
 };
 
 } // namespace game

@@ -81,6 +81,53 @@ TEST_F(FoodDisplayTest, AVipCustomerSeesVipDishesAndLeavingClearsEverything)
     EXPECT_EQ(normal->ChildCount(), 1u) << "the dish is made once and only hidden";
 }
 
+TEST_F(FoodDisplayTest, TheNextCustomerGetsTheModelsTheLastOneLeftAndOnlyThose)
+{
+    handler->ActiveFood(game::GeneralFoodType::VIP, 2, 0);
+    ASSERT_EQ(vip->ChildCount(), 2u);
+    engine::Ref<engine::Object> first(*vip->Child(0));
+    engine::Ref<engine::Object> second(*vip->Child(1));
+    handler->DeactiveFood();
+    ASSERT_NE(first.Get(), nullptr) << "put away, not destroyed";
+    EXPECT_FALSE(first->ActiveSelf());
+    EXPECT_EQ(first->Parent(), nullptr);
+
+    // One put-away model is destroyed by other code; a model the scene placed under the parent is not a dish.
+    W().Destroy(*second.Get());
+    engine::Object& placed = W().CreateObject("Placed", vip);
+    engine::Ref<engine::Object> placedRef(placed);
+    handler->DeactiveFood();
+    EXPECT_EQ(placedRef.Get(), nullptr) << "anything else on the table goes, as before";
+
+    handler->ActiveFood(game::GeneralFoodType::VIP, 3, 0);
+    ASSERT_EQ(vip->ChildCount(), 3u);
+    EXPECT_EQ(vip->Child(0), first.Get()) << "the model put away comes back";
+    EXPECT_TRUE(first->ActiveSelf());
+    EXPECT_NE(vip->Child(1), second.Get());
+    EXPECT_EQ(Heights(*vip), (std::vector<float> { 0.0f, 0.5f, 1.0f }));
+    for (const engine::Object* child : vip->Children())
+        EXPECT_EQ(child->Name(), "StarIcon(Clone)");
+    handler->DeactiveFood();
+    EXPECT_EQ(vip->ChildCount(), 0u);
+}
+
+TEST_F(FoodDisplayTest, ModelsOfAnEarlierKindAreNotPutAwayAsTheNewKind)
+{
+    handler->ActiveFood(game::GeneralFoodType::VIP, 1, 0);
+    engine::Ref<engine::Object> fishDish(*vip->Child(0));
+    // The table serves something else while the customer still sits.
+    game::FoodManager::Instance->vipFoods.push_back(game::Food { game::FoodType::Burger, engine::TemplateRef("GemPiece") });
+    handler->GetObject().GetComponentInParent<game::Block>()->foodType = game::FoodType::Burger;
+    handler->ActiveFood(game::GeneralFoodType::VIP, 1, 0);
+    handler->DeactiveFood();
+    EXPECT_EQ(fishDish.Get(), nullptr) << "the earlier model goes, as before";
+
+    handler->ActiveFood(game::GeneralFoodType::VIP, 2, 0);
+    ASSERT_EQ(vip->ChildCount(), 2u);
+    for (const engine::Object* child : vip->Children())
+        EXPECT_EQ(child->Name(), "GemPiece(Clone)");
+}
+
 TEST_F(FoodDisplayTest, ASecondCatalogueRemovesItselfAndMissingEntriesMakeNothing)
 {
     engine::Object& second = W().CreateObject("FoodManager2");
