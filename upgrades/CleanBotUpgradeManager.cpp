@@ -31,19 +31,19 @@ int BotPrice(Kind kind, int level)
 
 } // namespace
 
-const UpgradeTrack::Spec CleanBotUpgradeManager::kRangeSpec {
+const UpgradeTrack::Terms CleanBotUpgradeManager::kRangeTerms {
     "-Range",
     { "CleanBotUpgradeRange", "CleanBotUpgradeRange", ":CleanBotRange" },
     [] { return RemoteConfigManager::GetCleanBotMaxUpgradeLevel(Kind::Range); },
     [](int level) { return BotPrice(Kind::Range, level); },
 };
-const UpgradeTrack::Spec CleanBotUpgradeManager::kSpeedSpec {
+const UpgradeTrack::Terms CleanBotUpgradeManager::kSpeedTerms {
     "-SPD",
     { "CleanBotUpgradeSpeed", "CleanBotUpgradeSpeed", ":CleanBotSpeed" },
     [] { return RemoteConfigManager::GetCleanBotMaxUpgradeLevel(Kind::Speed); },
     [](int level) { return BotPrice(Kind::Speed, level); },
 };
-const UpgradeTrack::Spec CleanBotUpgradeManager::kActiveTimeSpec {
+const UpgradeTrack::Terms CleanBotUpgradeManager::kActiveTimeTerms {
     "-ACTIM",
     { "CleanBotUpgradeActiveTime", "CleanBotUpgradeActiveTime", ":CleanBotActiveTime" },
     [] { return RemoteConfigManager::GetCleanBotMaxUpgradeLevel(Kind::ActiveTime); },

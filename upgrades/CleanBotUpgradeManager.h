@@ -82,16 +82,16 @@ public:
     engine::Ref<engine::Object> upgradePos; // The bot's upgrade stand in the restaurant; may be null.
 
     // The tracks and their levels. Change a level through the setters above, which save; a plain write is not saved.
-    UpgradeTrack rangeTrack { kRangeSpec };
-    UpgradeTrack speedTrack { kSpeedSpec };
-    UpgradeTrack activeTimeTrack { kActiveTimeSpec };
+    UpgradeTrack rangeTrack { kRangeTerms };
+    UpgradeTrack speedTrack { kSpeedTerms };
+    UpgradeTrack activeTimeTrack { kActiveTimeTerms };
 
 private:
     void Apply(UpgradeTrack& track, engine::Event<>& event);
 
-    static const UpgradeTrack::Spec kRangeSpec;
-    static const UpgradeTrack::Spec kSpeedSpec;
-    static const UpgradeTrack::Spec kActiveTimeSpec;
+    static const UpgradeTrack::Terms kRangeTerms;
+    static const UpgradeTrack::Terms kSpeedTerms;
+    static const UpgradeTrack::Terms kActiveTimeTerms;
 };
 
 } // namespace game

@@ -25,27 +25,27 @@ int CleanerPrice(Kind kind, int level)
 
 } // namespace
 
-const UpgradeTrack::Spec CleanersUpgradeManager::kStackSpec {
+const UpgradeTrack::Terms CleanersUpgradeManager::kStackTerms {
     "_AllCln-STK",
     { "CleanersUpgradeStack", "CleanerUpgradeStack", ":CleanersStack" },
     [] { return RemoteConfigManager::GetCleanerMaxUpgradeLevel(Kind::Capacity); },
     [](int level) { return CleanerPrice(Kind::Capacity, level); },
 };
-const UpgradeTrack::Spec CleanersUpgradeManager::kSpeedSpec {
+const UpgradeTrack::Terms CleanersUpgradeManager::kSpeedTerms {
     "_AllCln-SPD",
     { "CleanersUpgradeSpeed", "CleanerUpgradeSpeed", ":CleanersSpeed" },
     [] { return RemoteConfigManager::GetCleanerMaxUpgradeLevel(Kind::Speed); },
     [](int level) { return CleanerPrice(Kind::Speed, level); },
 };
 // Bounded by the scene's maxTotalLevel and free.
-const UpgradeTrack::Spec CleanersUpgradeManager::kTotalLevelSpec { "_AllCln-TL", {} };
-const UpgradeTrack::Spec CleanersUpgradeManager::kProfitSpec {
+const UpgradeTrack::Terms CleanersUpgradeManager::kTotalLevelTerms { "_AllCln-TL", {} };
+const UpgradeTrack::Terms CleanersUpgradeManager::kProfitTerms {
     "_AllCln-PRF",
     { "CleanersUpgradeProfit", "CleanerUpgradeProfit", ":CleanersProfit" },
     [] { return RemoteConfigManager::GetCleanerMaxUpgradeLevel(Kind::Profit); },
     [](int level) { return CleanerPrice(Kind::Profit, level); },
 };
-const UpgradeTrack::Spec CleanersUpgradeManager::kWashSpec {
+const UpgradeTrack::Terms CleanersUpgradeManager::kWashTerms {
     "_AllCln-Wash",
     { "CleanersUpgradeWashTime", "CleanerUpgradeWash", ":CleanersWashSpeed" },
     [] { return RemoteConfigManager::GetCleanerMaxUpgradeLevel(Kind::Wash); },

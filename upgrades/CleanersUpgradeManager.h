@@ -99,20 +99,20 @@ public:
     int maxTotalLevel = 10; // Highest shared total level.
 
     // The tracks and their levels. Change a level through the setters above, which save; a plain write is not saved.
-    UpgradeTrack stackTrack { kStackSpec };
-    UpgradeTrack speedTrack { kSpeedSpec };
-    UpgradeTrack totalTrack { kTotalLevelSpec };
-    UpgradeTrack profitTrack { kProfitSpec };
-    UpgradeTrack washTrack { kWashSpec };
+    UpgradeTrack stackTrack { kStackTerms };
+    UpgradeTrack speedTrack { kSpeedTerms };
+    UpgradeTrack totalTrack { kTotalLevelTerms };
+    UpgradeTrack profitTrack { kProfitTerms };
+    UpgradeTrack washTrack { kWashTerms };
 
 private:
     void Apply(UpgradeTrack& track, engine::Event<>& event);
 
-    static const UpgradeTrack::Spec kStackSpec;
-    static const UpgradeTrack::Spec kSpeedSpec;
-    static const UpgradeTrack::Spec kTotalLevelSpec;
-    static const UpgradeTrack::Spec kProfitSpec;
-    static const UpgradeTrack::Spec kWashSpec;
+    static const UpgradeTrack::Terms kStackTerms;
+    static const UpgradeTrack::Terms kSpeedTerms;
+    static const UpgradeTrack::Terms kTotalLevelTerms;
+    static const UpgradeTrack::Terms kProfitTerms;
+    static const UpgradeTrack::Terms kWashTerms;
 };
 
 } // namespace game

@@ -21,13 +21,13 @@ int CustomerPrice(Kind kind, int level)
 
 } // namespace
 
-const UpgradeTrack::Spec CustomersUpgradeManager::kSpeedSpec {
+const UpgradeTrack::Terms CustomersUpgradeManager::kSpeedTerms {
     "_AllCust-SPD",
     { "CustomersUpgradeSpeed", "CustomerUpgradeSpeed", ":CustomersSpeed" },
     [] { return RemoteConfigManager::GetCustomerMaxUpgradeLevel(Kind::Speed); },
     [](int level) { return CustomerPrice(Kind::Speed, level); },
 };
-const UpgradeTrack::Spec CustomersUpgradeManager::kProfitSpec {
+const UpgradeTrack::Terms CustomersUpgradeManager::kProfitTerms {
     "_AllCust-PRF",
     { "CustomersUpgradeProfit", "CustomerUpgradeProfit", ":CustomersProfit" },
     [] { return RemoteConfigManager::GetCustomerMaxUpgradeLevel(Kind::Profit); },

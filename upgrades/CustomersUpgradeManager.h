@@ -65,14 +65,14 @@ public:
     engine::Event<> CheckUpgradeStatusEvent;
 
     // The tracks and their levels. Change a level through the setters above, which save; a plain write is not saved.
-    UpgradeTrack speedTrack { kSpeedSpec };
-    UpgradeTrack profitTrack { kProfitSpec };
+    UpgradeTrack speedTrack { kSpeedTerms };
+    UpgradeTrack profitTrack { kProfitTerms };
 
 private:
     void Apply(UpgradeTrack& track, engine::Event<>& event);
 
-    static const UpgradeTrack::Spec kSpeedSpec;
-    static const UpgradeTrack::Spec kProfitSpec;
+    static const UpgradeTrack::Terms kSpeedTerms;
+    static const UpgradeTrack::Terms kProfitTerms;
 };
 
 } // namespace game

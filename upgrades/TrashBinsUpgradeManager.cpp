@@ -25,13 +25,13 @@ int BinPrice(Kind kind, int level)
 
 } // namespace
 
-const UpgradeTrack::Spec TrashBinsUpgradeManager::kCapacitySpec {
+const UpgradeTrack::Terms TrashBinsUpgradeManager::kCapacityTerms {
     "_AllTrBin-Cap",
     { "TrashBinUpgradeCapacity", "TrashBinUpgradeCapacity", ":TrashBinCapacity" },
     [] { return RemoteConfigManager::GetTrashBinMaxUpgradeLevel(Kind::Capacity); },
     [](int level) { return BinPrice(Kind::Capacity, level); },
 };
-const UpgradeTrack::Spec TrashBinsUpgradeManager::kDisposeTimeSpec {
+const UpgradeTrack::Terms TrashBinsUpgradeManager::kDisposeTimeTerms {
     "_AllTrBin-DPT",
     { "TrashBinUpgradeSpeed", "TrashBinUpgradeDisposeTime", ":TrashBinDisposeTime" },
     [] { return RemoteConfigManager::GetTrashBinMaxUpgradeLevel(Kind::Speed); },

@@ -60,14 +60,14 @@ public:
     engine::Event<> CheckUpgradeStatusEvent;
 
     // The tracks and their levels. Change a level through the setters above, which save; a plain write is not saved.
-    UpgradeTrack capacityTrack { kCapacitySpec };
-    UpgradeTrack disposeTimeTrack { kDisposeTimeSpec };
+    UpgradeTrack capacityTrack { kCapacityTerms };
+    UpgradeTrack disposeTimeTrack { kDisposeTimeTerms };
 
 private:
     void Apply(UpgradeTrack& track, engine::Event<>& event);
 
-    static const UpgradeTrack::Spec kCapacitySpec;
-    static const UpgradeTrack::Spec kDisposeTimeSpec;
+    static const UpgradeTrack::Terms kCapacityTerms;
+    static const UpgradeTrack::Terms kDisposeTimeTerms;
 };
 
 } // namespace game

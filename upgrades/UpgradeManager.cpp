@@ -38,27 +38,27 @@ int PlayerPrice(Kind kind, int level)
 
 } // namespace
 
-const UpgradeTrack::Spec UpgradeManager::kStackSpec {
+const UpgradeTrack::Terms UpgradeManager::kStackTerms {
     "-STK",
     { "PlayerUpgradeStack", "PlayerUpgradeStack", ":PlayerStack" },
     [] { return RemoteConfigManager::GetPlayerMaxUpgradeLevel(Kind::Capacity); },
     [](int level) { return PlayerPrice(Kind::Capacity, level); },
 };
-const UpgradeTrack::Spec UpgradeManager::kSpeedSpec {
+const UpgradeTrack::Terms UpgradeManager::kSpeedTerms {
     "-SPD",
     { "PlayerUpgradeSpeed", "PlayerUpgradeSpeed", ":PlayerSpeed" },
     [] { return RemoteConfigManager::GetPlayerMaxUpgradeLevel(Kind::Speed); },
     [](int level) { return PlayerPrice(Kind::Speed, level); },
 };
 // Bounded by the scene's maxTotalLevel and free.
-const UpgradeTrack::Spec UpgradeManager::kTotalLevelSpec { "-TotalLevel", {} };
-const UpgradeTrack::Spec UpgradeManager::kProfitSpec {
+const UpgradeTrack::Terms UpgradeManager::kTotalLevelTerms { "-TotalLevel", {} };
+const UpgradeTrack::Terms UpgradeManager::kProfitTerms {
     "-PRF",
     { "PlayerUpgradeProfit", "PlayerUpgradeProfit", ":PlayerProfit" },
     [] { return RemoteConfigManager::GetPlayerMaxUpgradeLevel(Kind::Profit); },
     [](int level) { return PlayerPrice(Kind::Profit, level); },
 };
-const UpgradeTrack::Spec UpgradeManager::kWashSpec {
+const UpgradeTrack::Terms UpgradeManager::kWashTerms {
     "-Wash",
     { "PlayerUpgradeWashTime", "PlayerUpgradeWash", ":PlayerWashSpeed" },
     [] { return RemoteConfigManager::GetPlayerMaxUpgradeLevel(Kind::Wash); },

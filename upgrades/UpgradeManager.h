@@ -110,21 +110,21 @@ public:
     bool isMainCharacter = false;                 // True on the player, false on a cleaner position.
 
     // The tracks and their levels. Change a level through the setters above, which save; a plain write is not saved.
-    UpgradeTrack stackTrack { kStackSpec };
-    UpgradeTrack speedTrack { kSpeedSpec };
-    UpgradeTrack totalTrack { kTotalLevelSpec };
-    UpgradeTrack profitTrack { kProfitSpec };
-    UpgradeTrack washTrack { kWashSpec };
+    UpgradeTrack stackTrack { kStackTerms };
+    UpgradeTrack speedTrack { kSpeedTerms };
+    UpgradeTrack totalTrack { kTotalLevelTerms };
+    UpgradeTrack profitTrack { kProfitTerms };
+    UpgradeTrack washTrack { kWashTerms };
 
 private:
     void Apply(UpgradeTrack& track, engine::Event<>& event);
     void OnZoomEnd();
 
-    static const UpgradeTrack::Spec kStackSpec;
-    static const UpgradeTrack::Spec kSpeedSpec;
-    static const UpgradeTrack::Spec kTotalLevelSpec;
-    static const UpgradeTrack::Spec kProfitSpec;
-    static const UpgradeTrack::Spec kWashSpec;
+    static const UpgradeTrack::Terms kStackTerms;
+    static const UpgradeTrack::Terms kSpeedTerms;
+    static const UpgradeTrack::Terms kTotalLevelTerms;
+    static const UpgradeTrack::Terms kProfitTerms;
+    static const UpgradeTrack::Terms kWashTerms;
 
     engine::Ref<engine::NavAgent> agent;
     engine::Ref<engine::Animator> workerAnimator;

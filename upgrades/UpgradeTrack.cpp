@@ -152,7 +152,7 @@ namespace game {
 std::string UpgradeTrack::Key() const
 {
     std::string key = fixedPrefix ? *fixedPrefix : std::string(MemberName(upgrade_track::CurrentRestaurant()));
-    key += spec->keySuffix;
+    key += terms->keySuffix;
     return key;
 }
 
@@ -174,29 +174,29 @@ void UpgradeTrack::Set(int value)
 
 int UpgradeTrack::MaxLevel() const
 {
-    ENGINE_ASSERT(spec->maxLevel != nullptr && "a track bounded by its scene has no highest level of its own");
+    ENGINE_ASSERT(terms->maxLevel != nullptr && "a track bounded by its scene has no highest level of its own");
     // Read as already at its top, so nothing is sold on it.
-    return spec->maxLevel != nullptr ? spec->maxLevel() : level;
+    return terms->maxLevel != nullptr ? terms->maxLevel() : level;
 }
 
 int UpgradeTrack::Price() const
 {
-    return spec->price != nullptr ? spec->price(level) : 0;
+    return terms->price != nullptr ? terms->price(level) : 0;
 }
 
 bool UpgradeTrack::PayWithCoins() const
 {
-    return upgrade_track::PayWithCoins(level, MaxLevel(), Price(), spec->names.sinkItemType);
+    return upgrade_track::PayWithCoins(level, MaxLevel(), Price(), terms->names.sinkItemType);
 }
 
 bool UpgradeTrack::SpendTicketOrShowAd(AdManager::RewardCallback onReward) const
 {
-    return upgrade_track::SpendTicketOrShowAd(level, MaxLevel(), spec->names.adPlacement, std::move(onReward));
+    return upgrade_track::SpendTicketOrShowAd(level, MaxLevel(), terms->names.adPlacement, std::move(onReward));
 }
 
 void UpgradeTrack::Rise(engine::Event<>& event, upgrade_track::LevelView view)
 {
-    upgrade_track::ApplyLevel(level, Key(), spec->names.itemSuffix, event, view);
+    upgrade_track::ApplyLevel(level, Key(), terms->names.itemSuffix, event, view);
 }
 
 } // namespace game

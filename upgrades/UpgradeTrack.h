@@ -101,7 +101,7 @@ AdManager::RewardCallback RewardOf(M& manager, void (M::*reward)(const engine::A
 class UpgradeTrack final {
 public:
     // What a track is, the same for the whole run; every manager keeps its own in static storage.
-    struct Spec final {
+    struct Terms final {
         std::string_view keySuffix; // Follows the key prefix in the saved key ("-STK", "_AllCln-STK").
         upgrade_track::TrackNames names;
         // The highest level under today's tuning; null for a track whose highest level the scene sets.
@@ -110,12 +110,12 @@ public:
         int (*price)(int level) = nullptr;
     };
 
-    explicit UpgradeTrack(const Spec& trackSpec)
-        : spec(&trackSpec)
+    explicit UpgradeTrack(const Terms& trackTerms)
+        : terms(&trackTerms)
     {
     }
 
-    // The saved key is a prefix followed by the spec's suffix. A prefix fixed here (before Load) stays; without one,
+    // The saved key is a prefix followed by the terms' suffix. A prefix fixed here (before Load) stays; without one,
     // the prefix is the running restaurant's name, composed again at every write.
     void FixKeyPrefix(std::string prefix) { fixedPrefix = std::move(prefix); }
     std::string Key() const;
@@ -137,14 +137,14 @@ public:
     // The purchase up to the payment; true when the caller should apply one level (see upgrade_track).
     bool PayWithCoins() const;
     bool SpendTicketOrShowAd(AdManager::RewardCallback onReward) const;
-    // One bought level: raised, saved, reported under the spec's item suffix, shown, announced on event, heard.
+    // One bought level: raised, saved, reported under the terms' item suffix, shown, announced on event, heard.
     void Rise(engine::Event<>& event, upgrade_track::LevelView view = upgrade_track::LevelView::UpgradePanel);
 
     // The level, from 1. Set changes it and saves; a plain write (a test's set-up) is not saved.
     int level = 1;
 
 private:
-    const Spec* spec = nullptr;
+    const Terms* terms = nullptr;
     std::optional<std::string> fixedPrefix;
 };
 

@@ -350,7 +350,7 @@ void Renderer::DrawElement(Object& element, ScreenPainter& painter, const TopDow
         ScreenQuad quad = rect->ScreenCorners(view);
         if (Image* image = element.GetComponent<Image>(); image != nullptr && image->IsActiveAndEnabled()) {
             const std::string& spriteName = image->DrawnSprite();
-            FillSpec fill;
+            FillStyle fill;
             fill.isFilled = image->imageType == ImageType::Filled;
             fill.method = image->fillMethod;
             fill.origin = image->fillOrigin;

@@ -187,7 +187,7 @@ void ScreenPainter::ShapeTriangles(ShapeKind shape, const ScreenQuad& quad, std:
     }
 }
 
-void ScreenPainter::ClipToFill(const FillSpec& fill, std::vector<Vec2>& triangles)
+void ScreenPainter::ClipToFill(const FillStyle& fill, std::vector<Vec2>& triangles)
 {
     if (!fill.isFilled)
         return;
@@ -360,7 +360,7 @@ void ScreenPainter::SplitIntoBands(size_t first)
 }
 
 void ScreenPainter::DrawShape(
-    ShapeKind shape, const ScreenQuad& quad, Color color, const FillSpec& fill, SDL_Texture* texture)
+    ShapeKind shape, const ScreenQuad& quad, Color color, const FillStyle& fill, SDL_Texture* texture)
 {
     // A picture replaces the shape: it is drawn over the whole quad.
     ShapeTriangles(texture != nullptr ? ShapeKind::Rect : shape, quad, scratchTriangles);

@@ -22,7 +22,7 @@ enum class ShapeKind { Rect, Ellipse, Ring, Rounded, Capsule, Arrow };
 ShapeKind ShapeFromName(std::string_view name);
 
 // Which part of a shape shows (an image's fill).
-struct FillSpec final {
+struct FillStyle final {
     bool isFilled = false;
     FillMethod method = FillMethod::Horizontal;
     FillOrigin origin = FillOrigin::Left;
@@ -56,7 +56,7 @@ public:
     // Hands the batched triangles to SDL.
     void Flush();
     // A shape filling the quad, optionally only in part, optionally with a picture mapped over it.
-    void DrawShape(ShapeKind shape, const ScreenQuad& quad, Color color, const FillSpec& fill = {},
+    void DrawShape(ShapeKind shape, const ScreenQuad& quad, Color color, const FillStyle& fill = {},
         SDL_Texture* texture = nullptr);
     void FillQuad(const ScreenQuad& quad, Color color) { DrawShape(ShapeKind::Rect, quad, color); }
     void FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color);
@@ -76,7 +76,7 @@ public:
 
 private:
     void ShapeTriangles(ShapeKind shape, const ScreenQuad& quad, std::vector<Vec2>& out) const;
-    void ClipToFill(const FillSpec& fill, std::vector<Vec2>& triangles);
+    void ClipToFill(const FillStyle& fill, std::vector<Vec2>& triangles);
     // Triangles given in the quad's own coordinates (0..1 across, 0..1 up); a texture is spread over texRect of them.
     void Submit(const ScreenQuad& quad, const std::vector<Vec2>& uvTriangles, Color color, SDL_Texture* texture,
         Rect2 texRect = { { 0, 0 }, { 1, 1 } });

@@ -35,7 +35,7 @@ using game::ZoneName;
 // scene starts at the next step.
 class BlocksTest : public core_tests::HubTest {
 protected:
-    struct BlockSpec {
+    struct BlockPlan {
         std::string name;
         engine::Vec3 position { 0, 0, 0 };
         int cost = 100;
@@ -90,38 +90,38 @@ protected:
         playerObject = &player;
     }
 
-    game::Block& AddBlock(const BlockSpec& spec)
+    game::Block& AddBlock(const BlockPlan& plan)
     {
-        engine::Object& o = W().CreateObject(spec.name, zoneParents.at(static_cast<size_t>(spec.zone)));
-        o.SetPosition(spec.position);
+        engine::Object& o = W().CreateObject(plan.name, zoneParents.at(static_cast<size_t>(plan.zone)));
+        o.SetPosition(plan.position);
         engine::Object& building = W().CreateObject("Building", &o);
         engine::Object& cover = W().CreateObject("Cover", &o);
         game::Station& station = o.AddComponent<game::Station>();
-        for (int i = 0; i < spec.seats; ++i)
+        for (int i = 0; i < plan.seats; ++i)
             station.customerDestinations.emplace_back(
                 &W().CreateObject("Seat" + std::to_string(i), &building).AddComponent<game::GeneralCustomerIntract>());
         game::Block& block = o.AddComponent<game::Block>();
-        block.blockName = spec.name;
-        block.zoneName = static_cast<ZoneName>(spec.zone);
-        block.blockType = spec.type;
-        block.isRelaxPosition = spec.relax;
-        block.foodType = spec.food;
-        block.groupName = spec.group;
-        block.visibleFromScrach = spec.visibleFromScratch;
-        block.openByParent = spec.openByParent;
-        block.sortID2 = spec.sortID2;
+        block.blockName = plan.name;
+        block.zoneName = static_cast<ZoneName>(plan.zone);
+        block.blockType = plan.type;
+        block.isRelaxPosition = plan.relax;
+        block.foodType = plan.food;
+        block.groupName = plan.group;
+        block.visibleFromScrach = plan.visibleFromScratch;
+        block.openByParent = plan.openByParent;
+        block.sortID2 = plan.sortID2;
         block.building = engine::Ref<engine::Object>(building);
         block.preBuilder = engine::Ref<engine::Object>(cover);
-        if (spec.parent != nullptr)
-            block.parent = engine::Ref<engine::Object>(spec.parent->GetObject());
-        if (spec.withBuyPoint) {
+        if (plan.parent != nullptr)
+            block.parent = engine::Ref<engine::Object>(plan.parent->GetObject());
+        if (plan.withBuyPoint) {
             engine::Object& point = W().CreateObject("BuyPoint", &o);
             point.SetLocalPosition({ 0, 0, -1.5f });
             engine::BoxCollider& volume = point.AddComponent<engine::BoxCollider>();
             volume.isTrigger = true;
             volume.size = { 1.5f, 1, 1.5f };
             game::Builder& builder = point.AddComponent<game::Builder>();
-            builder.cost = spec.cost;
+            builder.cost = plan.cost;
             builder.costText = engine::Ref<engine::Text>(W().CreateObject("Cost", &point).AddComponent<engine::Text>());
             engine::Image& ring = W().CreateObject("Ring", &point).AddComponent<engine::Image>();
             ring.imageType = engine::ImageType::Filled;

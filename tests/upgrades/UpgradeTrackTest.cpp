@@ -7,20 +7,20 @@
 
 #include "tests/support/TestWorld.h"
 
-// The track value on its own, with a spec of the test's: five levels priced 100 coins per level reached. The
+// The track value on its own, with terms of the test's own: five levels priced 100 coins per level reached. The
 // managers' tests show the shipped tracks; these pin the rules each of them inherits.
 namespace {
 
 using game::UpgradeTrack;
 using testing_support::WorldTest;
 
-const UpgradeTrack::Spec kPriced {
+const UpgradeTrack::Terms kPriced {
     "-Test",
     { "TestSink", "TestPlacement", ":Test" },
     [] { return 5; },
     [](int level) { return level < 5 ? level * 100 : -10; },
 };
-const UpgradeTrack::Spec kSceneBounded { "-TestTotal", {} };
+const UpgradeTrack::Terms kSceneBounded { "-TestTotal", {} };
 
 class UpgradeTrackValue : public WorldTest {
 protected:

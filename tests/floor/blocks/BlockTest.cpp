@@ -51,11 +51,11 @@ TEST_F(Blocks, EachStateShowsItsOwnPartAndARestartRestoresIt)
         Begin(1);
         std::vector<Block*> blocks;
         for (const StateCase& c : cases) {
-            BlockSpec spec;
-            spec.name = std::string("State ") + c.name;
+            BlockPlan plan;
+            plan.name = std::string("State ") + c.name;
             // The second run starts from the saved flags alone.
-            spec.visibleFromScratch = run == 0 && c.visibleFromScratch;
-            blocks.push_back(&AddBlock(spec));
+            plan.visibleFromScratch = run == 0 && c.visibleFromScratch;
+            blocks.push_back(&AddBlock(plan));
             blocks.back()->unlockedFromScrach = run == 0 && c.unlockedFromScratch;
         }
         End();
