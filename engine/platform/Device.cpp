@@ -2,7 +2,7 @@
 
 #include "engine/platform/TextFile.h"
 
-#include <openssl/rand.h>
+#include <sys/random.h>
 
 #include <cstdio>
 #include <random>
@@ -29,7 +29,8 @@ namespace {
     std::string NewId()
     {
         unsigned char bytes[kIdDigits / 2] = {};
-        if (RAND_bytes(bytes, static_cast<int>(sizeof bytes)) != 1) {
+        // The kernel's generator: no library to start up for sixteen bytes.
+        if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
             // The system's entropy source is the fallback; the id only needs to differ between installations.
             std::random_device device;
             for (unsigned char& b : bytes)
