@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/math/Mathf.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Time.h"
@@ -15,7 +16,7 @@ namespace engine {
 namespace {
 int64_t Micros(float seconds)
 {
-    return static_cast<int64_t>(std::llround(static_cast<double>(seconds) * 1e6));
+    return Mathf::RoundHalfAway(static_cast<double>(seconds) * 1e6);
 }
 } // namespace
 

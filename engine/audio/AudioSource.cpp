@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/math/Mathf.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +10,7 @@ namespace engine {
 
 namespace {
     constexpr double kMaxPitch = 3.0;
-    int64_t ToMicros(double seconds) { return static_cast<int64_t>(std::llround(seconds * 1e6)); }
+    int64_t ToMicros(double seconds) { return Mathf::RoundHalfAway(seconds * 1e6); }
 }
 
 AudioSource::AudioSource(AudioSystem& owner, std::string sourceName)

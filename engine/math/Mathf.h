@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace engine {
@@ -104,6 +105,16 @@ public:
     static int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
     static int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
     static int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+    // std::llround (halves away from zero) without the library call the hot loops paid for it: the truncation and
+    // the fraction left by it are both exact below 2^63; NaN and anything beyond go to the library as before.
+    static int64_t RoundHalfAway(double v)
+    {
+        if (!(std::fabs(v) < 9.2e18))
+            return std::llround(v);
+        const int64_t whole = static_cast<int64_t>(v);
+        const double rest = v - static_cast<double>(whole);
+        return whole + (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0);
+    }
 };
 
 } // namespace engine

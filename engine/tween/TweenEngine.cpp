@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/math/Mathf.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Easing.h"
@@ -443,7 +444,7 @@ void TweenEngine::Evaluate(uint32_t slot, int64_t local)
         int64_t seqTime = position;
         if (r.ease != Ease::Linear && d > 0) {
             double eased = Easing::Evaluate(r.ease, raw);
-            seqTime = std::clamp<int64_t>(std::llround(eased * static_cast<double>(d)), 0, d);
+            seqTime = std::clamp<int64_t>(Mathf::RoundHalfAway(eased * static_cast<double>(d)), 0, d);
         }
         EvaluateSequence(slot, seqTime, loopIndex, forward);
         return;
