@@ -1,8 +1,9 @@
 // Restaurant 1 as a whole: every block bought through the save before the scene loads, the customer loops running
-// until the seats are filled, then one iteration = one simulated second (100 steps). The goal is under 3.3 ms per
-// simulated second (300 times real time) with no allocation in a steady step. Counters: allocations per simulated
-// second and the worst single step (microseconds of this thread's processor time, so that a busy machine does not
-// make it up) seen during the timed seconds, with the frame it was. A second benchmark runs ten
+// until the seats are filled, then one iteration = one simulated second (100 steps). The goal is under 1.2 ms and
+// 9 M instructions per simulated second with no allocation in a steady step. Counters: allocations per simulated
+// second and the worst single step (microseconds on the monotonic clock, which costs no system call; a machine that
+// pauses the thread in a step makes that step look slow) seen during the timed seconds, with the frame it was. A
+// second benchmark runs ten
 // simulated minutes of that save and reports the peak resident memory.
 //
 //     build/release/FullRestaurantBench --benchmark_filter=BM_FullRestaurant1SimulatedSecond
@@ -105,11 +106,12 @@ using bench_support::OpenFullRestaurant1;
 using bench_support::Restaurant;
 using bench_support::Save;
 
-// The processor time of this thread: a step the machine paused to run something else does not count as slow.
-double ThreadMicros()
+// The monotonic clock, read without a system call: this thread's processor time would be the fairer measure of a
+// step, but reading it is a system call, and two a step cost a tenth of the second being measured.
+double StepMicros()
 {
     timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_MONOTONIC, &t);
     return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
@@ -131,9 +133,9 @@ void BM_FullRestaurant1SimulatedSecond(benchmark::State& state)
         const size_t before = allocationCount;
         traceAllocations = seconds >= 3 && traceWanted;
         for (int step = 0; step < 100; ++step) {
-            const double t0 = ThreadMicros();
+            const double t0 = StepMicros();
             world.Step();
-            const double took = ThreadMicros() - t0;
+            const double took = StepMicros() - t0;
             if (took > worstStepMicros) {
                 worstStepMicros = took;
                 worstStepFrame = world.FrameCount();
