@@ -25,6 +25,8 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ShapeCache.h"
 #include "engine/render/Window.h"
 #include "engine/scene/ContentSceneSource.h"
 #include "engine/scene/World.h"
@@ -58,6 +60,15 @@ void StepBetweenFrames(benchmark::State& state, engine::World& world)
     state.ResumeTiming();
 }
 
+// What the frame keeps as textures, and how many it made per frame while timed (pictures popping in, a pulse).
+void ReportShapes(benchmark::State& state, const engine::ShapeCache& shapes, uint64_t buildsBefore)
+{
+    state.counters["kept_shapes"] = static_cast<double>(shapes.Entries());
+    state.counters["kept_MiB"] = static_cast<double>(shapes.Pixels() * 4) / (1024.0 * 1024.0);
+    state.counters["builds_per_frame"] = benchmark::Counter(
+        static_cast<double>(shapes.Builds() - buildsBefore), benchmark::Counter::kAvgIterations);
+}
+
 void BM_DrawFullRestaurant1Offscreen(benchmark::State& state)
 {
     std::unique_ptr<Restaurant> r = OpenFullRestaurant1();
@@ -72,13 +83,19 @@ void BM_DrawFullRestaurant1Offscreen(benchmark::State& state)
         state.SkipWithError("no software renderer");
         return;
     }
-    // The pictures' pop when they first appear is over before the timing starts.
-    for (int i = 0; i < 30; ++i)
+    // The pictures' pop when they first appear is over before the timing starts (it runs on the world's time).
+    for (int i = 0; i < 30; ++i) {
+        world.Step();
+        world.Step();
         target.Draw(world);
+    }
+    const engine::ShapeCache& shapes = target.GetRenderer()->Shapes();
+    const uint64_t buildsBefore = shapes.Builds();
     for (auto _ : state) {
         StepBetweenFrames(state, world);
         target.Draw(world);
     }
+    ReportShapes(state, shapes, buildsBefore);
 }
 
 void BM_PresentFullRestaurant1Window(benchmark::State& state)
@@ -104,12 +121,19 @@ void BM_PresentFullRestaurant1Window(benchmark::State& state)
     }
     state.SetLabel(window.RendererName());
     SetScreenSize(world, window.PixelWidth(), window.PixelHeight());
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < 30; ++i) {
+        world.Step();
+        world.Step();
         window.Present(world);
+    }
+    // A copied frame keeps its shapes as textures: the counters say how many it keeps and how often it made new ones.
+    const engine::ShapeCache& shapes = window.GetRenderer()->Shapes();
+    const uint64_t buildsBefore = shapes.Builds();
     for (auto _ : state) {
         StepBetweenFrames(state, world);
         window.Present(world);
     }
+    ReportShapes(state, shapes, buildsBefore);
 }
 
 // A fixed iteration count (TT_BENCH_ITERATIONS) lets two callgrind runs be subtracted into the cost of one frame.

@@ -114,6 +114,8 @@ PictureCache::~PictureCache()
     for (auto& [name, picture] : pictures) {
         if (picture.texture != nullptr)
             SDL_DestroyTexture(picture.texture);
+        if (picture.pixels != nullptr)
+            SDL_FreeSurface(const_cast<SDL_Surface*>(picture.pixels));
     }
     if (font != nullptr)
         TTF_CloseFont(font);
@@ -147,7 +149,10 @@ PictureCache::Picture PictureCache::Get(std::string_view name)
             picture.texture = SDL_CreateTextureFromSurface(renderer, surface);
             picture.width = surface->w;
             picture.height = surface->h;
-            SDL_FreeSurface(surface);
+            if (picture.texture != nullptr)
+                picture.pixels = surface;
+            else
+                SDL_FreeSurface(surface);
             if (picture.texture != nullptr) {
                 SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);

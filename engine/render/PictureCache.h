@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct _TTF_Font;
 
@@ -20,6 +21,9 @@ public:
 
     struct Picture {
         SDL_Texture* texture = nullptr; // Null when there is no such picture.
+        // The picture's pixels, kept while the cache lives so that it can be scaled down well (null where the
+        // texture could not be made).
+        const SDL_Surface* pixels = nullptr;
         int width = 0;
         int height = 0;
     };
