@@ -404,10 +404,10 @@ bool ScreenPainter::FillBox(const PixelBox& box, Color color)
     Flush();
     const SDL_Rect rect { x0, y0, x1 - x0, y1 - y0 };
     const Uint8 alpha = Channel(color.a);
-    if (alpha < 255 && shapes != nullptr && rect.w * rect.h >= kTiledArea) {
-        // SDL blends a filled rectangle pixel by pixel through the target's format, slowly on some (the RGBA
-        // frame of a picture); it copies a texture of the same channel order at a fraction of that. A translucent
-        // rectangle is therefore a tile of its colour copied over it, row of tiles by row of tiles.
+    if (alpha < 255 && shapes != nullptr && shapes->IsFillBlendSlow() && rect.w * rect.h >= kTiledArea) {
+        // SDL blends a filled rectangle quickly only into red-first pixels (a window's); into others (the RGBA
+        // frame of a picture) it goes pixel by pixel through the format, and copying a texture of the same channel
+        // order is far faster. There a translucent rectangle is a tile of its colour copied over it, row by row.
         const int tileWidth = std::min(rect.w, ShapeCache::kMaxSide);
         const int tileHeight = std::min(rect.h, kTileRows);
         const uint32_t rgba = (uint32_t { Channel(color.r) } << 24) | (uint32_t { Channel(color.g) } << 16)

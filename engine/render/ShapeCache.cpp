@@ -33,7 +33,7 @@ float EllipseDistance(float px, float py, float rx, float ry)
     return (k - 1.0f) / g;
 }
 
-// Distance to a convex polygon given counter-clockwise on the screen (rows down), from its edges' lines: exact
+// Distance to a convex polygon given clockwise as seen on the screen (rows down), from its edges' lines: exact
 // inside and along the edges, which is all the smoothing needs.
 float ConvexDistance(float px, float py, const float (*points)[2], int count)
 {
@@ -46,9 +46,9 @@ float ConvexDistance(float px, float py, const float (*points)[2], int count)
         float length = std::hypot(ex, ey);
         if (length <= 0.0f)
             continue;
-        // The outward normal of an edge walked with the inside on its right (rows run down).
-        float nx = -ey / length;
-        float ny = ex / length;
+        // The outward normal of an edge walked clockwise.
+        float nx = ey / length;
+        float ny = -ex / length;
         d = std::max(d, (px - a[0]) * nx + (py - a[1]) * ny);
     }
     return d;
@@ -122,6 +122,7 @@ void ShapeCache::SetTargetFormat(uint32_t pixelFormat)
 {
     const bool isBgr = pixelFormat == SDL_PIXELFORMAT_ABGR8888 || pixelFormat == SDL_PIXELFORMAT_BGR888;
     const uint32_t wanted = isBgr ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
+    isFillBlendSlow = pixelFormat != SDL_PIXELFORMAT_ARGB8888 && pixelFormat != SDL_PIXELFORMAT_RGB888;
     if (wanted == textureFormat)
         return;
     Clear();

@@ -47,6 +47,9 @@ public:
     // Textures are made in the alpha format closest to the target's pixels (SDL copies between the same channel
     // order several times faster); ARGB8888 until told. Changing it drops every entry.
     void SetTargetFormat(uint32_t pixelFormat);
+    // Whether SDL blends a filled rectangle into the target pixel by pixel through its format (every format but
+    // the red-first 32-bit ones), so that copying a tile of the colour is the faster way.
+    bool IsFillBlendSlow() const { return isFillBlendSlow; }
 
     size_t Entries() const { return entries.size(); }
     size_t Pixels() const { return pixels; }
@@ -83,6 +86,7 @@ private:
 
     SDL_Renderer* renderer = nullptr;
     uint32_t textureFormat = 0;
+    bool isFillBlendSlow = false;
     size_t maxEntries = kDefaultMaxEntries;
     size_t maxPixels = kDefaultMaxPixels;
     // Most recently drawn first.
