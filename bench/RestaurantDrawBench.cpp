@@ -2,11 +2,13 @@
 // 1080 x 1920 software surface a headless run writes its picture from, and in a real window (the game's default
 // 540 x 960) through whichever SDL renderer it gets. The world steps 0.02 s between two frames (outside the timing), so
 // counters and prices change as they do in play. The goal is 60 frames a second (16.7 ms) on the software renderer.
+// Each runs the game's way (upright shapes, pictures and texts copied from kept textures: /1) and, for comparison,
+// with every shape filled as triangles (/0, labelled "triangles").
 //
 //     build/release/RestaurantDrawBench --benchmark_filter=Offscreen
 //     SDL_RENDER_DRIVER=software xvfb-run -a -s "-screen 0 1280x2048x24 -noreset" build/release/RestaurantDrawBench
 //     xvfb-run -a -s "-screen 0 1280x2048x24 -noreset" build/release/RestaurantDrawBench   (the default renderer)
-//     TT_BENCH_ITERATIONS=10 valgrind --tool=callgrind build/release/RestaurantDrawBench --benchmark_filter=Offscreen
+//     TT_BENCH_ITERATIONS=10 valgrind --tool=callgrind build/release/RestaurantDrawBench --benchmark_filter=Offscreen/1
 //         (one line; again with 40, and subtract: the difference over 30 is one frame)
 //
 // The window benchmarks skip themselves where no display is named.
@@ -60,6 +62,14 @@ void StepBetweenFrames(benchmark::State& state, engine::World& world)
     state.ResumeTiming();
 }
 
+// 1: shapes copied from kept textures (the game's way); 0: every shape filled as triangles, for comparison.
+void UseShapeDrawing(benchmark::State& state, engine::Renderer& renderer, int64_t copied)
+{
+    renderer.shapeDrawing = copied != 0 ? engine::Renderer::ShapeDrawing::Copied : engine::Renderer::ShapeDrawing::Triangles;
+    if (copied == 0)
+        state.SetLabel("triangles");
+}
+
 // What the frame keeps as textures, and how many it made per frame while timed (pictures popping in, a pulse).
 void ReportShapes(benchmark::State& state, const engine::ShapeCache& shapes, uint64_t buildsBefore)
 {
@@ -83,6 +93,7 @@ void BM_DrawFullRestaurant1Offscreen(benchmark::State& state)
         state.SkipWithError("no software renderer");
         return;
     }
+    UseShapeDrawing(state, *target.GetRenderer(), state.range(0));
     // The pictures' pop when they first appear is over before the timing starts (it runs on the world's time).
     for (int i = 0; i < 30; ++i) {
         world.Step();
@@ -119,7 +130,8 @@ void BM_PresentFullRestaurant1Window(benchmark::State& state)
         state.SkipWithError(window.Error().c_str());
         return;
     }
-    state.SetLabel(window.RendererName());
+    UseShapeDrawing(state, *window.GetRenderer(), state.range(2));
+    state.SetLabel(window.RendererName() + (state.range(2) != 0 ? "" : " triangles"));
     SetScreenSize(world, window.PixelWidth(), window.PixelHeight());
     for (int i = 0; i < 30; ++i) {
         world.Step();
@@ -148,13 +160,14 @@ void Timed(benchmark::internal::Benchmark* b)
 [[maybe_unused]] const benchmark::internal::Benchmark* const kOffscreen = [] {
     benchmark::internal::Benchmark* b
         = benchmark::RegisterBenchmark("BM_DrawFullRestaurant1Offscreen", BM_DrawFullRestaurant1Offscreen);
+    b->Arg(1)->Arg(0);
     Timed(b);
     return b;
 }();
 [[maybe_unused]] const benchmark::internal::Benchmark* const kWindow = [] {
     benchmark::internal::Benchmark* b
         = benchmark::RegisterBenchmark("BM_PresentFullRestaurant1Window", BM_PresentFullRestaurant1Window);
-    b->Args({ 540, 960 })->Args({ 1080, 1920 });
+    b->Args({ 540, 960, 1 })->Args({ 1080, 1920, 1 })->Args({ 540, 960, 0 })->Args({ 1080, 1920, 0 });
     Timed(b);
     return b;
 }();

@@ -27,9 +27,10 @@ class ShapeCache final {
 public:
     static constexpr size_t kDefaultMaxEntries = 1024;
     static constexpr size_t kDefaultMaxPixels = size_t { 4 } << 20; // 16 MiB of 32-bit pixels.
-    // Larger shapes are not worth a texture (the floor, a zone's dust): the caller draws them another way.
+    // Larger shapes (a panel filling most of a big frame) are not worth a texture's memory: the caller draws them
+    // another way. Rectangles never need one.
     static constexpr int kMaxSide = 2048;
-    static constexpr size_t kMaxShapePixels = size_t { 1 } << 20;
+    static constexpr size_t kMaxShapePixels = size_t { 1 } << 18;
 
     explicit ShapeCache(
         SDL_Renderer* renderer, size_t maxEntries = kDefaultMaxEntries, size_t maxPixels = kDefaultMaxPixels);

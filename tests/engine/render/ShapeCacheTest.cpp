@@ -168,7 +168,7 @@ TEST_F(ShapeCacheTest, RefusesEmptyClearAndOversizedShapes)
     EXPECT_EQ(cache.Shape(ShapeKind::Ellipse, 10, -3, 0xffffffff), nullptr);
     EXPECT_EQ(cache.Shape(ShapeKind::Ellipse, 10, 10, 0xffffff00), nullptr) << "fully clear";
     EXPECT_EQ(cache.Shape(ShapeKind::Ellipse, ShapeCache::kMaxSide + 1, 4, 0xffffffff), nullptr);
-    EXPECT_EQ(cache.Shape(ShapeKind::Ellipse, 1100, 1000, 0xffffffff), nullptr) << "more pixels than one may hold";
+    EXPECT_EQ(cache.Shape(ShapeKind::Ellipse, 600, 500, 0xffffffff), nullptr) << "more pixels than one may hold";
     EXPECT_EQ(cache.Entries(), 0u);
 }
 
