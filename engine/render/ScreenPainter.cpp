@@ -42,7 +42,10 @@ void ClipPolygon(const std::vector<Vec2>& in, Vec2 n, float d, std::vector<Vec2>
 
 // A translucent rectangle of at least this many pixels is copied from a tile of its colour this many rows high.
 constexpr int kTiledArea = 4096;
-constexpr int kTileRows = 64;
+constexpr int kTileRows = 8;
+// An opaque shape of more pixels is filled as triangles: without blending they cost about what a copy does, and
+// keep no texture.
+constexpr int kLargestCopiedOpaque = 65536;
 
 struct HalfPlane {
     Vec2 n;
@@ -447,6 +450,8 @@ bool ScreenPainter::CopyShape(ShapeKind shape, const ScreenQuad& quad, Color col
         return true;
     if (shape == ShapeKind::Rect)
         return FillBox(box, color);
+    if (Channel(color.a) == 255 && box.w * box.h > kLargestCopiedOpaque)
+        return false;
     const uint32_t rgba = (uint32_t { Channel(color.r) } << 24) | (uint32_t { Channel(color.g) } << 16)
         | (uint32_t { Channel(color.b) } << 8) | Channel(color.a);
     SDL_Texture* texture = shapes->Shape(shape, box.w, box.h, rgba);
