@@ -318,7 +318,10 @@ bool Renderer::DrawPicture(Object& object, ScreenPainter& painter, const TopDown
         quad = ScreenPainter::BoxAround(centre, { w, h });
     }
     // While it pops the picture changes size every frame: not worth a scaled copy for each.
-    painter.DrawPicture(quad, tint.a, picture.texture, grown >= 1.0f ? picture.pixels : nullptr);
+    const std::function<SDL_Surface*()> loadPixels = [this, &object] {
+        return pictures->RenderPixels(object.visual.picture);
+    };
+    painter.DrawPicture(quad, tint.a, picture.texture, grown >= 1.0f ? &loadPixels : nullptr);
     Rect2 drawn = quad.Bounds();
     top = drawn.Max().y;
     bottom = drawn.min.y;

@@ -463,17 +463,18 @@ bool ScreenPainter::CopyShape(ShapeKind shape, const ScreenQuad& quad, Color col
     return true;
 }
 
-void ScreenPainter::DrawPicture(const ScreenQuad& quad, float alpha, SDL_Texture* texture, const SDL_Surface* pixels)
+void ScreenPainter::DrawPicture(
+    const ScreenQuad& quad, float alpha, SDL_Texture* texture, const std::function<SDL_Surface*()>* loadPixels)
 {
     if (texture == nullptr)
         return;
     PixelBox box;
-    if (shapes != nullptr && pixels != nullptr && UprightBox(quad, Turn::None, box)) {
+    if (shapes != nullptr && loadPixels != nullptr && UprightBox(quad, Turn::None, box)) {
         const Uint8 a = Channel(alpha);
         if (a == 0 || box.w <= 0 || box.h <= 0 || box.x >= width || box.y >= height || box.x + box.w <= 0
             || box.y + box.h <= 0)
             return;
-        if (SDL_Texture* scaled = shapes->Picture(pixels, box.w, box.h); scaled != nullptr) {
+        if (SDL_Texture* scaled = shapes->Picture(texture, box.w, box.h, *loadPixels); scaled != nullptr) {
             Flush();
             SDL_SetTextureAlphaMod(scaled, a);
             const SDL_Rect rect { box.x, box.y, box.w, box.h };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -72,9 +73,10 @@ public:
     void FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color);
     void StrokeQuad(const ScreenQuad& quad, Color color, float thickness);
     void FillCircle(Vec2 center, float radius, Color color);
-    // A picture over the quad at that opacity; `pixels` (may be null) is the picture as loaded, which the shape cache
-    // scales to the size drawn.
-    void DrawPicture(const ScreenQuad& quad, float alpha, SDL_Texture* texture, const SDL_Surface* pixels);
+    // A picture over the quad at that opacity. With `loadPixels` (may be null) the shape cache keeps it scaled to the
+    // size drawn, asking for its pixels (which it frees) the first time.
+    void DrawPicture(const ScreenQuad& quad, float alpha, SDL_Texture* texture,
+        const std::function<SDL_Surface*()>* loadPixels);
 
     // A text laid into the quad (its box) with that alignment, at pixelSize, wrapped at the box's width if asked.
     void DrawText(std::string_view text, int pixelSize, bool bold, Color color, const ScreenQuad& box, TextAnchor align,

@@ -74,9 +74,10 @@ float ShapeDistance(ShapeKind kind, float x, float y, float w, float h)
     case ShapeKind::Capsule:
         return RoundedBoxDistance(cx, cy, w * 0.5f, h * 0.5f, 0.5f * std::min(w, h));
     case ShapeKind::Arrow: {
-        // Pointing up: a head over the top 60 % and a shaft under it, a third of the width wide.
+        // Pointing up: a head over the top 60 % and a shaft under it, a third of the width wide. The shaft reaches
+        // up into the head, so no seam of half-covered pixels shows where they meet.
         const float head[3][2] = { { w * 0.5f, 0.0f }, { w, h * 0.6f }, { 0.0f, h * 0.6f } };
-        const float shaft[4][2] = { { w * 0.32f, h * 0.6f }, { w * 0.68f, h * 0.6f }, { w * 0.68f, h },
+        const float shaft[4][2] = { { w * 0.32f, h * 0.5f }, { w * 0.68f, h * 0.5f }, { w * 0.68f, h },
             { w * 0.32f, h } };
         return std::min(ConvexDistance(x, y, head, 3), ConvexDistance(x, y, shaft, 4));
     }
@@ -270,14 +271,19 @@ SDL_Texture* ShapeCache::Shape(ShapeKind kind, int width, int height, uint32_t r
     return Insert(key, scratch);
 }
 
-SDL_Texture* ShapeCache::Picture(const SDL_Surface* source, int width, int height)
+SDL_Texture* ShapeCache::Picture(
+    const SDL_Texture* picture, int width, int height, const std::function<SDL_Surface*()>& loadPixels)
 {
-    if (renderer == nullptr || source == nullptr || !Fits(width, height))
+    if (renderer == nullptr || picture == nullptr || !Fits(width, height))
         return nullptr;
-    const Key key { source, 0, width, height, 0 };
+    const Key key { picture, 0, width, height, 0 };
     if (SDL_Texture* found = Find(key); found != nullptr)
         return found;
+    SDL_Surface* source = loadPixels ? loadPixels() : nullptr;
+    if (source == nullptr)
+        return nullptr;
     Scale(*source, width, height, scratch);
+    SDL_FreeSurface(source);
     return Insert(key, scratch);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <unordered_map>
 #include <vector>
@@ -41,9 +42,11 @@ public:
     // The shape filling a width x height box in that colour (0xRRGGBBAA); null when it cannot be kept (no renderer,
     // an empty or too large box), and the caller draws it another way.
     SDL_Texture* Shape(ShapeKind kind, int width, int height, uint32_t rgba);
-    // The picture (its pixels, as loaded) scaled to width x height, averaging the pixels it covers; null as above.
-    // `source` must stay alive and unchanged while the cache holds entries made from it.
-    SDL_Texture* Picture(const SDL_Surface* source, int width, int height);
+    // The picture scaled to width x height, averaging the pixels it covers; null as above. `picture` names it (its
+    // texture as loaded, which must outlive the cache's entries of it); `loadPixels` is asked for its pixels only
+    // when the size is not kept yet, and the cache frees what it returns (null: no copy).
+    SDL_Texture* Picture(const SDL_Texture* picture, int width, int height,
+        const std::function<SDL_Surface*()>& loadPixels);
 
     // Textures are made in the alpha format closest to the target's pixels (SDL copies between the same channel
     // order several times faster); ARGB8888 until told. Changing it drops every entry.

@@ -89,6 +89,8 @@ TEST(ShapeCacheRasterize, EachShapeCoversItsOwnPixels)
         { "arrow: head up, shaft under it", ShapeKind::Arrow, 50, 50,
             { { 25, 1, 200 }, { 1, 29, 200 }, { 48, 29, 200 }, { 25, 45, 200 }, { 5, 45, 0 }, { 44, 45, 0 },
                 { 3, 5, 0 } } },
+        { "arrow: no seam where the head meets the shaft", ShapeKind::Arrow, 50, 33,
+            { { 25, 19, 200 }, { 20, 20, 200 }, { 30, 20, 200 } } },
     };
     std::vector<uint32_t> argb;
     for (const Case& c : cases) {
