@@ -2,11 +2,13 @@
 // 1080 x 1920 software surface a headless run writes its picture from, and in a real window (the game's default
 // 540 x 960) through whichever SDL renderer it gets. The world steps 0.02 s between two frames (outside the timing), so
 // counters and prices change as they do in play. The goal is 60 frames a second (16.7 ms) on the software renderer.
+// Each runs the game's way (upright shapes, pictures and texts copied from kept textures: /1) and, for comparison,
+// with every shape filled as triangles (/0, labelled "triangles").
 //
 //     build/release/RestaurantDrawBench --benchmark_filter=Offscreen
 //     SDL_RENDER_DRIVER=software xvfb-run -a -s "-screen 0 1280x2048x24 -noreset" build/release/RestaurantDrawBench
 //     xvfb-run -a -s "-screen 0 1280x2048x24 -noreset" build/release/RestaurantDrawBench   (the default renderer)
-//     TT_BENCH_ITERATIONS=10 valgrind --tool=callgrind build/release/RestaurantDrawBench --benchmark_filter=Offscreen
+//     TT_BENCH_ITERATIONS=10 valgrind --tool=callgrind build/release/RestaurantDrawBench --benchmark_filter=Offscreen/1
 //         (one line; again with 40, and subtract: the difference over 30 is one frame)
 //
 // The window benchmarks skip themselves where no display is named.
@@ -25,6 +27,8 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ShapeCache.h"
 #include "engine/render/Window.h"
 #include "engine/scene/ContentSceneSource.h"
 #include "engine/scene/World.h"
@@ -58,6 +62,23 @@ void StepBetweenFrames(benchmark::State& state, engine::World& world)
     state.ResumeTiming();
 }
 
+// 1: shapes copied from kept textures (the game's way); 0: every shape filled as triangles, for comparison.
+void UseShapeDrawing(benchmark::State& state, engine::Renderer& renderer, int64_t copied)
+{
+    renderer.shapeDrawing = copied != 0 ? engine::Renderer::ShapeDrawing::Copied : engine::Renderer::ShapeDrawing::Triangles;
+    if (copied == 0)
+        state.SetLabel("triangles");
+}
+
+// What the frame keeps as textures, and how many it made per frame while timed (pictures popping in, a pulse).
+void ReportShapes(benchmark::State& state, const engine::ShapeCache& shapes, uint64_t buildsBefore)
+{
+    state.counters["kept_shapes"] = static_cast<double>(shapes.Entries());
+    state.counters["kept_MiB"] = static_cast<double>(shapes.Pixels() * 4) / (1024.0 * 1024.0);
+    state.counters["builds_per_frame"] = benchmark::Counter(
+        static_cast<double>(shapes.Builds() - buildsBefore), benchmark::Counter::kAvgIterations);
+}
+
 void BM_DrawFullRestaurant1Offscreen(benchmark::State& state)
 {
     std::unique_ptr<Restaurant> r = OpenFullRestaurant1();
@@ -72,13 +93,20 @@ void BM_DrawFullRestaurant1Offscreen(benchmark::State& state)
         state.SkipWithError("no software renderer");
         return;
     }
-    // The pictures' pop when they first appear is over before the timing starts.
-    for (int i = 0; i < 30; ++i)
+    UseShapeDrawing(state, *target.GetRenderer(), state.range(0));
+    // The pictures' pop when they first appear is over before the timing starts (it runs on the world's time).
+    for (int i = 0; i < 30; ++i) {
+        world.Step();
+        world.Step();
         target.Draw(world);
+    }
+    const engine::ShapeCache& shapes = target.GetRenderer()->Shapes();
+    const uint64_t buildsBefore = shapes.Builds();
     for (auto _ : state) {
         StepBetweenFrames(state, world);
         target.Draw(world);
     }
+    ReportShapes(state, shapes, buildsBefore);
 }
 
 void BM_PresentFullRestaurant1Window(benchmark::State& state)
@@ -102,14 +130,22 @@ void BM_PresentFullRestaurant1Window(benchmark::State& state)
         state.SkipWithError(window.Error().c_str());
         return;
     }
-    state.SetLabel(window.RendererName());
+    UseShapeDrawing(state, *window.GetRenderer(), state.range(2));
+    state.SetLabel(window.RendererName() + (state.range(2) != 0 ? "" : " triangles"));
     SetScreenSize(world, window.PixelWidth(), window.PixelHeight());
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < 30; ++i) {
+        world.Step();
+        world.Step();
         window.Present(world);
+    }
+    // A copied frame keeps its shapes as textures: the counters say how many it keeps and how often it made new ones.
+    const engine::ShapeCache& shapes = window.GetRenderer()->Shapes();
+    const uint64_t buildsBefore = shapes.Builds();
     for (auto _ : state) {
         StepBetweenFrames(state, world);
         window.Present(world);
     }
+    ReportShapes(state, shapes, buildsBefore);
 }
 
 // A fixed iteration count (TT_BENCH_ITERATIONS) lets two callgrind runs be subtracted into the cost of one frame.
@@ -124,13 +160,14 @@ void Timed(benchmark::internal::Benchmark* b)
 [[maybe_unused]] const benchmark::internal::Benchmark* const kOffscreen = [] {
     benchmark::internal::Benchmark* b
         = benchmark::RegisterBenchmark("BM_DrawFullRestaurant1Offscreen", BM_DrawFullRestaurant1Offscreen);
+    b->Arg(1)->Arg(0);
     Timed(b);
     return b;
 }();
 [[maybe_unused]] const benchmark::internal::Benchmark* const kWindow = [] {
     benchmark::internal::Benchmark* b
         = benchmark::RegisterBenchmark("BM_PresentFullRestaurant1Window", BM_PresentFullRestaurant1Window);
-    b->Args({ 540, 960 })->Args({ 1080, 1920 });
+    b->Args({ 540, 960, 1 })->Args({ 1080, 1920, 1 })->Args({ 540, 960, 0 })->Args({ 1080, 1920, 0 });
     Timed(b);
     return b;
 }();

@@ -8,6 +8,7 @@
 
 #include "engine/render/PngWriter.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShapeCache.h"
 #include "engine/view/Screen.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ OffscreenTarget::OffscreenTarget(int rows, const std::string& contentDirectory)
         return;
     }
     renderer = std::make_unique<Renderer>(sdl, contentDirectory);
+    renderer->Shapes().SetTargetFormat(SDL_PIXELFORMAT_RGBA32);
 }
 
 OffscreenTarget::~OffscreenTarget()

@@ -119,6 +119,35 @@ PictureCache::~PictureCache()
         TTF_CloseFont(font);
 }
 
+SDL_Surface* PictureCache::Render(std::string_view glyph)
+{
+    if (glyph.empty())
+        return nullptr;
+    if (font == nullptr && !isFontMissing) {
+        font = TTF_OpenFont(kEmojiFont, kBitmapSize);
+        if (font == nullptr) {
+            isFontMissing = true;
+            std::fprintf(stderr, "render: cannot open the picture font %s: %s (shapes are drawn instead)\n", kEmojiFont,
+                TTF_GetError());
+        }
+    }
+    if (font == nullptr)
+        return nullptr;
+    std::string text(glyph);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color { 255, 255, 255, 255 });
+    // SDL_ttf keeps each glyph's colour bitmap for the next text, but a picture is drawn once and kept here as a
+    // texture: setting the size it already has empties that store (70 kB a picture).
+    (void)TTF_SetFontSize(font, kBitmapSize);
+    return surface;
+}
+
+SDL_Surface* PictureCache::RenderPixels(std::string_view name)
+{
+    if (renderer == nullptr || name.empty())
+        return nullptr;
+    return Render(GlyphOf(name));
+}
+
 PictureCache::Picture PictureCache::Get(std::string_view name)
 {
     if (renderer == nullptr || name.empty())
@@ -128,30 +157,14 @@ PictureCache::Picture PictureCache::Get(std::string_view name)
     if (it != pictures.end())
         return it->second;
     Picture picture;
-    std::string_view glyph = GlyphOf(name);
-    if (!glyph.empty() && font == nullptr && !isFontMissing) {
-        font = TTF_OpenFont(kEmojiFont, kBitmapSize);
-        if (font == nullptr) {
-            isFontMissing = true;
-            std::fprintf(stderr, "render: cannot open the picture font %s: %s (shapes are drawn instead)\n", kEmojiFont,
-                TTF_GetError());
-        }
-    }
-    if (!glyph.empty() && font != nullptr) {
-        std::string text(glyph);
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color { 255, 255, 255, 255 });
-        // SDL_ttf keeps each glyph's colour bitmap for the next text, but a picture is drawn once and kept here as a
-        // texture: setting the size it already has empties that store (70 kB a picture).
-        (void)TTF_SetFontSize(font, kBitmapSize);
-        if (surface != nullptr) {
-            picture.texture = SDL_CreateTextureFromSurface(renderer, surface);
-            picture.width = surface->w;
-            picture.height = surface->h;
-            SDL_FreeSurface(surface);
-            if (picture.texture != nullptr) {
-                SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
-            }
+    if (SDL_Surface* surface = Render(GlyphOf(name)); surface != nullptr) {
+        picture.texture = SDL_CreateTextureFromSurface(renderer, surface);
+        picture.width = surface->w;
+        picture.height = surface->h;
+        SDL_FreeSurface(surface);
+        if (picture.texture != nullptr) {
+            SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
         }
     }
     pictures.emplace(std::move(key), picture);

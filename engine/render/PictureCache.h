@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct _TTF_Font;
 
@@ -30,10 +31,16 @@ public:
     PictureCache& operator=(const PictureCache&) = delete;
 
     Picture Get(std::string_view name);
+    // The picture's pixels drawn again from the font, for a copy scaled down well; the caller frees them. Null for
+    // an unknown name or without the font. Not kept: a picture's pixels are needed once for each size it is drawn
+    // at, and keeping every picture's would hold 70 kB each for the rest of the run.
+    SDL_Surface* RenderPixels(std::string_view name);
     // The glyphs a picture name stands for ("" for an unknown name).
     static std::string_view GlyphOf(std::string_view name);
 
 private:
+    SDL_Surface* Render(std::string_view glyph);
+
     SDL_Renderer* renderer = nullptr;
     _TTF_Font* font = nullptr;
     bool isFontMissing = false;

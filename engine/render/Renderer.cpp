@@ -9,6 +9,7 @@
 #include "engine/render/FontCache.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/ScreenPainter.h"
+#include "engine/render/ShapeCache.h"
 #include "engine/view/Screen.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/view/TopDownView.h"
@@ -90,7 +91,10 @@ Renderer::Renderer(SDL_Renderer* sdl, std::string contentDirectory)
     , sprites(std::make_unique<SpriteCache>(
           sdl, contentDirectory.empty() ? std::string {} : contentDirectory + "/sprites"))
     , pictures(std::make_unique<PictureCache>(sdl))
+    , shapes(std::make_unique<ShapeCache>(sdl))
 {
+    if (SDL_Window* window = sdl != nullptr ? SDL_RenderGetWindow(sdl) : nullptr; window != nullptr)
+        shapes->SetTargetFormat(SDL_GetWindowPixelFormat(window));
 }
 
 Renderer::~Renderer() = default;
@@ -98,7 +102,8 @@ Renderer::~Renderer() = default;
 void Renderer::Draw(World& world)
 {
     seconds = static_cast<double>(world.RealMicros()) / 1e6;
-    ScreenPainter painter(target, Screen::Width(), Screen::Height(), *fonts, *sprites);
+    ScreenPainter painter(target, Screen::Width(), Screen::Height(), *fonts, *sprites,
+        shapeDrawing == ShapeDrawing::Copied ? shapes.get() : nullptr);
     painter.Clear(background);
     UISystem* ui = UISystem::Find(world);
     if (ui != nullptr)
@@ -296,7 +301,6 @@ bool Renderer::DrawPicture(Object& object, ScreenPainter& painter, const TopDown
 
     float w = px * pop;
     float h = w * static_cast<float>(picture.height) / static_cast<float>(std::max(1, picture.width));
-    Color white { 1, 1, 1, tint.a };
     ScreenQuad quad;
     if (isStanding) {
         // The body's own colour as a disc on the ground under the figure (the player, a special customer...).
@@ -313,7 +317,11 @@ bool Renderer::DrawPicture(Object& object, ScreenPainter& painter, const TopDown
         }
         quad = ScreenPainter::BoxAround(centre, { w, h });
     }
-    painter.DrawShape(ShapeKind::Rect, quad, white, {}, picture.texture);
+    // While it pops the picture changes size every frame: not worth a scaled copy for each.
+    const std::function<SDL_Surface*()> loadPixels = [this, &object] {
+        return pictures->RenderPixels(object.visual.picture);
+    };
+    painter.DrawPicture(quad, tint.a, picture.texture, grown >= 1.0f ? &loadPixels : nullptr);
     Rect2 drawn = quad.Bounds();
     top = drawn.Max().y;
     bottom = drawn.min.y;

@@ -18,6 +18,7 @@ class Object;
 class OffScreenIndicator;
 class PictureCache;
 class ScreenPainter;
+class ShapeCache;
 class SpriteCache;
 class World;
 struct TopDownView;
@@ -48,8 +49,14 @@ public:
     };
     const std::vector<WorldText>& WorldTexts() const { return drawnTexts; }
 
+    // Copied keeps what lies upright as textures and rectangles (fast on every SDL renderer, the software one above
+    // all); Triangles fills every shape as triangles, as a reference for the copied frame.
+    enum class ShapeDrawing { Copied, Triangles };
+
     Color background { 0.16f, 0.18f, 0.22f, 1.0f }; // The ground where no object is.
+    ShapeDrawing shapeDrawing = ShapeDrawing::Copied;
     FontCache& Fonts() { return *fonts; }
+    ShapeCache& Shapes() { return *shapes; }
 
 private:
     struct WorldItem {
@@ -94,6 +101,7 @@ private:
     std::unique_ptr<FontCache> fonts;
     std::unique_ptr<SpriteCache> sprites;
     std::unique_ptr<PictureCache> pictures;
+    std::unique_ptr<ShapeCache> shapes;
     std::vector<TextCandidate> candidates;
     std::vector<WorldText> drawnTexts;
     std::unordered_map<const Object*, Seen> seen;

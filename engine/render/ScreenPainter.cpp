@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "engine/math/Quat.h"
+#include "engine/render/ShapeCache.h"
 #include "engine/render/SpriteCache.h"
 
 namespace engine {
@@ -38,6 +39,13 @@ void ClipPolygon(const std::vector<Vec2>& in, Vec2 n, float d, std::vector<Vec2>
         }
     }
 }
+
+// A translucent rectangle of at least this many pixels is copied from a tile of its colour this many rows high.
+constexpr int kTiledArea = 4096;
+constexpr int kTileRows = 8;
+// An opaque shape of more pixels is filled as triangles: without blending they cost about what a copy does, and
+// keep no texture.
+constexpr int kLargestCopiedOpaque = 65536;
 
 struct HalfPlane {
     Vec2 n;
@@ -82,12 +90,14 @@ ShapeKind ShapeFromName(std::string_view name)
     return ShapeKind::Rect;
 }
 
-ScreenPainter::ScreenPainter(SDL_Renderer* target, int w, int h, FontCache& fontCache, SpriteCache& spriteCache)
+ScreenPainter::ScreenPainter(
+    SDL_Renderer* target, int w, int h, FontCache& fontCache, SpriteCache& spriteCache, ShapeCache* shapeCache)
     : renderer(target)
     , width(w)
     , height(h)
     , fonts(fontCache)
     , sprites(spriteCache)
+    , shapes(shapeCache)
 {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
@@ -359,9 +369,128 @@ void ScreenPainter::SplitIntoBands(size_t first)
     }
 }
 
+bool ScreenPainter::UprightBox(const ScreenQuad& quad, Turn turn, PixelBox& box) const
+{
+    // Within a twentieth of a pixel: a quarter turn computed in floats leaves the sides a hair off the axes.
+    constexpr float kSlack = 0.05f;
+    // Beyond this a box is nowhere near the target, and its pixels would not fit an int.
+    constexpr float kFar = 1e7f;
+    const Vec2 across = quad.corners[3] - quad.corners[0];
+    const Vec2 up = quad.corners[1] - quad.corners[0];
+    const bool isUnturned = std::fabs(across.y) <= kSlack && std::fabs(up.x) <= kSlack;
+    const bool isQuarterTurned = std::fabs(across.x) <= kSlack && std::fabs(up.y) <= kSlack;
+    if (turn == Turn::None ? !(isUnturned && across.x > 0.0f && up.y > 0.0f) : !(isUnturned || isQuarterTurned))
+        return false;
+    const Rect2 bounds = quad.Bounds();
+    const Vec2 hi = bounds.Max();
+    for (float v : { bounds.min.x, bounds.min.y, hi.x, hi.y }) {
+        if (!std::isfinite(v) || std::fabs(v) > kFar)
+            return false;
+    }
+    box.x = static_cast<int>(std::lround(bounds.min.x));
+    box.w = static_cast<int>(std::lround(bounds.size.x));
+    const int bottom = static_cast<int>(std::lround(bounds.min.y));
+    box.h = static_cast<int>(std::lround(bounds.size.y));
+    box.y = height - bottom - box.h;
+    return true;
+}
+
+bool ScreenPainter::FillBox(const PixelBox& box, Color color)
+{
+    // Cut to the target first: the rectangle's pixels do not depend on where it is cut.
+    const int x0 = std::max(box.x, 0);
+    const int y0 = std::max(box.y, 0);
+    const int x1 = std::min(box.x + box.w, width);
+    const int y1 = std::min(box.y + box.h, height);
+    if (x1 <= x0 || y1 <= y0)
+        return true;
+    Flush();
+    const SDL_Rect rect { x0, y0, x1 - x0, y1 - y0 };
+    const Uint8 alpha = Channel(color.a);
+    if (alpha < 255 && shapes != nullptr && shapes->IsFillBlendSlow() && rect.w * rect.h >= kTiledArea) {
+        // SDL blends a filled rectangle quickly only into red-first pixels (a window's); into others (the RGBA
+        // frame of a picture) it goes pixel by pixel through the format, and copying a texture of the same channel
+        // order is far faster. There a translucent rectangle is a tile of its colour copied over it, row by row.
+        const int tileWidth = std::min(rect.w, ShapeCache::kMaxSide);
+        const int tileHeight = std::min(rect.h, kTileRows);
+        const uint32_t rgba = (uint32_t { Channel(color.r) } << 24) | (uint32_t { Channel(color.g) } << 16)
+            | (uint32_t { Channel(color.b) } << 8) | alpha;
+        if (SDL_Texture* tile = shapes->Shape(ShapeKind::Rect, tileWidth, tileHeight, rgba); tile != nullptr) {
+            for (int y = rect.y; y < rect.y + rect.h; y += tileHeight) {
+                for (int x = rect.x; x < rect.x + rect.w; x += tileWidth) {
+                    const SDL_Rect part { 0, 0, std::min(tileWidth, rect.x + rect.w - x),
+                        std::min(tileHeight, rect.y + rect.h - y) };
+                    const SDL_Rect to { x, y, part.w, part.h };
+                    SDL_RenderCopy(renderer, tile, &part, &to);
+                }
+            }
+            return true;
+        }
+    }
+    SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), alpha);
+    if (alpha == 255)
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer, &rect);
+    if (alpha == 255)
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+bool ScreenPainter::CopyShape(ShapeKind shape, const ScreenQuad& quad, Color color, const FillStyle& fill)
+{
+    if (fill.isFilled && !(std::isfinite(fill.amount) && (fill.amount >= 1.0f || fill.amount <= 0.0f)))
+        return false;
+    if (fill.isFilled && fill.amount <= 0.0f)
+        return true;
+    PixelBox box;
+    if (!UprightBox(quad, shape == ShapeKind::Arrow ? Turn::None : Turn::Any, box))
+        return false;
+    if (color.a <= 0.0f || box.w <= 0 || box.h <= 0 || box.x >= width || box.y >= height || box.x + box.w <= 0
+        || box.y + box.h <= 0)
+        return true;
+    if (shape == ShapeKind::Rect)
+        return FillBox(box, color);
+    if (Channel(color.a) == 255 && box.w * box.h > kLargestCopiedOpaque)
+        return false;
+    const uint32_t rgba = (uint32_t { Channel(color.r) } << 24) | (uint32_t { Channel(color.g) } << 16)
+        | (uint32_t { Channel(color.b) } << 8) | Channel(color.a);
+    SDL_Texture* texture = shapes->Shape(shape, box.w, box.h, rgba);
+    if (texture == nullptr)
+        return false;
+    Flush();
+    const SDL_Rect rect { box.x, box.y, box.w, box.h };
+    SDL_RenderCopy(renderer, texture, nullptr, &rect);
+    return true;
+}
+
+void ScreenPainter::DrawPicture(
+    const ScreenQuad& quad, float alpha, SDL_Texture* texture, const std::function<SDL_Surface*()>* loadPixels)
+{
+    if (texture == nullptr)
+        return;
+    PixelBox box;
+    if (shapes != nullptr && loadPixels != nullptr && UprightBox(quad, Turn::None, box)) {
+        const Uint8 a = Channel(alpha);
+        if (a == 0 || box.w <= 0 || box.h <= 0 || box.x >= width || box.y >= height || box.x + box.w <= 0
+            || box.y + box.h <= 0)
+            return;
+        if (SDL_Texture* scaled = shapes->Picture(texture, box.w, box.h, *loadPixels); scaled != nullptr) {
+            Flush();
+            SDL_SetTextureAlphaMod(scaled, a);
+            const SDL_Rect rect { box.x, box.y, box.w, box.h };
+            SDL_RenderCopy(renderer, scaled, nullptr, &rect);
+            SDL_SetTextureAlphaMod(scaled, 255);
+            return;
+        }
+    }
+    DrawShape(ShapeKind::Rect, quad, { 1, 1, 1, alpha }, {}, texture);
+}
+
 void ScreenPainter::DrawShape(
     ShapeKind shape, const ScreenQuad& quad, Color color, const FillStyle& fill, SDL_Texture* texture)
 {
+    if (shapes != nullptr && texture == nullptr && CopyShape(shape, quad, color, fill))
+        return;
     // A picture replaces the shape: it is drawn over the whole quad.
     ShapeTriangles(texture != nullptr ? ShapeKind::Rect : shape, quad, scratchTriangles);
     ClipToFill(fill, scratchTriangles);
@@ -381,6 +510,32 @@ void ScreenPainter::FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color)
 
 void ScreenPainter::StrokeQuad(const ScreenQuad& quad, Color color, float thickness)
 {
+    PixelBox inner;
+    PixelBox outer;
+    const float half = thickness * 0.5f;
+    if (shapes != nullptr && std::isfinite(half) && half >= 0.0f && half < 1e6f
+        && UprightBox(quad, Turn::Any, inner)) {
+        if (color.a <= 0.0f)
+            return;
+        // A frame round the quad's edge, half inside and half outside, as four rectangles that do not overlap (a
+        // translucent frame is blended once everywhere).
+        const Rect2 bounds = quad.Bounds();
+        (void)UprightBox(Box(bounds.min - Vec2 { half, half }, bounds.size + Vec2 { thickness, thickness }),
+            Turn::Any, outer);
+        (void)UprightBox(Box(bounds.min + Vec2 { half, half }, bounds.size - Vec2 { thickness, thickness }),
+            Turn::Any, inner);
+        if (inner.w <= 0 || inner.h <= 0 || bounds.size.x <= thickness || bounds.size.y <= thickness) {
+            FillBox(outer, color);
+            return;
+        }
+        const int right = inner.x + inner.w;
+        const int below = inner.y + inner.h;
+        FillBox({ outer.x, outer.y, outer.w, inner.y - outer.y }, color);
+        FillBox({ outer.x, below, outer.w, outer.y + outer.h - below }, color);
+        FillBox({ outer.x, inner.y, inner.x - outer.x, inner.h }, color);
+        FillBox({ right, inner.y, outer.x + outer.w - right, inner.h }, color);
+        return;
+    }
     // Each side is a thin rectangle of two triangles. All eight go to SDL in one call, the first halves of the four
     // sides before the second halves, so that no two triangles in a row make a rectangle: SDL's software renderer
     // would fill such a pair as a rectangle, with its own rounding, and the stroke would change shade.
@@ -440,6 +595,26 @@ void ScreenPainter::DrawText(std::string_view text, int pixelSize, bool bold, Co
     }
     float x = column == 0 ? 0.0f : (column == 1 ? (boxWidth - w) * 0.5f : boxWidth - w);
     float y = row == 0 ? boxHeight - h : (row == 1 ? (boxHeight - h) * 0.5f : 0.0f);
+    PixelBox at;
+    if (shapes != nullptr && UprightBox(frame, Turn::None, at)) {
+        // At its own size: the text's texture is copied pixel for pixel, placed on whole pixels.
+        const Vec2 corner = frame.corners[0] + Vec2 { x, y };
+        if (!std::isfinite(corner.x) || !std::isfinite(corner.y) || std::fabs(corner.x) > 1e7f
+            || std::fabs(corner.y) > 1e7f)
+            return;
+        const SDL_Rect rect { static_cast<int>(std::lround(corner.x)),
+            height - static_cast<int>(std::lround(corner.y)) - image.height, image.width, image.height };
+        if (rect.x >= width || rect.y >= height || rect.x + rect.w <= 0 || rect.y + rect.h <= 0)
+            return;
+        Flush();
+        SDL_SetTextureColorMod(image.texture, Channel(color.r), Channel(color.g), Channel(color.b));
+        SDL_SetTextureAlphaMod(image.texture, Channel(color.a));
+        SDL_RenderCopy(renderer, image.texture, nullptr, &rect);
+        // SDL took the tint with the copy; the texture is left untinted for whoever draws it next.
+        SDL_SetTextureColorMod(image.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(image.texture, 255);
+        return;
+    }
     Rect2 uv { { x / boxWidth, y / boxHeight }, { w / boxWidth, h / boxHeight } };
     Vec2 lo = uv.min;
     Vec2 hi = uv.Max();

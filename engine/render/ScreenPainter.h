@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -8,11 +9,13 @@
 #include "engine/ui/UITypes.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace engine {
 
+class ShapeCache;
 class SpriteCache;
 
 // The shapes the renderer draws for world objects and for images without a picture.
@@ -34,14 +37,22 @@ struct FillStyle final {
 // convention; SDL's own is flipped). Every shape is laid into a quad (a parallelogram), so rotated and scaled
 // elements draw the same way as plain ones.
 //
-// Shapes are drawn in the order given, but not one SDL call each: a run of shapes with the same picture (or none)
+// Given a shape cache, what lies upright on the screen is copied, not filled: rectangles and their outlines are
+// filled as whole-pixel rectangles, other shapes and scaled pictures come from the cache as textures of their size in
+// pixels, and texts are copied from their textures at their own size, each placed on whole pixels. SDL's software
+// renderer copies and fills rectangles many times faster than it fills triangles; what is not upright (a turned
+// shape, a partly filled bar, a shape too large to keep) is drawn as triangles.
+//
+// Triangles are drawn in the order given, but not one SDL call each: a run of shapes with the same picture (or none)
 // goes to SDL as one batch of triangles, so a layer of furniture or a HUD panel of flat shapes is a few calls.
 // Opaque flat shapes are written without blending, which draws the same pixels at a fraction of the software
 // renderer's cost (it blends each triangle through a scratch surface). Whatever reads the target (a present, a
 // pixel read) comes after Flush() or the painter's end.
 class ScreenPainter final {
 public:
-    ScreenPainter(SDL_Renderer* renderer, int width, int height, FontCache& fonts, SpriteCache& sprites);
+    // With no shape cache everything is drawn as triangles.
+    ScreenPainter(SDL_Renderer* renderer, int width, int height, FontCache& fonts, SpriteCache& sprites,
+        ShapeCache* shapes = nullptr);
     // Flushes what is still batched.
     ~ScreenPainter();
     ScreenPainter(const ScreenPainter&) = delete;
@@ -62,6 +73,10 @@ public:
     void FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color);
     void StrokeQuad(const ScreenQuad& quad, Color color, float thickness);
     void FillCircle(Vec2 center, float radius, Color color);
+    // A picture over the quad at that opacity. With `loadPixels` (may be null) the shape cache keeps it scaled to the
+    // size drawn, asking for its pixels (which it frees) the first time.
+    void DrawPicture(const ScreenQuad& quad, float alpha, SDL_Texture* texture,
+        const std::function<SDL_Surface*()>* loadPixels);
 
     // A text laid into the quad (its box) with that alignment, at pixelSize, wrapped at the box's width if asked.
     void DrawText(std::string_view text, int pixelSize, bool bold, Color color, const ScreenQuad& box, TextAnchor align,
@@ -75,6 +90,21 @@ public:
     static ScreenQuad BoxAround(Vec2 center, Vec2 size) { return Box(center - size * 0.5f, size); }
 
 private:
+    // A box on whole pixels in SDL's rows (0 at the top).
+    struct PixelBox {
+        int x = 0;
+        int y = 0;
+        int w = 0;
+        int h = 0;
+    };
+    enum class Turn { Any, None };
+    // Whether the quad lies upright on the screen (with Turn::None, also unturned and unmirrored), and its box
+    // there: each edge placed on the nearest pixel boundary, its size rounded, so that a shape keeps its size in
+    // pixels as it moves.
+    bool UprightBox(const ScreenQuad& quad, Turn turn, PixelBox& box) const;
+    // The fast forms; false when the shape must be drawn as triangles.
+    bool CopyShape(ShapeKind shape, const ScreenQuad& quad, Color color, const FillStyle& fill);
+    bool FillBox(const PixelBox& box, Color color);
     void ShapeTriangles(ShapeKind shape, const ScreenQuad& quad, std::vector<Vec2>& out) const;
     void ClipToFill(const FillStyle& fill, std::vector<Vec2>& triangles);
     // Triangles given in the quad's own coordinates (0..1 across, 0..1 up); a texture is spread over texRect of them.
@@ -88,6 +118,7 @@ private:
     int height = 0;
     FontCache& fonts;
     SpriteCache& sprites;
+    ShapeCache* shapes = nullptr;
     std::vector<Vec2> scratchTriangles;
     std::vector<Vec2> scratchClip;
     std::vector<Vec2> scratchGuarded;

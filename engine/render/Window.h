@@ -51,6 +51,8 @@ public:
     // The SDL renderer drawing into the window ("opengl", "software"...; SDL_RENDER_DRIVER picks one), "" when closed.
     std::string RendererName() const;
 
+    Renderer* GetRenderer() { return renderer.get(); }
+
     // Draws the world (and over it the ad card, while an ad shows) and shows it.
     void Present(World& world, const AdCard* adCard = nullptr);
 

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +13,7 @@
 
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShapeCache.h"
 #include "engine/scene/ContentSceneSource.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -257,6 +260,58 @@ TEST_F(RestaurantDrawing, AFrameWrittenInBandsIsTheFrameDrawnWhole)
             EXPECT_FALSE(banded.SavePng((directory / "refused.png").string())) << "a band holds no whole frame";
         }
     }
+}
+
+// The window's frame, copied from kept shapes and text textures, is the frame filled as triangles but for edges: a
+// pixel or so where a shape or a text lands on whole pixels and its smoothed edge. Both are kept for a person to
+// compare.
+TEST_F(RestaurantDrawing, TheCopiedFrameMatchesTheFrameFilledAsTriangles)
+{
+    SaveFullRestaurant({ "Restaurant1", 1 });
+    ASSERT_TRUE(OpenRestaurant());
+    Person().StandStill(20.0);
+    engine::Screen::SetSize(540, 960);
+    engine::OffscreenTarget copied;
+    engine::OffscreenTarget filled;
+    ASSERT_TRUE(copied.IsReady());
+    ASSERT_TRUE(filled.IsReady());
+    filled.GetRenderer()->shapeDrawing = engine::Renderer::ShapeDrawing::Triangles;
+    // Pictures pop when they first appear; a few frames on the world's time let the pop end in both.
+    for (int i = 0; i < 20; ++i) {
+        W().Step();
+        W().Step();
+        copied.Draw(W());
+        filled.Draw(W());
+    }
+    Snap(copied, "Restaurant1-copied-shapes");
+    Snap(filled, "Restaurant1-triangle-shapes");
+
+    // Each pixel against the nearest match within a pixel of it in the other frame: an edge one pixel over is no
+    // difference, a shape or a text gone or recoloured is.
+    const auto difference = [](const engine::OffscreenTarget::Pixel& a, const engine::OffscreenTarget::Pixel& b) {
+        return std::max({ std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b) });
+    };
+    long long totalDifference = 0;
+    int farOff = 0;
+    const int pixels = copied.Width() * copied.Height();
+    for (int y = 0; y < copied.Height(); ++y) {
+        for (int x = 0; x < copied.Width(); ++x) {
+            const engine::OffscreenTarget::Pixel a = copied.PixelAt(x, y);
+            int nearest = 255;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx)
+                    nearest = std::min(nearest, difference(a, filled.PixelAt(x + dx, y + dy)));
+            }
+            totalDifference += nearest;
+            if (nearest > 48)
+                ++farOff;
+        }
+    }
+    const double mean = static_cast<double>(totalDifference) / pixels;
+    std::printf("copied against filled: mean %.2f, %d of %d pixels far off\n", mean, farOff, pixels);
+    EXPECT_LT(mean, 2.0) << "mean difference per pixel";
+    EXPECT_LT(farOff, pixels / 100) << farOff << " of " << pixels << " pixels are far off";
+    EXPECT_GT(copied.GetRenderer()->Shapes().Entries(), 20u) << "the copied frame keeps its shapes";
 }
 
 } // namespace

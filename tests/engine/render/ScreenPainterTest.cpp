@@ -1,14 +1,18 @@
 #include "engine/render/ScreenPainter.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/FontCache.h"
 #include "engine/render/SdlLibrary.h"
+#include "engine/render/ShapeCache.h"
 #include "engine/render/SpriteCache.h"
 
 namespace {
@@ -90,6 +94,62 @@ TEST_F(ScreenPainterTest, ALargeTranslucentRectangleBlendsEveryRowItCoversOnce)
                     << p.a << (isCovered ? " inside" : " outside") << " the rectangle";
             }
         }
+    }
+}
+
+// Every shape copied from the shape cache covers what its triangles cover: only pixels along the edges may differ,
+// and none by more than the edge's smoothing, whether the shape is upright, a quarter turned or outlined.
+TEST_F(ScreenPainterTest, CopiedShapesCoverWhatTheirTrianglesCover)
+{
+    struct Case {
+        const char* name;
+        engine::ShapeKind kind;
+        engine::ScreenQuad quad;
+        bool isStroked;
+    };
+    const engine::ScreenQuad upright = engine::ScreenPainter::Box({ 20.3f, 300.6f }, { 150, 90 });
+    engine::ScreenQuad quarterTurned;
+    quarterTurned.corners = { engine::Vec2 { 170, 300 }, { 20, 300 }, { 20, 420 }, { 170, 420 } };
+    const Case cases[] = {
+        { "rectangle with its outline", engine::ShapeKind::Rect, upright, true },
+        { "ellipse", engine::ShapeKind::Ellipse, upright, false },
+        { "ring", engine::ShapeKind::Ring, upright, false },
+        { "rounded", engine::ShapeKind::Rounded, upright, false },
+        { "capsule, a quarter turned", engine::ShapeKind::Capsule, quarterTurned, false },
+        { "arrow", engine::ShapeKind::Arrow, upright, false },
+    };
+    engine::FontCache fonts(sdl);
+    engine::SpriteCache sprites(sdl, std::string {});
+    engine::ShapeCache shapes(sdl);
+    shapes.SetTargetFormat(SDL_PIXELFORMAT_RGBA32);
+    const engine::Color color { 0.9f, 0.8f, 0.1f, 0.7f };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Rgba> drawn[2];
+        for (int copied = 0; copied < 2; ++copied) {
+            {
+                engine::ScreenPainter painter(sdl, kWidth, kHeight, fonts, sprites, copied != 0 ? &shapes : nullptr);
+                painter.Clear({ 0.2f, 0.4f, 0.6f, 1 });
+                painter.DrawShape(c.kind, c.quad, color);
+                if (c.isStroked)
+                    painter.StrokeQuad(c.quad, { 0.1f, 0.1f, 0.1f, 1 }, 2.0f);
+            }
+            SDL_RenderPresent(sdl);
+            for (int row = kHeight - 440; row < kHeight - 280; ++row) {
+                for (int x = 0; x < kWidth; ++x)
+                    drawn[copied].push_back(At(x, row));
+            }
+        }
+        int differing = 0;
+        for (size_t i = 0; i < drawn[0].size(); ++i) {
+            const Rgba& a = drawn[0][i];
+            const Rgba& b = drawn[1][i];
+            const int d = std::max({ std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b) });
+            if (d > 2)
+                ++differing;
+        }
+        // The edges run some 500 pixels (a ring's two, 900); the insides (some 13,000 pixels) are the same.
+        EXPECT_LT(differing, 1000) << "pixels that differ";
     }
 }
 
