@@ -121,7 +121,7 @@ void UISystem::CollectElements(Canvas& canvas, std::vector<Object*>& out)
 
 bool UISystem::LayoutListStale()
 {
-    if (!layoutListValid || layoutRevision != GetWorld().StructureRevision())
+    if (!layoutListValid || layoutRevision != GetWorld().WatchedStructureRevision())
         return true;
     // Canvases switched on or off, or re-sorted, since the list was made.
     size_t matched = 0;
@@ -140,7 +140,7 @@ void UISystem::RebuildLayoutList()
 {
     layoutListValid = true;
     triggerChainValid = false;
-    layoutRevision = GetWorld().StructureRevision();
+    layoutRevision = GetWorld().WatchedStructureRevision();
     std::erase_if(canvases, [](const Ref<Canvas>& r) { return r.Get() == nullptr; });
     rootCanvases.clear();
     ordered.clear();
@@ -212,6 +212,11 @@ void UISystem::RebuildLayoutList()
     layoutSizes.resize(layoutRects.size());
     canvasSizes.assign(ordered.size(), Vec2 {});
     canvasSizePasses.assign(ordered.size(), 0);
+    canvasParentRects.clear();
+    for (Canvas* c : ordered) {
+        const Object* parent = c->GetObject().Parent();
+        canvasParentRects.push_back(parent != nullptr ? parent->GetComponent<UIRect>() : nullptr);
+    }
 }
 
 void UISystem::Layout()
@@ -226,7 +231,7 @@ void UISystem::Layout()
             c->FitToScreen(screen);
     }
     // Fitting gives a canvas its rect the first time.
-    if (layoutRevision != GetWorld().StructureRevision())
+    if (layoutRevision != GetWorld().WatchedStructureRevision())
         RebuildLayoutList();
     // Sizes depend only on the sizes above, never on places, so one pass in list order lays everything out.
     ++layoutPass;
@@ -257,7 +262,8 @@ Vec2 UISystem::CanvasSize(size_t canvasIndex, const UIRect& rect)
 {
     // A pass writes places only, never what a size is made of, so one reading serves the whole pass.
     if (canvasSizePasses[canvasIndex] != layoutPass) {
-        canvasSizes[canvasIndex] = rect.Size();
+        const UIRect* parentRect = canvasParentRects[canvasIndex];
+        canvasSizes[canvasIndex] = rect.SizeIn(parentRect != nullptr ? parentRect->Size() : Vec2 {});
         canvasSizePasses[canvasIndex] = layoutPass;
     }
     return canvasSizes[canvasIndex];
@@ -268,9 +274,10 @@ void UISystem::RebuildTriggerChain()
     triggerChainValid = true;
     triggerChain.clear();
     triggerCanvases.clear();
+    triggerEntries.assign(triggers.size(), -1);
     chainMarks.assign(layoutRects.size(), 0);
-    for (const Ref<RectTrigger>& r : triggers) {
-        const RectTrigger* t = r.Get();
+    for (size_t k = 0; k < triggers.size(); ++k) {
+        const RectTrigger* t = triggers[k].Get();
         const UIRect* rect = t != nullptr ? t->GetObject().GetComponent<UIRect>() : nullptr;
         if (rect == nullptr)
             continue;
@@ -279,14 +286,12 @@ void UISystem::RebuildTriggerChain()
             layoutRects.begin(), layoutRects.end(), [&](const LaidOutRect& e) { return e.rect == rect; });
         if (at == layoutRects.end())
             continue;
-        for (int i = static_cast<int>(at - layoutRects.begin()); i >= 0;
-             i = layoutRects[static_cast<size_t>(i)].parentIndex)
+        triggerEntries[k] = static_cast<int>(at - layoutRects.begin());
+        for (int i = triggerEntries[k]; i >= 0; i = layoutRects[static_cast<size_t>(i)].parentIndex)
             chainMarks[static_cast<size_t>(i)] = 1;
-        for (Canvas* c : ordered) {
-            if (rect->GetObject().IsChildOf(c->GetObject())
-                && std::find(triggerCanvases.begin(), triggerCanvases.end(), c) == triggerCanvases.end())
-                triggerCanvases.push_back(c);
-        }
+        Canvas* c = ordered[at->canvasIndex];
+        if (std::find(triggerCanvases.begin(), triggerCanvases.end(), c) == triggerCanvases.end())
+            triggerCanvases.push_back(c);
     }
     for (size_t i = 0; i < chainMarks.size(); ++i) {
         if (chainMarks[i] != 0)
@@ -309,7 +314,7 @@ void UISystem::LayoutForContacts()
         if (c->renderMode == CanvasMode::ScreenSpace)
             c->FitToScreen(screen);
     }
-    if (layoutRevision != GetWorld().StructureRevision()) {
+    if (layoutRevision != GetWorld().WatchedStructureRevision()) {
         Layout();
         return;
     }
@@ -444,12 +449,24 @@ void UISystem::CheckContacts()
     if (triggers.empty())
         return;
     LayoutForContacts();
+    if (!triggerChainValid)
+        RebuildTriggerChain();
+    // The pass just laid out every trigger of a drawn canvas: its size and canvas are known, not asked again.
     triggerScratch.clear();
-    for (const Ref<RectTrigger>& r : triggers) {
-        if (RectTrigger* t = r.Get())
-            triggerScratch.push_back(t);
+    for (size_t k = 0; k < triggers.size(); ++k) {
+        RectTrigger* t = triggers[k].Get();
+        if (t == nullptr || !t->IsActiveAndEnabled())
+            continue;
+        const int entry = triggerEntries[k];
+        if (entry < 0) {
+            triggerScratch.push_back({ t, t->ScreenArea() });
+            continue;
+        }
+        const LaidOutRect& e = layoutRects[static_cast<size_t>(entry)];
+        triggerScratch.push_back(
+            { t, t->ScreenAreaIn(view, *e.rect, layoutSizes[static_cast<size_t>(entry)], ordered[e.canvasIndex]) });
     }
-    contacts->Step(triggerScratch, GetWorld().StructureRevision());
+    contacts->Step(triggerScratch, GetWorld().WatchedStructureRevision());
 }
 
 } // namespace engine
