@@ -145,7 +145,7 @@ void World::EndBuild()
     for (Object* o : batch) {
         o->buildPending = false;
         o->activeInHierarchy = false;
-        touchesWatched = touchesWatched || o->TouchesWatched();
+        touchesWatched = touchesWatched || (!o->destroyed && o->TouchesWatched());
     }
     if (touchesWatched)
         ++watchedStructureRevision;

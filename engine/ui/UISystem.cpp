@@ -123,17 +123,14 @@ bool UISystem::LayoutListStale()
 {
     if (!layoutListValid || layoutRevision != GetWorld().WatchedStructureRevision())
         return true;
-    // Canvases switched on or off, or re-sorted, since the list was made.
-    size_t matched = 0;
-    for (Canvas* c : rootCanvases) {
-        if (!c->IsActiveAndEnabled())
-            continue;
-        if (matched == orderedKeys.size()
-            || !(orderedKeys[matched] == CanvasKey { c, static_cast<int>(c->renderMode), c->sortingOrder }))
+    // A canvas switched on or off since the list was made has registered or left (which voids the list), one
+    // destroyed has moved the watched revision: what is left to see is a canvas re-sorted.
+    for (const CanvasKey& key : orderedKeys) {
+        const Canvas* c = key.canvas;
+        if (static_cast<int>(c->renderMode) != key.mode || c->sortingOrder != key.sortingOrder)
             return true;
-        ++matched;
     }
-    return matched != orderedKeys.size();
+    return false;
 }
 
 void UISystem::RebuildLayoutList()
@@ -177,12 +174,10 @@ void UISystem::RebuildLayoutList()
     });
     for (size_t i = 0; i < sortScratch.size(); ++i)
         ordered[i] = sortScratch[i].canvas;
-    // The keys in the order of rootCanvases, as LayoutListStale builds them.
+    // What the sort read, for LayoutListStale to compare.
     orderedKeys.clear();
-    for (Canvas* c : rootCanvases) {
-        if (c->IsActiveAndEnabled())
-            orderedKeys.push_back({ c, static_cast<int>(c->renderMode), c->sortingOrder });
-    }
+    for (Canvas* c : ordered)
+        orderedKeys.push_back({ c, static_cast<int>(c->renderMode), c->sortingOrder });
 
     // Depth first, children after their parent, as CollectElements walks.
     layoutRects.clear();
@@ -247,8 +242,14 @@ void UISystem::Layout()
     Vec2 parentSize {};
     Vec2 parentPivot {};
     if (e.parentRect != nullptr) {
-        parentSize = e.parentIndex >= 0 ? layoutSizes[static_cast<size_t>(e.parentIndex)]
-                                        : CanvasSize(e.canvasIndex, *e.parentRect);
+        if (e.parentIndex >= 0) {
+            parentSize = layoutSizes[static_cast<size_t>(e.parentIndex)];
+        } else {
+            // A pass writes places only, never what a size is made of, so one reading serves the whole pass.
+            if (canvasSizePasses[e.canvasIndex] != layoutPass)
+                ReadCanvasSize(e.canvasIndex, *e.parentRect);
+            parentSize = canvasSizes[e.canvasIndex];
+        }
         parentPivot = e.parentRect->pivot;
     }
     layoutSizes[entry] = e.rect->SizeIn(parentSize);
@@ -258,15 +259,11 @@ void UISystem::Layout()
         e.rect->SyncIn(e.parentRect != nullptr, parentSize, parentPivot);
 }
 
-Vec2 UISystem::CanvasSize(size_t canvasIndex, const UIRect& rect)
+void UISystem::ReadCanvasSize(size_t canvasIndex, const UIRect& rect)
 {
-    // A pass writes places only, never what a size is made of, so one reading serves the whole pass.
-    if (canvasSizePasses[canvasIndex] != layoutPass) {
-        const UIRect* parentRect = canvasParentRects[canvasIndex];
-        canvasSizes[canvasIndex] = rect.SizeIn(parentRect != nullptr ? parentRect->Size() : Vec2 {});
-        canvasSizePasses[canvasIndex] = layoutPass;
-    }
-    return canvasSizes[canvasIndex];
+    const UIRect* parentRect = canvasParentRects[canvasIndex];
+    canvasSizes[canvasIndex] = rect.SizeIn(parentRect != nullptr ? parentRect->Size() : Vec2 {});
+    canvasSizePasses[canvasIndex] = layoutPass;
 }
 
 void UISystem::RebuildTriggerChain()

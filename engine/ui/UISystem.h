@@ -94,8 +94,8 @@ private:
     void RefreshLists();
     // Lays out one entry of the list from its parent's size.
     void LayOut(size_t entry);
-    // The size of a canvas's own rect, worked out once per pass (every element at the top of the canvas asks).
-    Vec2 CanvasSize(size_t canvasIndex, const UIRect& rect);
+    // Works out the size of a canvas's own rect for this pass (every element at the top of the canvas asks).
+    void ReadCanvasSize(size_t canvasIndex, const UIRect& rect);
     // The contact check's layout: the frame's own, with only the rect triggers and the rects above them laid out
     // again for what the fixed step changed; a whole layout when the list, the screen or the frame moved on.
     void LayoutForContacts();
