@@ -74,8 +74,8 @@ bool Canvas::IsFittedTo(Vec2 screenSize, const UIRect& rect) const
 {
     const auto same = [](Vec2 a, Vec2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); };
     const Object& object = GetObject();
-    if (!(lastFit.isValid && same(lastFit.screenSize, screenSize) && same(lastFit.referenceResolution, referenceResolution)
-            && lastFit.screenMatchMode == screenMatchMode
+    if (!(lastFit.isValid && same(lastFit.screenSize, screenSize)
+            && same(lastFit.referenceResolution, referenceResolution) && lastFit.screenMatchMode == screenMatchMode
             && std::bit_cast<uint32_t>(lastFit.matchWidthOrHeight) == std::bit_cast<uint32_t>(matchWidthOrHeight)))
         return false;
     if (object.Parent() != nullptr || fittedPoseRevision == 0 || object.PoseRevision() != fittedPoseRevision)
