@@ -100,6 +100,11 @@ public:
     static constexpr uint8_t kHandlesTriggerExit = 4;
     bool HandlesContact(uint8_t phaseBit) const { return (contactCallbacks & phaseBit) != 0; }
 
+protected:
+    // Called in the constructor of a component whose service keeps caches of the hierarchy around its object (the
+    // UI around its rects): changes there then move World::WatchedStructureRevision.
+    void WatchStructure() { watchesStructure = true; }
+
 private:
     friend class World;
     friend class Object;
@@ -116,6 +121,7 @@ private:
     bool hasLateUpdate = false;
     bool hasFixedUpdate = false;
     uint8_t contactCallbacks = 0; // kHandlesTrigger* bits.
+    bool watchesStructure = false;
     bool pendingStart = false;
     int updateSlot = -1;
     int lateUpdateSlot = -1;

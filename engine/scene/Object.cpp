@@ -369,6 +369,13 @@ void Object::SetParent(Object* newParent, Keep keep)
         sceneId = scene;
         world->roots.push_back(this);
     }
+    // Detaching counted the change if it touched what is watched at the old place; this counts the new place.
+    if (isWatched || hasWatchedBelow) {
+        MarkWatchedAbove();
+        ++world->watchedStructureRevision;
+    } else if (newParent != nullptr && newParent->isWatched) {
+        ++world->watchedStructureRevision;
+    }
     if (keep == Keep::World) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -399,7 +406,7 @@ int Object::SiblingIndex() const
 
 void Object::SetSiblingIndex(int index)
 {
-    ++world->structureRevision;
+    world->NoteStructureChange(*this);
     std::vector<Object*>& list = parent != nullptr ? parent->children : world->roots;
     auto it = std::find(list.begin(), list.end(), this);
     if (it == list.end())

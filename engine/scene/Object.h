@@ -272,6 +272,16 @@ private:
             MarkSubtreeStale();
     }
     void MarkSubtreeStale();
+    // Whether a structure change of this object can change what the watchers of the structure keep: it, or
+    // something below it, is watched, or it hangs under a watched object.
+    bool TouchesWatched() const { return isWatched || hasWatchedBelow || (parent != nullptr && parent->isWatched); }
+    // Tells the ancestors that something below them is watched (they stay told: a flag that stays set only costs
+    // a few changes counted that need not be).
+    void MarkWatchedAbove()
+    {
+        for (Object* o = parent; o != nullptr && !o->hasWatchedBelow; o = o->parent)
+            o->hasWatchedBelow = true;
+    }
     // Brings the cached world values up to date (the parent's first).
     void UpdateWorld() const;
     const Object& Fresh() const
@@ -293,6 +303,8 @@ private:
     bool awoken = false;
     bool buildPending = false; // Made inside a build batch that has not ended yet.
     bool freeing = false;      // Its OnDisable and OnDestroy have run; freed at the end of this flush.
+    bool isWatched = false;       // A component of it watches the structure (see World::WatchedStructureRevision).
+    bool hasWatchedBelow = false; // Some descendant is, or was, watched.
     int sceneId = 0;
     Vec3 localPosition;
     Quat localRotation;

@@ -99,6 +99,8 @@ Object& World::CreateObject(std::string_view name, Object* parent)
     } else {
         roots.push_back(&o);
     }
+    if (o.parent != nullptr && o.parent->isWatched)
+        ++watchedStructureRevision;
     if (buildDepth > 0) {
         o.buildPending = true;
         buildBatch.push_back(&o);
@@ -111,7 +113,11 @@ Object& World::CreateObject(std::string_view name, Object* parent)
 
 void World::OnComponentAttached(Object& object, Component& component)
 {
-    ++structureRevision;
+    if (component.watchesStructure && !object.isWatched) {
+        object.isWatched = true;
+        object.MarkWatchedAbove();
+    }
+    NoteStructureChange(object);
     if (object.buildPending)
         return;
     if (object.activeInHierarchy) {
@@ -135,10 +141,14 @@ void World::EndBuild()
     std::vector<Object*> batch;
     batch.swap(buildBatch);
     // First settle who is active, so Awake can rely on the final active state of the whole batch.
+    bool touchesWatched = false;
     for (Object* o : batch) {
         o->buildPending = false;
         o->activeInHierarchy = false;
+        touchesWatched = touchesWatched || (!o->destroyed && o->TouchesWatched());
     }
+    if (touchesWatched)
+        ++watchedStructureRevision;
     for (Object* o : batch) {
         if (o->destroyed)
             continue;
@@ -233,7 +243,7 @@ void World::StopRoutinesOf(Component& c)
 
 void World::ActivateTree(Object& root)
 {
-    ++structureRevision;
+    NoteStructureChange(root);
     // Collect first: callbacks may re-parent, deactivate or destroy.
     ScratchList<HandleId> orderList;
     ScratchList<Object*> stackList;
@@ -257,7 +267,7 @@ void World::ActivateTree(Object& root)
 
 void World::DeactivateTree(Object& root)
 {
-    ++structureRevision;
+    NoteStructureChange(root);
     ScratchList<HandleId> orderList;
     ScratchList<Object*> stackList;
     std::vector<HandleId>& order = *orderList;
@@ -411,7 +421,7 @@ void World::MarkDestroyed(Object& root)
 
 void World::DetachFromParent(Object& o)
 {
-    ++structureRevision;
+    NoteStructureChange(o);
     if (o.parent != nullptr) {
         o.parent->RemoveChild(o);
     } else {
@@ -433,6 +443,8 @@ void World::Destroy(Object& object)
     ++structureRevision;
     if (object.destroyed)
         return;
+    if (object.TouchesWatched())
+        ++watchedStructureRevision;
     // Remember which components had been enabled: they get OnDisable at the end of the frame.
     MarkDestroyed(object);
     // Keep the parent link for the subtree, but leave the parent's list at once.
@@ -445,6 +457,7 @@ void World::Destroy(Object& object)
 void World::DestroyRoots(RootsToDestroy which)
 {
     ++structureRevision;
+    ++watchedStructureRevision;
     // Like Destroy on each root, but the roots leave the list in one pass: one by one, each would be searched for
     // and erased from the front of a long list.
     std::vector<Object*> doomed;
@@ -473,6 +486,8 @@ void World::Destroy(Component& component)
     ++structureRevision;
     if (component.destroyed)
         return;
+    if (component.owner != nullptr && component.owner->TouchesWatched())
+        ++watchedStructureRevision;
     MarkDestroyed(component);
     destroyedComponents.push_back(&component);
 }

@@ -109,6 +109,10 @@ public:
     // Grows whenever the shape of the scene changes: an object made, destroyed, re-parented, re-ordered, activated
     // or deactivated, a component added or destroyed. Caches of the hierarchy compare it to know they are stale.
     uint64_t StructureRevision() const { return structureRevision; }
+    // Grows with the structure changes that touch watched objects (those with a component that asks for it, as the
+    // UI's rects do): a change of such an object, of an object above one, or of a child of one. Objects coming and
+    // going elsewhere (trash, customers) leave it be, and so the caches of the UI keep.
+    uint64_t WatchedStructureRevision() const { return watchedStructureRevision; }
 
     // Frames.
     void Step();
@@ -199,6 +203,13 @@ private:
 
     void Register(Object& object);
     void OnComponentAttached(Object& object, Component& component);
+    // Counts a change of the shape of the scene at that object.
+    void NoteStructureChange(const Object& object)
+    {
+        ++structureRevision;
+        if (object.TouchesWatched())
+            ++watchedStructureRevision;
+    }
     void ActivateTree(Object& object);
     void WakeObjects(const std::vector<HandleId>& order);
     void DeactivateTree(Object& object);
@@ -306,6 +317,7 @@ private:
     int64_t realMicros = 0;
     int64_t frameCount = 0;
     uint64_t structureRevision = 0;
+    uint64_t watchedStructureRevision = 0;
     float timeScale = 1.0f;
     float deltaTime = 0.01f;
 };

@@ -1,7 +1,9 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/view/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -68,14 +70,39 @@ float Canvas::ScaleFor(Vec2 screenSize) const
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
+bool Canvas::IsFittedTo(Vec2 screenSize, const UIRect& rect) const
+{
+    const auto same = [](Vec2 a, Vec2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); };
+    const Object& object = GetObject();
+    if (!(lastFit.isValid && same(lastFit.screenSize, screenSize)
+            && same(lastFit.referenceResolution, referenceResolution) && lastFit.screenMatchMode == screenMatchMode
+            && std::bit_cast<uint32_t>(lastFit.matchWidthOrHeight) == std::bit_cast<uint32_t>(matchWidthOrHeight)))
+        return false;
+    if (object.Parent() != nullptr || fittedPoseRevision == 0 || object.PoseRevision() != fittedPoseRevision)
+        return false;
+    const Vec2 centre { 0.5f, 0.5f };
+    const Vec3 local = object.LocalPosition();
+    return same(rect.anchorMin, centre) && same(rect.anchorMax, centre) && same(rect.pivot, centre)
+        && same(rect.sizeDelta, { screenSize.x / lastFit.scale, screenSize.y / lastFit.scale })
+        && rect.IsSyncedFor(false, {}, {}, { local.x, local.y });
+}
+
 void Canvas::FitToScreen(Vec2 screenSize)
 {
+    Object& object = GetObject();
+    UIRect* own = ownRect.Get();
+    if (own == nullptr || &own->GetObject() != &object) {
+        own = &UIRect::Of(object);
+        ownRect = own;
+    }
+    UIRect& rect = *own;
+    // The HUD's canvases are fitted every frame to a screen that seldom changes.
+    if (IsFittedTo(screenSize, rect))
+        return;
     if (!(lastFit.isValid && lastFit.screenSize == screenSize && lastFit.referenceResolution == referenceResolution
             && lastFit.screenMatchMode == screenMatchMode && lastFit.matchWidthOrHeight == matchWidthOrHeight))
         lastFit = { screenSize, referenceResolution, screenMatchMode, matchWidthOrHeight, ScaleFor(screenSize), true };
     const float scale = lastFit.scale;
-    Object& object = GetObject();
-    UIRect& rect = UIRect::Of(object);
     rect.anchorMin = { 0.5f, 0.5f };
     rect.anchorMax = { 0.5f, 0.5f };
     rect.pivot = { 0.5f, 0.5f };
@@ -85,6 +112,9 @@ void Canvas::FitToScreen(Vec2 screenSize)
         object.SetRotation(Quat::Identity());
     object.SetPosition({ screenSize.x * 0.5f, screenSize.y * 0.5f, 0.0f });
     rect.Sync();
+    // Read the pose, so that the next change of it (or above it) shows in the revision.
+    (void)object.Pose();
+    fittedPoseRevision = object.PoseRevision();
 }
 
 } // namespace engine

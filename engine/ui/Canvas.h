@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/UITypes.h"
 
 namespace engine {
 
 template <typename T>
 class ComponentType;
+class UIRect;
 // The root of a group of UI elements. A screen-space canvas covers the screen: it is laid out at its reference
 // resolution and scaled to the screen by a blend of the width and height ratios, so a portrait HUD authored at
 // 1080 x 1920 fills a 540 x 960 window at half scale. Its elements' world positions are screen pixels. A world-space
@@ -17,6 +21,7 @@ class ComponentType;
 class Canvas final : public Component {
 public:
     static void Describe(ComponentType<Canvas>& type);
+    Canvas() { WatchStructure(); }
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -49,7 +54,12 @@ private:
         float scale = 1.0f;
         bool isValid = false;
     };
+    // Whether a fit to that screen would find everything as the last one left it (the canvas has no parent, its
+    // pose and rect are untouched), and so change nothing.
+    bool IsFittedTo(Vec2 screenSize, const UIRect& rect) const;
     Fit lastFit;
+    uint64_t fittedPoseRevision = 0; // The object's pose revision after the last fit; 0 before any.
+    Ref<UIRect> ownRect;
 };
 
 } // namespace engine

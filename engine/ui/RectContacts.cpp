@@ -71,12 +71,12 @@ int RectContacts::RankOf(HandleId id) const
     return 0;
 }
 
-void RectContacts::Step(const std::vector<RectTrigger*>& triggers, uint64_t structureRevision)
+void RectContacts::Step(const std::vector<Placed>& triggers, uint64_t structureRevision)
 {
     unordered.clear();
-    for (RectTrigger* t : triggers) {
-        if (t != nullptr && t->IsActiveAndEnabled())
-            unordered.push_back({ t, t->ScreenArea(), 0 });
+    for (const Placed& p : triggers) {
+        if (p.trigger != nullptr && p.trigger->IsActiveAndEnabled())
+            unordered.push_back({ p.trigger, p.area, 0 });
     }
     // Hierarchy order walks up both sides for every comparison: it is made again only when the structure or the
     // triggers changed.

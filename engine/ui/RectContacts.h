@@ -16,8 +16,14 @@ class RectTrigger;
 // same order whatever handles the objects were given.
 class RectContacts final {
 public:
-    // `structureRevision`: the world's; while it and the triggers stay the same, their hierarchy order is kept.
-    void Step(const std::vector<RectTrigger*>& triggers, uint64_t structureRevision);
+    // An active trigger and where it is on the screen this pass.
+    struct Placed {
+        RectTrigger* trigger = nullptr;
+        Rect2 area;
+    };
+    // `structureRevision`: the world's watched one (the triggers' rects are watched); while it and the triggers stay
+    // the same, their hierarchy order is kept.
+    void Step(const std::vector<Placed>& triggers, uint64_t structureRevision);
     size_t ContactCount() const { return current.size(); }
 
 private:

@@ -37,16 +37,20 @@ Rect2 RectTrigger::ScreenArea() const
     UISystem* ui = UISystem::Find(GetWorld());
     if (ui == nullptr)
         return {};
-    Rect2 bounds = rect.ScreenCorners(ui->View()).Bounds();
+    return ScreenAreaIn(ui->View(), rect, rect.Size(), rect.RootCanvas());
+}
+
+Rect2 RectTrigger::ScreenAreaIn(const TopDownView& view, const UIRect& rect, Vec2 rectSize, const Canvas* canvas) const
+{
+    Rect2 bounds = rect.ScreenCornersIn(view, rectSize, canvas).Bounds();
     if (size.x <= 0.0f && size.y <= 0.0f && offset == Vec2 {})
         return bounds;
     // Screen pixels per canvas unit of this element: its scale already holds the canvas scale; a world-space
     // canvas's scale is in world units, seen at the view's zoom.
     Vec3 lossy = GetObject().LossyScale();
     Vec2 pixels { lossy.x, lossy.y };
-    Canvas* canvas = rect.RootCanvas();
     if (canvas != nullptr && canvas->renderMode == CanvasMode::WorldSpace)
-        pixels = pixels * ui->View().PixelsPerUnit();
+        pixels = pixels * view.PixelsPerUnit();
     Vec2 centre = bounds.Center() + Vec2 { offset.x * pixels.x, offset.y * pixels.y };
     Vec2 area = size.x > 0.0f || size.y > 0.0f ? Vec2 { size.x * pixels.x, size.y * pixels.y } : bounds.size;
     return { centre - area * 0.5f, area };

@@ -8,7 +8,10 @@ namespace engine {
 
 template <typename T>
 class ComponentType;
+class Canvas;
 class RectTrigger;
+class UIRect;
+struct TopDownView;
 
 // Implemented by components that react when their element's trigger rectangle touches another one (a flying coin
 // reaching the coin box). Matched by the other side's tag and components, like trigger volumes.
@@ -34,6 +37,8 @@ public:
 
     // The area on the screen, as an axis-aligned box in pixels.
     Rect2 ScreenArea() const;
+    // The same, given its rect's laid-out size and the canvas that draws it (the UI's layout pass knows both).
+    Rect2 ScreenAreaIn(const TopDownView& view, const UIRect& rect, Vec2 rectSize, const Canvas* canvas) const;
 
     Vec2 size;   // Canvas units; zero uses the element's rectangle.
     Vec2 offset; // Canvas units from the element's centre.

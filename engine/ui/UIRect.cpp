@@ -164,11 +164,15 @@ Canvas* UIRect::RootCanvas() const
 
 ScreenQuad UIRect::ScreenCorners(const TopDownView& view) const
 {
-    Rect2 r = LocalRect();
+    return ScreenCornersIn(view, Size(), RootCanvas());
+}
+
+ScreenQuad UIRect::ScreenCornersIn(const TopDownView& view, Vec2 size, const Canvas* canvas) const
+{
+    const Rect2 r { { -pivot.x * size.x, -pivot.y * size.y }, size };
     const Vec2 local[4] = { r.min, { r.min.x, r.min.y + r.size.y }, r.Max(), { r.min.x + r.size.x, r.min.y } };
     ScreenQuad quad;
     const Object& object = GetObject();
-    Canvas* canvas = RootCanvas();
     if (canvas == nullptr || canvas->renderMode == CanvasMode::ScreenSpace) {
         for (int i = 0; i < 4; ++i) {
             Vec3 w = object.TransformPoint({ local[i].x, local[i].y, 0.0f });

@@ -30,6 +30,7 @@ public:
     // The rect of an object, added when missing.
     static UIRect& Of(Object& object);
 
+    UIRect() { WatchStructure(); }
     void Awake() override;
 
     Vec2 AnchoredPosition() const;
@@ -51,6 +52,8 @@ public:
     // Where the rectangle lies on the screen. Screen-space canvases place it directly; a world-space canvas is seen
     // through the view, facing the screen.
     ScreenQuad ScreenCorners(const TopDownView& view) const;
+    // The same, given the laid-out size and the canvas that draws the element (the UI's layout pass knows both).
+    ScreenQuad ScreenCornersIn(const TopDownView& view, Vec2 size, const Canvas* canvas) const;
     // A screen point in the rectangle's own plane (pivot at the origin).
     Vec2 ScreenToLocal(Vec2 screen, const TopDownView& view) const;
     // The canvas that draws this element (the outermost one above it), or null outside any canvas.

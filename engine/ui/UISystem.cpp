@@ -121,26 +121,23 @@ void UISystem::CollectElements(Canvas& canvas, std::vector<Object*>& out)
 
 bool UISystem::LayoutListStale()
 {
-    if (!layoutListValid || layoutRevision != GetWorld().StructureRevision())
+    if (!layoutListValid || layoutRevision != GetWorld().WatchedStructureRevision())
         return true;
-    // Canvases switched on or off, or re-sorted, since the list was made.
-    size_t matched = 0;
-    for (Canvas* c : rootCanvases) {
-        if (!c->IsActiveAndEnabled())
-            continue;
-        if (matched == orderedKeys.size()
-            || !(orderedKeys[matched] == CanvasKey { c, static_cast<int>(c->renderMode), c->sortingOrder }))
+    // A canvas switched on or off since the list was made has registered or left (which voids the list), one
+    // destroyed has moved the watched revision: what is left to see is a canvas re-sorted.
+    for (const CanvasKey& key : orderedKeys) {
+        const Canvas* c = key.canvas;
+        if (static_cast<int>(c->renderMode) != key.mode || c->sortingOrder != key.sortingOrder)
             return true;
-        ++matched;
     }
-    return matched != orderedKeys.size();
+    return false;
 }
 
 void UISystem::RebuildLayoutList()
 {
     layoutListValid = true;
     triggerChainValid = false;
-    layoutRevision = GetWorld().StructureRevision();
+    layoutRevision = GetWorld().WatchedStructureRevision();
     std::erase_if(canvases, [](const Ref<Canvas>& r) { return r.Get() == nullptr; });
     rootCanvases.clear();
     ordered.clear();
@@ -177,12 +174,10 @@ void UISystem::RebuildLayoutList()
     });
     for (size_t i = 0; i < sortScratch.size(); ++i)
         ordered[i] = sortScratch[i].canvas;
-    // The keys in the order of rootCanvases, as LayoutListStale builds them.
+    // What the sort read, for LayoutListStale to compare.
     orderedKeys.clear();
-    for (Canvas* c : rootCanvases) {
-        if (c->IsActiveAndEnabled())
-            orderedKeys.push_back({ c, static_cast<int>(c->renderMode), c->sortingOrder });
-    }
+    for (Canvas* c : ordered)
+        orderedKeys.push_back({ c, static_cast<int>(c->renderMode), c->sortingOrder });
 
     // Depth first, children after their parent, as CollectElements walks.
     layoutRects.clear();
@@ -212,6 +207,11 @@ void UISystem::RebuildLayoutList()
     layoutSizes.resize(layoutRects.size());
     canvasSizes.assign(ordered.size(), Vec2 {});
     canvasSizePasses.assign(ordered.size(), 0);
+    canvasParentRects.clear();
+    for (Canvas* c : ordered) {
+        const Object* parent = c->GetObject().Parent();
+        canvasParentRects.push_back(parent != nullptr ? parent->GetComponent<UIRect>() : nullptr);
+    }
 }
 
 void UISystem::Layout()
@@ -226,7 +226,7 @@ void UISystem::Layout()
             c->FitToScreen(screen);
     }
     // Fitting gives a canvas its rect the first time.
-    if (layoutRevision != GetWorld().StructureRevision())
+    if (layoutRevision != GetWorld().WatchedStructureRevision())
         RebuildLayoutList();
     // Sizes depend only on the sizes above, never on places, so one pass in list order lays everything out.
     ++layoutPass;
@@ -242,8 +242,14 @@ void UISystem::Layout()
     Vec2 parentSize {};
     Vec2 parentPivot {};
     if (e.parentRect != nullptr) {
-        parentSize = e.parentIndex >= 0 ? layoutSizes[static_cast<size_t>(e.parentIndex)]
-                                        : CanvasSize(e.canvasIndex, *e.parentRect);
+        if (e.parentIndex >= 0) {
+            parentSize = layoutSizes[static_cast<size_t>(e.parentIndex)];
+        } else {
+            // A pass writes places only, never what a size is made of, so one reading serves the whole pass.
+            if (canvasSizePasses[e.canvasIndex] != layoutPass)
+                ReadCanvasSize(e.canvasIndex, *e.parentRect);
+            parentSize = canvasSizes[e.canvasIndex];
+        }
         parentPivot = e.parentRect->pivot;
     }
     layoutSizes[entry] = e.rect->SizeIn(parentSize);
@@ -253,14 +259,11 @@ void UISystem::Layout()
         e.rect->SyncIn(e.parentRect != nullptr, parentSize, parentPivot);
 }
 
-Vec2 UISystem::CanvasSize(size_t canvasIndex, const UIRect& rect)
+void UISystem::ReadCanvasSize(size_t canvasIndex, const UIRect& rect)
 {
-    // A pass writes places only, never what a size is made of, so one reading serves the whole pass.
-    if (canvasSizePasses[canvasIndex] != layoutPass) {
-        canvasSizes[canvasIndex] = rect.Size();
-        canvasSizePasses[canvasIndex] = layoutPass;
-    }
-    return canvasSizes[canvasIndex];
+    const UIRect* parentRect = canvasParentRects[canvasIndex];
+    canvasSizes[canvasIndex] = rect.SizeIn(parentRect != nullptr ? parentRect->Size() : Vec2 {});
+    canvasSizePasses[canvasIndex] = layoutPass;
 }
 
 void UISystem::RebuildTriggerChain()
@@ -268,9 +271,10 @@ void UISystem::RebuildTriggerChain()
     triggerChainValid = true;
     triggerChain.clear();
     triggerCanvases.clear();
+    triggerEntries.assign(triggers.size(), -1);
     chainMarks.assign(layoutRects.size(), 0);
-    for (const Ref<RectTrigger>& r : triggers) {
-        const RectTrigger* t = r.Get();
+    for (size_t k = 0; k < triggers.size(); ++k) {
+        const RectTrigger* t = triggers[k].Get();
         const UIRect* rect = t != nullptr ? t->GetObject().GetComponent<UIRect>() : nullptr;
         if (rect == nullptr)
             continue;
@@ -279,14 +283,12 @@ void UISystem::RebuildTriggerChain()
             layoutRects.begin(), layoutRects.end(), [&](const LaidOutRect& e) { return e.rect == rect; });
         if (at == layoutRects.end())
             continue;
-        for (int i = static_cast<int>(at - layoutRects.begin()); i >= 0;
-             i = layoutRects[static_cast<size_t>(i)].parentIndex)
+        triggerEntries[k] = static_cast<int>(at - layoutRects.begin());
+        for (int i = triggerEntries[k]; i >= 0; i = layoutRects[static_cast<size_t>(i)].parentIndex)
             chainMarks[static_cast<size_t>(i)] = 1;
-        for (Canvas* c : ordered) {
-            if (rect->GetObject().IsChildOf(c->GetObject())
-                && std::find(triggerCanvases.begin(), triggerCanvases.end(), c) == triggerCanvases.end())
-                triggerCanvases.push_back(c);
-        }
+        Canvas* c = ordered[at->canvasIndex];
+        if (std::find(triggerCanvases.begin(), triggerCanvases.end(), c) == triggerCanvases.end())
+            triggerCanvases.push_back(c);
     }
     for (size_t i = 0; i < chainMarks.size(); ++i) {
         if (chainMarks[i] != 0)
@@ -309,7 +311,7 @@ void UISystem::LayoutForContacts()
         if (c->renderMode == CanvasMode::ScreenSpace)
             c->FitToScreen(screen);
     }
-    if (layoutRevision != GetWorld().StructureRevision()) {
+    if (layoutRevision != GetWorld().WatchedStructureRevision()) {
         Layout();
         return;
     }
@@ -444,12 +446,24 @@ void UISystem::CheckContacts()
     if (triggers.empty())
         return;
     LayoutForContacts();
+    if (!triggerChainValid)
+        RebuildTriggerChain();
+    // The pass just laid out every trigger of a drawn canvas: its size and canvas are known, not asked again.
     triggerScratch.clear();
-    for (const Ref<RectTrigger>& r : triggers) {
-        if (RectTrigger* t = r.Get())
-            triggerScratch.push_back(t);
+    for (size_t k = 0; k < triggers.size(); ++k) {
+        RectTrigger* t = triggers[k].Get();
+        if (t == nullptr || !t->IsActiveAndEnabled())
+            continue;
+        const int entry = triggerEntries[k];
+        if (entry < 0) {
+            triggerScratch.push_back({ t, t->ScreenArea() });
+            continue;
+        }
+        const LaidOutRect& e = layoutRects[static_cast<size_t>(entry)];
+        triggerScratch.push_back(
+            { t, t->ScreenAreaIn(view, *e.rect, layoutSizes[static_cast<size_t>(entry)], ordered[e.canvasIndex]) });
     }
-    contacts->Step(triggerScratch, GetWorld().StructureRevision());
+    contacts->Step(triggerScratch, GetWorld().WatchedStructureRevision());
 }
 
 } // namespace engine

@@ -9,13 +9,13 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RectContacts.h"
 
 namespace engine {
 
 class Canvas;
 class Object;
 class PointerDispatcher;
-class RectContacts;
 class RectTrigger;
 class UIRect;
 
@@ -73,7 +73,7 @@ private:
     void BeginFrame();
     void CheckContacts();
 
-    // What the layout pass walks, kept while the scene's structure and the canvases stay as they are: each rect of
+    // What the layout pass walks, kept while the UI's structure and the canvases stay as they are: each rect of
     // every drawn canvas in drawing order, parents before children, with where its parent's size is found.
     struct LaidOutRect {
         UIRect* rect = nullptr;
@@ -94,8 +94,8 @@ private:
     void RefreshLists();
     // Lays out one entry of the list from its parent's size.
     void LayOut(size_t entry);
-    // The size of a canvas's own rect, worked out once per pass (every element at the top of the canvas asks).
-    Vec2 CanvasSize(size_t canvasIndex, const UIRect& rect);
+    // Works out the size of a canvas's own rect for this pass (every element at the top of the canvas asks).
+    void ReadCanvasSize(size_t canvasIndex, const UIRect& rect);
     // The contact check's layout: the frame's own, with only the rect triggers and the rects above them laid out
     // again for what the fixed step changed; a whole layout when the list, the screen or the frame moved on.
     void LayoutForContacts();
@@ -117,6 +117,7 @@ private:
     std::vector<Vec2> layoutSizes;
     std::vector<Vec2> canvasSizes;             // Per canvas of `ordered`, as of the pass in canvasSizePasses.
     std::vector<uint64_t> canvasSizePasses;
+    std::vector<const UIRect*> canvasParentRects; // Per canvas of `ordered`: its parent object's rect, or null.
     uint64_t layoutPass = 0;
     struct PendingElement {
         Object* object = nullptr;
@@ -129,13 +130,15 @@ private:
     int64_t laidOutFrame = -1; // The frame of the last whole layout.
     Vec2 laidOutScreen;
     // Entries of the list that hold a rect trigger or stand above one, in list order, and the canvases they are in;
-    // made again with the list and when triggers come or go.
+    // made again with the list and when triggers come or go. triggerEntries: per trigger of `triggers`, its own
+    // entry, or -1 outside every drawn canvas.
     std::vector<size_t> triggerChain;
     std::vector<Canvas*> triggerCanvases;
+    std::vector<int> triggerEntries;
     std::vector<uint8_t> chainMarks;
     bool triggerChainValid = false;
     std::vector<Ref<RectTrigger>> triggers;
-    std::vector<RectTrigger*> triggerScratch;
+    std::vector<RectContacts::Placed> triggerScratch;
     std::vector<Object*> elementScratch;
     std::unique_ptr<PointerDispatcher> pointers;
     std::unique_ptr<RectContacts> contacts;

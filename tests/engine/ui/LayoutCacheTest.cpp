@@ -249,4 +249,151 @@ TEST_F(LayoutCacheTest, QueriesBetweenFramesNeverSeeACanvasDestroyedInTheLastOne
     }
 }
 
+// The UI keeps its lists until a structure change touches the UI. Each case changes the structure at or around the
+// UI in a way only the lists see (a rect the layout must start or stop laying out, canvases to draw in another
+// order) and checks what a layout from scratch gives. The tree: a 400 x 200 panel at the canvas centre, a badge in
+// its top-right corner 10 units in (at 190, 90); each case writes the badge's anchored position as a field (as scene
+// data does, which moves nothing until the layout) where the layout must see it.
+TEST_F(LayoutCacheTest, StructureChangesAroundTheUiShowInTheNextLayout)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Object& canvas, Object& panel, Object& badge)> change;
+        Vec2 badgeAt; // Where the badge stands after the change, written (-20, -20).
+    };
+    const Case cases[] = {
+        { "the plain holder of a hidden panel shown: the badge is laid out",
+            [this](Object& canvas, Object& panel, Object& badge) {
+                Object& holder = W().CreateObject("holder", &canvas);
+                holder.SetActive(false);
+                panel.SetParent(&holder, Object::Keep::Local);
+                Step();
+                UIRect::Of(badge).anchoredPosition = { -20, -20 };
+                Step();
+                holder.SetActive(true);
+            },
+            { 180, 80 } },
+        { "a panel made outside the canvas, moved in with its plain holder: the badge is laid out",
+            [this](Object& canvas, Object& panel, Object& badge) {
+                Object& holder = W().CreateObject("holder");
+                panel.SetParent(&holder, Object::Keep::Local);
+                Step();
+                UIRect::Of(badge).anchoredPosition = { -20, -20 };
+                Step();
+                holder.SetParent(&canvas, Object::Keep::Local);
+            },
+            { 180, 80 } },
+        { "a badge moved in from a rect outside every canvas: it is laid out",
+            [this](Object&, Object& panel, Object& badge) {
+                Object& loose = W().CreateObject("loose");
+                UIRect::Of(loose).sizeDelta = { 400, 200 };
+                badge.SetParent(&loose, Object::Keep::Local);
+                Step();
+                UIRect::Of(badge).anchoredPosition = { -20, -20 };
+                Step();
+                badge.SetParent(&panel, Object::Keep::Local);
+            },
+            { 180, 80 } },
+        { "a badge moved out to a rect outside every canvas: it is left alone",
+            [this](Object&, Object&, Object& badge) {
+                Object& loose = W().CreateObject("loose");
+                UIRect::Of(loose).sizeDelta = { 400, 200 };
+                badge.SetParent(&loose, Object::Keep::Local);
+                UIRect::Of(badge).anchoredPosition = { -20, -20 };
+            },
+            { 190, 90 } },
+        { "a plain group under the panel destroyed: the layout goes on without its rects",
+            [this](Object&, Object& panel, Object& badge) {
+                Object& group = W().CreateObject("group", &panel);
+                MakeCornerBadge("doomed", group);
+                Step();
+                W().Destroy(group);
+                Step();
+                UIRect::Of(badge).anchoredPosition = { -20, -20 };
+            },
+            { 180, 80 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object& canvas = MakeCanvas("HUD");
+        Object& panel = MakePanel("panel", canvas, { 400, 200 });
+        Object& badge = MakeCornerBadge("badge", panel);
+        Step();
+        ASSERT_NEAR(badge.LocalPosition().x, 190.0f, 1e-3f);
+        c.change(canvas, panel, badge);
+        Step();
+        EXPECT_NEAR(badge.LocalPosition().x, c.badgeAt.x, 1e-3f);
+        EXPECT_NEAR(badge.LocalPosition().y, c.badgeAt.y, 1e-3f);
+        for (Object* root : W().Roots()) {
+            if (!root->hidden)
+                W().Destroy(*root);
+        }
+        Step();
+    }
+}
+
+// Canvases of one sorting order draw in hierarchy order, also when it is their plain holders that move.
+TEST_F(LayoutCacheTest, CanvasOrderFollowsTheirHoldersReordered)
+{
+    Object& holderA = W().CreateObject("holder A");
+    Object& holderB = W().CreateObject("holder B");
+    Object& a = MakeCanvas("A");
+    Object& b = MakeCanvas("B");
+    a.SetParent(&holderA);
+    b.SetParent(&holderB);
+    Step();
+    ASSERT_EQ(Ui().Canvases().size(), 2u);
+    EXPECT_EQ(&Ui().Canvases()[0]->GetObject(), &a);
+    holderB.SetAsFirstSibling();
+    Step();
+    ASSERT_EQ(Ui().Canvases().size(), 2u);
+    EXPECT_EQ(&Ui().Canvases()[0]->GetObject(), &b) << "B's holder now comes first";
+    W().Destroy(holderB);
+    Step();
+    ASSERT_EQ(Ui().Canvases().size(), 1u);
+    EXPECT_EQ(&Ui().Canvases()[0]->GetObject(), &a);
+}
+
+// A screen-space canvas is fitted again when the screen changes, and also when something moved or resized it by
+// hand, though the screen stayed.
+TEST_F(LayoutCacheTest, ScreenCanvasIsFittedAgainAfterAnyChange)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Object& canvas)> change;
+        Vec2 screen;
+    };
+    const Case cases[] = {
+        { "screen halved", [](Object&) { engine::Screen::SetSize(540, 960); }, { 540, 960 } },
+        { "canvas moved", [](Object& c) { c.SetPosition({ 10, 20, 0 }); }, { 1080, 1920 } },
+        { "canvas scaled", [](Object& c) { c.SetLocalScale({ 2, 2, 1 }); }, { 1080, 1920 } },
+        { "canvas rect resized", [](Object& c) { UIRect::Of(c).sizeDelta = { 10, 10 }; }, { 1080, 1920 } },
+        { "canvas rect re-anchored", [](Object& c) { UIRect::Of(c).pivot = { 0, 0 }; }, { 1080, 1920 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Screen::Reset();
+        Object& canvas = MakeCanvas("HUD");
+        Object& panel = W().CreateObject("panel", &canvas);
+        UIRect::Of(panel).Stretch();
+        Object& badge = MakeCornerBadge("badge", panel);
+        Step(2);
+        c.change(canvas);
+        Step();
+        const float scale = c.screen.x / 1080.0f;
+        EXPECT_NEAR(canvas.Position().x, c.screen.x * 0.5f, 1e-3f);
+        EXPECT_NEAR(canvas.Position().y, c.screen.y * 0.5f, 1e-3f);
+        EXPECT_NEAR(canvas.LossyScale().x, scale, 1e-5f);
+        EXPECT_NEAR(UIRect::Of(canvas).Size().x, 1080.0f, 1e-3f);
+        EXPECT_NEAR(UIRect::Of(canvas).Size().y, 1920.0f, 1e-3f);
+        // The badge sits in the stretched panel's top-right corner, 10 canvas units in, 50 wide.
+        EXPECT_NEAR(badge.Position().x, (1080.0f - 10.0f) * scale, 1e-2f);
+        EXPECT_NEAR(badge.Position().y, (1920.0f - 10.0f) * scale, 1e-2f);
+        ExpectLaidOut({ &panel, &badge }, c.name);
+        W().Destroy(canvas);
+        Step();
+    }
+    engine::Screen::Reset();
+}
+
 } // namespace

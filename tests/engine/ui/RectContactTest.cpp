@@ -142,6 +142,22 @@ TEST_F(RectContactTest, ContactsFollowTheHierarchyOrderAsItChanges)
     EXPECT_EQ(trace, expected);
 }
 
+// The same when what moves is a plain holder above a trigger.
+TEST_F(RectContactTest, ContactsFollowTheHierarchyOrderWhenAHolderMoves)
+{
+    engine::Object& holder = W().CreateObject("Holder", canvas);
+    engine::Object& gem = MakeTrigger("Gem", "Gem", { -300, -800 }, { 40, 40 });
+    gem.SetParent(&holder);
+    Step(2);
+    ASSERT_TRUE(trace.empty());
+    holder.SetSiblingIndex(0);
+    engine::UIRect::Of(*coin).sizeDelta = { 1000, 1900 }; // Over the box and the gem.
+    Step();
+    std::vector<std::string> expected { "Gem enter Untagged", "Coin enter Gem", "MoneyBox enter Untagged",
+        "Coin enter Money" };
+    EXPECT_EQ(trace, expected);
+}
+
 // Runs one change in the next fixed step: after the frame's layout, before its contact check.
 class FixedStepChange final : public engine::Component {
 public:
