@@ -183,12 +183,20 @@ void PoolManager::WarmCopies(const engine::TemplateRef& prefab, size_t count)
     std::erase_if(idle, [](const engine::Ref<engine::Object>& kept) { return kept.Get() == nullptr; });
     if (idle.capacity() < count)
         idle.reserve(count);
-    while (idle.size() < count) {
-        engine::Object* made = TakeCopy(prefab, nullptr);
-        if (made == nullptr)
-            return;
-        Release(*made);
+    // Made all first, then put back: a copy taken from the idle ones would only go back to them.
+    std::vector<engine::Object*> made;
+    while (idle.size() + made.size() < count) {
+        engine::Object* copy = engine::Instantiate(GetWorld(), prefab);
+        if (copy == nullptr)
+            break;
+        PooledCopy& mark = copy->AddComponent<PooledCopy>();
+        mark.shelf = static_cast<size_t>(&ShelfFor(prefab) - copyShelves.data());
+        mark.restRotation = copy->LocalRotation();
+        mark.restScale = copy->LocalScale();
+        made.push_back(copy);
     }
+    for (engine::Object* copy : made)
+        Release(*copy);
 }
 
 size_t PoolManager::IdleCopies(const engine::TemplateRef& prefab) const
