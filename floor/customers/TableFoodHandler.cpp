@@ -81,6 +81,12 @@ void TableFoodHandler::PutAway(Shelf& shelf, engine::Object* parent)
                 PoolManager::Release(*child);
                 continue;
             }
+            // A copy of the scene's pools goes back to them, where every table and rack can take it; a table
+            // keeping its own would make each table hold its largest order for the rest of the day.
+            if (PoolManager::Instance.Get() != nullptr && child->GetComponent<PooledCopy>() != nullptr) {
+                PoolManager::Release(*child);
+                continue;
+            }
             child->SetActive(false);
             child->SetParent(nullptr, engine::Object::Keep::Local);
             shelf.idle.push_back(*lent);
