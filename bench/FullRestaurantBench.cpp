@@ -61,16 +61,18 @@ size_t allocationCount = 0;
 // stderr, raw (addr2line -f -C -e build/release/FullRestaurantBench names the offsets).
 bool traceAllocations = false;
 int tracedAllocations = 0;
+// TT_TRACE_ALLOCATIONS=N traces the first N (2,000 when N is not a number above 1).
+int tracedAllocationsMax = 2000;
 } // namespace
 
 [[gnu::noinline]] void* operator new(size_t size)
 {
     ++allocationCount;
-    if (traceAllocations && tracedAllocations < 2000) {
+    if (traceAllocations && tracedAllocations < tracedAllocationsMax) {
         traceAllocations = false; // Printing may allocate.
         ++tracedAllocations;
-        void* frames[14];
-        const int depth = backtrace(frames, 14);
+        void* frames[24];
+        const int depth = backtrace(frames, 24);
         (void)!write(2, "ALLOC\n", 6);
         backtrace_symbols_fd(frames, depth, 2);
         traceAllocations = true;
@@ -102,6 +104,17 @@ int tracedAllocations = 0;
 
 namespace {
 
+// Whether TT_TRACE_ALLOCATIONS is set; its number, if any, becomes the count of stacks printed.
+bool AllocationTraceWanted()
+{
+    const char* value = std::getenv("TT_TRACE_ALLOCATIONS");
+    if (value == nullptr)
+        return false;
+    if (const int count = std::atoi(value); count > 1)
+        tracedAllocationsMax = count;
+    return true;
+}
+
 using bench_support::OpenFullRestaurant1;
 using bench_support::Restaurant;
 using bench_support::Save;
@@ -127,7 +140,7 @@ void BM_FullRestaurant1SimulatedSecond(benchmark::State& state)
     double worstStepMicros = 0.0;
     int64_t worstStepFrame = 0;
     int64_t seconds = 0;
-    const bool traceWanted = std::getenv("TT_TRACE_ALLOCATIONS") != nullptr;
+    const bool traceWanted = AllocationTraceWanted();
     const bool slowStepsWanted = std::getenv("TT_SLOW_STEPS") != nullptr;
     for (auto _ : state) {
         const size_t before = allocationCount;
@@ -342,7 +355,7 @@ void BM_BusyRestaurant1Day(benchmark::State& state)
     const char* dumpsFrom = std::getenv("TT_STEP_DUMPS_FROM");
     int stepDumpsLeft = RUNNING_ON_VALGRIND && dumps != nullptr ? std::atoi(dumps) : 0;
     const int64_t dumpFromSecond = dumpsFrom != nullptr ? std::atoi(dumpsFrom) : 0;
-    const bool traceWanted = std::getenv("TT_TRACE_ALLOCATIONS") != nullptr;
+    const bool traceWanted = AllocationTraceWanted();
     for (auto _ : state) {
         const size_t before = allocationCount;
         traceAllocations = seconds >= 300 && traceWanted;

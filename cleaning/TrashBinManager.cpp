@@ -240,7 +240,7 @@ void TrashBinManager::TakeAndDestroy(engine::Object& obj)
         GameManager::MoveObjectsDuration)
         .OnComplete([ref] {
             if (engine::Object* landed = ref.Get())
-                landed->GetWorld().Destroy(*landed);
+                PoolManager::Release(*landed);
         });
 }
 

@@ -22,6 +22,7 @@
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/RemoteVariables.h"
 #include "engine/sdk/Sdk.h"
+#include "engine/tween/Tween.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "floor/blocks/Builder.h"
@@ -368,6 +369,28 @@ BoosterSuggestion* MetaManager::MakePickup(const engine::TemplateRef& pickupTemp
     engine::Object* spot = game != nullptr ? game->GetNearestRewardPosition() : nullptr;
     if (!pickupTemplate.IsSet() || spot == nullptr)
         return nullptr;
+    if (PickupShelf* shelf = ShelfOf(pickupTemplate)) {
+        // Kept copies of another template would show the wrong pickup.
+        if (shelf->madeWith != pickupTemplate) {
+            for (const engine::Ref<BoosterSuggestion>& kept : shelf->idle) {
+                if (BoosterSuggestion* old = kept.Get())
+                    GetWorld().Destroy(old->GetObject());
+            }
+            shelf->idle.clear();
+            shelf->madeWith = pickupTemplate;
+        }
+        while (!shelf->idle.empty()) {
+            BoosterSuggestion* kept = shelf->idle.back().Get();
+            shelf->idle.pop_back();
+            if (kept == nullptr)
+                continue;
+            engine::Object& o = kept->GetObject();
+            o.SetParent(spot, engine::Object::Keep::Local);
+            o.SetLocalPosition({});
+            o.SetActive(true);
+            return kept;
+        }
+    }
     engine::Object* made = engine::Instantiate(GetWorld(), pickupTemplate, spot);
     if (made == nullptr)
         return nullptr;
@@ -379,10 +402,84 @@ BoosterSuggestion* MetaManager::MakePickup(const engine::TemplateRef& pickupTemp
     return pickup;
 }
 
+void MetaManager::ReturnPickup(BoosterSuggestion& pickup)
+{
+    engine::Object& o = pickup.GetObject();
+    PickupShelf* shelf = ShelfOf(pickup.type);
+    if (shelf == nullptr || o.IsDestroyed()) {
+        GetWorld().Destroy(o);
+        return;
+    }
+    for (const engine::Ref<BoosterSuggestion>& kept : shelf->idle) {
+        // Already back: a second return must not let two offers share it.
+        if (kept.Get() == &pickup)
+            return;
+    }
+    engine::Tween::Kill(o);
+    pickup.ResetForNextOffer();
+    o.SetActive(false);
+    o.SetParent(nullptr, engine::Object::Keep::Local);
+    // Whoever still holds the pickup (the popup it opened, a test) sees it gone, as if destroyed.
+    GetWorld().RenewHandles(o);
+    shelf->idle.emplace_back(pickup);
+}
+
+MetaManager::PickupShelf* MetaManager::ShelfOf(const engine::TemplateRef& pickupTemplate)
+{
+    if (&pickupTemplate == &freeMoneyPrefab)
+        return &freeMoneyShelf;
+    if (&pickupTemplate == &speedBoosterPrefab)
+        return &speedShelf;
+    if (&pickupTemplate == &stackBoosterPrefab)
+        return &stackShelf;
+    return nullptr;
+}
+
+MetaManager::PickupShelf* MetaManager::ShelfOf(BoosterType boosterType)
+{
+    switch (boosterType) {
+    case BoosterType::FreeMoney:
+        return &freeMoneyShelf;
+    case BoosterType::Skateboard:
+        return &speedShelf;
+    case BoosterType::Stack2X:
+        return &stackShelf;
+    default:
+        return nullptr;
+    }
+}
+
+void MetaManager::LayByPickups()
+{
+    // One of each kind is out at a time, so one kept copy each serves a whole day without making any.
+    for (const engine::TemplateRef* pickupTemplate : { &freeMoneyPrefab, &speedBoosterPrefab, &stackBoosterPrefab }) {
+        PickupShelf* shelf = ShelfOf(*pickupTemplate);
+        if (!pickupTemplate->IsSet())
+            continue;
+        if (shelf->madeWith != *pickupTemplate) {
+            shelf->idle.clear();
+            shelf->madeWith = *pickupTemplate;
+        }
+        std::erase_if(shelf->idle, [](const engine::Ref<BoosterSuggestion>& kept) { return kept.Get() == nullptr; });
+        shelf->idle.reserve(4);
+        if (!shelf->idle.empty())
+            continue;
+        engine::Object* made = engine::Instantiate(GetWorld(), *pickupTemplate);
+        if (made == nullptr)
+            continue;
+        BoosterSuggestion* pickup = made->GetComponent<BoosterSuggestion>();
+        if (pickup == nullptr || ShelfOf(pickup->type) != shelf) {
+            GetWorld().Destroy(*made);
+            continue;
+        }
+        ReturnPickup(*pickup);
+    }
+}
+
 void MetaManager::DestroyPickup(engine::Ref<BoosterSuggestion>& pickup)
 {
     if (BoosterSuggestion* out = pickup.Get())
-        GetWorld().Destroy(out->GetObject());
+        out->Remove();
     pickup = nullptr;
 }
 
@@ -492,6 +589,7 @@ void MetaManager::Init()
         if (!isCapacityBoosterFirstTime)
             ActiveBooster(BoosterType::Stack2X, false, true, false);
     }
+    LayByPickups();
 }
 
 int MetaManager::CalculateFreeMoneyReward() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/GameTypes.h"
 #include "engine/core/Event.h"
@@ -38,8 +39,12 @@ public:
     // Switches a booster on or off. `resetTimer` restarts its active time; `saveEvent` sends the item-consumed
     // event when switching off. None is ignored; AssistantSpeed, Money2X and FreeMoney change no state.
     void ActiveBooster(BoosterType boosterType, bool active, bool resetTimer, bool saveEvent);
-    // Re-applies the booster state to a restaurant scene that has just started (its player and HUD).
+    // Re-applies the booster state to a restaurant scene that has just started (its player and HUD), and lays by
+    // one pickup of each kind for the scene's offers.
     void Init();
+    // Takes back a pickup that has gone (timed out, taken, replaced): every handle to it reads null from now on, and
+    // it waits, inactive, to be laid out for a later offer of its kind. A pickup of no kind laid by here is destroyed.
+    void ReturnPickup(BoosterSuggestion& pickup);
     // The coins of a free-money pickup: the entry of the current restaurant's free-money list for its star share,
     // one entry per 5 percent.
     int CalculateFreeMoneyReward() const;
@@ -95,7 +100,7 @@ public:
     bool isSpeedBoosterFirstTime = true;
     bool isCapacityBoosterFirstTime = true;
 
-    // The pickups now out; null when none is.
+    // The offers now out; null when none is.
     engine::Ref<BoosterSuggestion> freeMoneySuggestion;
     engine::Ref<BoosterSuggestion> speedBoosterSuggestion;
     engine::Ref<BoosterSuggestion> capacityBoosterSuggestion;
@@ -123,6 +128,20 @@ private:
     void ShowDumbbell(bool shown) const;
     void DestroyPickup(engine::Ref<BoosterSuggestion>& pickup);
     static bool OffersAllowed();
+
+    // Pickups that have gone, kept for the next offer of their kind. They are scene objects (inactive, at the
+    // scene's root) and end with the scene; a handle that reads null is skipped.
+    struct PickupShelf {
+        engine::TemplateRef madeWith; // The template the kept pickups are copies of.
+        std::vector<engine::Ref<BoosterSuggestion>> idle;
+    };
+    // The shelf of a pickup template (one of the three fields above); null for any other.
+    PickupShelf* ShelfOf(const engine::TemplateRef& pickupTemplate);
+    PickupShelf* ShelfOf(BoosterType boosterType);
+    void LayByPickups();
+    PickupShelf freeMoneyShelf;
+    PickupShelf speedShelf;
+    PickupShelf stackShelf;
 
     bool isNightBoosterRunning = false;
     bool isTimerStarted = false;

@@ -1,5 +1,7 @@
 #include "core/PoolManager.h"
 
+#include <algorithm>
+
 #include "core/GemIncomeEffect.h"
 #include "core/MoneyIncomeEffect.h"
 #include "engine/core/Random.h"
@@ -8,6 +10,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
 #include "floor/stacks/Trash.h"
 
 namespace game {
@@ -52,6 +55,12 @@ T& ComponentOn(engine::Object& o)
 } // namespace
 
 ENGINE_REGISTER_COMPONENT(PoolManager);
+ENGINE_REGISTER_COMPONENT(PooledCopy);
+
+void PooledCopy::Describe(engine::ComponentType<PooledCopy>& type)
+{
+    (void)type;
+}
 
 void PoolManager::Describe(engine::ComponentType<PoolManager>& type)
 {
@@ -120,6 +129,109 @@ void PoolManager::Awake()
 void PoolManager::OnDestroy()
 {
     Instance.ClearIf(this);
+}
+
+PoolManager::CopyShelf& PoolManager::ShelfFor(const engine::TemplateRef& prefab)
+{
+    for (CopyShelf& shelf : copyShelves) {
+        if (shelf.prefab == prefab)
+            return shelf;
+    }
+    // A new template: the list of shelves grows at most once per catalogue entry, at its first use.
+    CopyShelf& shelf = copyShelves.emplace_back();
+    shelf.prefab = prefab;
+    shelf.idle.reserve(16);
+    return shelf;
+}
+
+engine::Object* PoolManager::TakeCopy(const engine::TemplateRef& prefab, engine::Object* parent)
+{
+    if (!prefab.IsSet())
+        return nullptr;
+    CopyShelf& shelf = ShelfFor(prefab);
+    while (!shelf.idle.empty()) {
+        engine::Object* kept = shelf.idle.back().Get(); // Null when destroyed while idle.
+        shelf.idle.pop_back();
+        if (kept == nullptr)
+            continue;
+        const PooledCopy* mark = kept->GetComponent<PooledCopy>();
+        kept->SetParent(parent, engine::Object::Keep::Local);
+        kept->SetLocalPosition({});
+        if (mark != nullptr) {
+            kept->SetLocalRotation(mark->restRotation);
+            kept->SetLocalScale(mark->restScale);
+        }
+        kept->SetActive(true);
+        return kept;
+    }
+    engine::Object* made = engine::Instantiate(GetWorld(), prefab, parent);
+    if (made == nullptr)
+        return nullptr;
+    PooledCopy& mark = made->AddComponent<PooledCopy>();
+    mark.shelf = static_cast<size_t>(&shelf - copyShelves.data());
+    mark.restRotation = made->LocalRotation();
+    mark.restScale = made->LocalScale();
+    made->SetLocalPosition({});
+    return made;
+}
+
+void PoolManager::WarmCopies(const engine::TemplateRef& prefab, size_t count)
+{
+    if (!prefab.IsSet())
+        return;
+    std::vector<engine::Ref<engine::Object>>& idle = ShelfFor(prefab).idle;
+    std::erase_if(idle, [](const engine::Ref<engine::Object>& kept) { return kept.Get() == nullptr; });
+    if (idle.capacity() < count)
+        idle.reserve(count);
+    // Made all first, then put back: a copy taken from the idle ones would only go back to them.
+    std::vector<engine::Object*> made;
+    while (idle.size() + made.size() < count) {
+        engine::Object* copy = engine::Instantiate(GetWorld(), prefab);
+        if (copy == nullptr)
+            break;
+        PooledCopy& mark = copy->AddComponent<PooledCopy>();
+        mark.shelf = static_cast<size_t>(&ShelfFor(prefab) - copyShelves.data());
+        mark.restRotation = copy->LocalRotation();
+        mark.restScale = copy->LocalScale();
+        made.push_back(copy);
+    }
+    for (engine::Object* copy : made)
+        Release(*copy);
+}
+
+size_t PoolManager::IdleCopies(const engine::TemplateRef& prefab) const
+{
+    for (const CopyShelf& shelf : copyShelves) {
+        if (shelf.prefab == prefab)
+            return static_cast<size_t>(std::count_if(shelf.idle.begin(), shelf.idle.end(),
+                [](const engine::Ref<engine::Object>& kept) { return kept.Get() != nullptr; }));
+    }
+    return 0;
+}
+
+void PoolManager::Release(engine::Object& done)
+{
+    PoolManager* pools = Instance.Get();
+    PooledCopy* mark = done.GetComponent<PooledCopy>();
+    if (pools == nullptr || mark == nullptr || done.IsDestroyed() || mark->shelf >= pools->copyShelves.size()) {
+        done.GetWorld().Destroy(done);
+        return;
+    }
+    pools->PutBack(done, *mark);
+}
+
+void PoolManager::PutBack(engine::Object& done, PooledCopy& mark)
+{
+    std::vector<engine::Ref<engine::Object>>& idle = copyShelves[mark.shelf].idle;
+    // Already back: a second release must not hand one copy to two takers.
+    if (!done.ActiveSelf() && done.Parent() == nullptr
+        && std::find(idle.begin(), idle.end(), engine::Ref<engine::Object>(done)) != idle.end())
+        return;
+    engine::Tween::Kill(done);
+    done.SetActive(false);
+    done.SetParent(nullptr, engine::Object::Keep::Local);
+    done.GetWorld().RenewHandles(done);
+    idle.emplace_back(done);
 }
 
 PoolManager::Pool<Trash>::Actions PoolManager::TrashActions(const std::vector<engine::TemplateRef>* prefabs)

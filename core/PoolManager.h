@@ -7,6 +7,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Singleton.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/TemplateRef.h"
 
 namespace engine {
@@ -17,6 +19,17 @@ namespace game {
 
 class MoneyIncomeEffect;
 class Trash;
+
+// The mark of a copy the scene's pools made from a catalogue template (a carried item, a model on a table): where it
+// goes back when it has served, and the local pose it was made with.
+class PooledCopy final : public engine::Component {
+public:
+    static void Describe(engine::ComponentType<PooledCopy>& type);
+
+    size_t shelf = 0;        // Index of its template among the pool's.
+    engine::Quat restRotation;
+    engine::Vec3 restScale { 1, 1, 1 };
+};
 
 // The pools of the things that come and go in large numbers in a restaurant scene: trash pieces, collectable money,
 // the coins and gems that fly into buy points, and the floating income labels. Nothing is made in advance; a take
@@ -52,6 +65,18 @@ public:
     engine::TemplateRef addMoneyEffectPrefab;   // Income label carrying a MoneyIncomeEffect.
     engine::TemplateRef addGemEffectPrefab;     // Gem label carrying a GemIncomeEffect.
 
+    // Copies of catalogue templates (carried items, models on tables), kept by template. Take gives an idle copy,
+    // or a new one, under `parent` at its template's own local pose (active, at the parent's origin); null when
+    // the template is unset or cannot be built.
+    engine::Object* TakeCopy(const engine::TemplateRef& prefab, engine::Object* parent);
+    // Makes idle copies of the template until `count` are idle, so that a day's first takes make nothing.
+    void WarmCopies(const engine::TemplateRef& prefab, size_t count);
+    size_t IdleCopies(const engine::TemplateRef& prefab) const;
+    // Done with a copy: it goes back to its template's idle copies (its tweens killed, inactive, at the scene's
+    // root, every handle to it reading null from now on, as after a destroy). Anything else, or any copy when the
+    // scene has no pools, is destroyed.
+    static void Release(engine::Object& done);
+
     // The pools (made on creation). Trash and collectable money return inactive, without a parent and at scale 1.
     std::optional<Pool<Trash>> TrashPoolFood1;                 // 200 / 1000 idle at most.
     std::optional<Pool<Trash>> TrashPoolFood2;                 // 200 / 1000
@@ -64,6 +89,14 @@ public:
     std::optional<Pool<engine::Object>> AddGemEffectPool;      // 10 / 20
 
 private:
+    struct CopyShelf {
+        engine::TemplateRef prefab;
+        std::vector<engine::Ref<engine::Object>> idle;
+    };
+    CopyShelf& ShelfFor(const engine::TemplateRef& prefab);
+    void PutBack(engine::Object& done, PooledCopy& mark);
+    std::vector<CopyShelf> copyShelves;
+
     Pool<Trash>::Actions TrashActions(const std::vector<engine::TemplateRef>* prefabs);
     Pool<engine::Object>::Actions ObjectActions(const engine::TemplateRef* prefab);
     // A copy of the template at the scene's root; a bare object named after the kind when the template is unset.

@@ -20,6 +20,7 @@
 #include "engine/sdk/Sdk.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "upgrades/BoosterSuggestion.h"
 
 namespace game {
 
@@ -209,8 +210,12 @@ void BoosterPanel::OnRewardVideoAd()
             audio->PlaySFX(audio->newItem2);
     }
     // The pickup may have timed out while the popup was open; the grant stands either way.
-    if (engine::Object* pickup = boosterObject.Get())
-        GetWorld().Destroy(*pickup);
+    if (engine::Object* pickup = boosterObject.Get()) {
+        if (BoosterSuggestion* offer = pickup->GetComponent<BoosterSuggestion>())
+            offer->Remove();
+        else
+            GetWorld().Destroy(*pickup);
+    }
     boosterObject = {};
     GetObject().SetActive(false);
 }

@@ -27,7 +27,7 @@ void BoosterSuggestion::Update()
     timerTick += engine::Time::deltaTime();
     if (timerTick <= static_cast<float>(activeSeconds))
         return;
-    GetWorld().Destroy(GetObject());
+    Remove();
     if (type == BoosterType::FreeMoney) {
         if (MetaManager* meta = MetaManager::Instance.Get()) {
             meta->freeMoneyIntervalTimer = 0;
@@ -47,6 +47,21 @@ void BoosterSuggestion::Init(int suggestionTime)
         money->GetObject().SetActive(true);
         money->SetText(UIManager::NumberToDisplayText(freeMoneyValue));
     }
+}
+
+void BoosterSuggestion::Remove()
+{
+    if (MetaManager* meta = MetaManager::Instance.Get())
+        meta->ReturnPickup(*this);
+    else
+        GetWorld().Destroy(GetObject());
+}
+
+void BoosterSuggestion::ResetForNextOffer()
+{
+    freeMoneyValue = 0;
+    timerTick = 0.0f;
+    Init(activeSeconds);
 }
 
 void BoosterSuggestion::RewardAction()

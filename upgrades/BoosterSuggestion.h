@@ -28,6 +28,11 @@ public:
     void Init(int suggestionTime);
     // Opens the booster popup with this pickup's offer.
     void RewardAction() override;
+    // The pickup goes: back to the booster service, which lays it out again for a later offer, or destroyed without
+    // one. Either way every handle kept to it reads null from now on.
+    void Remove();
+    // A pickup laid out again starts over: no time lived, no coins, its sign hidden.
+    void ResetForNextOffer();
 
     BoosterType type = BoosterType::FreeMoney; // Set in the template (as "boosterType").
     int freeMoneyValue = 0;                    // Coins offered; 0 unless set before Init.

@@ -454,6 +454,26 @@ void World::Destroy(Object& object)
     destroyedObjects.push_back(&object);
 }
 
+void World::RenewHandles(Object& object)
+{
+    ENGINE_ASSERT(!object.ActiveInHierarchy() && "renew the handles of a pooled object once it is put away (inactive)");
+    if (object.destroyed)
+        return;
+    for (const std::unique_ptr<Component>& c : object.components) {
+        if (c->destroyed)
+            continue;
+        StopRoutinesOf(*c);
+        CancelInvokes(*c, {}, true);
+        HandleTable::Release(c->handle);
+        c->handle = HandleTable::Register(c.get(), HandleTable::Kind::Component);
+        // A start still waiting went by the old handle: the next enable queues it again under the new one.
+        c->pendingStart = false;
+    }
+    HandleTable::Release(object.handle);
+    object.handle = HandleTable::Register(&object, HandleTable::Kind::Object);
+    ++structureRevision;
+}
+
 void World::DestroyRoots(RootsToDestroy which)
 {
     ++structureRevision;

@@ -86,6 +86,11 @@ public:
     // OnDisable, OnDestroy and the free happen at the end of the frame.
     void Destroy(Object& object);
     void Destroy(Component& component);
+    // For pools: gives an inactive object and its own components new handles, so that every handle kept to them reads
+    // null from now on, as after a destroy, while the object stays to be handed out again. Their routines stop and
+    // their delayed calls are cancelled, as a destroy would do; the object's children keep their handles. Tweens
+    // are found by handle: kill the object's before renewing.
+    void RenewHandles(Object& object);
     // Marks a root object (or the root of the given object) to survive scene loads.
     void KeepAcrossScenes(Object& object);
 

@@ -85,6 +85,11 @@ void BuilderBooster::Describe(engine::ComponentType<BuilderBooster>& type)
     (void)type;
 }
 
+void BuilderBooster::OnDisable()
+{
+    isArmed = false;
+}
+
 void BuilderBooster::OnTriggerEnter(engine::Collider& other)
 {
     if (other.GetObject().CompareTag("Player"))

@@ -32,6 +32,8 @@ public:
     static void Describe(engine::ComponentType<BuilderBooster>& type);
 
     void Update() override;
+    // A pickup put away with the player on it is laid out again unarmed: its trigger reports no exit.
+    void OnDisable() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 

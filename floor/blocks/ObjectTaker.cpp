@@ -1,5 +1,6 @@
 #include "floor/blocks/ObjectTaker.h"
 
+#include "core/PoolManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Object.h"
@@ -22,7 +23,7 @@ void ObjectTaker::Take(engine::Object& object, GiverType giver)
     engine::Ref<engine::Object> taken(object);
     engine::Tween::Jump(object, GetObject().Position(), 2.0f, 1, 0.2f).OnComplete([taken] {
         if (engine::Object* landed = taken.Get())
-            landed->GetWorld().Destroy(*landed);
+            PoolManager::Release(*landed);
     });
 }
 

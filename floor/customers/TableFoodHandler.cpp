@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/PoolManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Object.h"
@@ -39,7 +40,7 @@ void TableFoodHandler::Stack(Shelf& shelf, const engine::TemplateRef& prefab, en
         // when the customer leaves instead of being put away as the new model.
         for (engine::Ref<engine::Object>& old : shelf.idle) {
             if (engine::Object* o = old.Get())
-                o->GetWorld().Destroy(*o);
+                PoolManager::Release(*o);
         }
         shelf.idle.clear();
         shelf.shown.clear();
@@ -57,6 +58,9 @@ void TableFoodHandler::Stack(Shelf& shelf, const engine::TemplateRef& prefab, en
         if (made != nullptr) {
             made->SetParent(parent, engine::Object::Keep::Local);
             made->SetActive(true);
+        } else if (PoolManager* pools = PoolManager::Instance.Get()) {
+            // The scene's pools hold the catalogue's copies that other tables and the racks have let go.
+            made = pools->TakeCopy(prefab, parent);
         } else {
             made = engine::Instantiate(world, prefab, parent);
         }
@@ -74,7 +78,13 @@ void TableFoodHandler::PutAway(Shelf& shelf, engine::Object* parent)
             const auto lent = std::find(shelf.shown.begin(), shelf.shown.end(), engine::Ref<engine::Object>(*child));
             if (lent == shelf.shown.end()) {
                 // Not one of ours (placed by the scene or by other code): it goes, as any model on the table.
-                parent->GetWorld().Destroy(*child);
+                PoolManager::Release(*child);
+                continue;
+            }
+            // A copy of the scene's pools goes back to them, where every table and rack can take it; a table
+            // keeping its own would make each table hold its largest order for the rest of the day.
+            if (PoolManager::Instance.Get() != nullptr && child->GetComponent<PooledCopy>() != nullptr) {
+                PoolManager::Release(*child);
                 continue;
             }
             child->SetActive(false);

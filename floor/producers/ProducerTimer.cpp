@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/PoolManager.h"
 #include "core/GameManager.h"
 #include "core/GameTypes.h"
 #include "engine/scene/Instantiate.h"
@@ -24,7 +25,11 @@ engine::TemplateRef ItemTemplate(const TakerGiver& rack)
 Item* MakeItem(engine::Object& producer, TakerGiver& rack, const engine::TemplateRef& prefab)
 {
     engine::World& world = producer.GetWorld();
-    engine::Object* made = prefab.IsSet() ? engine::Instantiate(world, prefab, &producer) : nullptr;
+    // The scene's pools keep the copies that have served (eaten, binned, used up) for the next items.
+    PoolManager* pools = PoolManager::Instance.Get();
+    engine::Object* made = nullptr;
+    if (prefab.IsSet())
+        made = pools != nullptr ? pools->TakeCopy(prefab, &producer) : engine::Instantiate(world, prefab, &producer);
     if (made == nullptr) {
         made = &world.CreateObject(std::string(kServiceTypeNames.Of(rack.serviceType)), &producer);
         made->visual.shape = "box";
@@ -37,7 +42,7 @@ Item* MakeItem(engine::Object& producer, TakerGiver& rack, const engine::Templat
         item->serviceType = rack.serviceType;
     }
     if (!rack.Take(*item)) {
-        world.Destroy(*made);
+        PoolManager::Release(*made);
         return nullptr;
     }
     return item;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/PoolManager.h"
 #include "cleaning/TrashBinManager.h"
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
@@ -95,7 +96,7 @@ void FrontStackManager::ClearStack()
     objectStack.clear();
     const std::vector<engine::Object*> children = GetObject().Children();
     for (engine::Object* child : children)
-        GetWorld().Destroy(*child);
+        PoolManager::Release(*child);
 }
 
 void FrontStackManager::ActiveCollider(bool active)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/PoolManager.h"
 #include "core/GameManager.h"
 #include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
@@ -94,7 +95,7 @@ bool TakerGiver::Take(Item& item)
         if (hide)
             arrived->SetActive(false);
         if (destroy)
-            arrived->GetWorld().Destroy(*arrived);
+            PoolManager::Release(*arrived);
     };
     if (doJump)
         engine::Tween::LocalJump(o, {}, jumpPower, 1, kFlightSeconds).OnComplete(landed);
@@ -128,7 +129,7 @@ void TakerGiver::Use(bool scaleEffect)
             continue;
         engine::Object& used = *slot->Child(0);
         if (!scaleEffect) {
-            GetWorld().Destroy(used);
+            PoolManager::Release(used);
             --currentStock;
             SetLabelAndIcon();
             return;
@@ -137,7 +138,7 @@ void TakerGiver::Use(bool scaleEffect)
         engine::Ref<TakerGiver> self(this);
         engine::Tween::Scale(used, 0.0f, kFlightSeconds).OnComplete([shrinking, self] {
             if (engine::Object* o = shrinking.Get())
-                o->GetWorld().Destroy(*o);
+                PoolManager::Release(*o);
             if (TakerGiver* rack = self.Get()) {
                 --rack->currentStock;
                 rack->SetLabelAndIcon();
@@ -191,7 +192,7 @@ void TakerGiver::RemoveItemsFromItemParent()
     for (int i = 0; i < slots; ++i) {
         engine::Object* slot = Slot(i);
         if (slot->ChildCount() > 0)
-            GetWorld().Destroy(*slot->Child(0));
+            PoolManager::Release(*slot->Child(0));
     }
     currentStock = 0;
 }
@@ -202,7 +203,7 @@ void TakerGiver::InitItems()
     for (int i = UsableSlots() - 1; i >= keep; --i) {
         engine::Object* slot = Slot(i);
         if (slot->ChildCount() > 0)
-            GetWorld().Destroy(*slot->Child(0));
+            PoolManager::Release(*slot->Child(0));
     }
 }
 

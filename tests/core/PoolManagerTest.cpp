@@ -6,8 +6,11 @@
 #include "core/MoneyIncomeEffect.h"
 #include "core/PoolManager.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/math/Quat.h"
 #include "engine/scene/Object.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/WorldLabel.h"
+#include "floor/stacks/Item.h"
 #include "floor/stacks/Trash.h"
 #include "tests/support/TestWorld.h"
 
@@ -122,6 +125,74 @@ TEST_F(Pools, ALaterCopyKeepsItsOwnPoolsButNotTheInstance)
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(PoolManager::Instance.Get(), &first);
     EXPECT_TRUE(copy->GetComponent<PoolManager>()->MoneyPool.has_value());
+}
+
+} // namespace
+
+namespace {
+
+// A copy of a catalogue item that has served (moved, shrunk, tweened, held) comes back as a new item would: under
+// its new parent at the origin, at its template's pose, active, with nothing of its last use left, and no handle
+// kept from that use reading it alive.
+TEST_F(Pools, ACopyPutBackComesOutAgainAsIfNew)
+{
+    const engine::TemplateRef burger { "BurgerItem" };
+    engine::Object& rack = W().CreateObject("Rack");
+    engine::Object& table = W().CreateObject("Table");
+    table.SetPosition({ 5, 0, 5 });
+    engine::Object* first = P().TakeCopy(burger, &rack);
+    ASSERT_NE(first, nullptr);
+    const engine::Ref<engine::Object> oldHandle(first);
+    const engine::Ref<game::Item> oldItem(first->GetComponent<game::Item>());
+    first->SetLocalScale({ 0.0f, 0.0f, 0.0f });
+    first->SetLocalRotation(engine::Quat::Euler({ 0, 90, 0 }));
+    first->SetLocalPosition({ 1, 2, 3 });
+    engine::Tween::LocalMove(*first, { 9, 9, 9 }, 1.0f);
+    W().Step();
+
+    PoolManager::Release(*first);
+    EXPECT_EQ(oldHandle.Get(), nullptr) << "a handle from the last use reads the copy as gone";
+    EXPECT_EQ(oldItem.Get(), nullptr);
+    EXPECT_EQ(rack.ChildCount(), 0u) << "it leaves its holder at once";
+    EXPECT_EQ(P().IdleCopies(burger), 1u);
+    PoolManager::Release(*first);
+    EXPECT_EQ(P().IdleCopies(burger), 1u) << "a second release must not hand one copy to two takers";
+
+    engine::Object* again = P().TakeCopy(burger, &table);
+    ASSERT_EQ(again, first) << "the idle copy is reused";
+    EXPECT_EQ(P().IdleCopies(burger), 0u);
+    EXPECT_NE(P().TakeCopy(burger, &table), again) << "taken once, it is not idle any more";
+    EXPECT_TRUE(again->ActiveSelf());
+    EXPECT_EQ(again->Parent(), &table);
+    EXPECT_FLOAT_EQ(again->Position().x, 5.0f);
+    EXPECT_FLOAT_EQ(again->Position().y, 0.0f);
+    EXPECT_FLOAT_EQ(again->LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(again->LocalRotation().w, 1.0f);
+    EXPECT_EQ(oldHandle.Get(), nullptr) << "taken again, it is still not the last user's";
+    W().RunFor(1.5);
+    EXPECT_FLOAT_EQ(again->Position().x, 5.0f) << "the tween of its last use was killed";
+    ASSERT_NE(again->GetComponent<game::Item>(), nullptr);
+    EXPECT_EQ(again->GetComponent<game::Item>()->serviceType, game::ServiceType::Hamber);
+}
+
+TEST_F(Pools, CopiesAreKeptByTemplateAndOthersAreDestroyed)
+{
+    engine::Object* burger = P().TakeCopy(engine::TemplateRef { "BurgerItem" }, nullptr);
+    ASSERT_NE(burger, nullptr);
+    PoolManager::Release(*burger);
+    engine::Object* fish = P().TakeCopy(engine::TemplateRef { "FishItem" }, nullptr);
+    ASSERT_NE(fish, nullptr);
+    EXPECT_NE(fish, burger) << "an idle copy of another template is never handed out";
+    EXPECT_EQ(fish->GetComponent<game::Item>()->serviceType, game::ServiceType::Fish);
+
+    engine::Object& bare = W().CreateObject("NotACopy");
+    const engine::Ref<engine::Object> bareHandle(bare);
+    PoolManager::Release(bare);
+    EXPECT_TRUE(bare.IsDestroyed()) << "what the pools did not make is destroyed";
+
+    P().WarmCopies(engine::TemplateRef { "BurgerItem" }, 3);
+    EXPECT_EQ(P().IdleCopies(engine::TemplateRef { "BurgerItem" }), 3u);
+    EXPECT_EQ(P().TakeCopy(engine::TemplateRef {}, nullptr), nullptr);
 }
 
 } // namespace

@@ -302,5 +302,40 @@ namespace {
         EXPECT_TRUE(kept.IsActiveAndEnabled());
     }
 
+    // A pooled object put away gets new handles: the handles its last users kept read null, as after a destroy, its
+    // delayed calls are cancelled, while the object stays whole and wakes again with its next user's handles.
+    TEST_F(DestroyTest, RenewedHandlesReadAsGoneButTheObjectStaysForItsNextUse)
+    {
+        Object& o = W().CreateObject("Pooled");
+        Object& child = W().CreateObject("Part", &o);
+        TraceProbe& probe = o.AddComponent<TraceProbe>();
+        const Ref<Object> oldObject(o);
+        const Ref<TraceProbe> oldProbe(probe);
+        const Ref<Object> partHandle(child);
+        int calls = 0;
+        probe.Invoke("Later", 0.05f, [&] { ++calls; });
+        W().Step();
+        o.SetActive(false);
+        Trace().clear();
+
+        W().RenewHandles(o);
+        EXPECT_EQ(oldObject.Get(), nullptr);
+        EXPECT_EQ(oldProbe.Get(), nullptr);
+        EXPECT_EQ(partHandle.Get(), &child) << "the children keep theirs";
+        EXPECT_FALSE(probe.IsInvoking("Later"));
+        EXPECT_FALSE(o.IsDestroyed());
+
+        o.SetActive(true);
+        const Ref<Object> newObject(o);
+        EXPECT_EQ(newObject.Get(), &o);
+        EXPECT_EQ(Ref<TraceProbe>(probe).Get(), &probe);
+        EXPECT_EQ(oldObject.Get(), nullptr) << "handed out again, it is still not the last user's";
+        W().RunFor(0.1);
+        EXPECT_EQ(calls, 0) << "the last use's delayed call never runs";
+        ASSERT_GE(Trace().size(), 1u);
+        EXPECT_EQ(Trace()[0], "Pooled.OnEnable") << "it wakes as an object coming back, not as a new one";
+        EXPECT_TRUE(probe.IsActiveAndEnabled());
+    }
+
 } // namespace
 } // namespace trace_test

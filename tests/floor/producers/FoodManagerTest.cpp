@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/PoolManager.h"
+#include "engine/scene/Instantiate.h"
 #include "floor/blocks/Block.h"
 #include "floor/customers/CustomerManager.h"
 #include "floor/producers/FoodManager.h"
@@ -136,6 +138,33 @@ TEST_F(FoodDisplayTest, ASecondCatalogueRemovesItselfAndMissingEntriesMakeNothin
     EXPECT_EQ(ref.Get(), nullptr);
     EXPECT_FALSE(game::FoodManager::Instance->GetVIPFoodPrefab(game::FoodType::Burger).IsSet());
     EXPECT_EQ(game::FoodManager::Instance->GetFoodPrefab(game::FoodType::Fish).name, "GemPiece");
+}
+
+// In a scene with pools, the models a customer leaves go back to them, where the next table (or a rack) takes them:
+// no table keeps its largest order to itself, and none of the last customer's handles reads them alive.
+TEST_F(FoodDisplayTest, WithScenePoolsTheModelsGoBackToThePoolsForAnyTable)
+{
+    ASSERT_NE(engine::Instantiate(W(), "ScenePools"), nullptr);
+    RunFor(0.05);
+    game::PoolManager& pools = *game::PoolManager::Instance.Get();
+    const engine::TemplateRef soda { "MoneyPiece" };
+    handler->ActiveFood(game::GeneralFoodType::Normal, 1, 3);
+    ASSERT_EQ(extra->ChildCount(), 3u);
+    engine::Ref<engine::Object> eaten(*extra->Child(0));
+    engine::Object* model = extra->Child(2); // Put away last, so taken first.
+    handler->DeactiveFood();
+    EXPECT_EQ(extra->ChildCount(), 0u);
+    EXPECT_EQ(pools.IdleCopies(soda), 3u) << "all three are back in the shared pool";
+    EXPECT_EQ(eaten.Get(), nullptr) << "the last customer's handle reads the model as gone";
+
+    engine::Object& rack = W().CreateObject("OtherRack");
+    engine::Object* taken = pools.TakeCopy(soda, &rack);
+    EXPECT_EQ(taken, model) << "another holder gets it";
+    EXPECT_EQ(pools.IdleCopies(soda), 2u);
+    handler->ActiveFood(game::GeneralFoodType::Normal, 1, 3);
+    EXPECT_EQ(Heights(*extra), (std::vector<float> { 0.0f, 0.5f, 1.0f }));
+    EXPECT_EQ(pools.IdleCopies(soda), 0u) << "two from the pool and one new";
+    EXPECT_EQ(taken->Parent(), &rack) << "what another holder has is never handed out again";
 }
 
 } // namespace
