@@ -186,10 +186,19 @@ void Object::MarkSubtreeStale()
 {
     worldStale = true;
     ++poseRevision;
+    // The watcher reads a moved object's pose when it looks, which makes it fresh again: so it hears of each object
+    // once per move however many moves come before it looks.
+    ReportWatchedChange();
     for (Object* child : children) {
         if (child != nullptr && !child->worldStale)
             child->MarkSubtreeStale();
     }
+}
+
+void Object::ReportToWatcher()
+{
+    if (ObjectWatcher* watcher = world->objectWatcher)
+        watcher->OnWatchedObjectChanged(*this);
 }
 
 namespace {
@@ -443,6 +452,7 @@ void Object::AttachComponent(
 {
     Component& c = *component;
     c.owner = this;
+    c.ownerWorld = world;
     if (destroyed) {
         // Refused: it would wake, join the update lists and be freed with the object under them. It is born
         // destroyed (no callbacks, handles read null) and lives until the end of the frame, like the object.

@@ -52,20 +52,20 @@ protected:
         engine::Collider* c = nullptr;
         if (kind == 0) {
             c = &o.AddComponent<engine::SphereCollider>();
-            static_cast<engine::SphereCollider*>(c)->radius = engine::Random::Range(0.2f, 1.5f);
+            static_cast<engine::SphereCollider*>(c)->SetRadius(engine::Random::Range(0.2f, 1.5f));
         } else if (kind == 1) {
             engine::BoxCollider& box = o.AddComponent<engine::BoxCollider>();
-            box.size = { engine::Random::Range(0.2f, 3.0f), engine::Random::Range(0.2f, 2.0f),
-                engine::Random::Range(0.2f, 3.0f) };
+            box.SetSize({ engine::Random::Range(0.2f, 3.0f), engine::Random::Range(0.2f, 2.0f),
+                engine::Random::Range(0.2f, 3.0f) });
             c = &box;
         } else {
             engine::CapsuleCollider& capsule = o.AddComponent<engine::CapsuleCollider>();
-            capsule.radius = engine::Random::Range(0.2f, 0.8f);
-            capsule.height = engine::Random::Range(0.5f, 3.0f);
-            capsule.direction = engine::Random::Range(0, 3);
+            capsule.SetRadius(engine::Random::Range(0.2f, 0.8f));
+            capsule.SetHeight(engine::Random::Range(0.5f, 3.0f));
+            capsule.SetDirection(engine::Random::Range(0, 3));
             c = &capsule;
         }
-        c->isTrigger = engine::Random::Value() < 0.5f;
+        c->SetTrigger(engine::Random::Value() < 0.5f);
         return *c;
     }
     engine::Collider& AddThing()
@@ -108,7 +108,7 @@ protected:
             engine::Collider* c = ref.Get();
             if (c != nullptr && c->IsActiveAndEnabled()) {
                 engine::WorldShape shape = c->Shape();
-                placed.push_back({ c->GetObject().Handle().serial, c->isTrigger, shape,
+                placed.push_back({ c->GetObject().Handle().serial, c->IsTrigger(), shape,
                     engine::geometry::BoundsOf(shape) });
             }
         }
@@ -156,8 +156,8 @@ TEST_P(BroadPhaseTest, ContactsMatchEveryOverlappingPairWhileThingsMove)
         engine::Object& o = W().CreateObject("Large");
         o.SetPosition({ 0, -2.5f, 0 });
         engine::BoxCollider& box = o.AddComponent<engine::BoxCollider>();
-        box.size = size;
-        box.isTrigger = true;
+        box.SetSize(size);
+        box.SetTrigger(true);
         colliders.emplace_back(&box);
         ContactLedger& ledger = o.AddComponent<ContactLedger>();
         ledger.open = &open;
@@ -183,12 +183,12 @@ TEST_P(BroadPhaseTest, ContactsMatchEveryOverlappingPairWhileThingsMove)
             else if (roll < 0.23f)
                 c->GetObject().SetPosition(RandomPoint());
             else if (roll < 0.25f)
-                c->isTrigger = !c->isTrigger;
+                c->SetTrigger(!c->IsTrigger());
             else if (roll < 0.27f)
                 c->GetObject().Rotate({ 0, 30, 0 });
             else if (roll < 0.28f) {
                 if (auto* sphere = dynamic_cast<engine::SphereCollider*>(c))
-                    sphere->radius = engine::Random::Range(0.2f, 2.5f);
+                    sphere->SetRadius(engine::Random::Range(0.2f, 2.5f));
             } else if (roll < 0.29f && c->IsActiveAndEnabled()) {
                 Forget(o, Side::Both);
                 c->SetEnabled(false);

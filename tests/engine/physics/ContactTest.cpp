@@ -71,8 +71,8 @@ protected:
         engine::Object& o = W().CreateObject(name);
         o.SetPosition(at);
         engine::BoxCollider& box = o.AddComponent<engine::BoxCollider>();
-        box.isTrigger = true;
-        box.size = { 2, 2, 2 };
+        box.SetTrigger(true);
+        box.SetSize({ 2, 2, 2 });
         o.AddComponent<ContactProbe>();
         return o;
     }
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, ContactEntry,
         EntryCase { "GrownAroundIt",
             [](engine::World&, engine::Object& ball) { ball.SetPosition({ 0, 0, -3 }); },
             [](engine::World&, engine::Object& ball) {
-                ball.GetComponent<engine::SphereCollider>()->radius = 2.5f;
+                ball.GetComponent<engine::SphereCollider>()->SetRadius(2.5f);
             } },
         EntryCase { "CarriedInByItsParent",
             [](engine::World& w, engine::Object& ball) {
@@ -221,7 +221,7 @@ TEST_F(ContactTest, ShrinkingAVolumeAwayFromAnObjectReportsExit)
     W().Step();
     ASSERT_EQ(Trace(), "Enter Volume Ball; Enter Ball Volume; ");
     trace.clear();
-    volume.GetComponent<engine::BoxCollider>()->size = { 1, 1, 1 };
+    volume.GetComponent<engine::BoxCollider>()->SetSize({ 1, 1, 1 });
     W().Step();
     EXPECT_EQ(Trace(), "Exit Volume Ball; Exit Ball Volume; ");
 }
@@ -500,7 +500,7 @@ TEST_F(ContactTest, EachPhaseReachesTheComponentsThatHandleItInListOrder)
 
     // A pair where neither side listens reports nothing, and a listener added later hears the next contacts.
     engine::Object& quiet = W().CreateObject("Quiet");
-    quiet.AddComponent<engine::BoxCollider>().isTrigger = true;
+    quiet.AddComponent<engine::BoxCollider>().SetTrigger(true);
     quiet.AddComponent<Deaf>();
     quiet.SetPosition({ 20, 0, 0 });
     ball.SetPosition({ 20, 0, 0 });
@@ -518,8 +518,8 @@ TEST_F(ContactTest, AListenerAddedByAHandlerHearsFromTheNextStepAndHearsItsObjec
 {
     engine::Object& volume = W().CreateObject("Volume");
     engine::BoxCollider& box = volume.AddComponent<engine::BoxCollider>();
-    box.isTrigger = true;
-    box.size = { 2, 2, 2 };
+    box.SetTrigger(true);
+    box.SetSize({ 2, 2, 2 });
     volume.AddComponent<AddsListener>();
     engine::Object& ball = W().CreateObject("Ball");
     ball.AddComponent<engine::SphereCollider>();
@@ -555,12 +555,12 @@ public:
 TEST_F(ContactTest, AStayHandlerThatJoinsAnObjectHearsItsStays)
 {
     engine::Object& first = W().CreateObject("First");
-    first.AddComponent<engine::BoxCollider>().isTrigger = true;
+    first.AddComponent<engine::BoxCollider>().SetTrigger(true);
     engine::Object& firstBall = W().CreateObject("FirstBall");
     firstBall.AddComponent<engine::SphereCollider>();
     engine::Object& later = W().CreateObject("Later");
     later.SetPosition({ 10, 0, 0 });
-    later.AddComponent<engine::BoxCollider>().isTrigger = true;
+    later.AddComponent<engine::BoxCollider>().SetTrigger(true);
     later.AddComponent<Deaf>();
     engine::Object& laterBall = W().CreateObject("LaterBall");
     laterBall.SetPosition({ 10, 0, 0 });
@@ -597,11 +597,11 @@ TEST_P(ContactPairs, ReportOnlyTriggerContactsBetweenSeparateBodies)
 {
     const PairCase& c = GetParam();
     engine::Object& first = W().CreateObject("First");
-    first.AddComponent<engine::BoxCollider>().isTrigger = c.isFirstTrigger;
+    first.AddComponent<engine::BoxCollider>().SetTrigger(c.isFirstTrigger);
     ContactProbe& probe = first.AddComponent<ContactProbe>();
     engine::Object& second = W().CreateObject("Second", c.isChild ? &first : nullptr);
     second.SetPosition({ 0.3f, 0, 0 });
-    second.AddComponent<engine::SphereCollider>().isTrigger = c.isSecondTrigger;
+    second.AddComponent<engine::SphereCollider>().SetTrigger(c.isSecondTrigger);
     if (c.hasChildBody)
         second.AddComponent<engine::Rigidbody>().useGravity = false;
     RunFor(0.03);
@@ -630,11 +630,11 @@ TEST_F(ContactTest, SwitchingATriggerSolidEndsItsContactsWithSolids)
     MakeBall("Ball", {});
     W().Step();
     trace.clear();
-    volume.GetComponent<engine::BoxCollider>()->isTrigger = false;
+    volume.GetComponent<engine::BoxCollider>()->SetTrigger(false);
     W().Step();
     EXPECT_EQ(Trace(), "Exit Volume Ball; Exit Ball Volume; ");
     trace.clear();
-    volume.GetComponent<engine::BoxCollider>()->isTrigger = true;
+    volume.GetComponent<engine::BoxCollider>()->SetTrigger(true);
     W().Step();
     EXPECT_EQ(Trace(), "Enter Volume Ball; Enter Ball Volume; ");
 }
@@ -648,7 +648,7 @@ public:
 TEST_F(ContactTest, PartnerDestroyedByAHandlerHearsNoMore)
 {
     engine::Object& bin = W().CreateObject("Bin");
-    bin.AddComponent<engine::BoxCollider>().isTrigger = true;
+    bin.AddComponent<engine::BoxCollider>().SetTrigger(true);
     bin.AddComponent<Eater>();
     engine::Object& ball = MakeBall("Ball", {});
     engine::Ref<engine::Object> ballRef(ball);
@@ -695,7 +695,7 @@ public:
 TEST_F(ContactTest, LaterComponentsHearTheEntryThatSwitchedTheirObjectOff)
 {
     engine::Object& door = W().CreateObject("Door");
-    door.AddComponent<engine::BoxCollider>().isTrigger = true;
+    door.AddComponent<engine::BoxCollider>().SetTrigger(true);
     door.AddComponent<Closer>();
     ContactProbe& probe = door.AddComponent<ContactProbe>();
     MakeBall("Ball", {});
