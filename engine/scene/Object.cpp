@@ -186,8 +186,8 @@ void Object::MarkSubtreeStale()
 {
     worldStale = true;
     ++poseRevision;
-    // The watcher reads a moved object's pose when it looks, which makes it fresh again: so it hears of each object
-    // once per move however many moves come before it looks.
+    // Only the first move after a read is told: later ones find the object stale and say nothing. That is enough,
+    // since the watcher reads the pose of what it heard of when it looks, which makes the object fresh again.
     ReportWatchedChange();
     for (Object* child : children) {
         if (child != nullptr && !child->worldStale)

@@ -22,7 +22,8 @@ class World;
 // The one listener of a world (the physics world) that keeps something derived from some objects' transforms. It
 // hears each change that may invalidate what it keeps for an object it watches (one with a watch slot): the world
 // pose going stale (a change of its own transform, an ancestor's or its parent), its layer, a component of it
-// destroyed. It hears the change as it happens, once per change; it must not change the hierarchy while it hears.
+// destroyed. It hears as the change happens, at least once between two of its reads of the object's pose (moves
+// after the first find the pose stale already); it must not change the hierarchy while it hears.
 class ObjectWatcher {
 public:
     virtual void OnWatchedObjectChanged(Object& object) = 0;
