@@ -76,12 +76,12 @@ struct Floor {
             o.SetPosition(at);
             if (i % 2 == 0) {
                 engine::BoxCollider& box = o.AddComponent<engine::BoxCollider>();
-                box.size = { engine::Random::Range(0.8f, 2.0f), 1.0f, engine::Random::Range(0.8f, 2.0f) };
-                box.isTrigger = true;
+                box.SetSize({ engine::Random::Range(0.8f, 2.0f), 1.0f, engine::Random::Range(0.8f, 2.0f) });
+                box.SetTrigger(true);
             } else {
                 engine::SphereCollider& ball = o.AddComponent<engine::SphereCollider>();
-                ball.radius = engine::Random::Range(0.4f, 1.0f);
-                ball.isTrigger = true;
+                ball.SetRadius(engine::Random::Range(0.4f, 1.0f));
+                ball.SetTrigger(true);
             }
             o.AddComponent<ContactCounter>();
             if (i % (kVolumes / kMoving) == 0) {

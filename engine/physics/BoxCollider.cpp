@@ -12,6 +12,12 @@ void BoxCollider::Describe(ComponentType<BoxCollider>& type)
     type.Field("size", &BoxCollider::size);
 }
 
+void BoxCollider::SetSize(Vec3 value)
+{
+    size = value;
+    SettingsChanged();
+}
+
 WorldShape BoxCollider::ShapeAt(const Pose& pose) const
 {
     Vec3 s = AbsScale(pose);

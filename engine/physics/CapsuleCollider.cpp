@@ -16,6 +16,24 @@ void CapsuleCollider::Describe(ComponentType<CapsuleCollider>& type)
         .Field("direction", &CapsuleCollider::direction);
 }
 
+void CapsuleCollider::SetRadius(float value)
+{
+    radius = value;
+    SettingsChanged();
+}
+
+void CapsuleCollider::SetHeight(float value)
+{
+    height = value;
+    SettingsChanged();
+}
+
+void CapsuleCollider::SetDirection(int axis)
+{
+    direction = axis;
+    SettingsChanged();
+}
+
 WorldShape CapsuleCollider::PlaceCapsule(const Pose& pose, Vec3 localCenter, float capRadius, float capHeight, int axis)
 {
     Vec3 s = AbsScale(pose);

@@ -37,6 +37,18 @@ WorldShape CharacterController::ShapeAt(const Pose& pose) const
     return CapsuleCollider::PlaceCapsule(pose, center, radius, height, 1);
 }
 
+void CharacterController::SetHeight(float value)
+{
+    height = value;
+    SettingsChanged();
+}
+
+void CharacterController::SetRadius(float value)
+{
+    radius = value;
+    SettingsChanged();
+}
+
 Vec3 CharacterController::Position() const
 {
     return GetObject().Position();

@@ -30,8 +30,12 @@ public:
     // Teleports the character; the next physics step reports what it now stands in.
     void SetPosition(Vec3 position);
 
-    float height = 2.0f;       // Units, end to end, before the object's y scale.
-    float radius = 0.5f;       // Units, before the larger of the object's x and z scales.
+    // The capsule's size; each may change at run time, and the next physics step sees it.
+    float Height() const { return height; }
+    void SetHeight(float value);
+    float Radius() const { return radius; }
+    void SetRadius(float value);
+
     float skinWidth = 0.08f;   // Units; recorded.
     float stepOffset = 0.3f;   // Units; recorded.
     float slopeLimit = 45.0f;  // Degrees; a surface steeper than this counts as a side.
@@ -41,6 +45,8 @@ protected:
     ShapeKey Key() const override;
 
 private:
+    float height = 2.0f; // Units, end to end, before the object's y scale.
+    float radius = 0.5f; // Units, before the larger of the object's x and z scales.
     bool isGrounded = false;
     CollisionFlags collisionFlags = CollisionFlags::None;
     Vec3 velocity;

@@ -23,6 +23,27 @@ void Collider::OnDisable()
         physics->Unregister(*this, isGone ? PhysicsWorld::Leave::WithExit : PhysicsWorld::Leave::Silently);
 }
 
+void Collider::SetTrigger(bool value)
+{
+    isTrigger = value;
+    SettingsChanged();
+}
+
+void Collider::SetCenter(Vec3 value)
+{
+    center = value;
+    SettingsChanged();
+}
+
+void Collider::SettingsChanged()
+{
+    // A collider not registered now reads its settings afresh when it registers.
+    if (proxy == kNoProxy)
+        return;
+    if (PhysicsWorld* physics = PhysicsWorld::Find(GetWorld()))
+        physics->Touch(*this);
+}
+
 const std::string& Collider::Tag() const
 {
     return GetObject().Tag();

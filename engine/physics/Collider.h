@@ -65,10 +65,18 @@ public:
         type.Field("isTrigger", &Collider::isTrigger).Field("center", &Collider::center);
     }
 
-    bool isTrigger = false; // A trigger volume reports contacts and never blocks; a solid blocks character movement.
-    Vec3 center;            // Local offset of the shape from the object, scaled and turned with it.
+    // The shape settings are set through these (the scene sets the fields below by name), so that the physics
+    // world hears of a change and the next step sees it; a collider nobody touches costs a step nothing.
+    bool IsTrigger() const { return isTrigger; }
+    void SetTrigger(bool value);
+    Vec3 Center() const { return center; }
+    void SetCenter(Vec3 value);
 
 protected:
+    // A shape setting changed: the next step places the shape anew and tests it. Leaf classes call it from their
+    // setters.
+    void SettingsChanged();
+
     // The shape placed by the given world transform.
     virtual WorldShape ShapeAt(const Pose& pose) const = 0;
     // Every setting ShapeAt reads besides the pose.
@@ -79,6 +87,9 @@ protected:
     {
         return { Mathf::Abs(pose.scale.x), Mathf::Abs(pose.scale.y), Mathf::Abs(pose.scale.z) };
     }
+
+    bool isTrigger = false; // A trigger volume reports contacts and never blocks; a solid blocks character movement.
+    Vec3 center;            // Local offset of the shape from the object, scaled and turned with it.
 
 private:
     friend class PhysicsWorld;

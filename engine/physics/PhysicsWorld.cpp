@@ -94,7 +94,9 @@ void PhysicsWorld::Attach(World& world)
     for (std::vector<ContactEvent>& list : events)
         list.reserve(256);
     moved.reserve(64);
+    touched.reserve(64);
     departures.reserve(16);
+    world.SetObjectWatcher(this);
     // The hook holds a handle, not this pointer, so a destroyed physics world is simply skipped.
     hook = world.AddHook(FramePhase::Physics, [self = Ref<PhysicsWorld>(this)] {
         if (PhysicsWorld* physics = self.Get())
@@ -105,6 +107,58 @@ void PhysicsWorld::Attach(World& world)
 void PhysicsWorld::OnDestroy()
 {
     GetWorld().RemoveHook(HookId { hook });
+    if (GetWorld().GetObjectWatcher() == static_cast<ObjectWatcher*>(this))
+        GetWorld().SetObjectWatcher(nullptr);
+}
+
+void PhysicsWorld::OnWatchedObjectChanged(Object& object)
+{
+    for (uint32_t k = FirstOf(object); k != kNoProxy; k = proxies[k].nextOfObject)
+        Touch(k);
+}
+
+uint32_t PhysicsWorld::FirstOf(const Object& object) const
+{
+    // The slot may be one an earlier physics world of this world gave the object.
+    const uint32_t first = object.WatchSlot();
+    if (first >= proxies.size() || proxies[first].registration == 0 || !(proxies[first].object == object.Handle()))
+        return kNoProxy;
+    return first;
+}
+
+void PhysicsWorld::Touch(Collider& collider)
+{
+    if (collider.proxy < proxies.size()) {
+        const Proxy& p = proxies[collider.proxy];
+        if (p.registration != 0 && p.collider == &collider)
+            Touch(collider.proxy);
+    }
+}
+
+void PhysicsWorld::Touch(uint32_t index)
+{
+    Proxy& p = proxies[index];
+    if (p.isTouched)
+        return;
+    p.isTouched = true;
+    touched.push_back(index);
+}
+
+void PhysicsWorld::UnlinkFromObject(uint32_t index)
+{
+    Proxy& p = proxies[index];
+    Object& object = p.collider->GetObject();
+    const uint32_t first = FirstOf(object);
+    if (first == index) {
+        object.SetWatchSlot(p.nextOfObject);
+        return;
+    }
+    for (uint32_t k = first; k != kNoProxy; k = proxies[k].nextOfObject) {
+        if (proxies[k].nextOfObject == index) {
+            proxies[k].nextOfObject = p.nextOfObject;
+            return;
+        }
+    }
 }
 
 void PhysicsWorld::Register(Collider& collider)
@@ -122,7 +176,7 @@ void PhysicsWorld::Register(Collider& collider)
         index = static_cast<uint32_t>(proxies.size());
         proxies.emplace_back();
     }
-    const Object& object = collider.GetObject();
+    Object& object = collider.GetObject();
     Proxy& p = proxies[index];
     p = Proxy {};
     p.handle = collider.Handle();
@@ -144,6 +198,9 @@ void PhysicsWorld::Register(Collider& collider)
     moved.push_back(index);
     Place(index);
     collider.proxy = index;
+    // From here on the object tells of its moves, layer changes and destroys.
+    p.nextOfObject = FirstOf(object);
+    object.SetWatchSlot(index);
 }
 
 void PhysicsWorld::Unregister(Collider& collider, Leave how)
@@ -225,6 +282,7 @@ void PhysicsWorld::Unplace(uint32_t index)
 void PhysicsWorld::RemoveProxy(uint32_t index)
 {
     Unplace(index);
+    UnlinkFromObject(index);
     Proxy& p = proxies[index];
     uint32_t slot = p.activeSlot;
     active[slot] = active.back();
@@ -235,6 +293,13 @@ void PhysicsWorld::RemoveProxy(uint32_t index)
         if (it != moved.end()) {
             *it = moved.back();
             moved.pop_back();
+        }
+    }
+    if (p.isTouched) {
+        auto it = std::find(touched.begin(), touched.end(), index);
+        if (it != touched.end()) {
+            *it = touched.back();
+            touched.pop_back();
         }
     }
     if (p.firstPair != kNoPair)
@@ -296,10 +361,16 @@ void PhysicsWorld::IntegrateBodies(float seconds)
 
 void PhysicsWorld::Sync()
 {
-    // Backwards, so that a destroyed collider can be swapped out with one already read.
-    for (size_t i = active.size(); i-- > 0;) {
-        uint32_t index = active[i];
+    if (touched.empty())
+        return;
+    // From the last active slot down, as a walk over every collider would meet them, so that colliders destroyed
+    // together depart in the same order whichever was touched first. A destroyed one swaps the last active
+    // collider into its slot, and that one has been looked at already.
+    std::sort(touched.begin(), touched.end(),
+        [&](uint32_t a, uint32_t b) { return proxies[a].activeSlot > proxies[b].activeSlot; });
+    for (uint32_t index : touched) {
         Proxy& p = proxies[index];
+        p.isTouched = false;
         Collider* collider = p.collider;
         if (!collider->IsAlive()) {
             // Destroyed since the last step; its memory stays until the end of this frame.
@@ -309,7 +380,6 @@ void PhysicsWorld::Sync()
             continue;
         }
         const Object& object = collider->GetObject();
-        // A resting collider costs a revision and a settings compare; only a moved one is posed and compared.
         const Collider::ShapeKey key = collider->Key();
         const bool isPoseKnown = object.PoseRevision() == p.poseRevision;
         const bool isKeyKnown = SameSettings(key, p.key);
@@ -341,6 +411,7 @@ void PhysicsWorld::Sync()
             moved.push_back(index);
         }
     }
+    touched.clear();
 }
 
 void PhysicsWorld::UpdateContacts()

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -34,13 +35,15 @@ class World;
 // object, and of an object and its descendants (unless a rigid body lies between them), never make contacts: they
 // move as one body.
 //
-// Cost: each step compares every collider's pose revision and settings with what it saw last (no transform is read
-// for a collider at rest); only colliders whose shape changed are moved in the grid and tested, against their
+// Cost: a step looks only at the colliders touched since the last one: their object (or one above it) moved or
+// changed layer, a shape setting was set, or the collider was destroyed. It hears of these as they happen (it
+// watches the objects that carry registered colliders, and the setters tell it), so a collider at rest costs a step
+// nothing. Of those touched, only the ones whose shape changed are moved in the grid and tested, against their
 // neighbours. The pairs in contact are kept from step to step, each listed with both of its colliders: a step
 // retests only the pairs of colliders that moved, and the ordered set changes only where a pair starts or parts.
-// Stays are reported only for pairs of which a side handles them. So a step costs the colliders' count in compares,
-// plus what moved and what is heard, never the count of resting pairs. A steady step allocates nothing.
-class PhysicsWorld final : public Component {
+// Stays are reported only for pairs of which a side handles them. So a step costs what was touched, what moved and
+// what is heard, never the count of resting colliders or pairs. A steady step allocates nothing.
+class PhysicsWorld final : public Component, public ObjectWatcher {
 public:
     static constexpr Vec3 kDefaultGravity = kStandardGravity;
 
@@ -50,6 +53,9 @@ public:
     static PhysicsWorld* Find(World& world);
 
     void OnDestroy() override;
+    // An object carrying registered colliders moved, changed layer or lost a component: its colliders are looked
+    // at in the next step.
+    void OnWatchedObjectChanged(Object& object) override;
 
     // One step: integrate bodies over the frame's game time, read transforms, find contacts, report them. Runs in
     // the world's physics phase; call it directly only from a benchmark. Calls from inside a contact callback are
@@ -88,6 +94,8 @@ private:
 
     enum class Placement : uint8_t { Grid, Oversized, Nowhere };
     static constexpr uint32_t kNoPair = 0xffffffffu;
+    static constexpr uint32_t kNoProxy = Collider::kNoProxy;
+    static_assert(kNoProxy == Object::kNoWatch, "an object's watch slot holds a proxy slot or the same none");
     enum class Phase : uint8_t { Exit, Enter, Stay };
     // How a collider leaves the physics world: disabled (its pairs end without a word), or gone with its object
     // deactivated or destroyed (the partners that stay hear Exit).
@@ -109,7 +117,9 @@ private:
         Placement placement = Placement::Nowhere;
         bool isTrigger = false;
         bool isMoved = false; // Shape, trigger flag or layer changed in this step, or newly registered.
+        bool isTouched = false; // Listed in touched: to be looked at by the next sync.
         int layer = 0;
+        uint32_t nextOfObject = kNoProxy; // The next registered collider of the same object (see Object::WatchSlot).
         uint32_t firstPair = kNoPair; // This registration's pairs in the contact set, linked through the pairs.
         uint32_t activeSlot = 0;
         uint32_t oversizedSlot = 0;
@@ -151,6 +161,12 @@ private:
     void Unregister(Rigidbody& body);
 
     void IntegrateBodies(float seconds);
+    // Lists a registered collider for the next sync (a setter changed it).
+    void Touch(Collider& collider);
+    void Touch(uint32_t index);
+    // The first registered collider of the object, or kNoProxy.
+    uint32_t FirstOf(const Object& object) const;
+    void UnlinkFromObject(uint32_t index);
     void Sync();
     void Place(uint32_t index);
     void Unplace(uint32_t index);
@@ -202,6 +218,8 @@ private:
     std::vector<uint32_t> active;
     std::vector<uint32_t> oversized;
     std::vector<uint32_t> moved;
+    // Colliders touched since the last sync (Proxy::isTouched), in no order.
+    std::vector<uint32_t> touched;
     // The pairs in contact after the last step: slots (with free ones among them), and the slots in key order.
     std::vector<Contact> pairs;
     std::vector<uint32_t> freePairs;

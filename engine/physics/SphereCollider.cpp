@@ -12,6 +12,12 @@ void SphereCollider::Describe(ComponentType<SphereCollider>& type)
     type.Field("radius", &SphereCollider::radius);
 }
 
+void SphereCollider::SetRadius(float value)
+{
+    radius = value;
+    SettingsChanged();
+}
+
 WorldShape SphereCollider::ShapeAt(const Pose& pose) const
 {
     Vec3 s = AbsScale(pose);

@@ -8,11 +8,17 @@ namespace engine {
 class SphereCollider final : public Collider {
 public:
     static void Describe(ComponentType<SphereCollider>& type);
-    float radius = 0.5f; // Units before scaling; may change at run time.
+
+    float Radius() const { return radius; }
+    // May change at run time; the next physics step sees it.
+    void SetRadius(float value);
 
 protected:
     WorldShape ShapeAt(const Pose& pose) const override;
     ShapeKey Key() const override;
+
+private:
+    float radius = 0.5f; // Units before scaling.
 };
 
 } // namespace engine

@@ -18,11 +18,6 @@ int64_t Micros(float seconds)
 
 Component::~Component() = default;
 
-World& Component::GetWorld() const
-{
-    return owner->GetWorld();
-}
-
 bool Component::IsActiveAndEnabled() const
 {
     return !destroyed && enabled && owner != nullptr && owner->ActiveInHierarchy();

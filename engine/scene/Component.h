@@ -49,7 +49,7 @@ public:
     Object& GetObject() const { return *owner; }
     // The object seen as a transform (the same object: transforms are part of objects).
     Object& Transform() const { return *owner; }
-    World& GetWorld() const;
+    World& GetWorld() const { return *ownerWorld; }
 
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool value);
@@ -110,6 +110,7 @@ private:
     friend class Object;
 
     Object* owner = nullptr;
+    World* ownerWorld = nullptr; // The owner's, kept here for the many components that ask each frame.
     HandleId handle;
     const char* typeName = "";
     bool enabled = true;

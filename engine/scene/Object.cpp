@@ -186,10 +186,19 @@ void Object::MarkSubtreeStale()
 {
     worldStale = true;
     ++poseRevision;
+    // Only the first move after a read is told: later ones find the object stale and say nothing. That is enough,
+    // since the watcher reads the pose of what it heard of when it looks, which makes the object fresh again.
+    ReportWatchedChange();
     for (Object* child : children) {
         if (child != nullptr && !child->worldStale)
             child->MarkSubtreeStale();
     }
+}
+
+void Object::ReportToWatcher()
+{
+    if (ObjectWatcher* watcher = world->objectWatcher)
+        watcher->OnWatchedObjectChanged(*this);
 }
 
 namespace {
@@ -450,6 +459,7 @@ void Object::AttachComponent(
 {
     Component& c = *component;
     c.owner = this;
+    c.ownerWorld = world;
     if (destroyed) {
         // Refused: it would wake, join the update lists and be freed with the object under them. It is born
         // destroyed (no callbacks, handles read null) and lives until the end of the frame, like the object.

@@ -19,6 +19,19 @@ namespace engine {
 class Object;
 class World;
 
+// The one listener of a world (the physics world) that keeps something derived from some objects' transforms. It
+// hears each change that may invalidate what it keeps for an object it watches (one with a watch slot): the world
+// pose going stale (a change of its own transform, an ancestor's or its parent), its layer, a component of it
+// destroyed. It hears as the change happens, at least once between two of its reads of the object's pose (moves
+// after the first find the pose stale already); it must not change the hierarchy while it hears.
+class ObjectWatcher {
+public:
+    virtual void OnWatchedObjectChanged(Object& object) = 0;
+
+protected:
+    ~ObjectWatcher() = default;
+};
+
 // The children of an object (or the roots of a world), in order, as a loop reads them. While one of these lives (a
 // loop over Children() or World::Roots()), children destroyed or moved elsewhere leave empty places behind, so the
 // loop visits each child once whatever it destroys or moves; children added meanwhile are not visited. The places
@@ -117,7 +130,13 @@ public:
     void SetTag(std::string_view value) { tag = value; }
     bool CompareTag(std::string_view value) const { return tag == value; }
     int Layer() const { return layer; }
-    void SetLayer(int value) { layer = value; }
+    void SetLayer(int value)
+    {
+        if (value == layer)
+            return;
+        layer = value;
+        ReportWatchedChange();
+    }
 
     bool ActiveSelf() const { return activeSelf; }
     bool ActiveInHierarchy() const { return activeInHierarchy; }
@@ -253,6 +272,13 @@ public:
     // Made by the engine for a service; never drawn or listed.
     bool hidden = false;
 
+    // The world's watcher keeps its own slot here while it keeps something for this object; kNoWatch otherwise,
+    // and then changes of the object are not reported. Only the watcher reads it, and checks that the slot it
+    // finds is one it gave this object.
+    static constexpr uint32_t kNoWatch = 0xffffffffu;
+    uint32_t WatchSlot() const { return watchSlot; }
+    void SetWatchSlot(uint32_t slot) { watchSlot = slot; }
+
 private:
     friend class World;
     friend class ChildList;
@@ -282,6 +308,13 @@ private:
         for (Object* o = parent; o != nullptr && !o->hasWatchedBelow; o = o->parent)
             o->hasWatchedBelow = true;
     }
+    // Tells the world's watcher, if it watches this object, that something it derives from the object changed.
+    void ReportWatchedChange()
+    {
+        if (watchSlot != kNoWatch)
+            ReportToWatcher();
+    }
+    void ReportToWatcher();
     // Brings the cached world values up to date (the parent's first).
     void UpdateWorld() const;
     const Object& Fresh() const
@@ -328,6 +361,7 @@ private:
     uint8_t componentContactCallbacks = 0;
     // Bumped whenever the world transform goes stale: equal revisions mean the same world pose.
     uint64_t poseRevision = 1;
+    uint32_t watchSlot = kNoWatch;
     static inline uint64_t stayHandlersJoined = 0;
 };
 

@@ -392,6 +392,8 @@ void World::MarkDestroyed(Component& c)
     if (c.destroyed)
         return;
     c.destroyed = true;
+    // The watcher lets go of what it keeps for the component (a collider) before its memory goes.
+    c.owner->ReportWatchedChange();
     StopRoutinesOf(c);
     CancelInvokes(c, {}, true);
     RemoveFromLists(c);

@@ -175,6 +175,10 @@ public:
     // When set, each step also moves the simulated wall clock by 0.01 s.
     bool advanceWallClock = false;
 
+    // The one watcher of the world's objects (see ObjectWatcher), or none; a new one replaces the last.
+    void SetObjectWatcher(ObjectWatcher* watcher) { objectWatcher = watcher; }
+    ObjectWatcher* GetObjectWatcher() const { return objectWatcher; }
+
     // Delayed calls (used by Component::Invoke).
     void AddInvoke(Component& owner, std::string_view name, int64_t delayMicros, int64_t repeatMicros,
         std::function<void()> call);
@@ -323,6 +327,7 @@ private:
     int64_t frameCount = 0;
     uint64_t structureRevision = 0;
     uint64_t watchedStructureRevision = 0;
+    ObjectWatcher* objectWatcher = nullptr;
     float timeScale = 1.0f;
     float deltaTime = 0.01f;
 };

@@ -129,7 +129,7 @@ void PileManager::TakeTrash(Trash& trash, GiverType giver)
     local.z -= pileScaleFactor;
     centre->SetLocalPosition(local);
     if (engine::SphereCollider* ball = ballCollider.Get())
-        ball->radius += pileScaleFactor / 5.0f;
+        ball->SetRadius(ball->Radius() + pileScaleFactor / 5.0f);
 }
 
 void PileManager::OnTriggerEnter(engine::Collider& other)

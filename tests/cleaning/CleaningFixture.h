@@ -56,8 +56,8 @@ protected:
         block.isVIPTable = isVip;
         block.isRelaxPosition = true;
         block.zoneName = game::ZoneName::Zone1;
-        o.AddComponent<engine::SphereCollider>().isTrigger = true;
-        o.GetComponent<engine::SphereCollider>()->radius = 1.5f;
+        o.AddComponent<engine::SphereCollider>().SetTrigger(true);
+        o.GetComponent<engine::SphereCollider>()->SetRadius(1.5f);
         block.trashGenerator = engine::Ref<game::TrashGenerator>(o.AddComponent<game::TrashGenerator>());
         return block;
     }

@@ -42,7 +42,7 @@ protected:
         player->SetPosition({ 30.0f, 0.0f, 0.0f });
         engine::Object& root = W().CreateObject("Root", player);
         root.SetTag("PlayerRoot");
-        root.AddComponent<engine::SphereCollider>().isTrigger = true;
+        root.AddComponent<engine::SphereCollider>().SetTrigger(true);
         hold = &W().CreateObject("Hold", player);
         hold->SetLocalPosition({ 0.0f, 1.0f, 0.0f });
         game::StackManager& stack = W().CreateObject("BackStack", player).AddComponent<game::StackManager>();
@@ -53,8 +53,8 @@ protected:
 
         engine::Object& zoneObject = W().CreateObject("Zone");
         engine::BoxCollider& volume = zoneObject.AddComponent<engine::BoxCollider>();
-        volume.isTrigger = true;
-        volume.size = { 20.0f, 2.0f, 20.0f };
+        volume.SetTrigger(true);
+        volume.SetSize({ 20.0f, 2.0f, 20.0f });
         clutter = &W().CreateObject("Clutter", &zoneObject);
         engine::Object& plane = W().CreateObject("DirtPlane", clutter);
         plane.visual.size = { 10.0f, 0.02f, 10.0f };
@@ -72,7 +72,7 @@ protected:
         hose = &W().CreateObject("Hose", stand);
         head = &W().CreateObject("Head", hose);
         engine::SphereCollider& magnet = head->AddComponent<engine::SphereCollider>();
-        magnet.isTrigger = true;
+        magnet.SetTrigger(true);
         magnet.SetEnabled(false);
         head->AddComponent<game::VacuumMagnet>();
         game::VaccumObi& obi = hose->AddComponent<game::VaccumObi>();

@@ -27,7 +27,7 @@ protected:
         station.customerDestinations.push_back(engine::Ref<game::GeneralCustomerIntract>(
             W().CreateObject("Seat", &table).AddComponent<game::GeneralCustomerIntract>()));
         table.AddComponent<game::Block>();
-        table.AddComponent<engine::SphereCollider>().isTrigger = true;
+        table.AddComponent<engine::SphereCollider>().SetTrigger(true);
         generator = &table.AddComponent<game::TrashGenerator>();
         W().EndBuild();
     }

@@ -22,7 +22,7 @@ protected:
         o.SetPosition(at);
         o.SetTag(tag);
         o.SetLayer(layer);
-        o.AddComponent<engine::SphereCollider>().isTrigger = true;
+        o.AddComponent<engine::SphereCollider>().SetTrigger(true);
         o.AddComponent<engine::Rigidbody>().useGravity = false;
         return o;
     }
@@ -30,8 +30,8 @@ protected:
     {
         engine::Object& o = W().CreateObject(name);
         engine::SphereCollider& sphere = o.AddComponent<engine::SphereCollider>();
-        sphere.isTrigger = true;
-        sphere.radius = radius;
+        sphere.SetTrigger(true);
+        sphere.SetRadius(radius);
         return o;
     }
 };

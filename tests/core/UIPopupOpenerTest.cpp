@@ -15,8 +15,8 @@ protected:
     {
         W().BeginBuild();
         engine::Object& o = W().CreateObject("PriceBoard");
-        o.AddComponent<engine::SphereCollider>().isTrigger = true;
-        o.GetComponent<engine::SphereCollider>()->radius = 1.0f;
+        o.AddComponent<engine::SphereCollider>().SetTrigger(true);
+        o.GetComponent<engine::SphereCollider>()->SetRadius(1.0f);
         game::UIPopupOpener& opener = o.AddComponent<game::UIPopupOpener>();
         engine::Object& panel = W().CreateObject("Panel", &o);
         panel.SetLocalScale({ panelScale, panelScale, panelScale });
@@ -32,7 +32,7 @@ protected:
         engine::Object& o = W().CreateObject(name);
         o.SetTag(tag);
         o.SetPosition({ 0, 0, 20 });
-        o.AddComponent<engine::SphereCollider>().radius = 0.4f;
+        o.AddComponent<engine::SphereCollider>().SetRadius(0.4f);
         return o;
     }
     // Over 0.2 s, eased back-in (it swells a little first), then hidden.

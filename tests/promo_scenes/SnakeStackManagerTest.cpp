@@ -236,7 +236,7 @@ TEST_F(SnakeHead, TheBinShutsItsLidWhenTheLastVolumeInsideLeavesOrIsDestroyed)
     const engine::Quat shut = lid.LocalRotation();
     engine::Object& visitor = W().CreateObject("Visitor");
     visitor.SetPosition(BinPoint());
-    visitor.AddComponent<engine::SphereCollider>().isTrigger = true;
+    visitor.AddComponent<engine::SphereCollider>().SetTrigger(true);
     PutHeadAt(BinPoint() + Vec3 { 0.5f, 0, 0 });
     RunFor(0.3);
     EXPECT_GT(bin.InsideCount(), 1u) << "the visitor and the player's volumes";

@@ -99,7 +99,7 @@ TEST_F(CarpetStory, ARewardBoxTouchedTwiceOpensItsPanelOnce)
     engine::Object& boxSpot = Find("PCarpet_RewardBox");
     engine::Object& panel = *W().FindByName("PromoCanvas")->Find("SkinPanel");
     engine::Object& toucher = W().CreateObject("Toucher");
-    toucher.AddComponent<engine::SphereCollider>().isTrigger = true;
+    toucher.AddComponent<engine::SphereCollider>().SetTrigger(true);
     toucher.SetPosition(boxSpot.Position());
     RunFor(1.0);
     EXPECT_TRUE(panel.ActiveSelf());

@@ -85,7 +85,7 @@ protected:
         engine::Object& player = W().CreateObject("Player");
         player.SetTag("Player");
         player.SetPosition(kAway);
-        player.AddComponent<engine::SphereCollider>().radius = 0.3f;
+        player.AddComponent<engine::SphereCollider>().SetRadius(0.3f);
         player.AddComponent<game::CharacterMovement>();
         playerObject = &player;
     }
@@ -118,8 +118,8 @@ protected:
             engine::Object& point = W().CreateObject("BuyPoint", &o);
             point.SetLocalPosition({ 0, 0, -1.5f });
             engine::BoxCollider& volume = point.AddComponent<engine::BoxCollider>();
-            volume.isTrigger = true;
-            volume.size = { 1.5f, 1, 1.5f };
+            volume.SetTrigger(true);
+            volume.SetSize({ 1.5f, 1, 1.5f });
             game::Builder& builder = point.AddComponent<game::Builder>();
             builder.cost = plan.cost;
             builder.costText = engine::Ref<engine::Text>(W().CreateObject("Cost", &point).AddComponent<engine::Text>());

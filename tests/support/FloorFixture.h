@@ -62,13 +62,13 @@ protected:
         player.SetPosition({ 0, 0, -20 });
         upgrades = &player.AddComponent<game::UpgradeManager>();
         engine::Object& back = W().CreateObject("BackStack", &player);
-        back.AddComponent<engine::SphereCollider>().isTrigger = true;
+        back.AddComponent<engine::SphereCollider>().SetTrigger(true);
         game::StackManager& column = back.AddComponent<game::StackManager>();
         column.upgradeManager = engine::Ref<game::UpgradeManager>(*upgrades);
         column.stackParent = engine::Ref<engine::Object>(back);
         engine::Object& front = W().CreateObject("FrontStack", &player);
         front.SetTag("StackFront");
-        front.AddComponent<engine::SphereCollider>().isTrigger = true;
+        front.AddComponent<engine::SphereCollider>().SetTrigger(true);
         front.AddComponent<game::FrontStackManager>();
         playerObject = &player;
         return player;
@@ -87,7 +87,7 @@ protected:
         engine::Object& o = W().CreateObject(name);
         o.SetTag("TrashBin");
         o.SetPosition(position);
-        o.AddComponent<engine::SphereCollider>().isTrigger = true;
+        o.AddComponent<engine::SphereCollider>().SetTrigger(true);
         return o.AddComponent<game::TrashBinManager>();
     }
 
@@ -120,7 +120,7 @@ protected:
         engine::Object& o = W().CreateObject(name);
         o.SetTag(kind == game::TakerGiverType::Giver ? "Giver" : "Taker");
         o.SetPosition(position);
-        o.AddComponent<engine::SphereCollider>().isTrigger = true;
+        o.AddComponent<engine::SphereCollider>().SetTrigger(true);
         engine::Object& holder = W().CreateObject("Items", &o);
         for (int i = 0; i < slots; ++i)
             W().CreateObject("Slot" + std::to_string(i), &holder).SetLocalPosition({ 0, 0.3f * i, 0 });

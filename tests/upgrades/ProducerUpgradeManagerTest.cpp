@@ -143,7 +143,7 @@ TEST_F(ProducerLabel, TheSpotShowsTheButtonsWhileThePlayerStandsOnItUntilTheTop)
     Open();
     SetCoins(1e6f);
     MakeLabel(4, 5, { 300, 600, 1200, 2400 });
-    stand->AddComponent<engine::SphereCollider>().isTrigger = true;
+    stand->AddComponent<engine::SphereCollider>().SetTrigger(true);
     game::ProducerUpgradeStand& spot = stand->AddComponent<game::ProducerUpgradeStand>();
     engine::Object& buttons = CoinButton().GetObject();
     buttons.SetActive(false);
@@ -151,7 +151,7 @@ TEST_F(ProducerLabel, TheSpotShowsTheButtonsWhileThePlayerStandsOnItUntilTheTop)
     engine::Object& body = W().CreateObject("PlayerBody");
     body.SetTag("Player");
     body.SetPosition({ 0, 0, 20 });
-    body.AddComponent<engine::SphereCollider>().radius = 0.4f;
+    body.AddComponent<engine::SphereCollider>().SetRadius(0.4f);
     W().Step();
     EXPECT_FALSE(buttons.ActiveSelf());
     body.SetPosition({ 0, 0, 0 });

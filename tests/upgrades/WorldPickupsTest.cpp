@@ -153,7 +153,7 @@ TEST_F(WorldPickups, AReleaseSpotStaysWhileThePlayerCrossesItAndGoesOnceTheFinge
     ASSERT_TRUE(Person().WalkTo({ 0, 0, -4 }, 10.0)) << "stuck at " << Person().PlayerPosition().z;
     engine::Object& spot = W().CreateObject("ReleaseSpot");
     spot.SetPosition({ 0, 0, -2 });
-    spot.AddComponent<engine::SphereCollider>().isTrigger = true;
+    spot.AddComponent<engine::SphereCollider>().SetTrigger(true);
     spot.AddComponent<game::ShowUIOnMouseUp>();
     const engine::Ref<engine::Object> ref(spot);
 

@@ -52,21 +52,35 @@ protected:
         engine::Collider* c = nullptr;
         if (kind == 0) {
             c = &o.AddComponent<engine::SphereCollider>();
-            static_cast<engine::SphereCollider*>(c)->radius = engine::Random::Range(0.2f, 1.5f);
+            static_cast<engine::SphereCollider*>(c)->SetRadius(engine::Random::Range(0.2f, 1.5f));
         } else if (kind == 1) {
             engine::BoxCollider& box = o.AddComponent<engine::BoxCollider>();
-            box.size = { engine::Random::Range(0.2f, 3.0f), engine::Random::Range(0.2f, 2.0f),
-                engine::Random::Range(0.2f, 3.0f) };
+            box.SetSize({ engine::Random::Range(0.2f, 3.0f), engine::Random::Range(0.2f, 2.0f),
+                engine::Random::Range(0.2f, 3.0f) });
             c = &box;
         } else {
             engine::CapsuleCollider& capsule = o.AddComponent<engine::CapsuleCollider>();
-            capsule.radius = engine::Random::Range(0.2f, 0.8f);
-            capsule.height = engine::Random::Range(0.5f, 3.0f);
-            capsule.direction = engine::Random::Range(0, 3);
+            capsule.SetRadius(engine::Random::Range(0.2f, 0.8f));
+            capsule.SetHeight(engine::Random::Range(0.5f, 3.0f));
+            capsule.SetDirection(engine::Random::Range(0, 3));
             c = &capsule;
         }
-        c->isTrigger = engine::Random::Value() < 0.5f;
+        c->SetTrigger(engine::Random::Value() < 0.5f);
         return *c;
+    }
+    // New sizes through the shape's own setters.
+    static void Reshape(engine::Collider& c)
+    {
+        if (auto* sphere = dynamic_cast<engine::SphereCollider*>(&c)) {
+            sphere->SetRadius(engine::Random::Range(0.2f, 2.0f));
+        } else if (auto* box = dynamic_cast<engine::BoxCollider*>(&c)) {
+            box->SetSize({ engine::Random::Range(0.2f, 4.0f), engine::Random::Range(0.2f, 2.0f),
+                engine::Random::Range(0.2f, 4.0f) });
+        } else if (auto* capsule = dynamic_cast<engine::CapsuleCollider*>(&c)) {
+            capsule->SetRadius(engine::Random::Range(0.2f, 0.8f));
+            capsule->SetHeight(engine::Random::Range(0.5f, 4.0f));
+            capsule->SetDirection(engine::Random::Range(0, 3));
+        }
     }
     engine::Collider& AddThing()
     {
@@ -108,7 +122,7 @@ protected:
             engine::Collider* c = ref.Get();
             if (c != nullptr && c->IsActiveAndEnabled()) {
                 engine::WorldShape shape = c->Shape();
-                placed.push_back({ c->GetObject().Handle().serial, c->isTrigger, shape,
+                placed.push_back({ c->GetObject().Handle().serial, c->IsTrigger(), shape,
                     engine::geometry::BoundsOf(shape) });
             }
         }
@@ -140,8 +154,9 @@ std::string Listed(const std::set<Pair>& pairs)
     return out.str();
 }
 
-// A crowd of mixed shapes moving, teleporting, growing, switching between trigger and solid, switched off and on,
-// deactivated and reactivated, destroyed and replaced: the contacts the callbacks describe must be exactly the
+// A crowd of mixed shapes moving, teleporting, reshaped through every setting, switching between trigger and solid,
+// changing layer, switched off and on or deactivated and reactivated (and moved meanwhile), destroyed and replaced:
+// the contacts the callbacks describe must be exactly the
 // overlapping pairs, step after step, and no callback may contradict them. (A collider switched off ends its pairs
 // silently and one that leaves with its object tells only the partners, so the ledger forgets what they cannot
 // hear; a partner that is not told of a departure keeps a pair that no longer overlaps, and the step fails.)
@@ -156,22 +171,29 @@ TEST_P(BroadPhaseTest, ContactsMatchEveryOverlappingPairWhileThingsMove)
         engine::Object& o = W().CreateObject("Large");
         o.SetPosition({ 0, -2.5f, 0 });
         engine::BoxCollider& box = o.AddComponent<engine::BoxCollider>();
-        box.size = size;
-        box.isTrigger = true;
+        box.SetSize(size);
+        box.SetTrigger(true);
         colliders.emplace_back(&box);
         ContactLedger& ledger = o.AddComponent<ContactLedger>();
         ledger.open = &open;
         ledger.faults = &faults;
     }
 
-    // Switched off or deactivated for one step, then back: they enter again where they stand.
+    // Switched off or deactivated for one step, then back, half of them somewhere else: they enter again where
+    // they stand.
     std::vector<engine::Collider*> switchedOff;
     std::vector<engine::Object*> deactivated;
     for (int step = 0; step < 60; ++step) {
-        for (engine::Collider* c : switchedOff)
+        for (engine::Collider* c : switchedOff) {
+            if (engine::Random::Value() < 0.5f)
+                c->GetObject().SetPosition(RandomPoint());
             c->SetEnabled(true);
-        for (engine::Object* o : deactivated)
+        }
+        for (engine::Object* o : deactivated) {
+            if (engine::Random::Value() < 0.5f)
+                o->Translate(engine::Random::InsideUnitSphere() * 2.0f);
             o->SetActive(true);
+        }
         switchedOff.clear();
         deactivated.clear();
         for (size_t i = 0; i < colliders.size(); ++i) {
@@ -183,12 +205,12 @@ TEST_P(BroadPhaseTest, ContactsMatchEveryOverlappingPairWhileThingsMove)
             else if (roll < 0.23f)
                 c->GetObject().SetPosition(RandomPoint());
             else if (roll < 0.25f)
-                c->isTrigger = !c->isTrigger;
+                c->SetTrigger(!c->IsTrigger());
             else if (roll < 0.27f)
                 c->GetObject().Rotate({ 0, 30, 0 });
             else if (roll < 0.28f) {
                 if (auto* sphere = dynamic_cast<engine::SphereCollider*>(c))
-                    sphere->radius = engine::Random::Range(0.2f, 2.5f);
+                    sphere->SetRadius(engine::Random::Range(0.2f, 2.5f));
             } else if (roll < 0.29f && c->IsActiveAndEnabled()) {
                 Forget(o, Side::Both);
                 c->SetEnabled(false);
@@ -202,6 +224,12 @@ TEST_P(BroadPhaseTest, ContactsMatchEveryOverlappingPairWhileThingsMove)
                 Forget(o, Side::Own);
                 W().Destroy(o);
                 colliders[i] = engine::Ref<engine::Collider>(&AddThing());
+            } else if (roll < 0.315f) {
+                Reshape(*c);
+            } else if (roll < 0.32f) {
+                c->SetCenter(engine::Random::InsideUnitSphere() * 0.8f);
+            } else if (roll < 0.325f) {
+                o.SetLayer(engine::Random::Range(0, 4));
             }
         }
         // One of the large ones drifts, so that a moving oversized collider is covered too.

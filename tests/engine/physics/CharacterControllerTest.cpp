@@ -21,14 +21,14 @@ protected:
         WorldTest::SetUp();
         engine::Object& o = W().CreateObject("Player");
         controller = &o.AddComponent<engine::CharacterController>();
-        controller->center = { 0, 1, 0 };
+        controller->SetCenter({ 0, 1, 0 });
     }
     engine::BoxCollider& Wall(const char* name, Vec3 at, Vec3 size)
     {
         engine::Object& o = W().CreateObject(name);
         o.SetPosition(at);
         engine::BoxCollider& box = o.AddComponent<engine::BoxCollider>();
-        box.size = size;
+        box.SetSize(size);
         return box;
     }
     // Walks in frame-sized steps, as the player's controller does each frame.
@@ -95,7 +95,7 @@ TEST_P(CharacterDoor, BlocksOnlyWhileSolidAndEnabled)
 
 INSTANTIATE_TEST_SUITE_P(States, CharacterDoor,
     ::testing::Values(DoorCase { "Solid", [](engine::BoxCollider&) {}, true },
-        DoorCase { "SwitchedToATrigger", [](engine::BoxCollider& door) { door.isTrigger = true; }, false },
+        DoorCase { "SwitchedToATrigger", [](engine::BoxCollider& door) { door.SetTrigger(true); }, false },
         DoorCase { "SwitchedOff", [](engine::BoxCollider& door) { door.SetEnabled(false); }, false },
         DoorCase { "ObjectHidden", [](engine::BoxCollider& door) { door.GetObject().SetActive(false); }, false }),
     [](const ::testing::TestParamInfo<DoorCase>& param) { return std::string(param.param.name); });
@@ -115,7 +115,7 @@ TEST_F(CharacterControllerTest, PassesTheDoorOnceItIsOpened)
     engine::BoxCollider& door = Wall("Door", { 0, 1, 2 }, { 4, 2, 0.2f });
     Walk({ 0, 0, 4 }, 0.5);
     ASSERT_NEAR(Where().z, 1.4f, 1e-3f);
-    door.isTrigger = true;
+    door.SetTrigger(true);
     Walk({ 0, 0, 4 }, 0.5);
     EXPECT_NEAR(Where().z, 3.4f, 1e-3f);
 }
@@ -155,7 +155,7 @@ TEST_F(CharacterControllerTest, IgnoresItsOwnChildrenAndTriggers)
     held.SetLocalPosition({ 0, 1, 0.6f });
     held.AddComponent<engine::BoxCollider>();
     engine::BoxCollider& zone = Wall("Zone", { 0, 1, 2 }, { 4, 2, 1 });
-    zone.isTrigger = true;
+    zone.SetTrigger(true);
     controller->Move({ 0, 0, 3 });
     EXPECT_NEAR(Where().z, 3.0f, 1e-4f);
 }
@@ -182,7 +182,7 @@ public:
 TEST_F(CharacterControllerTest, TriggerVolumesReportTheCharacter)
 {
     engine::BoxCollider& bin = Wall("Bin", { 0, 1, 3 }, { 2, 2, 2 });
-    bin.isTrigger = true;
+    bin.SetTrigger(true);
     Counter& counter = bin.GetObject().AddComponent<Counter>();
     Walk({ 0, 0, 4 }, 0.5);
     EXPECT_EQ(counter.entered, "Player");

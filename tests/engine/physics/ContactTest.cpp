@@ -71,8 +71,8 @@ protected:
         engine::Object& o = W().CreateObject(name);
         o.SetPosition(at);
         engine::BoxCollider& box = o.AddComponent<engine::BoxCollider>();
-        box.isTrigger = true;
-        box.size = { 2, 2, 2 };
+        box.SetTrigger(true);
+        box.SetSize({ 2, 2, 2 });
         o.AddComponent<ContactProbe>();
         return o;
     }
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, ContactEntry,
         EntryCase { "GrownAroundIt",
             [](engine::World&, engine::Object& ball) { ball.SetPosition({ 0, 0, -3 }); },
             [](engine::World&, engine::Object& ball) {
-                ball.GetComponent<engine::SphereCollider>()->radius = 2.5f;
+                ball.GetComponent<engine::SphereCollider>()->SetRadius(2.5f);
             } },
         EntryCase { "CarriedInByItsParent",
             [](engine::World& w, engine::Object& ball) {
@@ -155,8 +155,144 @@ INSTANTIATE_TEST_SUITE_P(Ways, ContactEntry,
                 ball.SetParent(&carrier, engine::Object::Keep::Local);
                 ball.SetLocalPosition({ 0, 0, 1 });
             },
-            [](engine::World&, engine::Object& ball) { ball.Parent()->SetPosition({ 0, 0, -1 }); } }),
+            [](engine::World&, engine::Object& ball) { ball.Parent()->SetPosition({ 0, 0, -1 }); } },
+        // The carrier moves and is read (the ball alone stays stale) before the carrier's holder moves.
+        EntryCase { "CarriedInAfterItsCarrierWasRead",
+            [](engine::World& w, engine::Object& ball) {
+                engine::Object& holder = w.CreateObject("Holder");
+                holder.SetPosition({ 0, 0, -10 });
+                engine::Object& carrier = w.CreateObject("Carrier", &holder);
+                ball.SetParent(&carrier, engine::Object::Keep::Local);
+                ball.SetLocalPosition({});
+            },
+            [](engine::World&, engine::Object& ball) {
+                engine::Object& carrier = *ball.Parent();
+                carrier.SetLocalPosition({ 0, 0, 0.5f });
+                (void)carrier.Position();
+                carrier.Parent()->SetPosition({ 0, 0, -0.5f });
+            } },
+        EntryCase { "CarriedInWhileSwitchedOff",
+            [](engine::World& w, engine::Object& ball) {
+                engine::Object& carrier = w.CreateObject("Carrier");
+                carrier.SetPosition({ 0, 0, -10 });
+                ball.SetParent(&carrier, engine::Object::Keep::Local);
+                ball.SetLocalPosition({});
+                w.Step();
+                ball.GetComponent<engine::SphereCollider>()->SetEnabled(false);
+                carrier.SetPosition({});
+            },
+            [](engine::World&, engine::Object& ball) {
+                ball.GetComponent<engine::SphereCollider>()->SetEnabled(true);
+            } },
+        EntryCase { "MovedInWhileInactive",
+            [](engine::World& w, engine::Object& ball) {
+                w.Step();
+                ball.SetActive(false);
+                ball.SetPosition({ 0.2f, 0, 0 });
+            },
+            [](engine::World&, engine::Object& ball) { ball.SetActive(true); } },
+        EntryCase { "ReachedByItsCentre",
+            [](engine::World&, engine::Object&) {},
+            [](engine::World&, engine::Object& ball) {
+                ball.GetComponent<engine::SphereCollider>()->SetCenter({ 0, 0, 10 });
+            } },
+        EntryCase { "VolumeStretchedOverIt",
+            [](engine::World&, engine::Object&) {},
+            [](engine::World& w, engine::Object&) {
+                w.FindByName("Volume")->GetComponent<engine::BoxCollider>()->SetSize({ 2, 2, 21 });
+            } },
+        EntryCase { "VolumeSwitchedToATriggerAroundIt",
+            [](engine::World& w, engine::Object& ball) {
+                w.FindByName("Volume")->GetComponent<engine::BoxCollider>()->SetTrigger(false);
+                ball.SetPosition({});
+            },
+            [](engine::World& w, engine::Object&) {
+                w.FindByName("Volume")->GetComponent<engine::BoxCollider>()->SetTrigger(true);
+            } }),
     CaseName<EntryCase>);
+
+// An object with several colliders: each one switched off leaves the others heard when the object moves, whichever
+// of them registered first or last.
+TEST_F(ContactTest, TheCollidersLeftOnAnObjectStillMoveWithIt)
+{
+    MakeVolume();
+    engine::Object& ball = W().CreateObject("Ball");
+    ball.SetPosition({ 0, 0, -10 });
+    std::vector<engine::SphereCollider*> parts;
+    for (float x : { -0.6f, 0.0f, 0.6f }) {
+        engine::SphereCollider& part = ball.AddComponent<engine::SphereCollider>();
+        part.SetRadius(0.2f);
+        part.SetCenter({ x, 0, 0 });
+        parts.push_back(&part);
+    }
+    ball.AddComponent<ContactProbe>();
+    for (size_t off = 0; off < parts.size(); ++off) {
+        SCOPED_TRACE("switched off: part " + std::to_string(off));
+        ball.SetPosition({ 0, 0, -10 });
+        W().Step();
+        parts[off]->SetEnabled(false);
+        trace.clear();
+        ball.SetPosition({});
+        W().Step();
+        EXPECT_EQ(Trace(), "Enter Volume Ball; Enter Ball Volume; Enter Volume Ball; Enter Ball Volume; ");
+        ball.SetPosition({ 0, 0, -10 });
+        W().Step();
+        parts[off]->SetEnabled(true);
+    }
+}
+
+// A layer change leaves the contacts as they are (they do not depend on layers), and queries see it at once.
+TEST_F(ContactTest, ALayerChangeKeepsTheContactAndQueriesSeeItAtOnce)
+{
+    engine::Object& volume = MakeVolume();
+    MakeBall("Ball", {});
+    W().Step();
+    trace.clear();
+    volume.SetLayer(5);
+    EXPECT_EQ(engine::PhysicsWorld::Of(W()).OverlapSphere({}, 0.1f, engine::LayerBit(5)).size(), 1u);
+    RunFor(0.05);
+    EXPECT_EQ(Trace(), "");
+    EXPECT_EQ(Probe(volume).stays, 5);
+    EXPECT_TRUE(engine::PhysicsWorld::Of(W()).OverlapSphere({}, 0.1f, engine::LayerBit(0)).size() == 1u)
+        << "only the ball is left on layer 0";
+}
+
+// A physics world made anew in the same world (its holder destroyed) finds the objects marked by the last one:
+// colliders that register with the new one are heard when they move, and an object whose collider never joined
+// the new one moves without being mistaken for another's (or for a free slot).
+TEST_F(ContactTest, CollidersOfANewPhysicsWorldAreHeardWhenTheyMove)
+{
+    engine::Object& volume = MakeVolume();
+    engine::Object& ball = MakeBall();
+    engine::SphereCollider& extra = ball.AddComponent<engine::SphereCollider>();
+    extra.SetRadius(0.1f);
+    engine::Object& stray = MakeBall("Stray", { 10, 0, 10 });
+    W().Step();
+    W().Destroy(engine::PhysicsWorld::Find(W())->GetObject());
+    W().Step();
+    ASSERT_EQ(engine::PhysicsWorld::Find(W()), nullptr);
+    // Registered anew in the order opposite to the first, so the slots the objects kept point elsewhere now; the
+    // last slot is left free, where the stray one was.
+    for (engine::Collider* c : std::vector<engine::Collider*> { &extra, ball.GetComponent<engine::SphereCollider>(),
+             volume.GetComponent<engine::BoxCollider>() }) {
+        c->SetEnabled(false);
+        c->SetEnabled(true);
+    }
+    W().Destroy(MakeBall("Passing", { -10, 0, 10 }));
+    W().Step();
+    ASSERT_EQ(engine::PhysicsWorld::Of(W()).ColliderCount(), 3u);
+    stray.SetPosition({ 10, 0, 11 });
+    W().Step();
+    trace.clear();
+    ball.SetPosition({});
+    W().Step();
+    // The volume registered last this time, so the ball's side hears first.
+    EXPECT_EQ(Trace(), "Enter Ball Volume; Enter Volume Ball; Enter Ball Volume; Enter Volume Ball; ");
+    trace.clear();
+    volume.SetPosition({ 0, 0, 10 });
+    W().Step();
+    EXPECT_EQ(Trace(), "Exit Ball Volume; Exit Volume Ball; Exit Ball Volume; Exit Volume Ball; ");
+}
 
 TEST_F(ContactTest, ObjectCreatedInsideEntersAtTheNextStep)
 {
@@ -221,7 +357,7 @@ TEST_F(ContactTest, ShrinkingAVolumeAwayFromAnObjectReportsExit)
     W().Step();
     ASSERT_EQ(Trace(), "Enter Volume Ball; Enter Ball Volume; ");
     trace.clear();
-    volume.GetComponent<engine::BoxCollider>()->size = { 1, 1, 1 };
+    volume.GetComponent<engine::BoxCollider>()->SetSize({ 1, 1, 1 });
     W().Step();
     EXPECT_EQ(Trace(), "Exit Volume Ball; Exit Ball Volume; ");
 }
@@ -330,6 +466,28 @@ TEST_F(ContactTest, DestroyedInFixedUpdateReportsExitInTheSameFrame)
     EXPECT_EQ(Probe(volume).stays, 0);
     RunFor(0.05);
     EXPECT_EQ(Trace(), "Exit Volume Ball; ") << "heard once";
+}
+
+// Notes each of its object's updates in the trace.
+class UpdateNoter final : public engine::Component {
+public:
+    void Update() override { trace.push_back("Update " + GetObject().Name()); }
+};
+
+// The exit of a ball destroyed in FixedUpdate is heard in the physics step, before the frame's updates, even when
+// the ball had not moved for a while.
+TEST_F(ContactTest, DestroyedInFixedUpdateIsHeardGoneBeforeTheUpdates)
+{
+    engine::Object& volume = MakeVolume();
+    engine::Object& ball = MakeBall("Ball", {});
+    SelfDestroyer& destroyer = ball.AddComponent<SelfDestroyer>();
+    RunFor(0.05);
+    volume.AddComponent<UpdateNoter>();
+    W().Step();
+    trace.clear();
+    destroyer.isArmed = true;
+    W().Step();
+    EXPECT_EQ(Trace(), "Exit Volume Ball; Update Volume; ");
 }
 
 // Deactivates whatever enters it, as a bin hides what it swallows.
@@ -500,7 +658,7 @@ TEST_F(ContactTest, EachPhaseReachesTheComponentsThatHandleItInListOrder)
 
     // A pair where neither side listens reports nothing, and a listener added later hears the next contacts.
     engine::Object& quiet = W().CreateObject("Quiet");
-    quiet.AddComponent<engine::BoxCollider>().isTrigger = true;
+    quiet.AddComponent<engine::BoxCollider>().SetTrigger(true);
     quiet.AddComponent<Deaf>();
     quiet.SetPosition({ 20, 0, 0 });
     ball.SetPosition({ 20, 0, 0 });
@@ -518,8 +676,8 @@ TEST_F(ContactTest, AListenerAddedByAHandlerHearsFromTheNextStepAndHearsItsObjec
 {
     engine::Object& volume = W().CreateObject("Volume");
     engine::BoxCollider& box = volume.AddComponent<engine::BoxCollider>();
-    box.isTrigger = true;
-    box.size = { 2, 2, 2 };
+    box.SetTrigger(true);
+    box.SetSize({ 2, 2, 2 });
     volume.AddComponent<AddsListener>();
     engine::Object& ball = W().CreateObject("Ball");
     ball.AddComponent<engine::SphereCollider>();
@@ -555,12 +713,12 @@ public:
 TEST_F(ContactTest, AStayHandlerThatJoinsAnObjectHearsItsStays)
 {
     engine::Object& first = W().CreateObject("First");
-    first.AddComponent<engine::BoxCollider>().isTrigger = true;
+    first.AddComponent<engine::BoxCollider>().SetTrigger(true);
     engine::Object& firstBall = W().CreateObject("FirstBall");
     firstBall.AddComponent<engine::SphereCollider>();
     engine::Object& later = W().CreateObject("Later");
     later.SetPosition({ 10, 0, 0 });
-    later.AddComponent<engine::BoxCollider>().isTrigger = true;
+    later.AddComponent<engine::BoxCollider>().SetTrigger(true);
     later.AddComponent<Deaf>();
     engine::Object& laterBall = W().CreateObject("LaterBall");
     laterBall.SetPosition({ 10, 0, 0 });
@@ -597,11 +755,11 @@ TEST_P(ContactPairs, ReportOnlyTriggerContactsBetweenSeparateBodies)
 {
     const PairCase& c = GetParam();
     engine::Object& first = W().CreateObject("First");
-    first.AddComponent<engine::BoxCollider>().isTrigger = c.isFirstTrigger;
+    first.AddComponent<engine::BoxCollider>().SetTrigger(c.isFirstTrigger);
     ContactProbe& probe = first.AddComponent<ContactProbe>();
     engine::Object& second = W().CreateObject("Second", c.isChild ? &first : nullptr);
     second.SetPosition({ 0.3f, 0, 0 });
-    second.AddComponent<engine::SphereCollider>().isTrigger = c.isSecondTrigger;
+    second.AddComponent<engine::SphereCollider>().SetTrigger(c.isSecondTrigger);
     if (c.hasChildBody)
         second.AddComponent<engine::Rigidbody>().useGravity = false;
     RunFor(0.03);
@@ -630,11 +788,11 @@ TEST_F(ContactTest, SwitchingATriggerSolidEndsItsContactsWithSolids)
     MakeBall("Ball", {});
     W().Step();
     trace.clear();
-    volume.GetComponent<engine::BoxCollider>()->isTrigger = false;
+    volume.GetComponent<engine::BoxCollider>()->SetTrigger(false);
     W().Step();
     EXPECT_EQ(Trace(), "Exit Volume Ball; Exit Ball Volume; ");
     trace.clear();
-    volume.GetComponent<engine::BoxCollider>()->isTrigger = true;
+    volume.GetComponent<engine::BoxCollider>()->SetTrigger(true);
     W().Step();
     EXPECT_EQ(Trace(), "Enter Volume Ball; Enter Ball Volume; ");
 }
@@ -648,7 +806,7 @@ public:
 TEST_F(ContactTest, PartnerDestroyedByAHandlerHearsNoMore)
 {
     engine::Object& bin = W().CreateObject("Bin");
-    bin.AddComponent<engine::BoxCollider>().isTrigger = true;
+    bin.AddComponent<engine::BoxCollider>().SetTrigger(true);
     bin.AddComponent<Eater>();
     engine::Object& ball = MakeBall("Ball", {});
     engine::Ref<engine::Object> ballRef(ball);
@@ -695,7 +853,7 @@ public:
 TEST_F(ContactTest, LaterComponentsHearTheEntryThatSwitchedTheirObjectOff)
 {
     engine::Object& door = W().CreateObject("Door");
-    door.AddComponent<engine::BoxCollider>().isTrigger = true;
+    door.AddComponent<engine::BoxCollider>().SetTrigger(true);
     door.AddComponent<Closer>();
     ContactProbe& probe = door.AddComponent<ContactProbe>();
     MakeBall("Ball", {});

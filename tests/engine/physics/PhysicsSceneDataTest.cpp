@@ -62,24 +62,24 @@ TEST_F(PhysicsSceneDataTest, SceneDataSetsEveryPhysicsField)
 
     engine::CharacterController* player = W().FindByName("Player")->GetComponent<engine::CharacterController>();
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(player->center, (Vec3 { 0, 1, 0 }));
-    EXPECT_EQ(player->height, 1.8f);
-    EXPECT_EQ(player->radius, 0.4f);
+    EXPECT_EQ(player->Center(), (Vec3 { 0, 1, 0 }));
+    EXPECT_EQ(player->Height(), 1.8f);
+    EXPECT_EQ(player->Radius(), 0.4f);
     EXPECT_EQ(player->skinWidth, 0.05f);
     EXPECT_EQ(player->stepOffset, 0.2f);
     EXPECT_EQ(player->slopeLimit, 50.0f);
 
     engine::BoxCollider* bin = W().FindByName("Bin")->GetComponent<engine::BoxCollider>();
-    EXPECT_TRUE(bin->isTrigger);
-    EXPECT_EQ(bin->center, (Vec3 { 0, 1, 0 }));
-    EXPECT_EQ(bin->size, (Vec3 { 2, 2, 2 }));
+    EXPECT_TRUE(bin->IsTrigger());
+    EXPECT_EQ(bin->Center(), (Vec3 { 0, 1, 0 }));
+    EXPECT_EQ(bin->Size(), (Vec3 { 2, 2, 2 }));
     engine::SphereCollider* ball = W().FindByName("Ball")->GetComponent<engine::SphereCollider>();
-    EXPECT_EQ(ball->radius, 0.75f);
+    EXPECT_EQ(ball->Radius(), 0.75f);
     EXPECT_FALSE(ball->IsEnabled());
     engine::CapsuleCollider* post = W().FindByName("Post")->GetComponent<engine::CapsuleCollider>();
-    EXPECT_EQ(post->radius, 0.3f);
-    EXPECT_EQ(post->height, 3.0f);
-    EXPECT_EQ(post->direction, 2);
+    EXPECT_EQ(post->Radius(), 0.3f);
+    EXPECT_EQ(post->Height(), 3.0f);
+    EXPECT_EQ(post->Direction(), 2);
 
     engine::Rigidbody* body = W().FindByName("Body")->GetComponent<engine::Rigidbody>();
     EXPECT_EQ(body->mass, 3.0f);

@@ -24,7 +24,7 @@ protected:
         engine::Object& o = W().CreateObject(name);
         o.SetPosition(at);
         o.SetLayer(layer);
-        o.AddComponent<engine::SphereCollider>().isTrigger = isTrigger;
+        o.AddComponent<engine::SphereCollider>().SetTrigger(isTrigger);
         return o;
     }
     engine::Object& Crate(const char* name, Vec3 at, int layer = 0)

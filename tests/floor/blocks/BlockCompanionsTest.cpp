@@ -179,13 +179,13 @@ TEST_F(Companions, AnAdPickupGrantsAfterASecondAndABoosterPadAtOnce)
     engine::Object& gift = W().CreateObject("Gift");
     CountingReward& giftReward = gift.AddComponent<CountingReward>();
     engine::Object& pad = W().CreateObject("Pad", &gift);
-    pad.AddComponent<engine::SphereCollider>().isTrigger = true;
+    pad.AddComponent<engine::SphereCollider>().SetTrigger(true);
     pad.AddComponent<game::BuilderAd>();
     engine::Object& booster = W().CreateObject("Booster");
     booster.SetPosition({ 10, 0, 0 });
     CountingReward& boosterReward = booster.AddComponent<CountingReward>();
     engine::Object& boosterPad = W().CreateObject("Pad", &booster);
-    boosterPad.AddComponent<engine::SphereCollider>().isTrigger = true;
+    boosterPad.AddComponent<engine::SphereCollider>().SetTrigger(true);
     boosterPad.AddComponent<game::BuilderBooster>();
     End();
 

@@ -104,12 +104,12 @@ TEST_F(ExtraFood, TheFrontStackFillsAnOrderTheMachineCannotAndTheLineGoesOn)
     engine::Object& pile = W().CreateObject("FrontStack");
     pile.SetTag("StackFront");
     pile.SetPosition({ 30, 0, 30 });
-    pile.AddComponent<engine::SphereCollider>().isTrigger = true;
+    pile.AddComponent<engine::SphereCollider>().SetTrigger(true);
     game::FrontStackManager& front = pile.AddComponent<game::FrontStackManager>();
     engine::Object& cooler = W().CreateObject("Cooler");
     cooler.SetTag("Giver");
     cooler.SetPosition({ 30, 0, 30 });
-    cooler.AddComponent<engine::SphereCollider>().isTrigger = true;
+    cooler.AddComponent<engine::SphereCollider>().SetTrigger(true);
     engine::Object& holder = W().CreateObject("Items", &cooler);
     for (int i = 0; i < 5; ++i)
         W().CreateObject("Slot" + std::to_string(i), &holder);

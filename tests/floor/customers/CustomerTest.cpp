@@ -371,14 +371,14 @@ TEST_F(CustomerFlow, ASimpleSeatRunsTheTrashGeneratorWhileItsCustomerStays)
     station.stationType = game::StationType::SunBed;
     game::TrashGenerator& generator = bed.AddComponent<game::TrashGenerator>();
     engine::Object& seat = W().CreateObject("Seat", &bed);
-    seat.AddComponent<engine::SphereCollider>().isTrigger = true;
+    seat.AddComponent<engine::SphereCollider>().SetTrigger(true);
     seat.AddComponent<game::TrashGeneratorCustomerIntract>();
     block.IsBusy = true;
     block.IsTargeted = true;
 
     engine::Object& stranger = W().CreateObject("Stranger");
     stranger.SetTag("Player");
-    stranger.AddComponent<engine::SphereCollider>().radius = 0.3f;
+    stranger.AddComponent<engine::SphereCollider>().SetRadius(0.3f);
     stranger.SetPosition(seat.Position());
     RunFor(1.5);
     EXPECT_FALSE(generator.IsActive()) << "only customers sit here";
@@ -418,7 +418,7 @@ protected:
     {
         engine::Object& player = W().CreateObject("Player");
         player.SetTag("Player");
-        player.AddComponent<engine::SphereCollider>().radius = 0.3f;
+        player.AddComponent<engine::SphereCollider>().SetRadius(0.3f);
         player.SetPosition(at);
         return player;
     }

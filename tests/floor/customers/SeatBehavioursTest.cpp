@@ -23,7 +23,7 @@ protected:
         engine::Object& o = W().CreateObject(name);
         o.SetTag(tag);
         o.SetPosition(at);
-        o.AddComponent<engine::SphereCollider>().radius = 0.3f;
+        o.AddComponent<engine::SphereCollider>().SetRadius(0.3f);
         return o;
     }
     float DoorAngle(const engine::Object& leaf)
@@ -36,7 +36,7 @@ protected:
 TEST_F(SeatBehaviours, TheDoorOpensForCustomersAndWorkersNotThePlayerAndShutsAfterTheLast)
 {
     engine::Object& frame = W().CreateObject("Door");
-    frame.AddComponent<engine::SphereCollider>().isTrigger = true;
+    frame.AddComponent<engine::SphereCollider>().SetTrigger(true);
     engine::Object& leaf = W().CreateObject("Leaf", &frame);
     game::Door& door = frame.AddComponent<game::Door>();
     door.movingDoor = engine::Ref<engine::Object>(leaf);
@@ -115,7 +115,7 @@ TEST_F(SeatBehaviours, TheTutorialVolumeCompletesTheStepWhenTheFrontPileTouchesI
         TearDown();
         SetUp();
         engine::Object& volume = W().CreateObject("TutVolume");
-        volume.AddComponent<engine::SphereCollider>().isTrigger = true;
+        volume.AddComponent<engine::SphereCollider>().SetTrigger(true);
         volume.AddComponent<game::VIPCustomerTutCollider>().completeEventStep = completes;
         Walker("Player", "Player", { 0, 0, 0 });
         RunFor(0.2);

@@ -20,7 +20,7 @@ protected:
     {
         engine::Object& o = W().CreateObject("Pile" + std::to_string(++piles));
         o.SetPosition(at);
-        o.AddComponent<engine::SphereCollider>().isTrigger = true;
+        o.AddComponent<engine::SphereCollider>().SetTrigger(true);
         engine::Object& holder = W().CreateObject("Pillars", &o);
         W().CreateObject("Pillar1", &holder);
         W().CreateObject("Pillar2", &holder);
@@ -102,7 +102,7 @@ TEST_F(MoneyPileTest, ThePlayerTakesTheWholePileAtTheCustomersProfit)
     // The player's own volume (as on the player's root in the game) collects.
     engine::Object& body = W().CreateObject("Body", playerObject);
     body.SetTag("PlayerRoot");
-    body.AddComponent<engine::SphereCollider>().isTrigger = true;
+    body.AddComponent<engine::SphereCollider>().SetTrigger(true);
     Place({ 10, 0, 0 });
     RunFor(0.05);
     EXPECT_EQ(pile.Count(), 0);
@@ -120,7 +120,7 @@ TEST_F(MoneyPileTest, OtherPassersByLeaveThePileAlone)
     for (const char* tag : { "Customer", "StackFront", "DeliveryCustomer", "" }) {
         engine::Object& visitor = W().CreateObject(std::string("Visitor") + tag);
         visitor.SetTag(tag);
-        visitor.AddComponent<engine::SphereCollider>().isTrigger = true;
+        visitor.AddComponent<engine::SphereCollider>().SetTrigger(true);
         visitor.SetPosition({ 10, 0, 0 });
         RunFor(0.05);
         EXPECT_EQ(pile.Count(), 1) << tag;
@@ -135,13 +135,13 @@ TEST_F(MoneyPileTest, TheCashDeskQueueHoldsEachCustomerOnceAndServesOnlyThoseAtT
     deskObject.AddComponent<game::Station>().stationType = game::StationType::CashDesk;
     game::CashDeskManager& desk = deskObject.AddComponent<game::CashDeskManager>();
     engine::Object& volume = W().CreateObject("CustomerVolume", &deskObject);
-    volume.AddComponent<engine::SphereCollider>().isTrigger = true;
+    volume.AddComponent<engine::SphereCollider>().SetTrigger(true);
     volume.AddComponent<game::CashDeskCustomerIntract>();
     game::CashDeskPlayerIntract& checkout
         = W().CreateObject("Checkout", &deskObject).AddComponent<game::CashDeskPlayerIntract>();
     engine::Object& visitor = W().CreateObject("Visitor");
     visitor.SetTag("Customer");
-    visitor.AddComponent<engine::SphereCollider>().isTrigger = true;
+    visitor.AddComponent<engine::SphereCollider>().SetTrigger(true);
     visitor.AddComponent<game::Customer>();
     RunFor(0.02);
     for (int pass = 0; pass < 3; ++pass) {

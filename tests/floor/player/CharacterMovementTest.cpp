@@ -187,7 +187,7 @@ TEST_F(PlayerInRestaurant1, CarryingInFrontOrBoostedChangesTheWalk)
     engine::Object& grill = W().CreateObject("Grill");
     grill.SetTag("Giver");
     grill.SetPosition(front.GetObject().Position());
-    grill.AddComponent<engine::SphereCollider>().isTrigger = true;
+    grill.AddComponent<engine::SphereCollider>().SetTrigger(true);
     engine::Object& slot = W().CreateObject("Slot0", &W().CreateObject("Items", &grill));
     game::TakerGiver& rack = grill.AddComponent<game::TakerGiver>();
     rack.type = game::TakerGiverType::Giver;

@@ -43,7 +43,7 @@ protected:
         // Built as a scene is, so the ring wakes with its images set.
         W().BeginBuild();
         engine::Object& ringObject = W().CreateObject("Ring");
-        ringObject.AddComponent<engine::SphereCollider>().isTrigger = true;
+        ringObject.AddComponent<engine::SphereCollider>().SetTrigger(true);
         fill = &W().CreateObject("Fill", &ringObject).AddComponent<engine::Image>();
         frame = &W().CreateObject("Frame", &ringObject).AddComponent<engine::Image>();
         ring = &ringObject.AddComponent<game::PlayerActionIntract>();
@@ -55,7 +55,7 @@ protected:
         ring->ActionCompleted.SubscribeForever([&] { completions.push_back(Now()); });
         body = &W().CreateObject("PlayerVolume");
         body->SetTag("Player");
-        body->AddComponent<engine::SphereCollider>().isTrigger = true;
+        body->AddComponent<engine::SphereCollider>().SetTrigger(true);
         body->SetPosition({ 10, 0, 0 });
         W().Step();
     }
@@ -300,15 +300,15 @@ TEST_F(ZoneVolumes, OnlyThePlayerChangesThePlayersZone)
         engine::Object& o = W().CreateObject(name);
         o.SetPosition(at);
         engine::BoxCollider& box = o.AddComponent<engine::BoxCollider>();
-        box.isTrigger = true;
-        box.size = { 3, 2, 3 };
+        box.SetTrigger(true);
+        box.SetSize({ 3, 2, 3 });
         o.AddComponent<game::ZoneCollider>().currentZone = zone;
     };
     makeZone("Zone3Volume", { 6, 1, -4 }, game::ZoneName::Zone3);
     makeZone("Zone4Volume", { -6, 1, 4 }, game::ZoneName::Zone4);
     engine::Object& customer = W().CreateObject("Customer");
     customer.SetTag("Customer");
-    customer.AddComponent<engine::SphereCollider>().isTrigger = true;
+    customer.AddComponent<engine::SphereCollider>().SetTrigger(true);
     customer.SetPosition({ 6, 0.5f, -4 });
     RunFor(0.1);
     EXPECT_EQ(meta.PlayerCurrentZone, game::ZoneName::Zone1) << "a customer in zone 3's volume";

@@ -24,7 +24,7 @@ protected:
         engine::Object& o = W().CreateObject("Pile");
         o.SetPosition({ 0, 0, -40 });
         engine::SphereCollider& ball = o.AddComponent<engine::SphereCollider>();
-        ball.isTrigger = true;
+        ball.SetTrigger(true);
         game::PileManager& pile = o.AddComponent<game::PileManager>();
         engine::Object& centre = W().CreateObject("Centre", &o);
         pile.stackParent = engine::Ref<engine::Object>(centre);
@@ -53,7 +53,7 @@ TEST_F(VacuumTest, PiecesSpreadWithTheSquareRootAndTheBallGrows)
     Feed(pile, 95);
     // Growth after piece n is 0.00005 x sqrt(n); sum of sqrt(1..100) = 671.4629...
     const double grown = 0.00005 * 671.46294710 / 5.0;
-    EXPECT_NEAR(pile.GetObject().GetComponent<engine::SphereCollider>()->radius, 0.5 + grown, 1e-5);
+    EXPECT_NEAR(pile.GetObject().GetComponent<engine::SphereCollider>()->Radius(), 0.5 + grown, 1e-5);
     EXPECT_NEAR(pile.stackParent->LocalPosition().z, -5.0 * grown, 1e-5);
 }
 
@@ -116,7 +116,7 @@ TEST_F(VacuumTest, TheIntakeSwallowsWhatItIsMeantForAndNeverThePlayer)
     player.AddComponent<game::CharacterMovement>();
     engine::Object& intake = W().CreateObject("Intake");
     intake.SetPosition({ 5, 0, 0 });
-    intake.AddComponent<engine::SphereCollider>().isTrigger = true;
+    intake.AddComponent<engine::SphereCollider>().SetTrigger(true);
     intake.AddComponent<game::VaccumInput>();
 
     struct Case {
@@ -183,12 +183,12 @@ TEST_F(VacuumTest, AVacuumStationLendsItsNozzleWhileThePlayerStandsInIt)
 {
     engine::Object& station = W().CreateObject("Station");
     station.SetPosition({ 10, 0, 0 });
-    station.AddComponent<engine::SphereCollider>().isTrigger = true;
+    station.AddComponent<engine::SphereCollider>().SetTrigger(true);
     game::Test101& lend = station.AddComponent<game::Test101>();
     engine::Object& nozzle = W().CreateObject("Nozzle", &station);
     engine::Object& player = MakePlayer();
     player.SetTag("PlayerRoot");
-    player.AddComponent<engine::SphereCollider>().isTrigger = true;
+    player.AddComponent<engine::SphereCollider>().SetTrigger(true);
     engine::Object& carried = W().CreateObject("PlayerVacuum", &player);
     carried.SetActive(false);
     lend.vacObject = engine::Ref<engine::Object>(nozzle);

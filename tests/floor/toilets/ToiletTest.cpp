@@ -31,7 +31,7 @@ protected:
         game::Block& block = AddBlock({ .name = name, .position = at, .zone = zone, .seats = 0 });
         block.isToilet = true;
         engine::Object& seatObject = W().CreateObject("ToiletSeat", &block.GetObject());
-        seatObject.AddComponent<engine::SphereCollider>().isTrigger = true;
+        seatObject.AddComponent<engine::SphereCollider>().SetTrigger(true);
         game::ToiletCustomerIntract& seat = seatObject.AddComponent<game::ToiletCustomerIntract>();
         seat.isVIP = vip;
         engine::Object& pileObject = W().CreateObject("Pile", &block.GetObject());
@@ -71,7 +71,7 @@ protected:
         engine::Object& o = W().CreateObject("Visitor" + std::to_string(++visitors));
         o.SetTag("Customer");
         o.SetPosition({ 0, 0, -30 });
-        o.AddComponent<engine::SphereCollider>().isTrigger = true;
+        o.AddComponent<engine::SphereCollider>().SetTrigger(true);
         game::Customer& c = o.AddComponent<game::Customer>();
         RunFor(0.02);
         c.TargetStation = engine::Ref<game::Station>(toilet.block->GetStation());

@@ -37,20 +37,20 @@ protected:
 
         engine::Object& entranceObject = W().CreateObject("DC_Entrance");
         entranceObject.SetPosition({ -20, 0, 0 });
-        entranceObject.AddComponent<engine::SphereCollider>().isTrigger = true;
+        entranceObject.AddComponent<engine::SphereCollider>().SetTrigger(true);
         entrance = &entranceObject.AddComponent<game::Station>();
         entrance->stationType = game::StationType::Entrance;
         entranceObject.AddComponent<game::EntranceManager>();
         engine::Object& spotObject = W().CreateObject("DC_Spot");
         spotObject.SetPosition({ -20, 0, 20 });
-        spotObject.AddComponent<engine::SphereCollider>().isTrigger = true;
+        spotObject.AddComponent<engine::SphereCollider>().SetTrigger(true);
         spot = &spotObject.AddComponent<game::Station>();
         spot->stationType = game::StationType::DeliveryCustomerPos;
 
         engine::Object& body = W().CreateObject("DC_Customer");
         body.SetTag("DeliveryCustomer");
         body.SetPosition(entranceObject.Position());
-        body.AddComponent<engine::SphereCollider>().isTrigger = true;
+        body.AddComponent<engine::SphereCollider>().SetTrigger(true);
         engine::Object& orderObject = W().CreateObject("Order", &body);
         engine::Object& rackObject = W().CreateObject("Rack", &orderObject);
         engine::Object& slots = W().CreateObject("Slots", &rackObject);

@@ -27,11 +27,11 @@ protected:
         engine::Object& parent = W().CreateObject(parentName);
         engine::Object& body = W().CreateObject("Investor", &parent);
         body.SetPosition({ -30, 0, 0 });
-        body.AddComponent<engine::SphereCollider>().isTrigger = true;
+        body.AddComponent<engine::SphereCollider>().SetTrigger(true);
         engine::Object& goal = W().CreateObject("Goal", &parent);
         goal.SetTag("InvestorDest");
         goal.SetPosition({ -30, 0, 20 });
-        goal.AddComponent<engine::SphereCollider>().isTrigger = true;
+        goal.AddComponent<engine::SphereCollider>().SetTrigger(true);
         auto hidden = [&](const char* name) -> engine::Object& {
             engine::Object& o = W().CreateObject(name, &parent);
             o.SetActive(false);

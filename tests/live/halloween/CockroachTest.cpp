@@ -55,7 +55,7 @@ protected:
         engine::Object& o = W().CreateObject("Roach", halloween->enemyParent.Get());
         o.SetLayer(kEnemyLayer);
         o.SetPosition({ distance * std::sin(r), 0, distance * std::cos(r) });
-        o.AddComponent<engine::SphereCollider>().isTrigger = true;
+        o.AddComponent<engine::SphereCollider>().SetTrigger(true);
         engine::Object& fill = W().CreateObject("Fill", &o);
         game::Cockroach& roach = o.AddComponent<game::Cockroach>();
         roach.fillImage = engine::Ref<engine::Image>(fill.AddComponent<engine::Image>());
@@ -115,7 +115,7 @@ TEST_F(Cockroaches, AWallOnTheObstacleLayersHidesOneInRangeAndTheMarkerSaysSo)
 {
     engine::Object& wall = W().CreateObject("Wall");
     wall.SetPosition({ 0, 0, 1.5f });
-    wall.AddComponent<engine::BoxCollider>().size = { 4, 2, 0.2f };
+    wall.AddComponent<engine::BoxCollider>().SetSize({ 4, 2, 0.2f });
     game::Cockroach& roach = Roach(0.0f);
     RunFor(0.5);
     EXPECT_FALSE(roach.IsKilling());

@@ -101,7 +101,7 @@ protected:
         for (int i = 0; i < 4; ++i) {
             engine::Object& volume = W().CreateObject(names[i], &o);
             volume.SetPosition({ 20.0f + 5.0f * static_cast<float>(i), 0, 20 });
-            volume.AddComponent<engine::SphereCollider>().isTrigger = true;
+            volume.AddComponent<engine::SphereCollider>().SetTrigger(true);
             game::TutorialCollider& trigger = volume.AddComponent<game::TutorialCollider>();
             trigger.minTutorialStep = minSteps[i];
             *slots[i] = engine::Ref<game::TutorialCollider>(trigger);

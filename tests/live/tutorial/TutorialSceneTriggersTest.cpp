@@ -46,7 +46,7 @@ protected:
         W().BeginBuild();
         engine::Object& o = W().CreateObject("Volume");
         o.SetPosition({ 0, 0, 0 });
-        o.AddComponent<engine::SphereCollider>().isTrigger = true;
+        o.AddComponent<engine::SphereCollider>().SetTrigger(true);
         game::TutorialCollider& volume = o.AddComponent<game::TutorialCollider>();
         volume.destroyOnPlayerEnter = setup.destroyOnPlayerEnter;
         volume.destroyOnPlayerExit = setup.destroyOnPlayerExit;
@@ -66,7 +66,7 @@ protected:
         engine::Object& body = W().CreateObject(std::string(tag) + "Body");
         body.SetTag(tag);
         body.SetPosition(kAway);
-        body.AddComponent<engine::SphereCollider>().radius = 0.3f;
+        body.AddComponent<engine::SphereCollider>().SetRadius(0.3f);
         return body;
     }
     void In(engine::Object& body)
@@ -210,8 +210,8 @@ protected:
     {
         engine::Object& o = W().CreateObject("ServeCustomers");
         o.SetPosition({ 20, 0, 20 });
-        o.AddComponent<engine::SphereCollider>().isTrigger = true;
-        o.GetComponent<engine::SphereCollider>()->radius = 1.0f;
+        o.AddComponent<engine::SphereCollider>().SetTrigger(true);
+        o.GetComponent<engine::SphereCollider>()->SetRadius(1.0f);
         o.AddComponent<game::ServiceCustomerManually>();
         return o;
     }
@@ -220,7 +220,7 @@ protected:
         engine::Object& body = W().CreateObject(std::string(tag) + "Body");
         body.SetTag(tag);
         body.SetPosition({ 20, 0, -40 });
-        body.AddComponent<engine::SphereCollider>().radius = 0.3f;
+        body.AddComponent<engine::SphereCollider>().SetRadius(0.3f);
         return body;
     }
     int Waiting() { return static_cast<int>(Manager().Line(game::FoodType::Burger).size()); }
