@@ -161,9 +161,8 @@ int RunGame(const Options& options)
             run.seconds = options.seconds;
             run.screenshotPath = options.screenshot;
             run.screenshotAt = options.screenshotAt;
-            // Without a display a person can still look at how the run ended.
-            if (headless && !run.screenshotPath)
-                run.screenshotPath = (dataDir / "last-frame.png").string();
+            // A headless run draws a picture only when asked (--screenshot): drawing and writing a 1080 x 1920
+            // frame would cost more than the minute of play before it.
             engine::AppRunResult result = engine::AppRunner::Run(world, run);
             if (!result.hasQuit) {
                 world.SetPaused(true);

@@ -79,6 +79,13 @@ TEST(CommandLineRefusal, AScreenshotAtTheRunsEndIsTaken)
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("ran 0.5 simulated seconds headless"), std::string::npos) << run.output;
     EXPECT_TRUE(fs::exists(shot)) << run.output;
+
+    // Without --screenshot a headless run draws no picture at all.
+    const fs::path plain = parent / "plain";
+    run = RunGame("--headless --seconds 0.5 --data-dir '" + plain.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(plain))
+        EXPECT_NE(entry.path().extension(), ".png") << entry.path();
     std::error_code ignored;
     fs::remove_all(parent, ignored);
 }

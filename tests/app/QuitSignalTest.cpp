@@ -327,7 +327,9 @@ TEST(QuitSignal, AFileSizeLimitFailsTheSaveWithOneLineInsteadOfKillingTheGame)
     // Room for SQLite's 32 KiB index beside the save and a few pages of its log, so the save opens and the log then
     // outgrows the limit while the game plays.
     const LimitedRun run
-        = RunWithFileSizeLimit({ "--headless", "--seconds", "600", "--data-dir", data.string() }, 33 * 1024);
+        = RunWithFileSizeLimit({ "--headless", "--seconds", "600", "--data-dir", data.string(), "--screenshot",
+                                   (data / "last-frame.png").string() },
+            33 * 1024);
     ASSERT_TRUE(run.status.has_value());
     ASSERT_TRUE(WIFEXITED(*run.status)) << "ended by signal " << (WIFSIGNALED(*run.status) ? WTERMSIG(*run.status) : 0)
                                         << "\n" << run.stderrText;
