@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -39,18 +41,32 @@ void Send(const Ref<Object>& target, Fn&& fn)
     Object* object = target.Get();
     if (object == nullptr)
         return;
-    std::vector<Ref<Component>> handlers;
+    // An element has a handful of handlers of a kind at most: they are noted on the stack, and only an element with
+    // more than that many spills the rest into a list.
+    constexpr size_t kNoted = 8;
+    std::array<Ref<Component>, kNoted> noted;
+    std::vector<Ref<Component>> spilled;
+    size_t count = 0;
     for (const std::unique_ptr<Component>& c : object->Components()) {
-        if (c->IsActiveAndEnabled() && dynamic_cast<H*>(c.get()) != nullptr)
-            handlers.emplace_back(c.get());
+        if (!c->IsActiveAndEnabled() || dynamic_cast<H*>(c.get()) == nullptr)
+            continue;
+        if (count < kNoted)
+            noted[count] = Ref<Component>(c.get());
+        else
+            spilled.emplace_back(c.get());
+        ++count;
     }
-    for (const Ref<Component>& ref : handlers) {
+    auto call = [&fn](const Ref<Component>& ref) {
         Component* c = ref.Get();
         if (c == nullptr || !c->IsActiveAndEnabled())
-            continue;
+            return;
         if (H* h = dynamic_cast<H*>(c))
             fn(*h);
-    }
+    };
+    for (size_t i = 0; i < count && i < kNoted; ++i)
+        call(noted[i]);
+    for (const Ref<Component>& ref : spilled)
+        call(ref);
 }
 
 } // namespace engine::ui_detail

@@ -121,3 +121,46 @@ TEST_F(PressOrder, AFingerThatWentDownOnTheJoystickKeepsSteeringOverAWorldButton
 }
 
 } // namespace
+
+// A click goes to every handler on the element, in the order of its components, however many there are; one that a
+// handler before it destroyed is not called.
+class CountedClick final : public engine::Component, public engine::PointerClickHandler {
+public:
+    void OnPointerClick(const engine::PointerEventData&) override
+    {
+        order->push_back(number);
+        if (victim != nullptr)
+            GetWorld().Destroy(*victim);
+    }
+    std::vector<int>* order = nullptr;
+    int number = 0;
+    engine::Component* victim = nullptr;
+};
+
+TEST_F(PressOrder, EveryClickHandlerOfAnElementHearsTheClickInOrder)
+{
+    for (int handlers : { 1, 8, 9, 20 }) {
+        SCOPED_TRACE(handlers);
+        engine::Object& hud = MakeCanvas("Many" + std::to_string(handlers), 5);
+        engine::Object& element = MakeImage("Element", hud, { 0, 800 }, { 200, 100 });
+        std::vector<int> order;
+        std::vector<CountedClick*> made;
+        for (int i = 0; i < handlers; ++i) {
+            CountedClick& c = element.AddComponent<CountedClick>();
+            c.order = &order;
+            c.number = i;
+            made.push_back(&c);
+        }
+        // The first handler destroys the last: it stays unheard.
+        if (handlers > 1)
+            made.front()->victim = made.back();
+        Step();
+        PressReachesJoystick({ 540, 1760 });
+        std::vector<int> expected;
+        for (int i = 0; i < (handlers > 1 ? handlers - 1 : handlers); ++i)
+            expected.push_back(i);
+        EXPECT_EQ(order, expected);
+        W().Destroy(hud);
+        Step();
+    }
+}
