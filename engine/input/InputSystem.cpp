@@ -121,8 +121,7 @@ void InputSystem::Sample()
     }
     // Carried events were offered to the capture when they came; only new ones are offered now.
     const size_t carriedCount = events.size();
-    std::vector<InputEvent> scripted = script.TakeFrame();
-    events.insert(events.end(), scripted.begin(), scripted.end());
+    script.TakeFrame(events);
     events.insert(events.end(), pending.begin(), pending.end());
     pending.clear();
 

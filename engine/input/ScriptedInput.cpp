@@ -4,12 +4,27 @@
 
 namespace engine {
 
+void ScriptedInput::Reach(size_t offset)
+{
+    if (offset >= ring.size()) {
+        // Laid out again from the first queued frame, with room to spare.
+        std::vector<std::vector<InputEvent>> grown(std::max<size_t>(offset + 1, ring.size() * 2));
+        for (size_t i = 0; i < ring.size(); ++i)
+            grown[i] = std::move(Frame(i));
+        ring = std::move(grown);
+        first = 0;
+    }
+    while (queued <= offset) {
+        Frame(queued).clear();
+        ++queued;
+    }
+}
+
 void ScriptedInput::At(int frameOffset, InputEvent event)
 {
-    int index = std::max(0, frameOffset);
-    while (static_cast<int>(frames.size()) <= index)
-        frames.emplace_back();
-    frames[static_cast<size_t>(index)].push_back(event);
+    const size_t index = static_cast<size_t>(std::max(0, frameOffset));
+    Reach(index);
+    Frame(index).push_back(event);
 }
 
 Vec2 ScriptedInput::LastPosition(PointerId pointer) const
@@ -86,25 +101,28 @@ void ScriptedInput::HoldKey(Key key, int frameCount)
 void ScriptedInput::Wait(int frameCount)
 {
     waitFrames = std::max(0, waitFrames + frameCount);
-    while (static_cast<int>(frames.size()) < waitFrames)
-        frames.emplace_back();
+    if (waitFrames > 0)
+        Reach(static_cast<size_t>(waitFrames) - 1);
 }
 
 void ScriptedInput::Clear()
 {
-    frames.clear();
+    queued = 0;
+    first = 0;
     waitFrames = 0;
 }
 
-std::vector<InputEvent> ScriptedInput::TakeFrame()
+void ScriptedInput::TakeFrame(std::vector<InputEvent>& into)
 {
     if (waitFrames > 0)
         --waitFrames;
-    if (frames.empty())
-        return {};
-    std::vector<InputEvent> out = std::move(frames.front());
-    frames.pop_front();
-    return out;
+    if (queued == 0)
+        return;
+    std::vector<InputEvent>& frame = Frame(0);
+    into.insert(into.end(), frame.begin(), frame.end());
+    frame.clear();
+    first = (first + 1) % ring.size();
+    --queued;
 }
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -36,18 +36,24 @@ public:
     void Wait(int frameCount);
 
     // Frames still queued (0 when everything given has been delivered).
-    int PendingFrames() const { return static_cast<int>(frames.size()); }
-    bool IsIdle() const { return frames.empty(); }
+    int PendingFrames() const { return static_cast<int>(queued); }
+    bool IsIdle() const { return queued == 0; }
     void Clear();
 
-    // Called by the input system once per frame.
-    std::vector<InputEvent> TakeFrame();
+    // Called by the input system once per frame: the next frame's events are added to `into`.
+    void TakeFrame(std::vector<InputEvent>& into);
 
 private:
     void At(int frameOffset, InputEvent event);
+    std::vector<InputEvent>& Frame(size_t offset) { return ring[(first + offset) % ring.size()]; }
+    // Makes room for frames up to `offset` (ring slots keep their lists' room, so a script of taps settles into
+    // lists it has had before).
+    void Reach(size_t offset);
     Vec2 LastPosition(PointerId pointer) const;
 
-    std::deque<std::vector<InputEvent>> frames;
+    std::vector<std::vector<InputEvent>> ring; // The queued frames, from ring[first] on, `queued` of them.
+    size_t first = 0;
+    size_t queued = 0;
     std::map<PointerId, Vec2> lastPositions;
     int waitFrames = 0; // Frames that sequences given next are pushed back by.
 };
