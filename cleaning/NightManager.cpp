@@ -200,20 +200,23 @@ void NightManager::ApplyDaylight(float progress, float seconds)
         return;
     }
     engine::Tween::Fill(daylightProgress, p, seconds);
-    engine::Ref<engine::Light> light = outdoorLight;
-    engine::Ref<engine::MeshRenderer> water = upWaterMat;
-    engine::Ref<engine::Image> veil = nightShade;
-    const float lightFrom = light.Get() != nullptr ? light.Get()->intensity : intensity;
-    const float waterFrom = water.Get() != nullptr ? water.Get()->MainColor().a : waterAlpha;
-    const float shadeFrom = veil.Get() != nullptr ? veil.Get()->GetColor().a : shade;
-    const float shadeTo = std::min(shade, kNightShadeAlpha);
-    engine::Tween::Value(*this, 0.0f, 1.0f, seconds, [=](float t) {
-        if (engine::Light* l = light.Get())
-            l->intensity = lightFrom + (intensity - lightFrom) * t;
-        if (engine::MeshRenderer* w = water.Get())
-            w->SetAlpha(waterFrom + (waterAlpha - waterFrom) * t);
-        if (engine::Image* v = veil.Get())
-            v->SetAlpha(shadeFrom + (shadeTo - shadeFrom) * t);
+    const engine::Light* light = outdoorLight.Get();
+    const engine::MeshRenderer* water = upWaterMat.Get();
+    const engine::Image* veil = nightShade.Get();
+    blend.lightFrom = light != nullptr ? light->intensity : intensity;
+    blend.lightTo = intensity;
+    blend.waterFrom = water != nullptr ? water->MainColor().a : waterAlpha;
+    blend.waterTo = waterAlpha;
+    blend.shadeFrom = veil != nullptr ? veil->GetColor().a : shade;
+    blend.shadeTo = std::min(shade, kNightShadeAlpha);
+    // The blend lives in the manager, so the step's callback holds only the manager (whose tweens end with it).
+    engine::Tween::Value(*this, 0.0f, 1.0f, seconds, [this](float t) {
+        if (engine::Light* l = outdoorLight.Get())
+            l->intensity = blend.lightFrom + (blend.lightTo - blend.lightFrom) * t;
+        if (engine::MeshRenderer* w = upWaterMat.Get())
+            w->SetAlpha(blend.waterFrom + (blend.waterTo - blend.waterFrom) * t);
+        if (engine::Image* v = nightShade.Get())
+            v->SetAlpha(blend.shadeFrom + (blend.shadeTo - blend.shadeFrom) * t);
     });
 }
 

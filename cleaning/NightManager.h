@@ -130,6 +130,12 @@ private:
 
     float currentDaylightProgress = 0.0f;
     float originalOutdoorLightIntensity = 1.0f;
+    // Where the lights, the water and the night shade go from and to in the daylight blend under way.
+    struct DaylightBlend {
+        float lightFrom = 0.0f, lightTo = 0.0f;
+        float waterFrom = 0.0f, waterTo = 0.0f;
+        float shadeFrom = 0.0f, shadeTo = 0.0f;
+    } blend;
     std::vector<engine::Ref<Block>> selectedBlocksToBeCleanedAtNight;
     engine::RoutineHandle nightCheck;
     engine::RoutineHandle earlyEnd;
