@@ -594,7 +594,7 @@ void MetaManager::Init()
 
 int MetaManager::CalculateFreeMoneyReward() const
 {
-    const std::vector<int> values = RemoteConfigManager::GetFreeMoneyValues();
+    const std::vector<int>& values = RemoteConfigManager::GetFreeMoneyValues();
     if (values.empty())
         return 0;
     const GameManager* game = GameManager::Instance.Get();

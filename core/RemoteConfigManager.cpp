@@ -670,7 +670,7 @@ int RemoteConfigManager::RewardedIS()
     return Scale(RewardedIs(), GetCurrentAreaIncomeMultiplier());
 }
 
-std::vector<int> RemoteConfigManager::GetFreeMoneyValues()
+const std::vector<int>& RemoteConfigManager::GetFreeMoneyValues()
 {
     switch (CurrentArea()) {
     case RestaurantName::Restaurant2:

@@ -121,8 +121,9 @@ public:
     static float GetCleanerUpgradeProfitFactor();
     // Coins offered with a timed interstitial; 0 offers nothing.
     static int RewardedIS();
-    // The free-money values of the current restaurant, by star progress in steps of 5 percent.
-    static std::vector<int> GetFreeMoneyValues();
+    // The free-money values of the current restaurant, by star progress in steps of 5 percent (the remote list's
+    // kept reading, good until the remote values change).
+    static const std::vector<int>& GetFreeMoneyValues();
     // The entry of a free-money list for a star progress between 0 and 1, computed in single precision.
     static int FreeMoneyValueIndex(float progress01, size_t entries);
 

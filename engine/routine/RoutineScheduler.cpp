@@ -142,6 +142,10 @@ RoutineScheduler::RoutineScheduler()
 {
     current = this;
     records.reserve(256);
+    // Room in every slot for the waits a busy scene puts in one frame, so a wait that lands in a slot at a new
+    // high mid-game finds it there (64 KB in all).
+    for (std::vector<TimedEntry>& slot : wheel)
+        slot.reserve(32);
 }
 
 RoutineScheduler::~RoutineScheduler()
