@@ -72,16 +72,22 @@ void PoolManager::Describe(engine::ComponentType<PoolManager>& type)
         .Field("moneyPrefab", &PoolManager::moneyPrefab)
         .Field("gemPrefab", &PoolManager::gemPrefab)
         .Field("addMoneyEffectPrefab", &PoolManager::addMoneyEffectPrefab)
-        .Field("addGemEffectPrefab", &PoolManager::addGemEffectPrefab);
+        .Field("addGemEffectPrefab", &PoolManager::addGemEffectPrefab)
+        .Field("warmTrashFood1", &PoolManager::warmTrashFood1)
+        .Field("warmTrashFood2", &PoolManager::warmTrashFood2)
+        .Field("warmTrashVIPFood1", &PoolManager::warmTrashVIPFood1)
+        .Field("warmTrashVIPFood2", &PoolManager::warmTrashVIPFood2)
+        .Field("warmCopyPrefabs", &PoolManager::warmCopyPrefabs)
+        .Field("warmCopyCounts", &PoolManager::warmCopyCounts);
 }
 
 void PoolManager::Awake()
 {
     engine::ClaimIfEmpty(Instance, this);
-    TrashPoolFood1.emplace(TrashActions(&trashPrefabsFood1), 200, 1000);
-    TrashPoolFood2.emplace(TrashActions(&trashPrefabsFood2), 200, 1000);
-    TrashPoolVIPFood1.emplace(TrashActions(&trashPrefabsVIPFood1), 200, 1000);
-    TrashPoolVIPFood2.emplace(TrashActions(&trashPrefabsVIPFood2), 200, 1000);
+    TrashPoolFood1.emplace(TrashActions(&trashPrefabsFood1, &trashReserves[0]), 200, 1000);
+    TrashPoolFood2.emplace(TrashActions(&trashPrefabsFood2, &trashReserves[1]), 200, 1000);
+    TrashPoolVIPFood1.emplace(TrashActions(&trashPrefabsVIPFood1, &trashReserves[2]), 200, 1000);
+    TrashPoolVIPFood2.emplace(TrashActions(&trashPrefabsVIPFood2, &trashReserves[3]), 200, 1000);
 
     Pool<engine::Object>::Actions collectable;
     collectable.create = [this] {
@@ -124,6 +130,18 @@ void PoolManager::Awake()
         o->SetActive(true);
     };
     AddGemEffectPool.emplace(std::move(gemLabel), 10, 20);
+}
+
+void PoolManager::Start()
+{
+    LayBy(trashPrefabsFood1, warmTrashFood1, trashReserves[0]);
+    LayBy(trashPrefabsFood2, warmTrashFood2, trashReserves[1]);
+    LayBy(trashPrefabsVIPFood1, warmTrashVIPFood1, trashReserves[2]);
+    LayBy(trashPrefabsVIPFood2, warmTrashVIPFood2, trashReserves[3]);
+    for (size_t i = 0; i < warmCopyPrefabs.size() && i < warmCopyCounts.size(); ++i) {
+        if (warmCopyCounts[i] > 0)
+            WarmCopies(warmCopyPrefabs[i], static_cast<size_t>(warmCopyCounts[i]));
+    }
 }
 
 void PoolManager::OnDestroy()
@@ -234,13 +252,28 @@ void PoolManager::PutBack(engine::Object& done, PooledCopy& mark)
     idle.emplace_back(done);
 }
 
-PoolManager::Pool<Trash>::Actions PoolManager::TrashActions(const std::vector<engine::TemplateRef>* prefabs)
+PoolManager::Pool<Trash>::Actions PoolManager::TrashActions(
+    const std::vector<engine::TemplateRef>* prefabs, TrashReserve* reserve)
 {
     Pool<Trash>::Actions actions;
-    actions.create = [this, prefabs] {
+    actions.create = [this, prefabs, reserve] {
         engine::TemplateRef prefab;
-        if (!prefabs->empty())
-            prefab = (*prefabs)[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(prefabs->size())))];
+        size_t index = 0;
+        if (!prefabs->empty()) {
+            index = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(prefabs->size())));
+            prefab = (*prefabs)[index];
+        }
+        // The template is drawn here, at the take, as when every piece was made new; a laid-by copy of it then
+        // serves in place of a new one, so laying pieces by changes no draw.
+        if (index < reserve->size()) {
+            std::vector<engine::Ref<Trash>>& kept = (*reserve)[index];
+            while (!kept.empty()) {
+                engine::Ref<Trash> piece = kept.back();
+                kept.pop_back();
+                if (piece.Get() != nullptr) // Null when destroyed while laid by.
+                    return piece;
+            }
+        }
         engine::Object& o = MakeCopy(prefab, "Trash");
         return engine::Ref<Trash>(ComponentOn<Trash>(o));
     };
@@ -248,6 +281,47 @@ PoolManager::Pool<Trash>::Actions PoolManager::TrashActions(const std::vector<en
     actions.onRelease = [](engine::Ref<Trash>& piece) { Detach(ObjectOf(piece.Get())); };
     actions.onDestroy = [](engine::Ref<Trash>& piece) { DestroyObject(ObjectOf(piece.Get())); };
     return actions;
+}
+
+void PoolManager::LayBy(const std::vector<engine::TemplateRef>& prefabs, int perTemplate, TrashReserve& reserve)
+{
+    if (perTemplate <= 0)
+        return;
+    const size_t count = static_cast<size_t>(perTemplate);
+    reserve.resize(prefabs.size());
+    for (size_t i = 0; i < prefabs.size(); ++i) {
+        if (!prefabs[i].IsSet())
+            continue;
+        reserve[i].reserve(count);
+        while (reserve[i].size() < count) {
+            engine::Object* made = engine::Instantiate(GetWorld(), prefabs[i]);
+            if (made == nullptr)
+                break;
+            made->SetActive(false);
+            reserve[i].push_back(engine::Ref<Trash>(ComponentOn<Trash>(*made)));
+        }
+    }
+}
+
+const PoolManager::TrashReserve* PoolManager::ReserveOf(const Pool<Trash>& pool) const
+{
+    const std::optional<Pool<Trash>>* pools[]
+        = { &TrashPoolFood1, &TrashPoolFood2, &TrashPoolVIPFood1, &TrashPoolVIPFood2 };
+    for (size_t i = 0; i < 4; ++i) {
+        if (*pools[i] && &**pools[i] == &pool)
+            return &trashReserves[i];
+    }
+    return nullptr;
+}
+
+size_t PoolManager::LaidByTrash(const Pool<Trash>& pool, size_t templateIndex) const
+{
+    const TrashReserve* reserve = ReserveOf(pool);
+    if (reserve == nullptr || templateIndex >= reserve->size())
+        return 0;
+    const std::vector<engine::Ref<Trash>>& kept = (*reserve)[templateIndex];
+    return static_cast<size_t>(std::count_if(
+        kept.begin(), kept.end(), [](const engine::Ref<Trash>& piece) { return piece.Get() != nullptr; }));
 }
 
 PoolManager::Pool<engine::Object>::Actions PoolManager::ObjectActions(const engine::TemplateRef* prefab)

@@ -32,10 +32,12 @@ public:
 };
 
 // The pools of the things that come and go in large numbers in a restaurant scene: trash pieces, collectable money,
-// the coins and gems that fly into buy points, and the floating income labels. Nothing is made in advance; a take
-// reuses an idle item or makes one from its template, a return keeps the item idle up to the pool's maximum and
-// destroys it beyond that. Items destroyed while idle are skipped when taken. The pools end with the scene; a later
-// copy keeps its own pools but is not the instance.
+// the coins and gems that fly into buy points, and the floating income labels. A take reuses an idle item or makes
+// one from its template, a return keeps the item idle up to the pool's maximum and destroys it beyond that. Items
+// destroyed while idle are skipped when taken. Trash pieces can be laid by at scene start: a take that finds no
+// idle piece draws its template as before and gets a laid-by copy of it instead of a new one, so the random
+// sequence and the pieces handed out stay as they were. The pools end with the scene; a later copy keeps its own
+// pools but is not the instance.
 class PoolManager final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<PoolManager>& type);
@@ -46,6 +48,8 @@ public:
 
     // Claims the instance and makes the nine pools.
     void Awake() override;
+    // Lays the trash pieces by and makes the idle copies asked for.
+    void Start() override;
     void OnDestroy() override;
 
     // A live item of the pool (taken idle or new); null only when no item can be made.
@@ -64,6 +68,21 @@ public:
     engine::TemplateRef gemPrefab;              // Gems that fly into gem buy points.
     engine::TemplateRef addMoneyEffectPrefab;   // Income label carrying a MoneyIncomeEffect.
     engine::TemplateRef addGemEffectPrefab;     // Gem label carrying a GemIncomeEffect.
+    // Trash pieces laid by at scene start for each template of the pool, inactive and without a parent, so that the
+    // most trash a full day has out at once (on tables, carried, in bins) makes nothing while the restaurant runs.
+    // 0 (the default) makes nothing in advance.
+    int warmTrashFood1 = 0;
+    int warmTrashFood2 = 0;
+    int warmTrashVIPFood1 = 0;
+    int warmTrashVIPFood2 = 0;
+    // Catalogue templates (carried items, dishes) of which idle copies are made at scene start, and how many of each,
+    // in the same order: the most a full day has out at once, so reaching that peak makes nothing. A template
+    // without a count makes none. Empty by default.
+    std::vector<engine::TemplateRef> warmCopyPrefabs;
+    std::vector<int> warmCopyCounts;
+
+    // Laid-by trash pieces of that pool's template not yet handed out.
+    size_t LaidByTrash(const Pool<Trash>& pool, size_t templateIndex) const;
 
     // Copies of catalogue templates (carried items, models on tables), kept by template. Take gives an idle copy,
     // or a new one, under `parent` at its template's own local pose (active, at the parent's origin); null when
@@ -97,7 +116,13 @@ private:
     void PutBack(engine::Object& done, PooledCopy& mark);
     std::vector<CopyShelf> copyShelves;
 
-    Pool<Trash>::Actions TrashActions(const std::vector<engine::TemplateRef>* prefabs);
+    // The laid-by pieces of one trash pool, by template index.
+    using TrashReserve = std::vector<std::vector<engine::Ref<Trash>>>;
+    TrashReserve trashReserves[4];
+    const TrashReserve* ReserveOf(const Pool<Trash>& pool) const;
+    void LayBy(const std::vector<engine::TemplateRef>& prefabs, int perTemplate, TrashReserve& reserve);
+
+    Pool<Trash>::Actions TrashActions(const std::vector<engine::TemplateRef>* prefabs, TrashReserve* reserve);
     Pool<engine::Object>::Actions ObjectActions(const engine::TemplateRef* prefab);
     // A copy of the template at the scene's root; a bare object named after the kind when the template is unset.
     engine::Object& MakeCopy(const engine::TemplateRef& prefab, const char* bareName);

@@ -135,6 +135,7 @@ def make(n, layout, source):
     add_floor_coins(scene)
     scale_free_money_bags(scene, layout["multiplier"])
     set_extra_food_machine(scene, n)
+    retarget_warm_copies(scene, prefab_map, n)
     add_opening_cleanup(scene, n)
     fit_stars_to_max_progress(scene, n)
     return scene
@@ -308,6 +309,24 @@ def set_extra_food_machine(scene, n):
                 for item in items:
                     if item["serviceType"] == "ExtraFoodSoda":
                         item.update(serviceType=layout["service"], prefab=layout["item"], icon=layout["icon"])
+
+
+# The copies the scene's pools make at start follow the restaurant's own item and dish templates (its foods, its
+# extra food in place of soda); a template named twice gets both counts.
+def retarget_warm_copies(scene, prefab_map, n):
+    mapping = dict(prefab_map)
+    if n in EXTRA_FOOD:
+        mapping["SodaItem"] = EXTRA_FOOD[n]["item"]
+    for top in scene["objects"]:
+        fields = top.get("fields", {}).get("PoolManager") if top.get("template") == "ScenePools" else None
+        if not fields or "warmCopyPrefabs" not in fields:
+            continue
+        counts = {}
+        for prefab, count in zip(fields["warmCopyPrefabs"], fields["warmCopyCounts"]):
+            target = mapping.get(prefab, prefab)
+            counts[target] = counts.get(target, 0) + count
+        fields["warmCopyPrefabs"] = list(counts)
+        fields["warmCopyCounts"] = list(counts.values())
 
 
 # A few coin pieces lying near the entrance, for the player's first steps.
@@ -628,6 +647,9 @@ def promo_base(source, prefix, tables=()):
         if name not in PROMO_KEPT and top.get("template") != "ScenePools" and not (tables and name == "BlockManager"):
             continue
         o = copy.deepcopy(top)
+        if top.get("template") == "ScenePools":
+            # A staged scene's few tables make their trash as they go; the full restaurant's pieces are not laid by.
+            o.pop("fields", None)
         if name == "GameManager":
             fields = o["components"][0]
             fields["rewardLocations"] = []

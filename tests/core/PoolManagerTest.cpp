@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -5,6 +6,7 @@
 #include "core/GemIncomeEffect.h"
 #include "core/MoneyIncomeEffect.h"
 #include "core/PoolManager.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/math/Quat.h"
 #include "engine/scene/Object.h"
@@ -101,6 +103,107 @@ TEST_F(Pools, AnIdleItemDestroyedMeanwhileIsSkipped)
     W().Destroy(*second); // Destroyed with the table it lay on.
     engine::Object* taken = PoolManager::Take(*P().MoneyPool);
     EXPECT_EQ(taken, kept.Get());
+}
+
+// Two trash pools with the same two templates: the first makes its pieces as they are taken, the second has six of
+// each laid by. The same seed must give the same pieces in the same order and leave the generator where it was.
+// Three idle copies of the burger item are asked for, and a coffee item without a count.
+class WarmedPools : public testing_support::WorldTest {
+protected:
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        ASSERT_NE(engine::Instantiate(W(), "ScenePools"), nullptr);
+        const std::vector<engine::TemplateRef> both { engine::TemplateRef { "TrashPiece" },
+            engine::TemplateRef { "TrashPieceFish" } };
+        P().trashPrefabsFood1 = both;
+        P().trashPrefabsFood2 = both;
+        P().warmTrashFood2 = 6;
+        P().warmCopyPrefabs = { engine::TemplateRef { "BurgerItem" }, engine::TemplateRef { "CoffeeItem" } };
+        P().warmCopyCounts = { 3 };
+        engine::Random::Seed(5);
+        W().Step(); // Start lays the pieces by.
+        drawAfterStart = engine::Random::NextInt();
+    }
+    int32_t drawAfterStart = 0;
+    PoolManager& P() { return *PoolManager::Instance.Get(); }
+
+    struct Taken {
+        std::vector<std::string> names;
+        int32_t nextDraw = 0;
+    };
+    Taken TakeSix(PoolManager::Pool<game::Trash>& pool)
+    {
+        engine::Random::Seed(11);
+        Taken taken;
+        for (int i = 0; i < 6; ++i) {
+            game::Trash* piece = PoolManager::Take(pool);
+            taken.names.push_back(piece != nullptr ? piece->GetObject().Name() : "(none)");
+        }
+        taken.nextDraw = engine::Random::NextInt();
+        return taken;
+    }
+};
+
+TEST_F(WarmedPools, PiecesWaitInactiveWithoutAParent)
+{
+    EXPECT_EQ(P().LaidByTrash(*P().TrashPoolFood2, 0), 6u);
+    EXPECT_EQ(P().LaidByTrash(*P().TrashPoolFood2, 1), 6u);
+    EXPECT_EQ(P().LaidByTrash(*P().TrashPoolFood1, 0), 0u) << "a pool with nothing to lay by makes nothing";
+    EXPECT_EQ(P().TrashPoolFood2->CountAll(), 0u) << "laid-by pieces are not counted until handed out";
+    engine::Random::Seed(5);
+    EXPECT_EQ(drawAfterStart, engine::Random::NextInt()) << "laying pieces by draws nothing from the generator";
+    for (game::Trash* piece : W().FindAll<game::Trash>()) {
+        EXPECT_FALSE(piece->GetObject().ActiveSelf()) << piece->GetObject().Name();
+        EXPECT_EQ(piece->GetObject().Parent(), nullptr) << piece->GetObject().Name();
+    }
+}
+
+TEST_F(WarmedPools, CatalogueCopiesAreMadeIdleAsTheSceneAsks)
+{
+    EXPECT_EQ(P().IdleCopies(engine::TemplateRef { "BurgerItem" }), 3u);
+    EXPECT_EQ(P().IdleCopies(engine::TemplateRef { "CoffeeItem" }), 0u) << "a template without a count makes none";
+    for (game::Item* item : W().FindAll<game::Item>()) {
+        EXPECT_FALSE(item->GetObject().ActiveSelf()) << item->GetObject().Name();
+        EXPECT_EQ(item->GetObject().Parent(), nullptr) << item->GetObject().Name();
+    }
+    engine::Object& table = W().CreateObject("Table");
+    const size_t objectsBefore = W().ObjectCount();
+    EXPECT_NE(P().TakeCopy(engine::TemplateRef { "BurgerItem" }, &table), nullptr);
+    EXPECT_EQ(W().ObjectCount(), objectsBefore) << "the take is served from the idle copies";
+}
+
+TEST_F(WarmedPools, AreHandedOutAsTheNewPiecesWouldHaveBeen)
+{
+    const Taken made = TakeSix(*P().TrashPoolFood1);
+    const size_t objectsBefore = W().ObjectCount();
+    const Taken laidBy = TakeSix(*P().TrashPoolFood2);
+
+    EXPECT_EQ(laidBy.names, made.names) << "each piece's template is drawn at its take";
+    EXPECT_EQ(laidBy.nextDraw, made.nextDraw) << "taking a laid-by piece draws what making one draws";
+    EXPECT_EQ(W().ObjectCount(), objectsBefore) << "no piece was made";
+    EXPECT_EQ(P().LaidByTrash(*P().TrashPoolFood2, 0) + P().LaidByTrash(*P().TrashPoolFood2, 1), 6u);
+    EXPECT_EQ(P().TrashPoolFood2->CountAll(), 6u);
+}
+
+TEST_F(WarmedPools, AReturnedPieceServesBeforeALaidByOne)
+{
+    game::Trash* first = PoolManager::Take(*P().TrashPoolFood2);
+    ASSERT_NE(first, nullptr);
+    PoolManager::Return(*P().TrashPoolFood2, first);
+    EXPECT_EQ(PoolManager::Take(*P().TrashPoolFood2), first);
+    EXPECT_EQ(P().LaidByTrash(*P().TrashPoolFood2, 0) + P().LaidByTrash(*P().TrashPoolFood2, 1), 11u);
+}
+
+TEST_F(WarmedPools, APieceDestroyedWhileLaidByIsSkippedAndTheLastAreMadeNew)
+{
+    for (game::Trash* piece : W().FindAll<game::Trash>())
+        W().Destroy(piece->GetObject());
+    EXPECT_EQ(P().LaidByTrash(*P().TrashPoolFood2, 0), 0u);
+    game::Trash* piece = PoolManager::Take(*P().TrashPoolFood2);
+    ASSERT_NE(piece, nullptr) << "with none left the pool makes one as before";
+    EXPECT_FALSE(piece->GetObject().IsDestroyed());
+    EXPECT_TRUE(piece->GetObject().ActiveSelf());
 }
 
 TEST_F(Pools, LabelsComeWithTheirEffectAndGemLabelsShowTheCurrentValue)
