@@ -62,6 +62,9 @@ RoutineHandle Component::StartRoutine(Routine routine)
         scheduler.Stop(begun);
         return {};
     }
+    // Room for the eight the list holds before it forgets finished ones, taken once in the component's life.
+    if (routines.capacity() == 0)
+        routines.reserve(8);
     routines.push_back(begun);
     return begun;
 }
