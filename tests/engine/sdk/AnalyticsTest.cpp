@@ -73,7 +73,7 @@ namespace {
     {
         Analytics analytics({}, "run7");
         SendOneOfEach(analytics);
-        const std::vector<AnalyticsRecord>& records = analytics.Records();
+        const Analytics::RecordList records = analytics.Records();
         ASSERT_EQ(records.size(), 19u);
         for (size_t i = 0; i < records.size(); ++i)
             EXPECT_EQ(records[i].sequence, i + 1);
