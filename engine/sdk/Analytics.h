@@ -15,7 +15,7 @@
 
 namespace engine {
 
-// Stand-in of the publisher SDK's analytics. Every event is kept in memory as a record, for tests, and appended as
+// Stand-in of the publisher SDK's analytics. Each event is kept in memory as a record, for tests, and appended as
 // one JSON line to "analytics.jsonl" in the data directory, for people to read after a run:
 //   {"seq":1,"run":"3f2a9c01","kind":"design","name":"map","params":{"dimension1":"opened"}}
 // The file is opened for appending at the first event and flushed by Flush() and on destruction. A failure to write
@@ -23,9 +23,9 @@ namespace engine {
 //
 // Numbers are written as the shortest text that reads back to the same value (1200, 2.5, -3).
 //
-// Memory keeps the newest kRecordCapacity events; an older one gives its place to the next. Sending an event
-// allocates nothing once the records are there: the parameters are views, a record holds its texts inline and the
-// line is put together in a kept buffer.
+// Memory keeps the newest kRecordCapacity events (the file keeps them all); an older one gives its place to the
+// next, so a long run does not grow. Sending an event allocates nothing (but for an unusually big one): the
+// parameters are views, a record holds its texts inline and the line is put together in a kept buffer.
 class Analytics final {
 public:
     static constexpr std::string_view kFileName = "analytics.jsonl";
