@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/RemoteConfigManager.h"
+#include "engine/core/InlineText.h"
 #include "engine/services/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -55,33 +56,29 @@ constexpr std::array<std::string_view, 19> kTutorialCheckpoints {
     "Tutorial:Step{0}-DeliverSprayToCleaner",
 };
 
-// The format with each "{n}" replaced by the n-th argument.
-std::string Fill(std::string_view format, std::initializer_list<std::string_view> arguments)
+// The format with each "{n}" replaced by the n-th argument, put together on the stack: the checkpoints and
+// attributions of a running day are sent from a step. The formats are this file's own and the arguments names and
+// numbers, so they stay well within the text's size.
+using FilledText = engine::InlineText<128>;
+
+FilledText Fill(std::string_view format, std::initializer_list<std::string_view> arguments)
 {
-    // Walked twice: once to measure, so that the text is made at its size and a short name stays within the
-    // string's own bytes, then to write.
-    auto walk = [&](auto&& put) {
-        for (size_t i = 0; i < format.size(); ++i) {
-            if (format[i] == '{' && i + 2 < format.size() && format[i + 2] == '}' && format[i + 1] >= '0'
-                && format[i + 1] <= '9') {
-                const size_t index = static_cast<size_t>(format[i + 1] - '0');
-                if (index < arguments.size())
-                    put(*(arguments.begin() + index));
-                i += 2;
-                continue;
-            }
-            put(format.substr(i, 1));
+    FilledText text;
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '{' && i + 2 < format.size() && format[i + 2] == '}' && format[i + 1] >= '0'
+            && format[i + 1] <= '9') {
+            const size_t index = static_cast<size_t>(format[i + 1] - '0');
+            if (index < arguments.size())
+                text.Append(*(arguments.begin() + index));
+            i += 2;
+            continue;
         }
-    };
-    size_t size = 0;
-    walk([&](std::string_view part) { size += part.size(); });
-    std::string text;
-    text.reserve(size);
-    walk([&](std::string_view part) { text.append(part); });
+        text.Append(format.substr(i, 1));
+    }
     return text;
 }
 
-std::string Fill(std::string_view format, int value)
+FilledText Fill(std::string_view format, int value)
 {
     return Fill(format, { std::to_string(value) });
 }
@@ -99,7 +96,7 @@ engine::Prefs& Store()
 // "Rest_{0}" of the current restaurant, counted from 1.
 std::string CurrentRestDimension(RestaurantName area)
 {
-    return Fill("Rest_{0}", static_cast<int>(area) + 1);
+    return std::string(Fill("Rest_{0}", static_cast<int>(area) + 1).View());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -15,14 +16,32 @@ namespace engine {
 
 namespace {
 
-    std::string NumberText(double value)
-    {
-        if (!std::isfinite(value))
-            return "0";
-        char buffer[64];
-        const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value);
-        return std::string(buffer, r.ptr);
-    }
+    // A number as text, on the stack: the shortest text that reads back to the same value.
+    class NumberText final {
+    public:
+        explicit NumberText(double value)
+        {
+            if (!std::isfinite(value)) {
+                text[0] = '0';
+                size = 1;
+                return;
+            }
+            size = static_cast<size_t>(std::to_chars(text, text + sizeof text, value).ptr - text);
+        }
+        explicit NumberText(uint64_t value)
+        {
+            size = static_cast<size_t>(std::to_chars(text, text + sizeof text, value).ptr - text);
+        }
+        explicit NumberText(int value)
+        {
+            size = static_cast<size_t>(std::to_chars(text, text + sizeof text, value).ptr - text);
+        }
+        std::string_view View() const { return { text, size }; }
+
+    private:
+        char text[32] {};
+        size_t size = 0;
+    };
 
     std::string RandomRunId()
     {
@@ -33,29 +52,121 @@ namespace {
         return buffer;
     }
 
-    const char* ReasonName(FlowReason reason)
+    std::string_view ReasonName(FlowReason reason)
     {
         return reason == FlowReason::Progression ? "progression" : "other";
     }
 
-    std::vector<AnalyticsParameter> ItemParameters(std::string_view itemId, int itemLevel, FlowReason reason)
+    constexpr std::array<std::string_view, Analytics::kMaxDesignDimensions> kDimensionKeys {
+        "dimension1", "dimension2", "dimension3", "dimension4", "dimension5"
+    };
+
+    // The dimensions of a design event, and room for its value.
+    struct DesignParameters final {
+        std::array<AnalyticsParameter, Analytics::kMaxDesignDimensions + 1> list {};
+        size_t count = 0;
+
+        explicit DesignParameters(std::initializer_list<std::string_view> dimensions)
+        {
+            ENGINE_ASSERT(
+                dimensions.size() <= Analytics::kMaxDesignDimensions && "a design event has five dimensions at most");
+            for (std::string_view d : dimensions) {
+                if (count == Analytics::kMaxDesignDimensions)
+                    break;
+                list[count] = { kDimensionKeys[count], d };
+                ++count;
+            }
+        }
+        std::span<const AnalyticsParameter> View() const { return { list.data(), count }; }
+    };
+
+    // Whether text is well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF).
+    bool IsValidUtf8(std::string_view text)
     {
-        return { { "item_id", std::string(itemId) }, { "item_level", std::to_string(itemLevel) },
-            { "reason", ReasonName(reason) } };
+        size_t i = 0;
+        while (i < text.size()) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            if (c < 0x80) {
+                ++i;
+                continue;
+            }
+            size_t length = 0;
+            unsigned char low = 0x80, high = 0xBF;
+            if (c >= 0xC2 && c <= 0xDF) {
+                length = 2;
+            } else if (c >= 0xE0 && c <= 0xEF) {
+                length = 3;
+                if (c == 0xE0)
+                    low = 0xA0;
+                if (c == 0xED)
+                    high = 0x9F;
+            } else if (c >= 0xF0 && c <= 0xF4) {
+                length = 4;
+                if (c == 0xF0)
+                    low = 0x90;
+                if (c == 0xF4)
+                    high = 0x8F;
+            } else {
+                return false;
+            }
+            if (text.size() - i < length)
+                return false;
+            for (size_t k = 1; k < length; ++k) {
+                const auto next = static_cast<unsigned char>(text[i + k]);
+                if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
+                    return false;
+            }
+            i += length;
+        }
+        return true;
     }
 
-    std::vector<AnalyticsParameter> DesignParameters(std::initializer_list<std::string_view> dimensions)
+    // Appends text as a quoted JSON string, escaped as the JSON library writes it: the two-letter escapes, \u00xx for
+    // the other control characters, everything else (valid UTF-8 included) as it is.
+    void AppendQuoted(std::string& out, std::string_view text)
     {
-        ENGINE_ASSERT(
-            dimensions.size() <= Analytics::kMaxDesignDimensions && "a design event has five dimensions at most");
-        std::vector<AnalyticsParameter> parameters;
-        size_t index = 0;
-        for (std::string_view d : dimensions) {
-            if (++index > Analytics::kMaxDesignDimensions)
-                break;
-            parameters.push_back({ "dimension" + std::to_string(index), std::string(d) });
+        if (!IsValidUtf8(text)) {
+            // Rare (a broken name from outside): the library replaces what is broken, and we write what it writes.
+            out += nlohmann::ordered_json(text).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+            return;
         }
-        return parameters;
+        out += '"';
+        for (const char ch : text) {
+            switch (ch) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(ch) < 0x20) {
+                    constexpr char kHex[] = "0123456789abcdef";
+                    const auto c = static_cast<unsigned char>(ch);
+                    out += "\\u00";
+                    out += kHex[c >> 4];
+                    out += kHex[c & 0xF];
+                } else {
+                    out += ch;
+                }
+            }
+        }
+        out += '"';
     }
 
 } // namespace
@@ -65,6 +176,9 @@ Analytics::Analytics(std::filesystem::path dataDirectory, std::string runIdIn)
 {
     if (!dataDirectory.empty())
         filePath = dataDirectory / kFileName;
+    // Pages of the reserve are only touched as records fill them.
+    records.reserve(kRecordCapacity);
+    line.reserve(1024);
 }
 
 Analytics::~Analytics()
@@ -76,14 +190,15 @@ Analytics::~Analytics()
 
 void Analytics::Design(std::string_view eventName, std::initializer_list<std::string_view> dimensions)
 {
-    Record(AnalyticsKind::Design, eventName, DesignParameters(dimensions));
+    Record(AnalyticsKind::Design, eventName, DesignParameters(dimensions).View());
 }
 
 void Analytics::Design(std::string_view eventName, std::initializer_list<std::string_view> dimensions, double value)
 {
-    std::vector<AnalyticsParameter> parameters = DesignParameters(dimensions);
-    parameters.push_back({ "value", NumberText(value) });
-    Record(AnalyticsKind::Design, eventName, std::move(parameters));
+    DesignParameters parameters(dimensions);
+    const NumberText number(value);
+    parameters.list[parameters.count++] = { "value", number.View() };
+    Record(AnalyticsKind::Design, eventName, parameters.View());
 }
 
 void Analytics::Checkpoint(std::string_view checkpointId)
@@ -93,7 +208,9 @@ void Analytics::Checkpoint(std::string_view checkpointId)
 
 void Analytics::TutorialStepStarted(int step)
 {
-    Record(AnalyticsKind::TutorialStepStarted, {}, { { "step", std::to_string(step) } });
+    const NumberText number(step);
+    const AnalyticsParameter parameters[] { { "step", number.View() } };
+    Record(AnalyticsKind::TutorialStepStarted, {}, parameters);
 }
 
 void Analytics::TutorialStepCompleted()
@@ -103,7 +220,9 @@ void Analytics::TutorialStepCompleted()
 
 void Analytics::LevelStarted(int level)
 {
-    Record(AnalyticsKind::LevelStarted, {}, { { "level", std::to_string(level) } });
+    const NumberText number(level);
+    const AnalyticsParameter parameters[] { { "level", number.View() } };
+    Record(AnalyticsKind::LevelStarted, {}, parameters);
 }
 
 void Analytics::LevelCompleted()
@@ -119,13 +238,15 @@ void Analytics::LevelFailed()
 std::string Analytics::GameplayStarted()
 {
     std::string id = runId + "-" + std::to_string(++lastGameplay);
-    Record(AnalyticsKind::GameplayStarted, {}, { { "gameplay_id", id } });
+    const AnalyticsParameter parameters[] { { "gameplay_id", id } };
+    Record(AnalyticsKind::GameplayStarted, {}, parameters);
     return id;
 }
 
 void Analytics::GameplayEnded(std::string_view gameplayId)
 {
-    Record(AnalyticsKind::GameplayEnded, {}, { { "gameplay_id", std::string(gameplayId) } });
+    const AnalyticsParameter parameters[] { { "gameplay_id", gameplayId } };
+    Record(AnalyticsKind::GameplayEnded, {}, parameters);
 }
 
 void Analytics::MenuOpened(std::string_view menuName)
@@ -140,52 +261,54 @@ void Analytics::MenuClosed(std::string_view menuName)
 
 void Analytics::RewardedAdSuggested(std::string_view placement, AdPlacementType placementType)
 {
-    Record(AnalyticsKind::RewardedAdSuggested, {},
-        { { "placement", std::string(placement) },
-            { "placement_type", placementType == AdPlacementType::HighValue ? "high_value" : "default" } });
+    const AnalyticsParameter parameters[] { { "placement", placement },
+        { "placement_type", placementType == AdPlacementType::HighValue ? "high_value" : "default" } };
+    Record(AnalyticsKind::RewardedAdSuggested, {}, parameters);
 }
 
 void Analytics::ItemObtained(std::string_view itemId, int itemLevel, FlowReason reason)
 {
-    Record(AnalyticsKind::ItemObtained, {}, ItemParameters(itemId, itemLevel, reason));
+    const NumberText level(itemLevel);
+    const AnalyticsParameter parameters[] { { "item_id", itemId }, { "item_level", level.View() },
+        { "reason", ReasonName(reason) } };
+    Record(AnalyticsKind::ItemObtained, {}, parameters);
 }
 
 void Analytics::ItemConsumed(std::string_view itemId, int itemLevel, FlowReason reason)
 {
-    Record(AnalyticsKind::ItemConsumed, {}, ItemParameters(itemId, itemLevel, reason));
+    const NumberText level(itemLevel);
+    const AnalyticsParameter parameters[] { { "item_id", itemId }, { "item_level", level.View() },
+        { "reason", ReasonName(reason) } };
+    Record(AnalyticsKind::ItemConsumed, {}, parameters);
 }
 
 void Analytics::ItemUpgraded(ItemUpgradeType upgradeType, std::string_view itemId, int itemLevel, FlowReason reason)
 {
-    std::vector<AnalyticsParameter> parameters { { "upgrade_type",
-        upgradeType == ItemUpgradeType::Item ? "item" : "upgrade" } };
-    for (AnalyticsParameter& p : ItemParameters(itemId, itemLevel, reason))
-        parameters.push_back(std::move(p));
-    Record(AnalyticsKind::ItemUpgraded, {}, std::move(parameters));
+    const NumberText level(itemLevel);
+    const AnalyticsParameter parameters[] { { "upgrade_type", upgradeType == ItemUpgradeType::Item ? "item" : "upgrade" },
+        { "item_id", itemId }, { "item_level", level.View() }, { "reason", ReasonName(reason) } };
+    Record(AnalyticsKind::ItemUpgraded, {}, parameters);
 }
 
 void Analytics::ResourceFlow(ResourceFlowType flow, std::string_view currency, double amount, double finalAmount,
     std::string_view itemType, std::string_view itemId, FlowReason reason)
 {
-    Record(AnalyticsKind::ResourceFlow, {},
-        { { "flow", flow == ResourceFlowType::Source ? "source" : "sink" }, { "currency", std::string(currency) },
-            { "amount", NumberText(amount) }, { "final_amount", NumberText(finalAmount) },
-            { "item_type", std::string(itemType) }, { "item_id", std::string(itemId) },
-            { "reason", ReasonName(reason) } });
+    const NumberText amountText(amount);
+    const NumberText finalText(finalAmount);
+    const AnalyticsParameter parameters[] { { "flow", flow == ResourceFlowType::Source ? "source" : "sink" },
+        { "currency", currency }, { "amount", amountText.View() }, { "final_amount", finalText.View() },
+        { "item_type", itemType }, { "item_id", itemId }, { "reason", ReasonName(reason) } };
+    Record(AnalyticsKind::ResourceFlow, {}, parameters);
 }
 
-void Analytics::Custom(
-    std::string_view eventName, std::initializer_list<std::pair<std::string_view, std::string_view>> values)
+void Analytics::Custom(std::string_view eventName, std::initializer_list<AnalyticsParameter> values)
 {
-    std::vector<AnalyticsParameter> parameters;
-    for (const auto& [key, value] : values)
-        parameters.push_back({ std::string(key), std::string(value) });
-    Record(AnalyticsKind::Custom, eventName, std::move(parameters));
+    Record(AnalyticsKind::Custom, eventName, std::span(values.begin(), values.size()));
 }
 
-void Analytics::Custom(std::string_view eventName, std::vector<AnalyticsParameter> values)
+void Analytics::Custom(std::string_view eventName, std::span<const AnalyticsParameter> values)
 {
-    Record(AnalyticsKind::Custom, eventName, std::move(values));
+    Record(AnalyticsKind::Custom, eventName, values);
 }
 
 void Analytics::Attribution(std::string_view eventName)
@@ -193,14 +316,23 @@ void Analytics::Attribution(std::string_view eventName)
     Record(AnalyticsKind::Attribution, eventName, {});
 }
 
-void Analytics::Record(AnalyticsKind kind, std::string_view name, std::vector<AnalyticsParameter> parameters)
+void Analytics::ClearRecords()
 {
-    AnalyticsRecord& record = records.emplace_back();
-    record.sequence = ++lastSequence;
-    record.kind = kind;
-    record.name = std::string(name);
-    record.parameters = std::move(parameters);
-    Append(record);
+    records.clear();
+    oldestRecord = 0;
+}
+
+void Analytics::Record(AnalyticsKind kind, std::string_view name, std::span<const AnalyticsParameter> parameters)
+{
+    AnalyticsRecord* record = nullptr;
+    if (records.size() < kRecordCapacity) {
+        record = &records.emplace_back();
+    } else {
+        record = &records[oldestRecord];
+        oldestRecord = (oldestRecord + 1) % records.size();
+    }
+    record->Assign(++lastSequence, kind, name, parameters);
+    Append(*record);
 }
 
 void Analytics::Append(const AnalyticsRecord& record)
@@ -217,18 +349,39 @@ void Analytics::Append(const AnalyticsRecord& record)
             return;
         }
     }
-    nlohmann::ordered_json line;
-    line["seq"] = record.sequence;
-    line["run"] = runId;
-    line["kind"] = AnalyticsKindName(record.kind);
-    line["name"] = record.name;
-    nlohmann::ordered_json params = nlohmann::ordered_json::object();
-    for (const AnalyticsParameter& p : record.parameters)
-        params[p.key] = p.value;
-    line["params"] = std::move(params);
-    // Names come from the game and remote values; broken UTF-8 is replaced rather than losing the line.
-    const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
-    if (std::fputs(text.c_str(), file) == EOF) {
+    line.clear();
+    line += "{\"seq\":";
+    line += NumberText(record.sequence).View();
+    line += ",\"run\":";
+    AppendQuoted(line, runId);
+    line += ",\"kind\":";
+    AppendQuoted(line, AnalyticsKindName(record.kind));
+    line += ",\"name\":";
+    AppendQuoted(line, record.name);
+    line += ",\"params\":{";
+    // An object holds a key once: a repeated key keeps its first place and takes its last value.
+    bool isFirst = true;
+    for (size_t i = 0; i < record.parameters.size(); ++i) {
+        const std::string_view key = record.parameters[i].key;
+        bool isRepeat = false;
+        for (size_t k = 0; k < i && !isRepeat; ++k)
+            isRepeat = record.parameters[k].key == key;
+        if (isRepeat)
+            continue;
+        std::string_view value = record.parameters[i].value;
+        for (size_t k = i + 1; k < record.parameters.size(); ++k) {
+            if (record.parameters[k].key == key)
+                value = record.parameters[k].value;
+        }
+        if (!isFirst)
+            line += ',';
+        isFirst = false;
+        AppendQuoted(line, key);
+        line += ':';
+        AppendQuoted(line, value);
+    }
+    line += "}}\n";
+    if (std::fwrite(line.data(), 1, line.size(), file) != line.size()) {
         ReportWriteFailure("cannot write", errno);
         std::fclose(file);
         file = nullptr;

@@ -2,28 +2,89 @@
 
 #include "engine/sdk/SdkTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
+#include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace engine {
 
-// Stand-in of the publisher SDK's analytics. Every event is kept in memory as a record, for tests, and appended as
+// Stand-in of the publisher SDK's analytics. Each event is kept in memory as a record, for tests, and appended as
 // one JSON line to "analytics.jsonl" in the data directory, for people to read after a run:
 //   {"seq":1,"run":"3f2a9c01","kind":"design","name":"map","params":{"dimension1":"opened"}}
 // The file is opened for appending at the first event and flushed by Flush() and on destruction. A failure to write
 // is reported once on stderr; recording in memory goes on regardless.
 //
 // Numbers are written as the shortest text that reads back to the same value (1200, 2.5, -3).
+//
+// Memory keeps the newest kRecordCapacity events (the file keeps them all); an older one gives its place to the
+// next, so a long run does not grow. Sending an event allocates nothing (but for an unusually big one): the
+// parameters are views, a record holds its texts inline and the line is put together in a kept buffer.
 class Analytics final {
 public:
     static constexpr std::string_view kFileName = "analytics.jsonl";
     static constexpr size_t kMaxDesignDimensions = 5;
+    static constexpr size_t kRecordCapacity = 4096;
+
+    // The kept records, oldest first.
+    class RecordList final {
+    public:
+        class Iterator final {
+        public:
+            using iterator_category = std::forward_iterator_tag;
+            using value_type = AnalyticsRecord;
+            using difference_type = std::ptrdiff_t;
+            using pointer = const AnalyticsRecord*;
+            using reference = const AnalyticsRecord&;
+
+            Iterator() = default;
+            Iterator(const RecordList* listIn, size_t indexIn)
+                : list(listIn)
+                , index(indexIn)
+            {
+            }
+            reference operator*() const { return (*list)[index]; }
+            pointer operator->() const { return &(*list)[index]; }
+            Iterator& operator++()
+            {
+                ++index;
+                return *this;
+            }
+            Iterator operator++(int)
+            {
+                Iterator before = *this;
+                ++index;
+                return before;
+            }
+            friend bool operator==(const Iterator& a, const Iterator& b) { return a.index == b.index; }
+
+        private:
+            const RecordList* list = nullptr;
+            size_t index = 0;
+        };
+
+        RecordList(const std::vector<AnalyticsRecord>& slotsIn, size_t oldestIn)
+            : slots(&slotsIn)
+            , oldest(oldestIn)
+        {
+        }
+        size_t size() const { return slots->size(); }
+        bool empty() const { return slots->empty(); }
+        const AnalyticsRecord& operator[](size_t i) const { return (*slots)[(oldest + i) % slots->size()]; }
+        const AnalyticsRecord& back() const { return (*this)[size() - 1]; }
+        Iterator begin() const { return { this, 0 }; }
+        Iterator end() const { return { this, size() }; }
+
+    private:
+        const std::vector<AnalyticsRecord>* slots = nullptr;
+        size_t oldest = 0;
+    };
 
     // An empty dataDirectory records in memory only. runId tags every line and prefixes gameplay ids; empty picks a
     // random one, so lines of separate runs in one file can be told apart.
@@ -53,25 +114,28 @@ public:
     void ItemUpgraded(ItemUpgradeType upgradeType, std::string_view itemId, int itemLevel, FlowReason reason);
     void ResourceFlow(ResourceFlowType flow, std::string_view currency, double amount, double finalAmount,
         std::string_view itemType, std::string_view itemId, FlowReason reason);
-    void Custom(
-        std::string_view eventName, std::initializer_list<std::pair<std::string_view, std::string_view>> values);
-    void Custom(std::string_view eventName, std::vector<AnalyticsParameter> values);
+    void Custom(std::string_view eventName, std::initializer_list<AnalyticsParameter> values);
+    void Custom(std::string_view eventName, std::span<const AnalyticsParameter> values);
     void Attribution(std::string_view eventName);
 
-    const std::vector<AnalyticsRecord>& Records() const { return records; }
-    void ClearRecords() { records.clear(); }
+    RecordList Records() const { return { records, oldestRecord }; }
+    void ClearRecords();
     const std::string& RunId() const { return runId; }
 
     void Flush();
 
 private:
-    void Record(AnalyticsKind kind, std::string_view name, std::vector<AnalyticsParameter> parameters);
+    void Record(AnalyticsKind kind, std::string_view name, std::span<const AnalyticsParameter> parameters);
     void Append(const AnalyticsRecord& record);
     void ReportWriteFailure(const char* what, int error);
 
     std::filesystem::path filePath;
     std::string runId;
+    // Reserved at construction and filled up to kRecordCapacity, then reused from the oldest on.
     std::vector<AnalyticsRecord> records;
+    size_t oldestRecord = 0;
+    // The line being written, kept between events so that its memory is reused.
+    std::string line;
     uint64_t lastSequence = 0;
     uint64_t lastGameplay = 0;
     std::FILE* file = nullptr;

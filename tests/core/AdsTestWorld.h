@@ -131,9 +131,9 @@ protected:
                 continue;
             std::string line(engine::AnalyticsKindName(r.kind));
             if (!r.name.empty())
-                line += " " + r.name;
+                line.append(" ").append(r.name);
             for (const engine::AnalyticsParameter& p : r.parameters)
-                line += " " + p.value;
+                line.append(" ").append(p.value);
             lines.push_back(line);
         }
         return lines;
@@ -143,7 +143,7 @@ protected:
         std::vector<std::string> names;
         for (const engine::AnalyticsRecord& r : sdk->GetAnalytics().Records()) {
             if (r.kind == kind)
-                names.push_back(r.name);
+                names.emplace_back(r.name);
         }
         return names;
     }

@@ -30,10 +30,10 @@ protected:
         for (const engine::AnalyticsRecord& r : sdk->GetAnalytics().Records()) {
             std::string line(engine::AnalyticsKindName(r.kind));
             if (!r.name.empty())
-                line += " " + r.name;
+                line.append(" ").append(r.name);
             for (const engine::AnalyticsParameter& p : r.parameters) {
                 if (p.key != "gameplay_id")
-                    line += " " + p.key + "=" + p.value;
+                    line.append(" ").append(p.key).append("=").append(p.value);
             }
             out.push_back(line);
         }

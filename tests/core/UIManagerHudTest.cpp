@@ -48,7 +48,7 @@ protected:
         std::vector<std::string> names;
         for (const engine::AnalyticsRecord& r : sdk->GetAnalytics().Records()) {
             if (r.kind == engine::AnalyticsKind::Design)
-                names.push_back(r.name);
+                names.emplace_back(r.name);
         }
         return names;
     }

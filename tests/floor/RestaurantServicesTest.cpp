@@ -258,7 +258,7 @@ TEST_F(ExtraFoodInRestaurant1, TheMachinesPanelOpensAtItsUpgradePositionAndBuysL
     std::vector<std::string> suggested;
     for (const engine::AnalyticsRecord& r : sdk->GetAnalytics().Records()) {
         if (r.kind == engine::AnalyticsKind::RewardedAdSuggested && r.parameters.at(0).value.starts_with("ExtraFood"))
-            suggested.push_back(r.parameters.at(0).value);
+            suggested.emplace_back(r.parameters.at(0).value);
     }
     EXPECT_EQ(suggested, (std::vector<std::string> { "ExtraFoodUpgradeSpeed", "ExtraFoodUpgradeCapacity" }))
         << "opening, it offers a video for each track";

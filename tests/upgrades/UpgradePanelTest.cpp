@@ -37,7 +37,7 @@ protected:
         std::vector<std::string> placements;
         for (const engine::AnalyticsRecord& r : sdk->GetAnalytics().Records()) {
             if (r.kind == engine::AnalyticsKind::RewardedAdSuggested)
-                placements.push_back(r.parameters.at(0).value);
+                placements.emplace_back(r.parameters.at(0).value);
         }
         return placements;
     }
@@ -184,7 +184,7 @@ TEST_F(UpgradePanelTest, TheFreeCapacityTutorialHoldsTheCloseButtonUntilTaken)
     std::vector<std::string> steps;
     for (const engine::AnalyticsRecord& r : sdk->GetAnalytics().Records()) {
         if (r.kind == engine::AnalyticsKind::TutorialStepStarted)
-            steps.push_back("started " + r.parameters.at(0).value);
+            steps.push_back("started " + std::string(r.parameters.at(0).value));
         if (r.kind == engine::AnalyticsKind::TutorialStepCompleted)
             steps.push_back("completed");
     }

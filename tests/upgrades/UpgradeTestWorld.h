@@ -134,9 +134,9 @@ public:
         for (const engine::AnalyticsRecord& r : sdk->GetAnalytics().Records()) {
             if (r.kind != kind)
                 continue;
-            std::string line = r.name;
+            std::string line(r.name);
             for (const engine::AnalyticsParameter& p : r.parameters)
-                line += (line.empty() ? "" : " ") + p.value;
+                line.append(line.empty() ? "" : " ").append(p.value);
             lines.push_back(line);
         }
         return lines;

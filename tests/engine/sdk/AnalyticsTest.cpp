@@ -73,7 +73,7 @@ namespace {
     {
         Analytics analytics({}, "run7");
         SendOneOfEach(analytics);
-        const std::vector<AnalyticsRecord>& records = analytics.Records();
+        const Analytics::RecordList records = analytics.Records();
         ASSERT_EQ(records.size(), 19u);
         for (size_t i = 0; i < records.size(); ++i)
             EXPECT_EQ(records[i].sequence, i + 1);
@@ -149,6 +149,130 @@ namespace {
         }
         EXPECT_EQ(TestDataDir::Read(dir.Path() / "analytics.jsonl"),
             "{\"seq\":1,\"run\":\"run\",\"kind\":\"checkpoint\",\"name\":\"bad\xef\xbf\xbdname\",\"params\":{}}\n");
+    }
+
+    // The line each name is written as, checked against the text the JSON library wrote before the writer was ours.
+    TEST(Analytics, WritesNamesEscapedAsBefore)
+    {
+        struct Case {
+            const char* label;
+            std::string name;
+            std::string written;
+        };
+        const Case cases[] {
+            { "plain", "Rest_3", R"("Rest_3")" },
+            { "quote and backslash", "a\"b\\c", R"("a\"b\\c")" },
+            { "two-letter escapes", "\b\f\n\r\t", R"("\b\f\n\r\t")" },
+            { "other control characters", std::string("\x01\x1f", 2) + std::string(1, '\0'),
+                R"("\u0001\u001f\u0000")" },
+            { "delete stays as it is", "a\x7f", "\"a\x7f\"" },
+            { "valid UTF-8 stays as it is", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8d\x95",
+                "\"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8d\x95\"" },
+            { "a lone continuation byte", "a\x80z", "\"a\xef\xbf\xbdz\"" },
+            { "an overlong form", "\xc0\xafz", "\"\xef\xbf\xbd\xef\xbf\xbdz\"" },
+            { "a surrogate", "\xed\xa0\x80z", "\"\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbdz\"" },
+            { "cut short at the end", "ab\xe2\x82", "\"ab\xef\xbf\xbd\"" },
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.label);
+            TestDataDir dir;
+            {
+                Analytics analytics(dir.Path(), "run");
+                analytics.Custom(c.name, { { c.name, c.name } });
+            }
+            EXPECT_EQ(TestDataDir::Read(dir.Path() / "analytics.jsonl"),
+                R"({"seq":1,"run":"run","kind":"custom","name":)" + c.written + R"(,"params":{)" + c.written + ":"
+                    + c.written + "}}\n");
+        }
+    }
+
+    TEST(Analytics, ARepeatedParameterKeyIsWrittenOnceWithItsLastValue)
+    {
+        TestDataDir dir;
+        {
+            Analytics analytics(dir.Path(), "run");
+            analytics.Custom("e", { { "a", "1" }, { "b", "2" }, { "a", "3" } });
+            // Memory keeps what was sent.
+            EXPECT_EQ(analytics.Records()[0].parameters,
+                (std::vector<AnalyticsParameter> { { "a", "1" }, { "b", "2" }, { "a", "3" } }));
+            EXPECT_EQ(analytics.Records()[0].Parameter("a"), "1");
+        }
+        EXPECT_EQ(TestDataDir::Read(dir.Path() / "analytics.jsonl"),
+            R"({"seq":1,"run":"run","kind":"custom","name":"e","params":{"a":"3","b":"2"}})" "\n");
+    }
+
+    TEST(Analytics, AnEventTooBigForItsRecordIsKeptWhole)
+    {
+        TestDataDir dir;
+        const std::string longName(700, 'n');
+        const std::string longValue(300, 'v');
+        std::vector<std::string> keys;
+        for (int i = 0; i < 12; ++i)
+            keys.push_back("key" + std::to_string(i));
+        std::vector<AnalyticsParameter> sent;
+        for (const std::string& k : keys)
+            sent.push_back({ k, k == "key11" ? std::string_view(longValue) : std::string_view("x") });
+        {
+            Analytics analytics(dir.Path(), "run");
+            analytics.Custom(longName, sent);
+            analytics.Checkpoint("after");
+
+            const AnalyticsRecord copy = analytics.Records()[0];
+            for (const AnalyticsRecord* r : { &analytics.Records()[0], &copy }) {
+                EXPECT_EQ(r->name, longName);
+                ASSERT_EQ(r->parameters.size(), 12u);
+                EXPECT_EQ(r->parameters[0], (AnalyticsParameter { "key0", "x" }));
+                EXPECT_EQ(r->Parameter("key11"), longValue);
+            }
+            EXPECT_EQ(analytics.Records()[1].name, "after");
+        }
+        std::string params;
+        for (int i = 0; i < 11; ++i)
+            params += "\"key" + std::to_string(i) + "\":\"x\",";
+        params += "\"key11\":\"" + longValue + "\"";
+        EXPECT_EQ(TestDataDir::Read(dir.Path() / "analytics.jsonl"),
+            R"({"seq":1,"run":"run","kind":"custom","name":")" + longName + R"(","params":{)" + params + "}}\n"
+                + R"({"seq":2,"run":"run","kind":"checkpoint","name":"after","params":{}})" "\n");
+    }
+
+    TEST(Analytics, MemoryKeepsTheNewestEventsOnceFull)
+    {
+        Analytics analytics({}, "run");
+        const size_t sent = Analytics::kRecordCapacity + 3;
+        for (size_t i = 1; i <= sent; ++i)
+            analytics.Checkpoint("c" + std::to_string(i));
+
+        const Analytics::RecordList records = analytics.Records();
+        ASSERT_EQ(records.size(), Analytics::kRecordCapacity);
+        EXPECT_EQ(records[0].sequence, 4u) << "the three oldest gave their places";
+        EXPECT_EQ(records[0].name, "c4");
+        EXPECT_EQ(records.back().sequence, sent);
+        EXPECT_EQ(records.back().name, "c" + std::to_string(sent));
+        uint64_t expected = 4;
+        for (const AnalyticsRecord& r : records)
+            EXPECT_EQ(r.sequence, expected++);
+
+        analytics.ClearRecords();
+        EXPECT_TRUE(analytics.Records().empty());
+        analytics.Attribution("next");
+        ASSERT_EQ(analytics.Records().size(), 1u);
+        EXPECT_EQ(analytics.Records()[0].sequence, sent + 1);
+        EXPECT_EQ(analytics.Records()[0].name, "next");
+    }
+
+    TEST(Analytics, AnEventMadeOfTheOldestRecordsTextsKeepsThem)
+    {
+        Analytics analytics({}, "run");
+        analytics.Custom("first", { { "key", "value" } });
+        for (size_t i = 1; i < Analytics::kRecordCapacity; ++i)
+            analytics.Checkpoint("filler");
+
+        // The oldest record's place is taken by the event that is read from it.
+        const AnalyticsRecord& oldest = analytics.Records()[0];
+        analytics.Custom(oldest.name, { { oldest.parameters[0].value, oldest.parameters[0].key } });
+        const AnalyticsRecord& newest = analytics.Records().back();
+        EXPECT_EQ(newest.name, "first");
+        EXPECT_EQ(newest.parameters, (std::vector<AnalyticsParameter> { { "value", "key" } }));
     }
 
 } // namespace

@@ -44,7 +44,7 @@ protected:
         std::vector<std::string> found;
         for (const engine::AnalyticsRecord& r : sdk->GetAnalytics().Records()) {
             if (r.kind == engine::AnalyticsKind::Design && r.name == "ChainReward" && !r.parameters.empty())
-                found.push_back(r.parameters.front().value);
+                found.emplace_back(r.parameters.front().value);
         }
         return found;
     }

@@ -87,7 +87,7 @@ protected:
         std::vector<std::string> seen;
         for (const engine::AnalyticsRecord& r : sdk->GetAnalytics().Records()) {
             if (r.kind == engine::AnalyticsKind::TutorialStepStarted)
-                seen.push_back("started " + r.parameters.at(0).value);
+                seen.push_back("started " + std::string(r.parameters.at(0).value));
             if (r.kind == engine::AnalyticsKind::TutorialStepCompleted)
                 seen.push_back("completed");
         }
@@ -444,7 +444,7 @@ TEST_F(Restaurant1TutorialLater, ZoneTwoBringsTheMapHintAndTheBarCleanerItsFirst
     std::vector<std::string> steps;
     for (const engine::AnalyticsRecord& r : sdk->GetAnalytics().Records()) {
         if (r.kind == engine::AnalyticsKind::TutorialStepStarted)
-            steps.push_back("started " + r.parameters.at(0).value);
+            steps.push_back("started " + std::string(r.parameters.at(0).value));
         if (r.kind == engine::AnalyticsKind::TutorialStepCompleted)
             steps.push_back("completed");
     }

@@ -139,7 +139,7 @@ protected:
         std::vector<std::string> seen;
         for (const engine::AnalyticsRecord& r : sdk->GetAnalytics().Records()) {
             if (r.kind == engine::AnalyticsKind::TutorialStepStarted)
-                seen.push_back("started " + r.parameters.at(0).value);
+                seen.push_back("started " + std::string(r.parameters.at(0).value));
             if (r.kind == engine::AnalyticsKind::TutorialStepCompleted)
                 seen.push_back("completed");
         }
