@@ -517,11 +517,8 @@ Tween Tween::To(std::function<float()> get, std::function<void(float)> set, floa
 
 Tween Tween::Value(Component& owner, float from, float to, float duration, std::function<void(float)> onValue)
 {
-    return Tween(TweenEngine::MakeCustom(
-        owner.GetWorld(), TweenEngine::TargetKind::Component, owner.Handle(), 1,
-        [from]() { return TweenEngine::Value { { from, 0, 0, 0 } }; },
-        [onValue = std::move(onValue)](const TweenEngine::Value& v) { onValue(v.v[0]); }, { { to, 0, 0, 0 } },
-        duration));
+    return Tween(TweenEngine::MakeFloat(owner.GetWorld(), TweenEngine::TargetKind::Component, owner.Handle(), from,
+        std::move(onValue), to, duration));
 }
 
 int Tween::Kill(const Object& target, KillMode mode)

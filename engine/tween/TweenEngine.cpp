@@ -207,6 +207,15 @@ TweenId TweenEngine::MakeCustom(World& world, TargetKind targetKind, HandleId ow
     return engine.IdOf(slot);
 }
 
+TweenId TweenEngine::MakeFloat(World& world, TargetKind targetKind, HandleId owner, float from,
+    std::function<void(float)> set, float end, float duration)
+{
+    const TweenId id = MakeCustom(world, targetKind, owner, 1, [from]() { return Value { { from, 0, 0, 0 } }; },
+        nullptr, Value { { end, 0, 0, 0 } }, duration);
+    Of(world).At(id.index).setFloat = std::move(set);
+    return id;
+}
+
 TweenEngine::Record* TweenEngine::Find(TweenId id)
 {
     if (!id || id.index >= slotCount || !(id.engine == Handle()))
@@ -396,12 +405,15 @@ void TweenEngine::ApplyValue(Record& r, float eased, float raw, int64_t loopInde
         break;
     }
     case Kind::Custom: {
-        if (!r.set)
+        if (!r.set && !r.setFloat)
             break;
         Value v;
         for (int i = 0; i < r.dims; ++i)
             v.v[i] = Mix(a[i], b[i], eased) + (b[i] - a[i]) * steps;
-        r.set(v);
+        if (r.setFloat)
+            r.setFloat(v.v[0]);
+        else
+            r.set(v);
         break;
     }
     case Kind::Callback:

@@ -104,6 +104,9 @@ private:
         int jumps = 1;
         std::function<Value()> get;
         std::function<void(const Value&)> set;
+        // A one-float custom value's receiver as the caller gave it (wrapped into `set` it would no longer fit in
+        // place, and every such tween would allocate).
+        std::function<void(float)> setFloat;
         std::function<void()> onComplete;
         std::function<void()> onUpdate;
         // Sequences: the nested tweens with their start times, and where the last evaluation left the timeline.
@@ -124,6 +127,8 @@ private:
     static TweenId MakeObjectTween(Object& target, Kind kind, Value end, float duration, uint8_t axisMask = 7);
     static TweenId MakeCustom(World& world, TargetKind targetKind, HandleId owner, uint8_t dims,
         std::function<Value()> get, std::function<void(const Value&)> set, Value end, float duration);
+    static TweenId MakeFloat(World& world, TargetKind targetKind, HandleId owner, float from,
+        std::function<void(float)> set, float end, float duration);
     static int64_t ToMicros(float seconds);
     Record* Find(TweenId id);
     const Record* Find(TweenId id) const;
