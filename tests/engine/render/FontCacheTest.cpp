@@ -10,8 +10,8 @@
 #include <SDL.h>
 
 #include "engine/render/ScreenPainter.h"
-#include "engine/render/SdlLibrary.h"
 #include "engine/render/SpriteCache.h"
+#include "tests/engine/render/SoftwareFrame.h"
 
 namespace {
 
@@ -20,22 +20,16 @@ class FontCacheTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(library.IsReady());
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-        ASSERT_NE(surface, nullptr);
-        sdl = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_NE(sdl, nullptr);
+        ASSERT_TRUE(software.IsReady());
+        surface = software.surface;
+        sdl = software.sdl;
         fonts = std::make_unique<engine::FontCache>(sdl);
         if (fonts->Get("probe", 20, false).texture == nullptr)
             GTEST_SKIP() << "no font on this machine";
     }
     void TearDown() override
     {
-        fonts.reset();
-        if (sdl != nullptr)
-            SDL_DestroyRenderer(sdl);
-        if (surface != nullptr)
-            SDL_FreeSurface(surface);
+        fonts.reset(); // Its textures go before the frame's renderer.
     }
 
     // The most saturated red and blue seen in the frame, to tell which colours a text was drawn in.
@@ -59,7 +53,7 @@ protected:
 
     static constexpr int kWidth = 320;
     static constexpr int kHeight = 120;
-    engine::SdlLibrary library;
+    render_test::SoftwareFrame software { kWidth, kHeight };
     SDL_Surface* surface = nullptr;
     SDL_Renderer* sdl = nullptr;
     std::unique_ptr<engine::FontCache> fonts;
@@ -101,24 +95,21 @@ TEST_F(FontCacheTest, ATextInAnotherColourReusesItsTextureAndShowsInThatColour)
 {
     engine::SpriteCache sprites(sdl, std::string {});
     const size_t before = fonts->CachedTexts();
-    {
-        engine::ScreenPainter painter(sdl, kWidth, kHeight, *fonts, sprites);
-        painter.Clear({ 0, 0, 0, 1 });
-        painter.DrawLabel("Sale!", 40, true, { 1, 0, 0, 1 }, { 80, 60 });
-    }
-    SDL_RenderPresent(sdl);
-    const Inks red = InksInFrame();
+    const auto drawIn = [&](engine::Color colour) {
+        {
+            engine::ScreenPainter painter(sdl, kWidth, kHeight, *fonts, sprites);
+            painter.Clear({ 0, 0, 0, 1 });
+            painter.DrawLabel("Sale!", 40, true, colour, { 80, 60 });
+        }
+        SDL_RenderPresent(sdl);
+        return InksInFrame();
+    };
+    const Inks red = drawIn({ 1, 0, 0, 1 });
     EXPECT_GT(red.red, 200) << "the text shows in red";
     EXPECT_EQ(red.blue, 0);
     const SDL_Texture* texture = fonts->Get("Sale!", 40, true).texture;
 
-    {
-        engine::ScreenPainter painter(sdl, kWidth, kHeight, *fonts, sprites);
-        painter.Clear({ 0, 0, 0, 1 });
-        painter.DrawLabel("Sale!", 40, true, { 0, 0, 1, 1 }, { 80, 60 });
-    }
-    SDL_RenderPresent(sdl);
-    const Inks blue = InksInFrame();
+    const Inks blue = drawIn({ 0, 0, 1, 1 });
     EXPECT_GT(blue.blue, 200) << "the same text now shows in blue";
     EXPECT_EQ(blue.red, 0);
     EXPECT_EQ(fonts->Get("Sale!", 40, true).texture, texture);

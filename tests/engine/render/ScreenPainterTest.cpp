@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/FontCache.h"
-#include "engine/render/SdlLibrary.h"
 #include "engine/render/ShapeCache.h"
 #include "engine/render/SpriteCache.h"
+#include "tests/engine/render/SoftwareFrame.h"
 
 namespace {
 
@@ -27,18 +27,9 @@ class ScreenPainterTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(library.IsReady());
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-        ASSERT_NE(surface, nullptr);
-        sdl = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_NE(sdl, nullptr);
-    }
-    void TearDown() override
-    {
-        if (sdl != nullptr)
-            SDL_DestroyRenderer(sdl);
-        if (surface != nullptr)
-            SDL_FreeSurface(surface);
+        ASSERT_TRUE(software.IsReady());
+        surface = software.surface;
+        sdl = software.sdl;
     }
 
     // The pixel in SDL's own rows (0 at the top).
@@ -51,7 +42,7 @@ protected:
 
     static constexpr int kWidth = 200;
     static constexpr int kHeight = 1200;
-    engine::SdlLibrary library;
+    render_test::SoftwareFrame software { kWidth, kHeight };
     SDL_Surface* surface = nullptr;
     SDL_Renderer* sdl = nullptr;
 };

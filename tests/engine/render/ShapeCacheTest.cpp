@@ -10,8 +10,8 @@
 
 #include "engine/render/FontCache.h"
 #include "engine/render/ScreenPainter.h"
-#include "engine/render/SdlLibrary.h"
 #include "engine/render/SpriteCache.h"
+#include "tests/engine/render/SoftwareFrame.h"
 
 namespace {
 
@@ -23,18 +23,9 @@ class ShapeCacheTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(library.IsReady());
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32);
-        ASSERT_NE(surface, nullptr);
-        sdl = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_NE(sdl, nullptr);
-    }
-    void TearDown() override
-    {
-        if (sdl != nullptr)
-            SDL_DestroyRenderer(sdl);
-        if (surface != nullptr)
-            SDL_FreeSurface(surface);
+        ASSERT_TRUE(software.IsReady());
+        surface = software.surface;
+        sdl = software.sdl;
     }
 
     // The frame's bytes after a shape is drawn through the painter on a plain ground.
@@ -53,7 +44,7 @@ protected:
     }
 
     static constexpr int kSize = 64;
-    engine::SdlLibrary library;
+    render_test::SoftwareFrame software { kSize, kSize };
     SDL_Surface* surface = nullptr;
     SDL_Renderer* sdl = nullptr;
 };
