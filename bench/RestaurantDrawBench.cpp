@@ -79,6 +79,24 @@ void ReportShapes(benchmark::State& state, const engine::ShapeCache& shapes, uin
         static_cast<double>(shapes.Builds() - buildsBefore), benchmark::Counter::kAvgIterations);
 }
 
+// Warms up (the pictures' pop when they first appear runs on the world's time, so it is over before the timing
+// starts), then times one drawn frame per iteration, and reports what the frame keeps as textures.
+template <typename Draw>
+void TimeFrames(benchmark::State& state, engine::World& world, const engine::ShapeCache& shapes, Draw draw)
+{
+    for (int i = 0; i < 30; ++i) {
+        world.Step();
+        world.Step();
+        draw();
+    }
+    const uint64_t buildsBefore = shapes.Builds();
+    for (auto _ : state) {
+        StepBetweenFrames(state, world);
+        draw();
+    }
+    ReportShapes(state, shapes, buildsBefore);
+}
+
 void BM_DrawFullRestaurant1Offscreen(benchmark::State& state)
 {
     std::unique_ptr<Restaurant> r = OpenFullRestaurant1();
@@ -94,19 +112,7 @@ void BM_DrawFullRestaurant1Offscreen(benchmark::State& state)
         return;
     }
     UseShapeDrawing(state, *target.GetRenderer(), state.range(0));
-    // The pictures' pop when they first appear is over before the timing starts (it runs on the world's time).
-    for (int i = 0; i < 30; ++i) {
-        world.Step();
-        world.Step();
-        target.Draw(world);
-    }
-    const engine::ShapeCache& shapes = target.GetRenderer()->Shapes();
-    const uint64_t buildsBefore = shapes.Builds();
-    for (auto _ : state) {
-        StepBetweenFrames(state, world);
-        target.Draw(world);
-    }
-    ReportShapes(state, shapes, buildsBefore);
+    TimeFrames(state, world, target.GetRenderer()->Shapes(), [&] { target.Draw(world); });
 }
 
 void BM_PresentFullRestaurant1Window(benchmark::State& state)
@@ -133,19 +139,7 @@ void BM_PresentFullRestaurant1Window(benchmark::State& state)
     UseShapeDrawing(state, *window.GetRenderer(), state.range(2));
     state.SetLabel(window.RendererName() + (state.range(2) != 0 ? "" : " triangles"));
     SetScreenSize(world, window.PixelWidth(), window.PixelHeight());
-    for (int i = 0; i < 30; ++i) {
-        world.Step();
-        world.Step();
-        window.Present(world);
-    }
-    // A copied frame keeps its shapes as textures: the counters say how many it keeps and how often it made new ones.
-    const engine::ShapeCache& shapes = window.GetRenderer()->Shapes();
-    const uint64_t buildsBefore = shapes.Builds();
-    for (auto _ : state) {
-        StepBetweenFrames(state, world);
-        window.Present(world);
-    }
-    ReportShapes(state, shapes, buildsBefore);
+    TimeFrames(state, world, window.GetRenderer()->Shapes(), [&] { window.Present(world); });
 }
 
 // A fixed iteration count (TT_BENCH_ITERATIONS) lets two callgrind runs be subtracted into the cost of one frame.
