@@ -21,7 +21,8 @@ class MoneyIncomeEffect;
 class Trash;
 
 // The mark of a copy the scene's pools made from a catalogue template (a carried item, a model on a table): where it
-// goes back when it has served, and the local pose it was made with.
+// goes back when it has served, and the local pose it was made with. The pools add it when they make a copy; no scene
+// places it.
 class PooledCopy final : public engine::Component {
 public:
     static void Describe(engine::ComponentType<PooledCopy>& type);

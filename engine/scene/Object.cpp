@@ -379,10 +379,10 @@ void Object::SetParent(Object* newParent, Keep keep)
         world->roots.push_back(this);
     }
     // Detaching counted the change if it touched what is watched at the old place; this counts the new place.
-    if (isWatched || hasWatchedBelow) {
-        MarkWatchedAbove();
+    if (isStructureWatched || hasStructureWatchedBelow) {
+        MarkStructureWatchedAbove();
         ++world->watchedStructureRevision;
-    } else if (newParent != nullptr && newParent->isWatched) {
+    } else if (newParent != nullptr && newParent->isStructureWatched) {
         ++world->watchedStructureRevision;
     }
     if (keep == Keep::World) {

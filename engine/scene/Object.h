@@ -300,13 +300,16 @@ private:
     void MarkSubtreeStale();
     // Whether a structure change of this object can change what the watchers of the structure keep: it, or
     // something below it, is watched, or it hangs under a watched object.
-    bool TouchesWatched() const { return isWatched || hasWatchedBelow || (parent != nullptr && parent->isWatched); }
+    bool TouchesWatchedStructure() const
+    {
+        return isStructureWatched || hasStructureWatchedBelow || (parent != nullptr && parent->isStructureWatched);
+    }
     // Tells the ancestors that something below them is watched (they stay told: a flag that stays set only costs
     // a few changes counted that need not be).
-    void MarkWatchedAbove()
+    void MarkStructureWatchedAbove()
     {
-        for (Object* o = parent; o != nullptr && !o->hasWatchedBelow; o = o->parent)
-            o->hasWatchedBelow = true;
+        for (Object* o = parent; o != nullptr && !o->hasStructureWatchedBelow; o = o->parent)
+            o->hasStructureWatchedBelow = true;
     }
     // Tells the world's watcher, if it watches this object, that something it derives from the object changed.
     void ReportWatchedChange()
@@ -336,8 +339,9 @@ private:
     bool awoken = false;
     bool buildPending = false; // Made inside a build batch that has not ended yet.
     bool freeing = false;      // Its OnDisable and OnDestroy have run; freed at the end of this flush.
-    bool isWatched = false;       // A component of it watches the structure (see World::WatchedStructureRevision).
-    bool hasWatchedBelow = false; // Some descendant is, or was, watched.
+    // A component of it watches the structure (see World::WatchedStructureRevision); some descendant is, or was.
+    bool isStructureWatched = false;
+    bool hasStructureWatchedBelow = false;
     int sceneId = 0;
     Vec3 localPosition;
     Quat localRotation;

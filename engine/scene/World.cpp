@@ -99,7 +99,7 @@ Object& World::CreateObject(std::string_view name, Object* parent)
     } else {
         roots.push_back(&o);
     }
-    if (o.parent != nullptr && o.parent->isWatched)
+    if (o.parent != nullptr && o.parent->isStructureWatched)
         ++watchedStructureRevision;
     if (buildDepth > 0) {
         o.buildPending = true;
@@ -113,9 +113,9 @@ Object& World::CreateObject(std::string_view name, Object* parent)
 
 void World::OnComponentAttached(Object& object, Component& component)
 {
-    if (component.watchesStructure && !object.isWatched) {
-        object.isWatched = true;
-        object.MarkWatchedAbove();
+    if (component.watchesStructure && !object.isStructureWatched) {
+        object.isStructureWatched = true;
+        object.MarkStructureWatchedAbove();
     }
     NoteStructureChange(object);
     if (object.buildPending)
@@ -145,7 +145,7 @@ void World::EndBuild()
     for (Object* o : batch) {
         o->buildPending = false;
         o->activeInHierarchy = false;
-        touchesWatched = touchesWatched || (!o->destroyed && o->TouchesWatched());
+        touchesWatched = touchesWatched || (!o->destroyed && o->TouchesWatchedStructure());
     }
     if (touchesWatched)
         ++watchedStructureRevision;
@@ -445,7 +445,7 @@ void World::Destroy(Object& object)
     ++structureRevision;
     if (object.destroyed)
         return;
-    if (object.TouchesWatched())
+    if (object.TouchesWatchedStructure())
         ++watchedStructureRevision;
     // Remember which components had been enabled: they get OnDisable at the end of the frame.
     MarkDestroyed(object);
@@ -508,7 +508,7 @@ void World::Destroy(Component& component)
     ++structureRevision;
     if (component.destroyed)
         return;
-    if (component.owner != nullptr && component.owner->TouchesWatched())
+    if (component.owner != nullptr && component.owner->TouchesWatchedStructure())
         ++watchedStructureRevision;
     MarkDestroyed(component);
     destroyedComponents.push_back(&component);

@@ -216,7 +216,7 @@ private:
     void NoteStructureChange(const Object& object)
     {
         ++structureRevision;
-        if (object.TouchesWatched())
+        if (object.TouchesWatchedStructure())
             ++watchedStructureRevision;
     }
     void ActivateTree(Object& object);
