@@ -223,6 +223,9 @@ public:
     enum class Keep { World, Local };
     void SetParent(Object* newParent, Keep keep = Keep::World);
     size_t ChildCount() const { return children.size() - childHoles; }
+    // Takes room for this many children at once, so a holder that fills up to a known count (a stack, a seat row)
+    // allocates nothing when it first gets there.
+    void ReserveChildren(size_t count) { children.reserve(count); }
     Object* Child(size_t index) const;
     // A loop over this may destroy or move any child: each is visited once (see ChildList).
     ChildList Children() const { return ChildList(*this); }
