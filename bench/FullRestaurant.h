@@ -1,6 +1,7 @@
 #pragma once
 // Restaurant 1 opened for a benchmark: every block bought through the save before the scene loads, optionally every
 // worker track at its top level too, then two minutes played so that the seats are full.
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -22,6 +23,10 @@
 namespace bench_support {
 
 // Every object of the scene file that carries a block (a Block component or Block fields on a template instance).
+// What OpenFullRestaurant1 plays of the restaurant before handing it over: customers come one every 0.6 s per line
+// until every seat is taken.
+inline constexpr int64_t kOpeningSeconds = 120;
+
 inline void CollectBlocks(const nlohmann::json& object, std::vector<std::string>& names)
 {
     bool isBlock = object.contains("fields") && object["fields"].contains("Block");
@@ -141,8 +146,7 @@ inline std::unique_ptr<Restaurant> OpenFullRestaurant1(Save save = Save::Blocks,
         return nullptr;
     if (!r->world->RunUntil(5.0, [&] { return r->world->ActiveScene().name == "Restaurant1"; }))
         return nullptr;
-    // Customers come one every 0.6 s per line until every seat is taken.
-    r->world->RunFor(120.0);
+    r->world->RunFor(static_cast<double>(kOpeningSeconds));
     return r;
 }
 

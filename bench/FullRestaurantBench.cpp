@@ -115,6 +115,7 @@ bool AllocationTraceWanted()
     return true;
 }
 
+using bench_support::kOpeningSeconds;
 using bench_support::OpenFullRestaurant1;
 using bench_support::Restaurant;
 using bench_support::Save;
@@ -319,15 +320,17 @@ int CountCleanTables()
 // cleaning bought with a ticket on the day-end popup and the next day opened on the new-day popup, both tapped. One
 // iteration = one simulated second (100 steps) after two minutes of opening. The counters show that the restaurant
 // flows: customers eating, walking and in line (means over the seconds), tables washed, nights completed; and what
-// it cost: allocations from simulated second 300 on, the worst step's instructions (p99 and max, from the
-// processor's counter; absent under valgrind).
+// it cost: allocations from timed second 300 on (allocs_after_300s) and from simulated second 300 to 1,000 counted
+// from the scene's load (allocs_sim_300_to_1000, which takes in the first night), the worst step's instructions
+// (p99 and max, from the processor's counter; absent under valgrind).
 //
 //     build/release/FullRestaurantBench --benchmark_filter=BM_BusyRestaurant1Day
 //     TT_BENCH_ITERATIONS=100 valgrind --tool=callgrind build/release/FullRestaurantBench
 //         --benchmark_filter=BM_BusyRestaurant1Day   (one line; again with 400, and subtract)
 // Under callgrind, TT_STEP_DUMPS=1000 TT_STEP_DUMPS_FROM=300 writes one profile per step for 1,000 consecutive steps
 // from simulated second 300 of the timed run (scripts/step_costs.py reads their totals: p99 and max).
-// TT_TRACE_ALLOCATIONS=1 prints where each allocation counted in allocs_after_300s comes from, as above.
+// TT_TRACE_ALLOCATIONS=1 prints where each allocation counted in allocs_after_300s comes from, as above (with
+// TT_TRACE_FROM_LOAD=1, those of allocs_sim_300_to_1000).
 void BM_BusyRestaurant1Day(benchmark::State& state)
 {
     std::unique_ptr<Restaurant> r = OpenFullRestaurant1(Save::BusyAndKept);
@@ -345,6 +348,9 @@ void BM_BusyRestaurant1Day(benchmark::State& state)
     std::vector<int64_t> stepInstructions;
     stepInstructions.reserve(200000);
     size_t allocationsAfter300 = 0;
+    size_t allocationsSimulated300To1000 = 0;
+    // TT_TRACE_FROM_LOAD=1 traces the window of allocs_sim_300_to_1000 instead.
+    const bool traceFromLoad = std::getenv("TT_TRACE_FROM_LOAD") != nullptr;
     int64_t seconds = 0;
     int64_t eating = 0, walking = 0, inLine = 0;
     int washed = 0;
@@ -358,7 +364,10 @@ void BM_BusyRestaurant1Day(benchmark::State& state)
     const bool traceWanted = AllocationTraceWanted();
     for (auto _ : state) {
         const size_t before = allocationCount;
-        traceAllocations = seconds >= 300 && traceWanted;
+        // Simulated seconds count from the scene's load: the timed seconds start after the two minutes of opening.
+        const int64_t simulatedSecond = seconds + kOpeningSeconds;
+        const bool isSteadyWindow = simulatedSecond >= 300 && simulatedSecond < 1000;
+        traceAllocations = traceWanted && (traceFromLoad ? isSteadyWindow : seconds >= 300);
         const bool isDumping = stepDumpsLeft > 0 && seconds >= dumpFromSecond;
         if (isDumping && seconds == dumpFromSecond)
             CALLGRIND_ZERO_STATS;
@@ -378,6 +387,8 @@ void BM_BusyRestaurant1Day(benchmark::State& state)
         ++seconds;
         if (seconds > 300)
             allocationsAfter300 += allocationCount - before;
+        if (isSteadyWindow)
+            allocationsSimulated300To1000 += allocationCount - before;
         state.PauseTiming();
         const FloorCount floor = CountCustomers(world);
         eating += floor.eating;
@@ -402,6 +413,7 @@ void BM_BusyRestaurant1Day(benchmark::State& state)
     state.counters["nights"] = nights;
     state.counters["taps"] = answerer.Taps();
     state.counters["allocs_after_300s"] = static_cast<double>(allocationsAfter300);
+    state.counters["allocs_sim_300_to_1000"] = static_cast<double>(allocationsSimulated300To1000);
     if (!stepInstructions.empty()) {
         // The worst of the first 1,000 consecutive steps, and the worst of all of them.
         std::vector<int64_t> window(stepInstructions.begin(),

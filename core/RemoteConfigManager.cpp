@@ -235,6 +235,16 @@ void RemoteConfigManager::Awake()
 {
     if (!engine::ClaimOrDestroy(Instance, this, engine::Persist::Yes))
         return;
+    // Every key of the table has its place in the store before the first read of it, which may come in a busy step.
+    engine::RemoteVariables& store = Store();
+#define TT_EXPECT_KEY(Name, Key, Default) store.Expect(Key);
+    TT_TUNING_BOOLS(TT_EXPECT_KEY)
+    TT_TUNING_INTS(TT_EXPECT_KEY)
+    TT_TUNING_COMPUTED_INTS(TT_EXPECT_KEY)
+    TT_TUNING_FLOATS(TT_EXPECT_KEY)
+    TT_TUNING_LISTS(TT_EXPECT_KEY)
+    TT_TUNING_RECORDS(TT_EXPECT_KEY)
+#undef TT_EXPECT_KEY
     // Taken before the facade's start counts the session now beginning.
     if (PlayerPrefsManager* prefs = PlayerPrefsManager::Instance.Get())
         sessionNo = prefs->SessionNO();

@@ -37,9 +37,15 @@ void Animator::Describe(ComponentType<Animator>& type)
 
 void Animator::Awake()
 {
-    parameters = defaults;
+    ResetParameters();
     ++parametersGeneration;
     Enter(states.empty() ? nullptr : &states.front());
+}
+
+void Animator::ResetParameters()
+{
+    parameters = defaults;
+    parameters.reserve(defaults.size() + kUndeclaredRoom);
 }
 
 int Animator::SlotOf(std::string_view name) const
@@ -288,7 +294,7 @@ int Animator::TimesTriggered(std::string_view name) const
 void Animator::SetController(std::string_view name)
 {
     controller = std::string(name);
-    parameters = defaults;
+    ResetParameters();
     ++parametersGeneration;
     Enter(states.empty() ? nullptr : &states.front());
 }

@@ -23,6 +23,8 @@ class ComponentType;
 class Animator final : public Component {
 public:
     static void Describe(ComponentType<Animator>& type);
+    // Parameters set before the first wake (its object still hidden) have their room too.
+    Animator() { parameters.reserve(kUndeclaredRoom); }
     void Awake() override;
     void Update() override;
 
@@ -88,6 +90,10 @@ private:
         std::vector<int> stateParameter; // Per state, the index of its parameter or -1.
         std::vector<int> stateClip;      // Per state, the index of its clip or -1.
     };
+    // The declared parameters at their starting values, with room for kUndeclaredRoom more that the game sets
+    // without the controller declaring them (they join on first use).
+    static constexpr size_t kUndeclaredRoom = 16;
+    void ResetParameters();
     // Brings the resolved indices up to date when the states, clips or parameters changed.
     void Resolve();
     int StateIndex(const AnimatorState* state) const;

@@ -158,19 +158,17 @@ void AudioSystem::Record(const AudioSource& source, AudioPlayKind kind, std::str
     }
     if (!isTraceEnabled)
         return;
-    if (trace.size() == kTraceLimit)
-        trace.pop_front();
-    AudioPlayRecord record;
+    // A record overwritten by a newer one keeps its texts' room for it.
+    AudioPlayRecord& record = trace.Add();
     record.time = Time();
     record.source = source.Name();
-    record.clip = std::string(clip);
+    record.clip = clip;
     record.kind = kind;
     record.isKnownClip = isKnownClip;
     record.isLooping = kind == AudioPlayKind::Play && source.isLooping;
     record.volume = std::clamp(source.volume * volumeScale, 0.0f, 1.0f);
     record.gain = isKnownClip ? source.Gain(volumeScale) : 0.0f;
     record.group = source.outputGroup;
-    trace.push_back(std::move(record));
 }
 
 } // namespace engine

@@ -5,9 +5,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Result.h"
+#include "engine/core/Ring.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,7 +55,7 @@ public:
     double Time() const { return static_cast<double>(timeMicros) / 1e6; }
 
     // The most recent requests, oldest first; at most TraceLimit() are kept.
-    const std::deque<AudioPlayRecord>& Trace() const { return trace; }
+    const Ring<AudioPlayRecord>& Trace() const { return trace; }
     void ClearTrace() { trace.clear(); }
     // Headless runs that never read the trace can switch it off to save the copies.
     void SetTraceEnabled(bool enabled) { isTraceEnabled = enabled; }
@@ -74,7 +74,7 @@ private:
     AudioCatalogue catalogue;
     AudioMixer mixer;
     std::vector<std::unique_ptr<AudioSource>> sources;
-    std::deque<AudioPlayRecord> trace;
+    Ring<AudioPlayRecord> trace { kTraceLimit };
     bool isTraceEnabled = true;
     VoiceMixer* voices = nullptr;
     int64_t timeMicros = 0;

@@ -36,6 +36,11 @@ void NavGrid::Reset(Vec3 gridOrigin, float size, int cellsX, int cellsZ)
     region.assign(n, 0);
     search.assign(n, SearchCell {});
     searchStamp = 0;
+    // A search's lists take their room with the grid, so the longest walk of a day is no allocation: a path crosses
+    // each cell at most once, and the open list rarely holds more entries than there are cells.
+    open.reserve(n);
+    cellPath.reserve(n);
+    points.reserve(n + 2);
 }
 
 void NavGrid::SetBlocked(int x, int z, bool value)

@@ -315,6 +315,7 @@ Result<std::unique_ptr<Prefs>> Prefs::Open(const std::filesystem::path& dataDir,
     prefs->values.reserve(attempt.rows.size());
     for (auto& [key, value] : attempt.rows)
         prefs->values.emplace(std::move(key), Entry { std::move(value) });
+    prefs->TakeRoomForNewKeys();
 
     Result<std::unique_ptr<PrefsCheckpointer>> started = PrefsCheckpointer::Start(file);
     if (started) {
@@ -328,7 +329,27 @@ Result<std::unique_ptr<Prefs>> Prefs::Open(const std::filesystem::path& dataDir,
 
 std::unique_ptr<Prefs> Prefs::OpenInMemory()
 {
-    return std::unique_ptr<Prefs>(new Prefs());
+    std::unique_ptr<Prefs> prefs(new Prefs());
+    prefs->TakeRoomForNewKeys();
+    return prefs;
+}
+
+void Prefs::TakeRoomForNewKeys()
+{
+    values.reserve(values.size() + kSpareNodes);
+    dirty.reserve(values.size() + kSpareNodes);
+    spareNodes.reserve(kSpareNodes);
+    // A node is only made by the map: each spare is put in under a key no caller can write (a lone NUL byte, then
+    // its number) and taken out again at once.
+    while (spareNodes.size() < kSpareNodes) {
+        std::string key(1, '\0');
+        key += std::to_string(spareNodes.size());
+        key.reserve(kSpareKeyRoom);
+        const auto [it, isNew] = values.emplace(std::move(key), Entry {});
+        if (!isNew)
+            break; // a caller's key after all: leave it, and make do with the spares there are
+        spareNodes.push_back(values.extract(it));
+    }
 }
 
 Prefs::~Prefs()
@@ -391,9 +412,15 @@ template <typename T>
 Prefs::Entry* Prefs::EntryToChange(std::string_view key, const T& value)
 {
     auto it = values.find(key);
-    if (it == values.end())
+    if (it == values.end() && !spareNodes.empty()) {
+        Map::node_type node = std::move(spareNodes.back());
+        spareNodes.pop_back();
+        node.key().assign(key);
+        node.mapped() = Entry {};
+        it = values.insert(std::move(node)).position;
+    } else if (it == values.end()) {
         it = values.emplace(std::string(key), Entry {}).first;
-    else if (!it->second.isDeleted && IsSame(it->second.value, value))
+    } else if (!it->second.isDeleted && IsSame(it->second.value, value))
         return nullptr;
     it->second.isDeleted = false;
     MarkDirty(*it);
@@ -496,8 +523,11 @@ Status Prefs::CommitDirty()
     }
     for (Node* node : dirty) {
         node->second.isDirty = false;
-        if (node->second.isDeleted)
-            values.erase(values.find(std::string_view(node->first)));
+        if (!node->second.isDeleted)
+            continue;
+        Map::node_type taken = values.extract(values.find(std::string_view(node->first)));
+        if (spareNodes.size() < kSpareNodes)
+            spareNodes.push_back(std::move(taken));
     }
     dirty.clear();
     isDeleteAllPending = false;

@@ -116,8 +116,15 @@ private:
     // SQLite's message for a failed write, or that the disk holding the data directory is full when it is.
     std::string WriteError(const std::string& error) const;
 
+    // Room for the keys a session writes for the first time: buckets, dirty places and spare nodes, taken at the
+    // start, so a first write in a busy step allocates nothing. A deleted key's node goes back to the spares.
+    void TakeRoomForNewKeys();
+    static constexpr size_t kSpareNodes = 256;
+    static constexpr size_t kSpareKeyRoom = 48;
+
     Map values;
     std::vector<Node*> dirty; // Nodes of `values`, which stay put when the map rehashes.
+    std::vector<Map::node_type> spareNodes;
     bool isDeleteAllPending = false;
 
     std::unique_ptr<DataDirectoryLock> lock;

@@ -47,7 +47,7 @@ RoutineHandle Component::StartRoutine(Routine routine)
         return {};
     }
     // Forget routines that have finished so the list stays short.
-    if (routines.size() >= 8) {
+    if (routines.size() >= kRoutineRoom) {
         RoutineScheduler& s = owner->GetWorld().Routines();
         std::erase_if(routines, [&](RoutineHandle h) { return !s.IsRunning(h); });
     }
@@ -62,9 +62,6 @@ RoutineHandle Component::StartRoutine(Routine routine)
         scheduler.Stop(begun);
         return {};
     }
-    // Room for the eight the list holds before it forgets finished ones, taken once in the component's life.
-    if (routines.capacity() == 0)
-        routines.reserve(8);
     routines.push_back(begun);
     return begun;
 }

@@ -127,6 +127,9 @@ private:
     int updateSlot = -1;
     int lateUpdateSlot = -1;
     int fixedUpdateSlot = -1;
+    // The routines it started; finished ones are forgotten when the list reaches kRoutineRoom, the room it is given
+    // when attached.
+    static constexpr size_t kRoutineRoom = 8;
     std::vector<RoutineHandle> routines;
     // Bumped whenever every routine of the component is stopped (deactivation, destroy, StopAllRoutines), so a
     // routine whose first stretch caused that can be stopped too: its handle was not in the list yet.

@@ -476,6 +476,9 @@ void Object::AttachComponent(
     if ((contactCallbacks & Component::kHandlesTriggerStay) != 0)
         ++stayHandlersJoined;
     c.handle = HandleTable::Register(&c, HandleTable::Kind::Component);
+    // Room for the routines it may start, taken with it: a component first enabled in a busy step (a part of the
+    // scene shown for the first time) starts its routines without touching the heap.
+    c.routines.reserve(Component::kRoutineRoom);
     components.push_back(std::move(component));
     world->OnComponentAttached(*this, c);
 }

@@ -43,9 +43,18 @@ private:
         std::deque<std::vector<T>> lists; // A deque, so that lists lent out stay put while more are added.
         size_t used = 0;
     };
+    // The shelf starts with lists for callbacks nested a few deep, each with room for a large tree, so that the
+    // first activation of a big prefab in a busy step allocates nothing.
+    static constexpr size_t kListsAtStart = 16;
+    static constexpr size_t kRoomAtStart = 256;
     static Lists& Shelf()
     {
-        thread_local Lists lists;
+        thread_local Lists lists = [] {
+            Lists made;
+            for (size_t i = 0; i < kListsAtStart; ++i)
+                made.lists.emplace_back().reserve(kRoomAtStart);
+            return made;
+        }();
         return lists;
     }
     Lists& shelf;
@@ -62,6 +71,9 @@ World::World()
 {
     currentWorld = this;
     storage.reserve(1024);
+    invokes.reserve(64);
+    destroyedObjects.reserve(256);
+    destroyedComponents.reserve(256);
 }
 
 World::~World()
@@ -524,12 +536,13 @@ void World::FlushDestroyed()
 {
     CallbackScope scope(*this);
     // Callbacks may destroy more; keep going until nothing is left.
-    // The round's lists are lent (and swapped with the pending ones), so a steady game destroys without
-    // touching the heap for them.
+    // The round's lists are lent and the pending ones copied into them (not swapped: each list keeps the room it
+    // was given), so a steady game destroys without touching the heap for them.
     while (!destroyedObjects.empty() || !destroyedComponents.empty()) {
         ScratchList<Component*> compsList;
         std::vector<Component*>& comps = *compsList;
-        comps.swap(destroyedComponents);
+        comps.assign(destroyedComponents.begin(), destroyedComponents.end());
+        destroyedComponents.clear();
         for (Component* c : comps) {
             if (c->enableCalled) {
                 c->enableCalled = false;
@@ -556,7 +569,8 @@ void World::FlushDestroyed()
         ScratchList<Object*> allList;
         ScratchList<Object*> stackList;
         std::vector<Object*>& objs = *objsList;
-        objs.swap(destroyedObjects);
+        objs.assign(destroyedObjects.begin(), destroyedObjects.end());
+        destroyedObjects.clear();
         std::vector<Object*>& all = *allList;
         std::vector<Object*>& stack = *stackList;
         for (Object* root : objs) {
@@ -716,13 +730,13 @@ void World::AddInvoke(Component& owner, std::string_view name, int64_t delayMicr
 {
     // A huge delay ends at "never" rather than wrapping round into the past.
     const int64_t due = Time::AddMicros(gameMicros, delayMicros);
-    invokes.push_back(InvokeEntry { owner.handle, std::string(name), due, repeatMicros, std::move(call), false });
+    invokes.push_back(InvokeEntry { owner.handle, { InvokeName(name) }, due, repeatMicros, std::move(call), false });
 }
 
 void World::CancelInvokes(const Component& owner, std::string_view name, bool allNames)
 {
     for (InvokeEntry& e : invokes) {
-        if (e.owner == owner.handle && (allNames || e.name == name))
+        if (e.owner == owner.handle && (allNames || e.name.View() == InvokeName(name)))
             e.cancelled = true;
     }
 }
@@ -730,7 +744,7 @@ void World::CancelInvokes(const Component& owner, std::string_view name, bool al
 bool World::HasInvoke(const Component& owner, std::string_view name) const
 {
     for (const InvokeEntry& e : invokes) {
-        if (!e.cancelled && e.owner == owner.handle && e.name == name)
+        if (!e.cancelled && e.owner == owner.handle && e.name.View() == InvokeName(name))
             return true;
     }
     return false;

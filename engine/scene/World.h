@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/InlineText.h"
 #include "engine/core/Result.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Object.h"
@@ -196,9 +197,13 @@ private:
         std::function<void()> fn;
         bool removed = false;
     };
+    // Names are kept in the entry (up to kInvokeNameRoom characters; longer ones are told apart by those), so a
+    // delayed call of a long name allocates nothing.
+    static constexpr size_t kInvokeNameRoom = 64;
+    static std::string_view InvokeName(std::string_view name) { return name.substr(0, kInvokeNameRoom); }
     struct InvokeEntry {
         HandleId owner;
-        std::string name;
+        InlineText<kInvokeNameRoom> name;
         int64_t dueMicros;
         int64_t repeatMicros;
         std::function<void()> call;

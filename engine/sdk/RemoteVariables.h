@@ -56,6 +56,9 @@ public:
     // The same without a copy, for readers that ask often: the text stays valid until the values change (see
     // Revision).
     const std::string& GetStringRef(std::string_view key, std::string_view defaultValue);
+    // Makes room for a key the game will ask for, so that its first request allocates nothing. It creates no
+    // variable: the first request still gives it its default.
+    void Expect(std::string_view key) { SlotFor(key); }
 
     // Replaces the remote values with the members of a JSON object (key -> value). Anything but an object leaves
     // no remote values, so every read gives its default.

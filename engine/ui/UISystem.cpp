@@ -133,6 +133,30 @@ bool UISystem::LayoutListStale()
     return false;
 }
 
+// The lists keep room ahead of what the screen shows: once fewer than 128 places are left, twice the rects laid out
+// and 256 more, so that a popup shown for the first time in a busy step (the day's end with its rows) fits in the
+// room taken near the scene's start. Canvases are few; each of their lists keeps room for all of them and 16 more.
+void UISystem::TakeListRoom()
+{
+    const size_t rects = layoutRects.size();
+    if (layoutRects.capacity() < rects + 128) {
+        layoutRects.reserve(2 * rects + 256);
+        layoutSizes.reserve(2 * rects + 256);
+        layoutStack.reserve(2 * rects + 256);
+    }
+    const size_t canvasCount = canvases.size();
+    if (ordered.capacity() < canvasCount + 4) {
+        rootCanvases.reserve(canvasCount + 16);
+        ordered.reserve(canvasCount + 16);
+        orderedKeys.reserve(canvasCount + 16);
+        sortScratch.reserve(canvasCount + 16);
+        pathScratch.reserve((canvasCount + 16) * 16);
+        canvasSizes.reserve(canvasCount + 16);
+        canvasSizePasses.reserve(canvasCount + 16);
+        canvasParentRects.reserve(canvasCount + 16);
+    }
+}
+
 void UISystem::RebuildLayoutList()
 {
     layoutListValid = true;
@@ -212,6 +236,7 @@ void UISystem::RebuildLayoutList()
         const Object* parent = c->GetObject().Parent();
         canvasParentRects.push_back(parent != nullptr ? parent->GetComponent<UIRect>() : nullptr);
     }
+    TakeListRoom();
 }
 
 void UISystem::Layout()

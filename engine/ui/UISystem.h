@@ -87,6 +87,7 @@ private:
         int sortingOrder = 0;
         bool operator==(const CanvasKey&) const = default;
     };
+    void TakeListRoom();
     void RebuildLayoutList();
     bool LayoutListStale();
     // Queries may come between frames (tools, tests, scripts), after a canvas went and was freed: the lists they

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <memory>
 #include <thread>
 
@@ -77,6 +78,42 @@ TEST(PrefsFile, ValuesSurviveAReopenExactly)
     EXPECT_EQ(prefs->GetInt(keyWithQuote), 7);
     EXPECT_FALSE(prefs->HasKey("deleted"));
     EXPECT_FALSE(prefs->HasUnsavedChanges());
+}
+
+// New keys are put in nodes laid by at the start and given back by deletes: past the spares there are, after keys
+// deleted and written again, long keys and short ones, the store and the file hold exactly what was written.
+TEST(PrefsFile, KeysWrittenForTheFirstTimeDeletedAndWrittenAgainAreSavedExactly)
+{
+    TempDir dir;
+    std::map<std::string, int32_t> expected;
+    {
+        std::unique_ptr<Prefs> prefs = OpenOrFail(dir.Path());
+        ASSERT_NE(prefs, nullptr);
+        for (int round = 0; round < 3; ++round) {
+            for (int i = 0; i < 50; ++i) {
+                const std::string key = (i % 2 == 0 ? "k" : "a key longer than any spare's room, number ")
+                    + std::to_string(i);
+                if ((i + round) % 3 == 0) {
+                    prefs->DeleteKey(key);
+                    expected.erase(key);
+                } else {
+                    prefs->SetInt(key, round * 100 + i);
+                    expected[key] = round * 100 + i;
+                }
+            }
+            ASSERT_TRUE(prefs->Commit());
+        }
+        std::map<std::string, int32_t> held;
+        for (const auto& [key, value] : prefs->Snapshot())
+            held[key] = std::get<int32_t>(value);
+        EXPECT_EQ(held, expected);
+    }
+    std::unique_ptr<Prefs> prefs = OpenOrFail(dir.Path());
+    ASSERT_NE(prefs, nullptr);
+    std::map<std::string, int32_t> reopened;
+    for (const auto& [key, value] : prefs->Snapshot())
+        reopened[key] = std::get<int32_t>(value);
+    EXPECT_EQ(reopened, expected) << "no spare's key reaches the file, and no key written is missing";
 }
 
 TEST(PrefsFile, DeleteAllReachesTheFile)

@@ -454,6 +454,29 @@ TEST_F(RoutineLifetimeTest, DelayedCallsByName)
     }
 }
 
+// Names are kept in the call itself, up to 64 characters: long names are told apart by those, and a name built in
+// a temporary string is the call's own.
+TEST_F(RoutineLifetimeTest, DelayedCallsKeepLongAndBuiltNames)
+{
+    Caller& caller = W().CreateObject("C").AddComponent<Caller>();
+    caller.base = W().FrameCount();
+    const std::string a = std::string(64, 'a') + "-first";
+    const std::string b = std::string(64, 'a') + "-other"; // the same as `a` in its first 64 characters
+    const std::string c = "c" + std::string(70, 'x');
+    caller.Add(a.c_str(), 0.03f, 0);
+    caller.Add(std::string("Built" + std::to_string(7)).c_str(), 0.03f, 0);
+    caller.Add(c.c_str(), 0.03f, 0);
+    EXPECT_TRUE(caller.IsInvoking(a));
+    EXPECT_TRUE(caller.IsInvoking("Built7"));
+    EXPECT_FALSE(caller.IsInvoking("Built"));
+    EXPECT_TRUE(caller.IsInvoking(b)) << "told apart by their first 64 characters only";
+    caller.CancelInvoke(c);
+    EXPECT_FALSE(caller.IsInvoking(c));
+    W().RunFor(0.06);
+    const std::vector<std::string> expected { a + " 3", "Built7 3" };
+    EXPECT_EQ(caller.calls, expected);
+}
+
 TEST_F(RoutineLifetimeTest, LongWaitsLandOnTheirExactFrame)
 {
     struct Case {
