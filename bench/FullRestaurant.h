@@ -19,28 +19,15 @@
 #include "engine/services/Services.h"
 #include "engine/time/Clock.h"
 #include "engine/view/Screen.h"
+#include "tests/support/SceneBlocks.h"
 
 namespace bench_support {
 
-// Every object of the scene file that carries a block (a Block component or Block fields on a template instance).
 // What OpenFullRestaurant1 plays of the restaurant before handing it over: customers come one every 0.6 s per line
 // until every seat is taken.
 inline constexpr int64_t kOpeningSeconds = 120;
 
-inline void CollectBlocks(const nlohmann::json& object, std::vector<std::string>& names)
-{
-    bool isBlock = object.contains("fields") && object["fields"].contains("Block");
-    if (const auto components = object.find("components"); components != object.end() && components->is_array()) {
-        for (const nlohmann::json& c : *components)
-            isBlock = isBlock || c.value("type", "") == "Block";
-    }
-    if (isBlock && object.contains("name"))
-        names.push_back(object["name"].get<std::string>());
-    if (const auto children = object.find("children"); children != object.end() && children->is_array()) {
-        for (const nlohmann::json& child : *children)
-            CollectBlocks(child, names);
-    }
-}
+using testing_support::CollectBlocks;
 
 struct Restaurant {
     std::unique_ptr<engine::Prefs> prefs;

@@ -26,6 +26,7 @@
 #include "engine/scene/World.h"
 #include "floor/stacks/StackManager.h"
 #include "tests/support/RestaurantWorld.h"
+#include "tests/support/SceneBlocks.h"
 #include "upgrades/CleanBotUpgradeManager.h"
 #include "upgrades/CleanersUpgradeManager.h"
 #include "upgrades/TrashBinsUpgradeManager.h"
@@ -95,21 +96,7 @@ std::string CaseName(const ::testing::TestParamInfo<RemoteVariable>& info)
     return std::string(info.param.key);
 }
 
-// Every block of the scene file (a Block component or Block fields on a template instance), bought in the save.
-void CollectBlocks(const nlohmann::json& object, std::vector<std::string>& names)
-{
-    bool isBlock = object.contains("fields") && object["fields"].contains("Block");
-    if (const auto components = object.find("components"); components != object.end() && components->is_array()) {
-        for (const nlohmann::json& c : *components)
-            isBlock = isBlock || c.value("type", "") == "Block";
-    }
-    if (isBlock && object.contains("name"))
-        names.push_back(object["name"].get<std::string>());
-    if (const auto children = object.find("children"); children != object.end() && children->is_array()) {
-        for (const nlohmann::json& child : *children)
-            CollectBlocks(child, names);
-    }
-}
+using testing_support::CollectBlocks;
 
 class RemoteExtremes : public testing_support::RestaurantTest,
                        public ::testing::WithParamInterface<RemoteVariable> {
