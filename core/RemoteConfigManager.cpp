@@ -291,6 +291,15 @@ void RemoteConfigManager::Init()
         }
     }
 
+    // Every list and record is read once now, with the values play will read: a list first asked for in a busy
+    // step (the free money's amounts at its first pick-up) finds its numbers already made.
+#define TT_READ_LIST(Name, Key, Default) (void)Name##Prices();
+#define TT_READ_RECORD(Name, Key, Default) (void)Name();
+    TT_TUNING_LISTS(TT_READ_LIST)
+    TT_TUNING_RECORDS(TT_READ_RECORD)
+#undef TT_READ_LIST
+#undef TT_READ_RECORD
+
     isInitialized = true;
     OnInitialized.Raise();
 }

@@ -42,8 +42,6 @@ void NavAgent::Describe(ComponentType<NavAgent>& type)
 
 void NavAgent::OnEnable()
 {
-    // Room for the corners of any walk through a room full of furniture (a longer one takes more once).
-    corners.reserve(32);
     Place(GetObject().Position());
 }
 

@@ -24,6 +24,9 @@ class ComponentType;
 class NavAgent final : public Component {
 public:
     static void Describe(ComponentType<NavAgent>& type);
+    // Room for the corners of any walk through a room full of furniture, taken with the agent (a longer walk takes
+    // more once).
+    NavAgent() { corners.reserve(32); }
     void OnEnable() override;
     void Update() override;
     void OnDisable() override;

@@ -147,8 +147,13 @@ uint32_t TweenEngine::Create(Kind kind, TargetKind targetKind, HandleId target)
         slot = freeSlots.back();
         freeSlots.pop_back();
     } else {
-        if ((slotCount & kBlockMask) == 0)
+        if ((slotCount & kBlockMask) == 0) {
             blocks.push_back(std::make_unique<Record[]>(kBlockSize));
+            // Any slot may come back as a sequence: each has room for a few nested tweens from the start (a
+            // release keeps it), so a sequence put together in a busy step does not allocate.
+            for (uint32_t i = 0; i < kBlockSize; ++i)
+                blocks.back()[i].entries.reserve(kSequenceRoom);
+        }
         slot = slotCount++;
     }
     Record& r = At(slot);

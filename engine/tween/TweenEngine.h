@@ -164,6 +164,7 @@ private:
 
     // Records live in fixed blocks, so a reference to one stays valid while callbacks make new tweens.
     static constexpr uint32_t kBlockSize = 64;
+    static constexpr size_t kSequenceRoom = 8;
     static constexpr uint32_t kBlockMask = kBlockSize - 1;
     Record& At(uint32_t slot) { return blocks[slot / kBlockSize][slot & kBlockMask]; }
     const Record& At(uint32_t slot) const { return blocks[slot / kBlockSize][slot & kBlockMask]; }

@@ -135,7 +135,8 @@ bool UISystem::LayoutListStale()
 
 // The lists keep room ahead of what the screen shows: once fewer than 128 places are left, twice the rects laid out
 // and 256 more, so that a popup shown for the first time in a busy step (the day's end with its rows) fits in the
-// room taken near the scene's start. Canvases are few; each of their lists keeps room for all of them and 16 more.
+// room taken near the scene's start; the rect triggers' lists likewise. Canvases are few; each of their lists keeps
+// room for all of them and 16 more.
 void UISystem::TakeListRoom()
 {
     const size_t rects = layoutRects.size();
@@ -143,6 +144,12 @@ void UISystem::TakeListRoom()
         layoutRects.reserve(2 * rects + 256);
         layoutSizes.reserve(2 * rects + 256);
         layoutStack.reserve(2 * rects + 256);
+        chainMarks.reserve(2 * rects + 256);
+        triggerChain.reserve(2 * rects + 256);
+    }
+    if (triggerEntries.capacity() < triggers.size() + 4) {
+        triggerEntries.reserve(triggers.size() + 16);
+        triggerCanvases.reserve(triggers.size() + 16);
     }
     const size_t canvasCount = canvases.size();
     if (ordered.capacity() < canvasCount + 4) {
