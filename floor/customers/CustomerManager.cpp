@@ -611,8 +611,8 @@ void CustomerManager::RecallCustomers()
 
 engine::Routine CustomerManager::RecallRoutine()
 {
-    // Copied: a line may be added while we wait. One recall runs at a time (a new one stops the last), so the copy
-    // keeps its room from one night to the next.
+    // Copied, as the list of lines may change while we wait. One recall runs at a time (a new one stops the last),
+    // so the copy keeps its room from one night to the next.
     recallFoodTypes.assign(foodTypes.begin(), foodTypes.end());
     for (FoodType type : recallFoodTypes) {
         StopRoutine(customerProcessCoroutines[type]);
