@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cleaning/Assistant.h"
 #include "cleaning/TrashPools.h"
 #include "core/ClampedMath.h"
 #include "core/EventManager.h"
@@ -138,6 +139,13 @@ void TrashBinManager::SubscribeTrack()
 void TrashBinManager::Start()
 {
     SubscribeTrack();
+    // Room for the day up front. Every carrier may stand here at once (each cleaner of the scene, hired or not yet,
+    // and the player's two stacks), and each has a piece in the air for every hand-over interval of a flight; a
+    // piece in the air is a child of the bin.
+    const size_t carriers = GetWorld().FindAll<Assistant>(true).size() + 2;
+    const size_t inFlight = static_cast<size_t>(GameManager::MoveObjectsDuration / GameManager::MoveObjectsInterval) + 1;
+    workers.reserve(carriers);
+    GetObject().ReserveChildren(GetObject().ChildCount() + carriers * inFlight);
     if (isListed)
         return;
     isListed = true;

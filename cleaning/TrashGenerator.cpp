@@ -16,6 +16,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -79,6 +80,12 @@ void TrashGenerator::Start()
     // Without seats nobody eats here: the table never throws (rather than dividing by zero).
     intervalValue = seats > 0 ? base / static_cast<float>(seats) : std::numeric_limits<float>::infinity();
     CalculateIntervalValue();
+    // Room for the day up front: the pieces a table holds at most, and every carrier that may stand here at once
+    // (each cleaner of the scene, hired or not yet, the player's back stack and front pile).
+    trashStack.reserve(TrashCapacity);
+    const size_t carriers = GetWorld().FindAll<Assistant>(true).size() + 2;
+    objectTakers.reserve(carriers);
+    takerSnapshot.reserve(carriers);
     StartRoutine(HandOver());
 }
 

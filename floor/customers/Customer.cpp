@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "core/ClampedMath.h"
 #include "core/GameManager.h"
@@ -41,6 +42,23 @@ namespace {
 constexpr float kResetDelaySeconds = 15.0f;
 constexpr int kTutorialEatTime = 3;
 constexpr int kToiletChancePercent = 30;
+
+// The state label's status words, by Customer::Status.
+constexpr std::string_view kStatusText[] = { "", "to line", "waiting", "to table", "eating", "leaving", "toilet" };
+
+// The state label's longest form: the longest food name, a space and the longest status, " +", then two ints and
+// a "/" between them.
+constexpr size_t LongestStateLabel()
+{
+    size_t food = 0;
+    for (std::string_view name : kFoodTypeNames.names)
+        food = std::max(food, name.size());
+    size_t status = 0;
+    for (std::string_view text : kStatusText)
+        status = std::max(status, text.size());
+    constexpr size_t kIntDigits = 11; // "-2147483648"
+    return food + 1 + status + 2 + kIntDigits + 1 + kIntDigits;
+}
 
 float CustomerSpeed()
 {
@@ -117,6 +135,10 @@ void Customer::Start()
     eatProgressCounter = static_cast<float>(eatTime);
     if (engine::Object* ring = eatProgressContainer.Get())
         ring->SetActive(false);
+    // The state label's room for its longest form is taken now, so a customer whose label first reaches a new
+    // length mid-day does not allocate.
+    if (engine::Animator* a = anim.Get())
+        a->GetObject().visual.label.reserve(LongestStateLabel());
     if (const CustomerManager* manager = CustomerManager::Instance.Get()) {
         if (const CustomerManagerData* data = manager->GetManagerData(foodType))
             entranceStation = data->entrance;
@@ -359,6 +381,16 @@ void Customer::Act(StationType serviceType)
     }
 }
 
+void Customer::TakeMealRoom(const std::vector<engine::Ref<Customer>>& customers)
+{
+    std::vector<engine::Routine> meals;
+    meals.reserve(customers.size());
+    for (const engine::Ref<Customer>& ref : customers) {
+        if (Customer* c = ref.Get())
+            meals.push_back(c->TableAct());
+    }
+}
+
 engine::Routine Customer::TableAct()
 {
     SitTableAnimation();
@@ -530,13 +562,11 @@ void Customer::DrawState()
     if (a == nullptr)
         return;
     drawnState = state;
-    static constexpr const char* kStatusText[] = { "", "to line", "waiting", "to table", "eating", "leaving",
-        "toilet" };
     // Written into the label in place, so its buffer is reused once it has grown.
     std::string& label = a->GetObject().visual.label;
     label.assign(kFoodTypeNames.Of(foodType));
-    const char* status = kStatusText[static_cast<int>(currentStatus)];
-    if (*status != '\0')
+    const std::string_view status = kStatusText[static_cast<int>(currentStatus)];
+    if (!status.empty())
         label.append(" ").append(status);
     // An extra-food order shows how much of it has been handed over.
     if (ordered > 0)

@@ -33,6 +33,7 @@
 #include "upgrades/CustomersUpgradeManager.h"
 #include "floor/customers/NormalCustomerRequestHandler.h"
 #include "floor/customers/Station.h"
+#include "floor/customers/TableFoodHandler.h"
 
 namespace game {
 
@@ -74,7 +75,7 @@ void CustomerManager::Awake()
     for (size_t i = 0; i < foodTypes.size(); ++i) {
         const FoodType type = foodTypes[i];
         customersByFoodType[type];
-        customersDicQ[type];
+        customersDicQ[type].reserve(static_cast<size_t>(std::max(maxQCount, 0)));
         customerProcessCoroutines[type];
         float yaw = 0.0f;
         if (i < managerData.size()) {
@@ -87,6 +88,7 @@ void CustomerManager::Awake()
         rotationOffset[type] = engine::Quat::Euler({ 0, yaw, 0 });
     }
     QSpecialCustomerIndex = -1;
+    recallFoodTypes.reserve(foodTypes.size());
 }
 
 void CustomerManager::OnDestroy()
@@ -159,9 +161,9 @@ const CustomerManagerData* CustomerManager::GetManagerData(FoodType foodType) co
     return nullptr;
 }
 
-const std::deque<engine::Ref<Customer>>& CustomerManager::Line(FoodType foodType) const
+const std::vector<engine::Ref<Customer>>& CustomerManager::Line(FoodType foodType) const
 {
-    static const std::deque<engine::Ref<Customer>> kNone;
+    static const std::vector<engine::Ref<Customer>> kNone;
     auto it = customersDicQ.find(foodType);
     return it == customersDicQ.end() ? kNone : it->second;
 }
@@ -199,6 +201,34 @@ void CustomerManager::InitCustomers(bool isFirstInit)
         while (static_cast<int>(customersByFoodType[type].size()) < seats) {
             if (CreateNewCustomer(type) == nullptr)
                 break;
+        }
+    }
+    // The night recall walks a copy of every customer.
+    recallCustomers.reserve(allCustomers.size());
+    Customer::TakeMealRoom(allCustomers);
+    // A seated customer's order is shown on the table: every seat takes room for the largest order of the pool.
+    size_t extraFoodRoom = 0;
+    size_t vipFoodRoom = 0;
+    for (const engine::Ref<Customer>& ref : allCustomers) {
+        const Customer* c = ref.Get();
+        if (c == nullptr)
+            continue;
+        if (const NormalCustomerRequestHandler* order = c->RequestHandler())
+            extraFoodRoom = std::max(extraFoodRoom, static_cast<size_t>(order->MostItems()));
+        if (const VIPCustomerRequestHandler* order = c->vipRequestHandler.Get())
+            vipFoodRoom = std::max(vipFoodRoom, static_cast<size_t>(order->MostItems()));
+    }
+    for (const auto& [type, tables] : blocks->UnlockedBlocksByFoodType()) {
+        for (const engine::Ref<Block>& ref : tables) {
+            const Block* table = ref.Get();
+            const Station* station = table != nullptr ? table->GetStation() : nullptr;
+            if (station == nullptr)
+                continue;
+            for (const engine::Ref<GeneralCustomerIntract>& seat : station->customerDestinations) {
+                const GeneralCustomerIntract* s = seat.Get();
+                if (TableFoodHandler* food = s != nullptr ? s->tableFoodHandler.Get() : nullptr)
+                    food->ReserveFood(extraFoodRoom, vipFoodRoom);
+            }
         }
     }
 }
@@ -267,7 +297,7 @@ engine::Vec3 CustomerManager::GetCustomerTargetPositionInQ(FoodType foodType) co
 void CustomerManager::SendFreeCustomerToQ(FoodType foodType)
 {
     QSpecialCustomerClampedIndex = std::max(QSpecialCustomerIndex, 0);
-    std::deque<engine::Ref<Customer>>& line = customersDicQ[foodType];
+    std::vector<engine::Ref<Customer>>& line = customersDicQ[foodType];
     const int offset = QSpecialCustomerClampedIndex;
     const int used = static_cast<int>(line.size()) + offset;
     const CustomerManagerData* data = GetManagerData(foodType);
@@ -285,7 +315,7 @@ void CustomerManager::SendFreeCustomerToQ(FoodType foodType)
         }
     } else if (used > maxQCount) {
         const size_t keep = static_cast<size_t>(std::max(maxQCount - offset, 0));
-        std::deque<engine::Ref<Customer>> extra(line.begin() + static_cast<std::ptrdiff_t>(std::min(keep, line.size())), line.end());
+        std::vector<engine::Ref<Customer>> extra(line.begin() + static_cast<std::ptrdiff_t>(std::min(keep, line.size())), line.end());
         line.resize(std::min(keep, line.size()));
         for (const engine::Ref<Customer>& ref : extra) {
             if (Customer* c = ref.Get())
@@ -307,7 +337,7 @@ void CustomerManager::RecalculateCustomersQPositions(FoodType foodType, int serv
     if (lent == shelf.size())
         shelf.emplace_back();
     std::vector<engine::Ref<Customer>>& line = shelf[lent];
-    const std::deque<engine::Ref<Customer>>& queued = customersDicQ[foodType];
+    const std::vector<engine::Ref<Customer>>& queued = customersDicQ[foodType];
     line.assign(queued.begin(), queued.end());
     ++lent;
     struct Return {
@@ -325,7 +355,7 @@ void CustomerManager::RecalculateCustomersQPositions(FoodType foodType, int serv
 
 void CustomerManager::RemoveFromCustomerQ(const Customer& customer, FoodType foodType)
 {
-    std::deque<engine::Ref<Customer>>& line = customersDicQ[foodType];
+    std::vector<engine::Ref<Customer>>& line = customersDicQ[foodType];
     std::erase_if(line, [&customer](const engine::Ref<Customer>& ref) { return ref.Get() == &customer; });
 }
 
@@ -360,7 +390,7 @@ engine::Routine CustomerManager::CustomerProcess(FoodType foodType, bool isFirst
         BlockManager* blocks = BlockManager::Instance.Get();
         Block* table = blocks != nullptr ? blocks->GetFreeAndCleanBlock(foodType) : nullptr;
         const int seats = table != nullptr ? table->CustomerCapacity() : 0;
-        std::deque<engine::Ref<Customer>>* line = &customersDicQ[foodType];
+        std::vector<engine::Ref<Customer>>* line = &customersDicQ[foodType];
         if (table == nullptr || seats <= 0 || static_cast<int>(line->size()) < seats) {
             co_await engine::WaitSeconds(customerProcessDelay);
             continue;
@@ -383,7 +413,7 @@ engine::Routine CustomerManager::CustomerProcess(FoodType foodType, bool isFirst
             Block* t = tableRef.Get();
             line = &customersDicQ[foodType];
             while (!line->empty() && line->front().Get() == nullptr)
-                line->pop_front();
+                line->erase(line->begin());
             Customer* head = line->empty() ? nullptr : line->front().Get();
             // A VIP head waits until its big order is complete.
             const VIPCustomerRequestHandler* vipOrder = head != nullptr ? head->vipRequestHandler.Get() : nullptr;
@@ -393,7 +423,7 @@ engine::Routine CustomerManager::CustomerProcess(FoodType foodType, bool isFirst
                 break;
             if (seat == 0)
                 t->IsTargeted = true;
-            line->pop_front();
+            line->erase(line->begin());
             SeatOne(*head, *t, seat, true, foodType);
             CountSeating();
             const CustomerManagerData* data = GetManagerData(foodType);
@@ -416,7 +446,7 @@ engine::Routine CustomerManager::ServeExtraFood(FoodType foodType)
     // Without a machine nothing could ever fill the order, and the first line would wait for it forever.
     if (extraFoodProducer.Get() == nullptr)
         co_return;
-    const std::deque<engine::Ref<Customer>>& line = customersDicQ[foodType];
+    const std::vector<engine::Ref<Customer>>& line = customersDicQ[foodType];
     if (extrafoodActiveCounter <= static_cast<float>(RemoteConfigManager::ExtraFoodFirstTrigger()) || line.empty())
         co_return;
     customerExtraFood = line.front();
@@ -537,12 +567,12 @@ void CustomerManager::ProcessSingleCustomer(FoodType foodType)
 {
     BlockManager* blocks = BlockManager::Instance.Get();
     Block* table = blocks != nullptr ? blocks->GetFreeAndCleanBlock(foodType) : nullptr;
-    std::deque<engine::Ref<Customer>>& line = customersDicQ[foodType];
+    std::vector<engine::Ref<Customer>>& line = customersDicQ[foodType];
     if (table == nullptr || line.empty() || line.front().Get() == nullptr)
         return;
     table->IsTargeted = true;
     Customer* head = line.front().Get();
-    line.pop_front();
+    line.erase(line.begin());
     head->IsBusy = true;
     Station* station = table->GetStation();
     GeneralCustomerIntract* seat
@@ -581,7 +611,10 @@ void CustomerManager::RecallCustomers()
 
 engine::Routine CustomerManager::RecallRoutine()
 {
-    for (FoodType type : std::vector<FoodType>(foodTypes)) {
+    // Copied, as the list of lines may change while we wait. One recall runs at a time (a new one stops the last),
+    // so the copy keeps its room from one night to the next.
+    recallFoodTypes.assign(foodTypes.begin(), foodTypes.end());
+    for (FoodType type : recallFoodTypes) {
         StopRoutine(customerProcessCoroutines[type]);
         co_await engine::WaitSeconds(kRecallStep);
         if (const CustomerManagerData* data = GetManagerData(type)) {
@@ -590,7 +623,8 @@ engine::Routine CustomerManager::RecallRoutine()
         }
     }
     activeProcess = false;
-    for (const engine::Ref<Customer>& ref : std::vector<engine::Ref<Customer>>(allCustomers)) {
+    recallCustomers.assign(allCustomers.begin(), allCustomers.end());
+    for (const engine::Ref<Customer>& ref : recallCustomers) {
         Customer* c = ref.Get();
         if (c != nullptr && c->CurrentStatus() != Customer::Status::Entrance)
             c->CheckItOut();
@@ -670,7 +704,7 @@ void CustomerManager::SpecialCustomerChecks(FoodType foodType, int seats)
     // An empty cooldown list means that kind of special customer does not come.
     const bool queueListed = !RemoteConfigManager::QueueSpecialCustomerCooldown().empty();
     const bool tableListed = !RemoteConfigManager::TableSpecialCustomerCooldown().empty();
-    const std::deque<engine::Ref<Customer>>& line = customersDicQ[foodType];
+    const std::vector<engine::Ref<Customer>>& line = customersDicQ[foodType];
     if (queueListed && RemoteConfigManager::ActiveQueueSpecialCustomer() && foodType == FoodType::Burger
         && QSpecialCustomerIndex < 0 && seats >= 2 && !IsTableCustomerActive && !CanActiveTableSpecialCustomer
         && qSpecialCustomerTimer > static_cast<float>(QSpecialCustomerInterval())

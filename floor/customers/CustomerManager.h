@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <map>
 #include <vector>
 
@@ -82,7 +81,7 @@ public:
     void ResetQSpecialCustomer();
     void ResetTableSpecialCustomer();
 
-    const std::deque<engine::Ref<Customer>>& Line(FoodType foodType) const;
+    const std::vector<engine::Ref<Customer>>& Line(FoodType foodType) const;
     const std::vector<engine::Ref<Customer>>& Pool(FoodType foodType) const;
 
     // Scene fields.
@@ -137,10 +136,14 @@ private:
     bool CashierIsBuilt() const;
 
     std::map<FoodType, std::vector<engine::Ref<Customer>>> customersByFoodType;
-    std::map<FoodType, std::deque<engine::Ref<Customer>>> customersDicQ;
+    // The lines, head first. Each holds at most maxQCount customers, and its room is taken in Awake.
+    std::map<FoodType, std::vector<engine::Ref<Customer>>> customersDicQ;
     std::map<FoodType, engine::RoutineHandle> customerProcessCoroutines;
     std::map<FoodType, engine::Quat> rotationOffset;
     engine::SubscriptionId remoteReady;
+    // The night recall's copies of the lines' order and of the customers, kept for their room between nights.
+    std::vector<FoodType> recallFoodTypes;
+    std::vector<engine::Ref<Customer>> recallCustomers;
 };
 
 } // namespace game

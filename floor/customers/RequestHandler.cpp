@@ -14,10 +14,21 @@ namespace game {
 void RequestHandler::Awake()
 {
     buyingList.clear();
+    // The entry of the first order is made now, so that a character's first order mid-day allocates nothing either.
+    if (!spareEntry) {
+        std::map<ServiceType, int> seed;
+        seed.emplace(ServiceType {}, 0);
+        spareEntry = seed.extract(seed.begin());
+    }
     if (engine::Object* bubble = canvas.Get())
         bubble->SetActive(false);
     if (clearTakersOnEnable)
         ClearTakers();
+    // The slots are hidden until the first order, and would wake (and take their room) only then.
+    for (const engine::Ref<TakerGiver>& ref : takers) {
+        if (TakerGiver* rack = ref.Get())
+            rack->ReserveSlots();
+    }
 }
 
 void RequestHandler::Start()
@@ -29,16 +40,19 @@ void RequestHandler::InitRequestList()
 {
     if (resturantItems.empty())
         InitItemTypes();
-    // The last order's entry is kept for the new one: a customer's order every few seconds need not allocate.
-    std::map<ServiceType, int>::node_type spare;
-    if (!buyingList.empty())
+    // The last order's entry (or the one made in Awake) is kept for the new one: a customer's order every few seconds
+    // need not allocate.
+    std::map<ServiceType, int>::node_type spare = std::move(spareEntry);
+    if (!spare && !buyingList.empty())
         spare = buyingList.extract(buyingList.begin());
     buyingList.clear();
     ClearTakers();
     totalOrderCompleted = false;
-    // A restaurant without an order kind makes no order.
-    if (resturantItems.empty())
+    // A restaurant without an order kind makes no order; the entry waits for the next one.
+    if (resturantItems.empty()) {
+        spareEntry = std::move(spare);
         return;
+    }
     const ServiceType kind = resturantItems[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(resturantItems.size())))];
     const int low = GetMinItemCount();
     int count = engine::Random::Range(low, std::max(low + 1, GetMaxItemCount()));
@@ -75,6 +89,12 @@ void RequestHandler::InitRequestList()
 TakerGiver* RequestHandler::Slot(size_t index) const
 {
     return index < takers.size() ? takers[index].Get() : nullptr;
+}
+
+int RequestHandler::MostItems() const
+{
+    const TakerGiver* rack = Slot(0);
+    return rack != nullptr ? rack->SlotCount() : 0;
 }
 
 bool RequestHandler::IsOrderCompleted() const

@@ -37,6 +37,8 @@ public:
     float OrderFillRatio() const;
     // Slot i, or null.
     TakerGiver* Slot(size_t index) const;
+    // The most items one order can hold: the slot objects of slot 0's rack (0 without a rack).
+    int MostItems() const;
 
     std::map<ServiceType, int> buyingList; // The current order: one kind and its count.
     std::vector<ServiceType> resturantItems;
@@ -57,6 +59,10 @@ protected:
     virtual void InitItemTypes() = 0;
     virtual int GetMaxItemCount() const = 0;
     virtual void OnOrderCompleted() = 0;
+
+private:
+    // An order entry kept aside for the next order while buyingList has none.
+    std::map<ServiceType, int>::node_type spareEntry;
 };
 
 } // namespace game

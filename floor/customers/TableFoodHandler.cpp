@@ -147,6 +147,21 @@ void TableFoodHandler::ActiveFood(GeneralFoodType type, int foodCount, int extra
         dish->SetActive(true);
 }
 
+void TableFoodHandler::ReserveFood(size_t extraFoodRoom, size_t vipFoodRoom)
+{
+    // Models of the last customer are put away before the next one's are shown, so the room is the order's alone
+    // beside what the scene placed there.
+    if (engine::Object* extras = extraFoodParent.Get())
+        extras->ReserveChildren(extras->ChildCount() + extraFoodRoom);
+    if (engine::Object* dishes = vipFoodParent.Get())
+        dishes->ReserveChildren(dishes->ChildCount() + vipFoodRoom);
+    for (Shelf* shelf : { &vipShelf, &extraShelf }) {
+        const size_t room = shelf == &vipShelf ? vipFoodRoom : extraFoodRoom;
+        shelf->shown.reserve(room);
+        shelf->idle.reserve(room);
+    }
+}
+
 void TableFoodHandler::DeactiveFood()
 {
     if (engine::Object* dish = normalFoodParent.Get())

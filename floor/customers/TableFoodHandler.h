@@ -29,6 +29,9 @@ public:
     void ActiveFood(GeneralFoodType type, int foodCount, int extraFoodCount);
     // The customer leaves: the dish hides, the VIP and extra-food models go.
     void DeactiveFood();
+    // Takes room for the largest orders this seat can be served (extra-food items, VIP dishes), so that a customer
+    // with a larger order than any before does not make the table allocate mid-day.
+    void ReserveFood(size_t extraFoodRoom, size_t vipFoodRoom);
 
     engine::Ref<engine::Object> normalFoodParent; // Parents of the models; each may be null.
     engine::Ref<engine::Object> vipFoodParent;

@@ -49,6 +49,9 @@ void ZoomManager::Describe(engine::ComponentType<ZoomManager>& type)
 void ZoomManager::Awake()
 {
     zoomArray.clear();
+    // Callers queue a sight or two at a time and the tour empties the queue within seconds: room for a few bursts
+    // is taken now, so a sight queued mid-day (the delivery customer and its producer) does not allocate.
+    zoomArray.reserve(kTourRoom);
     originalDoLerp = doLerp;
 }
 

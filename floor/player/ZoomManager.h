@@ -33,6 +33,7 @@ class ZoomManager final : public engine::Singleton<ZoomManager> {
 public:
     static constexpr float CameraMoveDuration = 0.5f;   // Default flight time of tour steps.
     static constexpr float CameraPauseTimeOnEnd = 1.5f; // Default stay at a tour object.
+    static constexpr size_t kTourRoom = 8;               // Sights the tour queue holds before it grows.
 
     static void Describe(engine::ComponentType<ZoomManager>& type);
     void Awake() override;

@@ -45,6 +45,14 @@ void TakerGiver::Describe(engine::ComponentType<TakerGiver>& type)
 void TakerGiver::Awake()
 {
     station = engine::Ref<Station>(GetObject().GetComponentInParent<Station>());
+    ReserveSlots();
+}
+
+void TakerGiver::ReserveSlots()
+{
+    const int slots = SlotCount();
+    for (int i = 0; i < slots; ++i)
+        Slot(i)->ReserveChildren(1);
 }
 
 std::string TakerGiver::Name() const

@@ -64,6 +64,9 @@ public:
     // Stores the number of occupied slots under Name() when the rack has a station. Nothing reads it back.
     void SaveCurrentState() const;
 
+    // Takes each slot's room for its one item, so that the first item a slot ever holds does not allocate. Done in
+    // Awake; an owner whose rack wakes only when first shown (an order's slots) calls it when it wakes itself.
+    void ReserveSlots();
     // Sets the number of slots in use, held within 0 .. the slot objects under itemsParent.
     void SetCapacity(int value);
     // The slot objects the scene provides.

@@ -314,6 +314,25 @@ TEST_F(CustomerFlow, NightRecallSendsEverybodyHomeAndTheMorningResumes)
     EXPECT_TRUE(RunUntil(60.0, [&] { return CountStatus(Status::isEating) > 0; }));
 }
 
+// The recall walks its own copy of the customers and the lines, kept from one night to the next: the second night
+// recalls everybody again, and the lines left empty by the first fill again in the morning.
+TEST_F(CustomerFlow, EveryNightRecallsEverybodyAgain)
+{
+    Build({ "FixtureTable4", "FixtureTable2" });
+    for (int night = 1; night <= 2; ++night) {
+        SCOPED_TRACE(night);
+        ASSERT_TRUE(RunUntil(90.0, [&] {
+            return CountStatus(Status::isEating) >= 2 && !Manager().Line(game::FoodType::Burger).empty();
+        }));
+        Manager().RecallCustomers();
+        RunFor(1.02);
+        EXPECT_EQ(CountStatus(Status::isEating) + CountStatus(Status::InQ) + CountStatus(Status::IsGoingToQ), 0);
+        EXPECT_TRUE(Manager().Line(game::FoodType::Burger).empty());
+        ASSERT_TRUE(RunUntil(60.0, [&] { return CountStatus(Status::Entrance) == 6; }));
+        Manager().ActiveCustomerProcess();
+    }
+}
+
 // With the second day system the cleaners go home at night: zone 1's walk out through the entrance, the others
 // rest at their rest spot; a cleaner told to stay keeps working. In the morning they come back.
 TEST_F(CustomerFlow, NightSendsTheCleanersHomeWithTheSecondDaySystem)
