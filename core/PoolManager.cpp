@@ -16,6 +16,9 @@
 namespace game {
 
 namespace {
+// Idle trash pieces each pool has room for from the start, and the most it keeps.
+constexpr size_t kTrashIdleRoom = 200;
+constexpr size_t kTrashIdleMost = 1000;
 
 void SetActive(engine::Object* o, bool active)
 {
@@ -84,10 +87,10 @@ void PoolManager::Describe(engine::ComponentType<PoolManager>& type)
 void PoolManager::Awake()
 {
     engine::ClaimIfEmpty(Instance, this);
-    TrashPoolFood1.emplace(TrashActions(&trashPrefabsFood1, &trashReserves[0]), 200, 1000);
-    TrashPoolFood2.emplace(TrashActions(&trashPrefabsFood2, &trashReserves[1]), 200, 1000);
-    TrashPoolVIPFood1.emplace(TrashActions(&trashPrefabsVIPFood1, &trashReserves[2]), 200, 1000);
-    TrashPoolVIPFood2.emplace(TrashActions(&trashPrefabsVIPFood2, &trashReserves[3]), 200, 1000);
+    TrashPoolFood1.emplace(TrashActions(&trashPrefabsFood1, &trashReserves[0]), kTrashIdleRoom, kTrashIdleMost);
+    TrashPoolFood2.emplace(TrashActions(&trashPrefabsFood2, &trashReserves[1]), kTrashIdleRoom, kTrashIdleMost);
+    TrashPoolVIPFood1.emplace(TrashActions(&trashPrefabsVIPFood1, &trashReserves[2]), kTrashIdleRoom, kTrashIdleMost);
+    TrashPoolVIPFood2.emplace(TrashActions(&trashPrefabsVIPFood2, &trashReserves[3]), kTrashIdleRoom, kTrashIdleMost);
 
     Pool<engine::Object>::Actions collectable;
     collectable.create = [this] {
@@ -138,6 +141,15 @@ void PoolManager::Start()
     LayBy(trashPrefabsFood2, warmTrashFood2, trashReserves[1]);
     LayBy(trashPrefabsVIPFood1, warmTrashVIPFood1, trashReserves[2]);
     LayBy(trashPrefabsVIPFood2, warmTrashVIPFood2, trashReserves[3]);
+    // Every laid-by piece may come back to its pool's idle list, on top of the ones the list has room for.
+    std::optional<Pool<Trash>>* trashPools[] = { &TrashPoolFood1, &TrashPoolFood2, &TrashPoolVIPFood1, &TrashPoolVIPFood2 };
+    for (size_t i = 0; i < 4; ++i) {
+        size_t laidBy = 0;
+        for (const auto& pieces : trashReserves[i])
+            laidBy += pieces.size();
+        if (*trashPools[i] && laidBy > 0)
+            (*trashPools[i])->ReserveIdle((*trashPools[i])->CountInactive() + kTrashIdleRoom + laidBy);
+    }
     for (size_t i = 0; i < warmCopyPrefabs.size() && i < warmCopyCounts.size(); ++i) {
         if (warmCopyCounts[i] > 0)
             WarmCopies(warmCopyPrefabs[i], static_cast<size_t>(warmCopyCounts[i]));

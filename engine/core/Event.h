@@ -170,16 +170,30 @@ public:
     void SubscribeForever(Handler handler) { Subscribe(std::move(handler), LivenessCheck {}); }
     void Clear() { entries.clear(); }
     bool Empty() const { return entries.empty(); }
+    // Room for this many handlers waiting at once, so that subscribing in a busy step allocates nothing.
+    void Reserve(size_t count)
+    {
+        entries.reserve(count);
+        running.reserve(count);
+    }
 
+    // Handlers subscribed while it runs wait for the next raise; a raise from inside a handler runs those.
     void Raise(Args... args)
     {
-        std::vector<Entry> current = std::move(entries);
-        entries.clear();
         detail::HandlerScope handlers;
-        for (Entry& e : current) {
-            if (e.owner.Alive())
-                e.handler(args...);
+        if (isRaising) {
+            std::vector<Entry> current = std::move(entries);
+            entries.clear();
+            RunAll(current, args...);
+            return;
         }
+        // The two lists trade places, so each keeps its room: an event raised and subscribed to again every day
+        // allocates nothing once both have held its most handlers.
+        isRaising = true;
+        running.swap(entries);
+        RunAll(running, args...);
+        running.clear();
+        isRaising = false;
     }
 
 private:
@@ -187,7 +201,16 @@ private:
         LivenessCheck owner;
         Handler handler;
     };
+    static void RunAll(std::vector<Entry>& list, Args... args)
+    {
+        for (Entry& e : list) {
+            if (e.owner.Alive())
+                e.handler(args...);
+        }
+    }
     std::vector<Entry> entries;
+    std::vector<Entry> running;
+    bool isRaising = false;
 };
 
 } // namespace engine

@@ -43,6 +43,10 @@ public:
     // first when they must be destroyed.
     ~ObjectPool() = default;
 
+    // Room for this many idle items (never more than the pool keeps), for a pool whose items may all come back
+    // at once: they then go on the idle list without allocating.
+    void ReserveIdle(size_t count) { idle.reserve(std::min(count, maximum)); }
+
     T Get()
     {
         T item = TakeIdleOrCreate();

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Assert.h"
 #include "engine/core/Misuse.h"
@@ -18,9 +19,12 @@ namespace engine {
 namespace detail {
 namespace {
 // Sizes are kept in steps of 64 bytes up to 4 KB; larger frames come from the heap each time. Sanitizer builds
-// keep nothing, so that a frame used after its end is still caught.
+// keep nothing, so that a frame used after its end is still caught. Frames of a size are made in batches: when its
+// shelf is empty, at least 8 and half again as many as were made of it before, so that a size's first few routines
+// of a day and the peaks after them (more customers eating at once, a night's recall) find frames on the shelf.
 constexpr std::size_t kFrameStep = 64;
 constexpr std::size_t kFrameClasses = 64;
+constexpr std::size_t kFirstBatch = 8;
 
 struct FreeFrame {
     FreeFrame* next;
@@ -28,15 +32,27 @@ struct FreeFrame {
 
 struct FrameShelves {
     FreeFrame* shelves[kFrameClasses] {};
-    FrameShelves() = default;
+    std::size_t made[kFrameClasses] {};
+    std::vector<void*> batches; // Every frame lives in one of these until the thread ends.
+    FrameShelves() { batches.reserve(256); }
     FrameShelves(const FrameShelves&) = delete;
     FrameShelves& operator=(const FrameShelves&) = delete;
     ~FrameShelves()
     {
-        for (FreeFrame*& shelf : shelves) {
-            while (shelf != nullptr)
-                ::operator delete(std::exchange(shelf, shelf->next));
-        }
+        for (void* batch : batches)
+            ::operator delete(batch);
+    }
+
+    // Fills the empty shelf of class c with a new batch.
+    void MakeBatch(std::size_t c)
+    {
+        const std::size_t count = std::max(kFirstBatch, made[c] / 2);
+        const std::size_t bytes = c * kFrameStep;
+        auto* batch = static_cast<std::byte*>(::operator new(count * bytes));
+        batches.push_back(batch);
+        made[c] += count;
+        for (std::size_t i = count; i-- > 0;)
+            shelves[c] = ::new (batch + i * bytes) FreeFrame { shelves[c] };
     }
 };
 
@@ -54,7 +70,7 @@ FrameShelves& Shelves()
 
 std::size_t ClassOf(std::size_t size)
 {
-    return (size + kFrameStep - 1) / kFrameStep;
+    return std::max<std::size_t>(1, (size + kFrameStep - 1) / kFrameStep);
 }
 } // namespace
 
@@ -63,10 +79,11 @@ void* AllocateRoutineFrame(std::size_t size)
     const std::size_t c = ClassOf(size);
     if (!kKeepFrames || c >= kFrameClasses)
         return ::operator new(size);
-    FreeFrame*& shelf = Shelves().shelves[c];
-    if (shelf != nullptr)
-        return std::exchange(shelf, shelf->next);
-    return ::operator new(c * kFrameStep);
+    FrameShelves& all = Shelves();
+    FreeFrame*& shelf = all.shelves[c];
+    if (shelf == nullptr)
+        all.MakeBatch(c);
+    return std::exchange(shelf, shelf->next);
 }
 
 void FreeRoutineFrame(void* frame, std::size_t size) noexcept

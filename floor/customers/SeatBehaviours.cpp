@@ -88,6 +88,8 @@ void Door::Describe(engine::ComponentType<Door>& type)
 void Door::Awake()
 {
     currentAngle = Leaf().LocalEulerAngles();
+    // Room for a crowd in the doorway at once: a full line leaving at closing time walks through together.
+    workers.reserve(32);
 }
 
 engine::Object& Door::Leaf()

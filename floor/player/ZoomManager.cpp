@@ -50,8 +50,10 @@ void ZoomManager::Awake()
 {
     zoomArray.clear();
     // Callers queue a sight or two at a time and the tour empties the queue within seconds: room for a few bursts
-    // is taken now, so a sight queued mid-day (the delivery customer and its producer) does not allocate.
+    // is taken now, so a sight queued mid-day (the delivery customer and its producer) does not allocate, nor does
+    // a listener waiting for the tour's end.
     zoomArray.reserve(kTourRoom);
+    ZoomEndEvent.Reserve(kTourRoom);
     originalDoLerp = doLerp;
 }
 

@@ -129,4 +129,42 @@ TEST_F(EventRaiseTest, OneShotSkipsDeadOwnersAndForgetsThem)
     EXPECT_TRUE(done.Empty());
 }
 
+// Each raise runs what was subscribed before it, once: handlers subscribed by a handler wait for the next raise,
+// a raise from inside a handler runs those at once, and handlers cleared by a handler still run in this raise.
+TEST_F(EventRaiseTest, OneShotRunsEachHandlerOnceAcrossRaisesFromInsideAndSubscriptionsMeanwhile)
+{
+    engine::OneShotEvent<int> done;
+    std::vector<std::string> log;
+    done.SubscribeForever([&](int v) {
+        log.push_back("first " + std::to_string(v));
+        done.SubscribeForever([&](int w) { log.push_back("added " + std::to_string(w)); });
+    });
+    done.SubscribeForever([&](int v) { log.push_back("second " + std::to_string(v)); });
+    done.Raise(1);
+    EXPECT_EQ(log, (std::vector<std::string> { "first 1", "second 1" }));
+    done.Raise(2);
+    done.Raise(3);
+    EXPECT_EQ(log, (std::vector<std::string> { "first 1", "second 1", "added 2" }));
+
+    log.clear();
+    done.SubscribeForever([&](int v) {
+        log.push_back("outer " + std::to_string(v));
+        done.SubscribeForever([&](int w) { log.push_back("inner " + std::to_string(w)); });
+        done.Raise(v + 10);
+        done.Clear();
+    });
+    done.SubscribeForever([&](int v) { log.push_back("after " + std::to_string(v)); });
+    done.Raise(4);
+    done.Raise(5);
+    EXPECT_EQ(log, (std::vector<std::string> { "outer 4", "inner 14", "after 4" }));
+    EXPECT_TRUE(done.Empty());
+
+    for (int day = 0; day < 3; ++day) {
+        log.clear();
+        done.SubscribeForever([&](int v) { log.push_back("day " + std::to_string(v)); });
+        done.Raise(day);
+        EXPECT_EQ(log, (std::vector<std::string> { "day " + std::to_string(day) }));
+    }
+}
+
 } // namespace
