@@ -17,6 +17,9 @@ namespace {
 constexpr const char* kHolderName = "(physics)";
 // A collider covering more cells than this is kept out of the grid and tested against every moving collider.
 constexpr uint64_t kMaxCellsPerCollider = 512;
+// Room taken in the grid up front, in entries (one per collider and cell it covers): a full restaurant of about 150
+// colliders places up to about 1,400; past this the grid grows to twice what it needs.
+constexpr size_t kGridEntriesAhead = 4096;
 
 Ref<PhysicsWorld> cachedPhysics;
 
@@ -84,6 +87,7 @@ PhysicsWorld& PhysicsWorld::Of(World& world)
 void PhysicsWorld::Attach(World& world)
 {
     proxies.reserve(256);
+    grid.Reserve(kGridEntriesAhead);
     active.reserve(256);
     pairs.reserve(256);
     freePairs.reserve(256);
@@ -310,7 +314,9 @@ void PhysicsWorld::RemoveProxy(uint32_t index)
 
 void PhysicsWorld::SetCellSize(float units)
 {
+    const size_t room = grid.NodeCapacity();
     grid = BroadPhaseGrid(units);
+    grid.Reserve(room);
     oversized.clear();
     hasOccupied = false;
     for (uint32_t index : active) {
