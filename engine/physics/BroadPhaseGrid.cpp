@@ -1,7 +1,6 @@
 #include "engine/physics/BroadPhaseGrid.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 
@@ -24,8 +23,11 @@ BroadPhaseGrid::BroadPhaseGrid(float size, int bucketBits)
 
 int32_t BroadPhaseGrid::CellOf(float coordinate) const
 {
-    float cell = std::floor(coordinate * inverseCellSize);
-    return static_cast<int32_t>(std::clamp(cell, -kCellLimit, kCellLimit));
+    // Clamped first, then floored by truncating and stepping down below zero: the same cell as floor then clamp,
+    // without the library call (the limit is a whole number).
+    const float scaled = std::clamp(coordinate * inverseCellSize, -kCellLimit, kCellLimit);
+    const int32_t cell = static_cast<int32_t>(scaled);
+    return static_cast<float>(cell) > scaled ? cell - 1 : cell;
 }
 
 BroadPhaseGrid::CellRange BroadPhaseGrid::RangeOf(const Aabb& box) const

@@ -581,6 +581,9 @@ void PhysicsWorld::Discover(uint32_t m)
         if (x != std::max(pm.cells.x0, po.cells.x0) || y != std::max(pm.cells.y0, po.cells.y0)
             || z != std::max(pm.cells.z0, po.cells.z0))
             return;
+        // The cheap half of Consider's tests, here where the neighbour is at hand: most neighbours end at one of them.
+        if ((!pm.isTrigger && !po.isTrigger) || !pm.bounds.Overlaps(po.bounds))
+            return;
         Consider(m, o);
     });
     for (uint32_t o : oversized) {

@@ -197,4 +197,31 @@ TEST(BroadPhaseGrid, ClearForgetsEveryEntryAndKeepsTheRoom)
     EXPECT_TRUE(InCell(grid, 0, 0, 0).empty());
 }
 
+// Cells are floors of the coordinate over the cell size: below zero too, on the boundaries, and held at the grid's
+// limit far away.
+TEST(BroadPhaseGrid, CellOfFloorsAndClamps)
+{
+    struct Case {
+        const char* name;
+        float coordinate;
+        int32_t cell;
+    };
+    const Case cases[] = {
+        { "origin", 0.0f, 0 },
+        { "negative zero", -0.0f, 0 },
+        { "inside the first cell", 1.99f, 0 },
+        { "on the first boundary", 2.0f, 1 },
+        { "just below zero", -0.001f, -1 },
+        { "on a negative boundary", -2.0f, -1 },
+        { "just past a negative boundary", -2.001f, -2 },
+        { "far out", 1e30f, 1 << 24 },
+        { "far out below", -1e30f, -(1 << 24) },
+    };
+    const BroadPhaseGrid grid(2.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(grid.CellOf(c.coordinate), c.cell);
+    }
+}
+
 } // namespace
