@@ -104,8 +104,13 @@ float SqrSegmentBoxDistance(Vec3 a, Vec3 b, const WorldShape& box)
     Quat inv = box.rotation.Inverse();
     Vec3 la = inv * (a - box.center);
     Vec3 lb = inv * (b - box.center);
-    float t = NearestParameterToBox(la, lb, box.halfExtents);
-    return SqrDistanceToBox(la + (lb - la) * t, box.halfExtents);
+    // A segment starting inside the box (a walker inside a room's volume) is at no distance; the search would find
+    // its first end as well.
+    const Vec3 h = box.halfExtents;
+    if (std::fabs(la.x) <= h.x && std::fabs(la.y) <= h.y && std::fabs(la.z) <= h.z)
+        return 0.0f;
+    float t = NearestParameterToBox(la, lb, h);
+    return SqrDistanceToBox(la + (lb - la) * t, h);
 }
 
 bool SphereRay(Vec3 c, float r, Vec3 origin, Vec3 direction, float& t)

@@ -17,6 +17,9 @@ namespace {
 constexpr const char* kHolderName = "(physics)";
 // A collider covering more cells than this is kept out of the grid and tested against every moving collider.
 constexpr uint64_t kMaxCellsPerCollider = 512;
+// Room taken in the grid up front, in entries (one per collider and cell it covers): a full restaurant of about 150
+// colliders places up to about 1,400; past this the grid grows to twice what it needs.
+constexpr size_t kGridEntriesAhead = 4096;
 
 Ref<PhysicsWorld> cachedPhysics;
 
@@ -84,6 +87,7 @@ PhysicsWorld& PhysicsWorld::Of(World& world)
 void PhysicsWorld::Attach(World& world)
 {
     proxies.reserve(256);
+    grid.Reserve(kGridEntriesAhead);
     active.reserve(256);
     pairs.reserve(256);
     freePairs.reserve(256);
@@ -310,7 +314,9 @@ void PhysicsWorld::RemoveProxy(uint32_t index)
 
 void PhysicsWorld::SetCellSize(float units)
 {
+    const size_t room = grid.NodeCapacity();
     grid = BroadPhaseGrid(units);
+    grid.Reserve(room);
     oversized.clear();
     hasOccupied = false;
     for (uint32_t index : active) {
@@ -574,6 +580,9 @@ void PhysicsWorld::Discover(uint32_t m)
         // Two colliders may share many cells; the pair counts only in the first cell both cover.
         if (x != std::max(pm.cells.x0, po.cells.x0) || y != std::max(pm.cells.y0, po.cells.y0)
             || z != std::max(pm.cells.z0, po.cells.z0))
+            return;
+        // The cheap half of Consider's tests, here where the neighbour is at hand: most neighbours end at one of them.
+        if ((!pm.isTrigger && !po.isTrigger) || !pm.bounds.Overlaps(po.bounds))
             return;
         Consider(m, o);
     });
