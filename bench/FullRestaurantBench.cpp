@@ -447,8 +447,10 @@ void BM_BusyRestaurant1Day(benchmark::State& state)
 //
 //     TT_BENCH_ITERATIONS=20 valgrind --tool=callgrind --collect-atstart=no build/release/FullRestaurantBench
 //         --benchmark_filter='BM_BoughtBlocksSeries/12/'   (one line; total instructions / 20 = one simulated second)
-// callgrind_annotate --inclusive=yes on the output gives the physics alone (engine::PhysicsWorld::Step()). Counters:
-// the objects, colliders and contacts at the end.
+// callgrind_annotate --inclusive=yes on the output gives the physics alone (engine::PhysicsWorld::Step(), or the
+// physics hook's lambda in PhysicsWorld::Attach where Step is inlined). Counters: the objects, colliders and contacts
+// at the end, and the colliders tested after a move per simulated second (the work the physics cost follows: more
+// blocks bring more walkers than blocks, 3 times as many from 12 to 24).
 void BM_BoughtBlocksSeries(benchmark::State& state)
 {
     std::unique_ptr<Restaurant> r = OpenFullRestaurant1(Save::Blocks, static_cast<size_t>(state.range(0)));
@@ -457,12 +459,22 @@ void BM_BoughtBlocksSeries(benchmark::State& state)
         return;
     }
     engine::World& world = *r->world;
+    engine::PhysicsWorld* physicsWorld = engine::PhysicsWorld::Find(world);
+    const uint64_t movedBefore = physicsWorld != nullptr ? physicsWorld->MovedColliderTests() : 0;
+    int64_t seconds = 0;
     CALLGRIND_TOGGLE_COLLECT;
     for (auto _ : state) {
         for (int step = 0; step < 100; ++step)
             world.Step();
+        ++seconds;
     }
     CALLGRIND_TOGGLE_COLLECT;
+    // The contact search's work: physics costs the same per moved collider at every size, so its instructions over
+    // this count (per simulated second) show whether the cost is linear in the work.
+    if (physicsWorld != nullptr && seconds > 0) {
+        state.counters["moved_colliders_per_sim_s"]
+            = static_cast<double>(physicsWorld->MovedColliderTests() - movedBefore) / static_cast<double>(seconds);
+    }
     const FloorCount floor = CountCustomers(world);
     state.counters["customers"] = static_cast<double>(floor.eating + floor.walking + floor.inLine);
     state.counters["objects"] = static_cast<double>(world.ObjectCount());

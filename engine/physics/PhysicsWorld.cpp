@@ -433,6 +433,7 @@ void PhysicsWorld::UpdateContacts()
         for (uint32_t k = proxies[m].firstPair; k != kNoPair; k = NextPair(pairs[k], m))
             pairs[k].isRetested = true;
     }
+    movedColliderTests += moved.size();
     for (uint32_t m : moved)
         Discover(m);
     std::sort(discovered.begin(), discovered.end());

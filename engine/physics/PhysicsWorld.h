@@ -83,6 +83,9 @@ public:
     float CellSize() const { return grid.CellSize(); }
     size_t ColliderCount() const { return active.size(); }
     size_t ContactCount() const { return contacts.size(); }
+    // The colliders tested against their neighbours after a move, summed over every step so far: the work the
+    // contact search does, which its cost follows.
+    uint64_t MovedColliderTests() const { return movedColliderTests; }
     int64_t StepCount() const { return stepCount; }
 
     Vec3 gravity = kDefaultGravity; // Units per second squared, applied to rigid bodies that use gravity.
@@ -217,6 +220,7 @@ private:
     std::vector<uint32_t> freeSlots;
     std::vector<uint32_t> active;
     std::vector<uint32_t> oversized;
+    uint64_t movedColliderTests = 0;
     std::vector<uint32_t> moved;
     // Colliders touched since the last sync (Proxy::isTouched), in no order.
     std::vector<uint32_t> touched;
