@@ -34,11 +34,16 @@ struct FrameShelves {
     FreeFrame* shelves[kFrameClasses] {};
     std::size_t made[kFrameClasses] {};
     std::vector<void*> batches; // Every frame lives in one of these until the thread ends.
+    std::size_t inUse = 0;      // Frames handed out and not given back.
     FrameShelves() { batches.reserve(256); }
     FrameShelves(const FrameShelves&) = delete;
     FrameShelves& operator=(const FrameShelves&) = delete;
     ~FrameShelves()
     {
+        // A routine still alive when its thread ends (held by something that outlives the thread's locals) keeps
+        // its memory: the batches are left as they are then, rather than freed under it.
+        if (inUse != 0)
+            return;
         for (void* batch : batches)
             ::operator delete(batch);
     }
@@ -83,6 +88,7 @@ void* AllocateRoutineFrame(std::size_t size)
     FreeFrame*& shelf = all.shelves[c];
     if (shelf == nullptr)
         all.MakeBatch(c);
+    ++all.inUse;
     return std::exchange(shelf, shelf->next);
 }
 
@@ -95,8 +101,9 @@ void FreeRoutineFrame(void* frame, std::size_t size) noexcept
         ::operator delete(frame);
         return;
     }
-    FreeFrame*& shelf = Shelves().shelves[c];
-    shelf = ::new (frame) FreeFrame { shelf };
+    FrameShelves& all = Shelves();
+    --all.inUse;
+    all.shelves[c] = ::new (frame) FreeFrame { all.shelves[c] };
 }
 } // namespace detail
 
