@@ -176,8 +176,6 @@ Analytics::Analytics(std::filesystem::path dataDirectory, std::string runIdIn)
 {
     if (!dataDirectory.empty())
         filePath = dataDirectory / kFileName;
-    // Pages of the reserve are only touched as records fill them.
-    records.reserve(kRecordCapacity);
     line.reserve(1024);
 }
 
@@ -319,20 +317,13 @@ void Analytics::Attribution(std::string_view eventName)
 void Analytics::ClearRecords()
 {
     records.clear();
-    oldestRecord = 0;
 }
 
 void Analytics::Record(AnalyticsKind kind, std::string_view name, std::span<const AnalyticsParameter> parameters)
 {
-    AnalyticsRecord* record = nullptr;
-    if (records.size() < kRecordCapacity) {
-        record = &records.emplace_back();
-    } else {
-        record = &records[oldestRecord];
-        oldestRecord = (oldestRecord + 1) % records.size();
-    }
-    record->Assign(++lastSequence, kind, name, parameters);
-    Append(*record);
+    AnalyticsRecord& record = records.Add();
+    record.Assign(++lastSequence, kind, name, parameters);
+    Append(record);
 }
 
 void Analytics::Append(const AnalyticsRecord& record)

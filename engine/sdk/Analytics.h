@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ring.h"
 #include "engine/sdk/SdkTypes.h"
 
 #include <cstddef>
@@ -7,11 +8,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
-#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -33,58 +32,7 @@ public:
     static constexpr size_t kRecordCapacity = 4096;
 
     // The kept records, oldest first.
-    class RecordList final {
-    public:
-        class Iterator final {
-        public:
-            using iterator_category = std::forward_iterator_tag;
-            using value_type = AnalyticsRecord;
-            using difference_type = std::ptrdiff_t;
-            using pointer = const AnalyticsRecord*;
-            using reference = const AnalyticsRecord&;
-
-            Iterator() = default;
-            Iterator(const RecordList* listIn, size_t indexIn)
-                : list(listIn)
-                , index(indexIn)
-            {
-            }
-            reference operator*() const { return (*list)[index]; }
-            pointer operator->() const { return &(*list)[index]; }
-            Iterator& operator++()
-            {
-                ++index;
-                return *this;
-            }
-            Iterator operator++(int)
-            {
-                Iterator before = *this;
-                ++index;
-                return before;
-            }
-            friend bool operator==(const Iterator& a, const Iterator& b) { return a.index == b.index; }
-
-        private:
-            const RecordList* list = nullptr;
-            size_t index = 0;
-        };
-
-        RecordList(const std::vector<AnalyticsRecord>& slotsIn, size_t oldestIn)
-            : slots(&slotsIn)
-            , oldest(oldestIn)
-        {
-        }
-        size_t size() const { return slots->size(); }
-        bool empty() const { return slots->empty(); }
-        const AnalyticsRecord& operator[](size_t i) const { return (*slots)[(oldest + i) % slots->size()]; }
-        const AnalyticsRecord& back() const { return (*this)[size() - 1]; }
-        Iterator begin() const { return { this, 0 }; }
-        Iterator end() const { return { this, size() }; }
-
-    private:
-        const std::vector<AnalyticsRecord>* slots = nullptr;
-        size_t oldest = 0;
-    };
+    using RecordList = Ring<AnalyticsRecord>;
 
     // An empty dataDirectory records in memory only. runId tags every line and prefixes gameplay ids; empty picks a
     // random one, so lines of separate runs in one file can be told apart.
@@ -118,7 +66,7 @@ public:
     void Custom(std::string_view eventName, std::span<const AnalyticsParameter> values);
     void Attribution(std::string_view eventName);
 
-    RecordList Records() const { return { records, oldestRecord }; }
+    const RecordList& Records() const { return records; }
     void ClearRecords();
     const std::string& RunId() const { return runId; }
 
@@ -131,9 +79,8 @@ private:
 
     std::filesystem::path filePath;
     std::string runId;
-    // Reserved at construction and filled up to kRecordCapacity, then reused from the oldest on.
-    std::vector<AnalyticsRecord> records;
-    size_t oldestRecord = 0;
+    // Filled up to kRecordCapacity, then reused from the oldest on.
+    RecordList records { kRecordCapacity };
     // The line being written, kept between events so that its memory is reused.
     std::string line;
     uint64_t lastSequence = 0;

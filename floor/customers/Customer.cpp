@@ -381,16 +381,6 @@ void Customer::Act(StationType serviceType)
     }
 }
 
-void Customer::TakeMealRoom(const std::vector<engine::Ref<Customer>>& customers)
-{
-    std::vector<engine::Routine> meals;
-    meals.reserve(customers.size());
-    for (const engine::Ref<Customer>& ref : customers) {
-        if (Customer* c = ref.Get())
-            meals.push_back(c->TableAct());
-    }
-}
-
 engine::Routine Customer::TableAct()
 {
     SitTableAnimation();

@@ -87,10 +87,6 @@ public:
     void SetFoodType(FoodType type);
     NormalCustomerRequestHandler* RequestHandler() const;
     bool HasRequest() const;
-    // Every customer of a pool may be eating at a table at once, each meal a routine. Their frames are made here
-    // (never started) and let go together, so the routine scheduler keeps that many for the meals instead of making
-    // one mid-day the first time that many customers eat together.
-    static void TakeMealRoom(const std::vector<engine::Ref<Customer>>& customers);
 
     // Poses.
     void IdleAnimation();

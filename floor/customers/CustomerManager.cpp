@@ -205,7 +205,6 @@ void CustomerManager::InitCustomers(bool isFirstInit)
     }
     // The night recall walks a copy of every customer.
     recallCustomers.reserve(allCustomers.size());
-    Customer::TakeMealRoom(allCustomers);
     // A seated customer's order is shown on the table: every seat takes room for the largest order of the pool.
     size_t extraFoodRoom = 0;
     size_t vipFoodRoom = 0;

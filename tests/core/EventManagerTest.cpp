@@ -90,7 +90,7 @@ TEST_F(AnalyticsEvents, AdShortageCarriesItsNamedValues)
     Launch();
     ClearEvents();
     EventManager::RVNotAvailable("SkipDeliveryTimer");
-    const engine::Analytics::RecordList records = sdk->GetAnalytics().Records();
+    const engine::Analytics::RecordList& records = sdk->GetAnalytics().Records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].kind, AnalyticsKind::Custom);
     EXPECT_EQ(records[0].name, "ad_not_ready");

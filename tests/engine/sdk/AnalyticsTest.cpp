@@ -73,7 +73,7 @@ namespace {
     {
         Analytics analytics({}, "run7");
         SendOneOfEach(analytics);
-        const Analytics::RecordList records = analytics.Records();
+        const Analytics::RecordList& records = analytics.Records();
         ASSERT_EQ(records.size(), 19u);
         for (size_t i = 0; i < records.size(); ++i)
             EXPECT_EQ(records[i].sequence, i + 1);
@@ -242,7 +242,7 @@ namespace {
         for (size_t i = 1; i <= sent; ++i)
             analytics.Checkpoint("c" + std::to_string(i));
 
-        const Analytics::RecordList records = analytics.Records();
+        const Analytics::RecordList& records = analytics.Records();
         ASSERT_EQ(records.size(), Analytics::kRecordCapacity);
         EXPECT_EQ(records[0].sequence, 4u) << "the three oldest gave their places";
         EXPECT_EQ(records[0].name, "c4");
